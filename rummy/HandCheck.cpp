@@ -47,10 +47,10 @@ HandCheck HandCheck::CheckAfterEveryMove(const HandGroups& groups, int wildRank)
 QString HandCheck::label(int group) const {
     const GroupVerdict verdict = group >= 0 && group < maxHandGroups ? verdicts[group] : GroupVerdict{};
     if (!verdict.valid())
-        return QStringLiteral("Invalid (%1)").arg(verdict.points);
+        return QStringLiteral("Invalid (") + QString::number(verdict.points) + QLatin1Char(')');
     if (isValid)
         return kindText(verdict.kind);
-    return QStringLiteral("%1(%2)").arg(kindText(verdict.kind)).arg(verdict.points);
+    return kindText(verdict.kind) + QLatin1Char('(') + QString::number(verdict.points) + QLatin1Char(')');
 }
 
 QString HandCheck::groupCode(int group) const {
