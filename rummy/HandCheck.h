@@ -25,9 +25,8 @@ struct HandCheck {
 
     // "Pure Sequence(12)", "Impure Sequence(7)", "Set(30)", or the bare kind once the hand meets the
     // sequence requirement (isValid); "Invalid (n)" for an invalid or empty position at all times.
+    // Positions outside 0 to 5 read as empty ones, here and in groupCode().
     QString label(int group) const;
-    // Positions outside 0 to 5 read as empty ones.
-    //
     // "5" for a sequence in a hand that holds a pure sequence, "6" for a set in a hand that meets the
     // sequence requirement, "0" for anything else.
     QString groupCode(int group) const;
@@ -37,6 +36,7 @@ struct HandCheck {
     // Every non-empty group is valid.
     bool scoreTick() const { return numoflist == numofmatch; }
 
+    // Per group position (check1 to check6): valid() also picks the label's green or red panel.
     std::array<GroupVerdict, maxHandGroups> verdicts{};
     int numoflist = 0;
     int numofmatch = 0;

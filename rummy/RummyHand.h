@@ -7,8 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-// The outcome of a change to a hand: empty error when it was made, else why it was refused (the hand is
-// then unchanged); cardId names the card a change added.
+// The outcome of a change to a hand: an empty error when it was made, else what was wrong with it (a
+// refused move leaves the hand unchanged); cardId names the card a change added.
 struct HandChange {
     QString error;
     int cardId = 0;
@@ -25,10 +25,11 @@ public:
     static inline const QString sixGroupsText = QStringLiteral("You already have 6 groups");
 
     // The deal: replaces the hand with these cards ordered by printed rank, then stably by suit, and split
-    // into groups by suit ("rp", "bl", "rs", "bp", then printed jokers). Returns the codes that are no card;
-    // they are left out of the hand.
+    // into groups by suit ("rp", "bl", "rs", "bp", then printed jokers), each with a new id. Returns the
+    // codes that are no card; they are left out of the hand.
     QStringList SpawnCards(const QStringList& codes);
-    // The table's cut card; an empty code clears it. A code that is no card also clears it and is refused.
+    // The table's cut card; an empty code clears it. A code that is no card clears it too and is reported:
+    // only printed jokers are jokers then.
     HandChange setWildCard(const QString& code);
     // Removes every card and the wild card.
     void clear();
@@ -40,8 +41,8 @@ public:
     // The cards, in the order given, leave their groups and form a new group in the first empty position.
     // Refused with sixGroupsText when all six groups are in use.
     HandChange groupCards(const QList<int>& cardIds);
-    // The card takes the place of the target card, in the target's group; the target and the cards after
-    // it move one place on.
+    // The card takes the target card's place: it ends at the index the target had in the target's group,
+    // and the cards between close up around it.
     HandChange moveCard(int cardId, int targetCardId);
 
     const HandGroups& groups() const { return m_groups; }
