@@ -31,6 +31,8 @@ HandCheck HandCheck::CheckAfterEveryMove(const HandGroups& groups, int wildRank)
             ++check.seqcheck;
         if (verdict.kind == GroupKind::Set)
             ++check.setcheck;
+        // Counting kinds counts the labels holding "Pure Sequence" or "Impure Sequence", case-sensitive:
+        // an impure label is no pure one.
         if (verdict.kind == GroupKind::PureSequence)
             ++check.numberofpuresequence;
         if (verdict.kind == GroupKind::ImpureSequence)
