@@ -35,7 +35,7 @@ public:
     void reset();
 
     // Scripted HTTP replies. `reply` may hold: status, json | text | base64, contentType, headers (object),
-    // delayMs, truncate (announce a longer body, then close), once (queued ahead of the standing reply),
+    // delayMs, truncate (announce a longer body, then close), chunked, once (queued ahead of the standing reply),
     // prefix (match every path that starts with `path`). Method "ANY" matches every method.
     void setReply(const QString& method, const QString& path, Json reply);
     void setJsonReply(const QString& path, const Json& body, int status = 200);

@@ -197,6 +197,7 @@ async function recordRequest(req) {
         method: req.method,
         path: req.originalUrl,
         httpVersion: req.httpVersion,
+        remotePort: req.socket.remotePort,
         headers: req.headers,
         rawHeaders: req.rawHeaders,
         contentType: req.headers["content-type"] || null,
@@ -253,6 +254,17 @@ function sendReply(req, res, r) {
     }
     res.status(status);
     for (const [k, v] of Object.entries(headers)) res.setHeader(k, v);
+    if (r.chunked) {
+        // No length announced: Node frames the body with chunked transfer coding, a few chunks at a time.
+        const step = Math.max(1, Math.ceil(bytes.length / 3));
+        const writeFrom = (at) => {
+            if (at >= bytes.length) return res.end();
+            res.write(bytes.slice(at, at + step));
+            setTimeout(() => writeFrom(at + step), 5);
+        };
+        writeFrom(0);
+        return;
+    }
     res.setHeader("Content-Length", bytes.length);
     res.end(bytes);
 }

@@ -1,0 +1,3 @@
+#include "ludo/LudoLog.h"
+
+Q_LOGGING_CATEGORY(lcLudo, "client.ludo")
