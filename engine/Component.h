@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/RoutineHandle.h"
 
 #include <memory>
 #include <vector>
@@ -49,6 +51,13 @@ public:
     template <class T> T* getComponentInChildren(bool includeInactive = false) const;
     template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
 
+    // Starts routine with this component as its owner and runs it up to its first wait (see Routine.h).
+    // Refused with a warning (empty handle) while the object is inactive or being destroyed.
+    RoutineHandle startRoutine(Routine routine);
+    // Ends the routine at its current wait; a routine stopping itself ends at its next wait.
+    void stopRoutine(const RoutineHandle& handle);
+    void stopAllRoutines();
+
     // A new, unattached copy of this component's settings, for instantiate(). Derive from Cloneable<T> to
     // get one from the copy constructor.
     virtual std::unique_ptr<Component> clone() const = 0;
@@ -74,10 +83,11 @@ protected:
 private:
     friend class Engine;
     friend class GameObject;
+    friend class RoutineScheduler;
 
     // Awake if not yet, then onEnable when enabled, while the object is live.
     void deliverActivation();
-    // onDisable when enabled, then stop routines.
+    // onDisable when enabled; routines stop.
     void deliverDeactivation();
     bool receivesFrameCalls() const;
 

@@ -3,6 +3,7 @@
 #include "engine/EngineCoreLog.h"
 #include "engine/GameObject.h"
 #include "engine/GuardedCall.h"
+#include "engine/RoutineScheduler.h"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ constexpr double TimeTolerance = 1e-6;
 constexpr int DestroyPasses = 8;
 } // namespace
 
-Engine::Engine() {
+Engine::Engine() : m_routines(std::make_unique<RoutineScheduler>()) {
     if (s_instance)
         qFatal("only one Engine may exist at a time");
     s_instance = this;
@@ -56,8 +57,10 @@ void Engine::step(float unscaledDeltaTime) {
     runFixedSteps();
     forEachReceiving("update", [](Component* component) { component->update(); });
     runHooks(FramePhase::AfterUpdate);
+    m_routines->resumeReady(false);
     forEachReceiving("lateUpdate", [](Component* component) { component->lateUpdate(); });
     runHooks(FramePhase::AfterLateUpdate);
+    m_routines->resumeReady(true);
     processDestroyQueue();
     compactComponents();
     m_inFrame = false;

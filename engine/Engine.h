@@ -19,6 +19,8 @@ enum class FramePhase {
 // The running game: scene roots, game time and the frame loop. One Engine exists at a time; the app and each
 // test create it (Engine engine;) and everything reaches it through instance(). Destroying it removes every
 // object (with onDisable / onDestroy) and ends every routine. Not thread-safe: use it from the main thread.
+class RoutineScheduler;
+
 class Engine {
 public:
     Engine();
@@ -92,6 +94,7 @@ private:
     static inline Engine* s_instance = nullptr;
 
     Clock m_clock;
+    std::unique_ptr<RoutineScheduler> m_routines;
     std::vector<std::unique_ptr<GameObject>> m_roots;
     // Every attached component in the order added; null where one was removed, until compacted.
     std::vector<Component*> m_components;
