@@ -53,10 +53,13 @@ public:
     int addFrameHook(FramePhase phase, std::function<void()> hook);
     void removeFrameHook(int id);
 
+    SceneManager& scenes() { return *m_scenes; }
+
 private:
     friend class Component;
     friend class GameObject;
     friend class Object;
+    friend class SceneManager;
     friend class Time;
 
     struct Clock {
@@ -83,6 +86,8 @@ private:
     void scheduleDestroy(Component* component);
     void destroyNow(GameObject* object);
     void destroyNow(Component* component);
+    // Scene activation: every root not kept across loads goes at once.
+    void destroyUnkeptRoots();
     void processDestroyQueue();
     void advanceClock(float unscaledDeltaTime);
     void runPosted();
@@ -95,6 +100,7 @@ private:
 
     Clock m_clock;
     std::unique_ptr<RoutineScheduler> m_routines;
+    std::unique_ptr<SceneManager> m_scenes;
     std::vector<std::unique_ptr<GameObject>> m_roots;
     // Every attached component in the order added; null where one was removed, until compacted.
     std::vector<Component*> m_components;
