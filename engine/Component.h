@@ -29,9 +29,10 @@
 //   enabled components of active objects.
 // - onDestroy(): once, when a component that got awake() is removed (destroy of it or its object, a scene
 //   unload, the engine shutting down).
-// Objects are activated parent first, components in the order they were added; a component gets awake()
-// and onEnable() before the next component gets its awake(). An exception escaping a lifecycle method is
-// logged and the engine goes on.
+// Objects are activated and deactivated parent first, components in the order they were added; a
+// component gets awake() and onEnable() before the next component gets its awake(). Once destroy() has
+// been called on a component or its object, it gets no more frame calls. An exception escaping a
+// lifecycle method is logged and the engine goes on.
 class Component : public Object {
 public:
     ~Component() override;

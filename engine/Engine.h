@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+class RoutineScheduler;
+
 // Where a frame hook runs within Engine::step().
 enum class FramePhase {
     FrameStart,     // after the clock advanced and posted actions ran, before start()
@@ -19,8 +21,6 @@ enum class FramePhase {
 // The running game: scene roots, game time and the frame loop. One Engine exists at a time; the app and each
 // test create it (Engine engine;) and everything reaches it through instance(). Destroying it removes every
 // object (with onDisable / onDestroy) and ends every routine. Not thread-safe: use it from the main thread.
-class RoutineScheduler;
-
 class Engine {
 public:
     Engine();
@@ -32,7 +32,8 @@ public:
     static bool exists();
 
     // Runs one frame of unscaledDeltaTime seconds (negative counts as 0); see Component.h for the order.
-    // Ignored with a warning when called from inside a frame.
+    // Every fixed step that fits runs, so the app bounds the frame time after a long stall. Ignored with
+    // a warning when called from inside a frame.
     void step(float unscaledDeltaTime);
     bool inFrame() const { return m_inFrame; }
 

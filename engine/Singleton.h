@@ -21,10 +21,11 @@ public:
 
 protected:
     // Call first in awake(). Makes this the instance and keeps its object across scene loads, or, when
-    // another instance lives, destroys this object and returns false.
+    // another instance lives (and is not being destroyed), destroys this object and returns false.
     bool claimInstance() {
         T* self = static_cast<T*>(this);
-        if (T* existing = s_instance.get(); existing && existing != self) {
+        T* existing = s_instance.get();
+        if (existing && existing != self && !existing->gameObject()->destroyPending()) {
             Object::destroy(self->gameObject());
             return false;
         }

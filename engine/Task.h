@@ -60,7 +60,7 @@ public:
     // Calls onResult or onError when the task completes, or at once when it already has. An exception
     // escaping a callback is logged.
     void then(OnResult onResult, OnError onError = {}) const;
-    // The same, but nothing is called once context has been deleted.
+    // The same, but nothing is called once context (when given) has been deleted.
     void then(const Object* context, OnResult onResult, OnError onError = {}) const;
 
     struct Awaiter {
@@ -158,6 +158,10 @@ template <class T> void Task<T>::then(OnResult onResult, OnError onError) const 
 }
 
 template <class T> void Task<T>::then(const Object* context, OnResult onResult, OnError onError) const {
+    if (!context) {
+        then(std::move(onResult), std::move(onError));
+        return;
+    }
     const Ref<const Object> alive(context);
     OnResult guardedResult;
     if constexpr (std::is_void_v<T>)

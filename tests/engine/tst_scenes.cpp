@@ -214,6 +214,13 @@ void SceneTest::secondSingletonDestroysItself() {
     QCOMPARE(Service::instance(), nullptr);
     Service* next = GameObject::create("Replacement")->addComponent<Service>();
     QCOMPARE(Service::instance(), next);
+
+    // An instance on its way out does not block the one replacing it in the same frame.
+    Object::destroy(next->gameObject());
+    Service* successor = GameObject::create("Successor")->addComponent<Service>();
+    QVERIFY(successor->claimed);
+    engine.step(0.1f);
+    QCOMPARE(Service::instance(), successor);
 }
 
 QTEST_GUILESS_MAIN(SceneTest)

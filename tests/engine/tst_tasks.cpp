@@ -208,6 +208,12 @@ void TaskTest::resultFromQtCallbackArrivesWhileStepping() {
     QTimer::singleShot(30, [source] { source.setResult({200, "from the event loop"}); });
     QVERIFY(GameTime::stepUntil([&seen] { return seen.resumedFrame > 0; }, 0.1));
     QCOMPARE(seen.log.last(), QString("reply 200 from the event loop"));
+
+    // A condition that never holds: the game-time budget is spent, then the real-time one.
+    const double start = Time::unscaledTime();
+    QVERIFY(!GameTime::stepUntil([] { return false; }, 0.5, GameTime::Frame, 20));
+    QVERIFY(Time::unscaledTime() - start >= 0.5 - 1e-6);
+    QVERIFY(Time::unscaledTime() - start < 0.5 + GameTime::Frame);
 }
 
 QTEST_GUILESS_MAIN(TaskTest)
