@@ -353,6 +353,21 @@ private slots:
         QVERIFY(!QFile::exists(m_dir->filePath("catalog.json")));
     }
 
+    void closingTheCacheEndsItsDownloads() {
+        m_server.serve("/home.rcc", LoopbackHttpServer::Reply{m_home.bytes, 200, -1, 1024, 20});
+        std::shared_ptr<ContentOperation> download;
+        {
+            ContentCache cache(m_server.url(), m_dir->path());
+            download = cache.download("HomePage");
+            QVERIFY(QTest::qWaitFor([&] { return download->progress() > 0; }, 10000));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("content cache closed"));
+        }
+        QVERIFY(download->isDone());
+        QVERIFY(!download->succeeded());
+        QVERIFY(filesIn(m_dir->filePath("partial")).isEmpty());
+        QVERIFY(filesIn(m_dir->filePath("bundles")).isEmpty());
+    }
+
     void leftoverPartialFilesAreCleared() {
         QVERIFY(QDir().mkpath(m_dir->filePath("partial")));
         QFile leftover(m_dir->filePath("partial/home.rcc"));
