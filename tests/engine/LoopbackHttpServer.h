@@ -12,7 +12,7 @@
 
 // A small HTTP server for tests, on 127.0.0.1 and a free port only. It answers GET requests with the
 // bytes given for a path (404 otherwise), one request per connection, and records the paths asked for.
-// A reply can be sent in pieces (to watch progress rise) or cut short: it then announces more bytes than
+// A reply can be sent in chunks (to watch progress rise) or cut short: it then announces more bytes than
 // it sends and closes the connection.
 class LoopbackHttpServer {
 public:
@@ -20,8 +20,8 @@ public:
         QByteArray body;
         int status = 200;
         qint64 announcedLength = -1; // -1: the body's own length
-        int pieceSize = 0;           // 0: all at once
-        int pieceIntervalMs = 0;
+        int chunkSize = 0;           // 0: all at once
+        int chunkIntervalMs = 0;
     };
 
     LoopbackHttpServer() {
@@ -66,7 +66,7 @@ private:
         socket->write(QByteArray("HTTP/1.1 ") + QByteArray::number(reply.status) +
                       " X\r\nContent-Length: " + QByteArray::number(length) +
                       "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n");
-        if (reply.pieceSize <= 0) {
+        if (reply.chunkSize <= 0) {
             socket->write(reply.body);
             socket->disconnectFromHost();
             return;
@@ -74,14 +74,14 @@ private:
         auto* timer = new QTimer(socket);
         auto sent = std::make_shared<qsizetype>(0);
         QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, sent, reply] {
-            socket->write(reply.body.mid(*sent, reply.pieceSize));
-            *sent += reply.pieceSize;
+            socket->write(reply.body.mid(*sent, reply.chunkSize));
+            *sent += reply.chunkSize;
             if (*sent >= reply.body.size()) {
                 timer->stop();
                 socket->disconnectFromHost();
             }
         });
-        timer->start(reply.pieceIntervalMs);
+        timer->start(reply.chunkIntervalMs);
     }
 
     QTcpServer m_server;
