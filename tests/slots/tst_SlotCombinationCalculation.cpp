@@ -20,8 +20,8 @@ private slots:
 };
 
 namespace {
-// The choice as first written: the greedy pass, then a walk over every ordered list of rows. Slow, and
-// the reference for the choice the client makes.
+// The choice by the greedy pass, then a walk over every ordered list of rows: slow, and the reference
+// for the faster walk.
 class OrderedListChoice {
 public:
     OrderedListChoice(std::vector<Symbol> symbols, int maxLines, float betPerLine, float target)
