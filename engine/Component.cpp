@@ -67,7 +67,7 @@ void Component::deliverDeactivation() {
 
 RoutineHandle Component::startRoutine(Routine routine) {
     if (m_destroyPending || !m_gameObject->isLive()) {
-        qCWarning(lcEngineCore).noquote() << "cannot start a routine on inactive" << m_gameObject->path();
+        qCWarning(lcEngine).noquote() << "cannot start a routine on inactive" << m_gameObject->path();
         return {};
     }
     return Engine::instance().m_routines->start(this, std::move(routine));

@@ -1,8 +1,8 @@
 #include "engine/Engine.h"
 
-#include "engine/EngineCoreLog.h"
 #include "engine/GameObject.h"
 #include "engine/GuardedCall.h"
+#include "engine/Log.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneManager.h"
 
@@ -48,7 +48,7 @@ bool Engine::exists() {
 
 void Engine::step(float unscaledDeltaTime) {
     if (m_inFrame) {
-        qCWarning(lcEngineCore) << "step() called inside a frame; ignored";
+        qCWarning(lcEngine) << "step() called inside a frame; ignored";
         return;
     }
     m_inFrame = true;

@@ -99,7 +99,7 @@ void RoutineScheduler::resume(std::shared_ptr<RoutineRun> run) {
             } catch (...) {
                 message = QStringLiteral("unknown error");
             }
-            qCWarning(lcEngineCore).noquote()
+            qCWarning(lcEngine).noquote()
                 << "routine of" << run->owner->gameObject()->path() << "ended with an error:" << message;
         }
         run->stopped = true;

@@ -1,8 +1,8 @@
 #include "engine/SceneManager.h"
 
 #include "engine/Engine.h"
-#include "engine/EngineCoreLog.h"
 #include "engine/GuardedCall.h"
+#include "engine/Log.h"
 
 #include <algorithm>
 
@@ -90,7 +90,7 @@ void SceneManager::processLoads() {
                 failure =
                     QStringLiteral("the content holding scene \"%1\" is not present").arg(load.entry.name);
             if (!failure.isEmpty()) {
-                qCWarning(lcEngineCore).noquote() << "scene load failed:" << failure;
+                qCWarning(lcEngine).noquote() << "scene load failed:" << failure;
                 operation.m_failed = true;
                 operation.m_error = failure;
                 operation.finish();
