@@ -47,8 +47,9 @@ public:
     // Downloads every bundle of a key or label that is not cached, with rising progress.
     std::shared_ptr<ContentOperation> download(const QString& keyOrLabel);
 
-    // Mounts the bundles of a key or label so that their files read under ":/content/". False (logged)
-    // when the catalogue is not loaded, or a bundle is unknown, not cached or damaged.
+    // Mounts the bundles of a key or label so that their files read under ":/content/". Uses the cached
+    // catalogue when none is loaded yet. False (logged) when there is no catalogue, or a bundle is
+    // unknown, not cached or damaged.
     bool mount(const QString& keyOrLabel);
     // Whether the bundle's file is in the cache and matches the catalogue.
     bool isCached(const ContentBundle& bundle);
@@ -61,6 +62,7 @@ private:
     struct Download;
 
     using CatalogWaiter = std::function<void(const QString& error)>;
+    void loadCachedCatalog();
     void whenCatalogReady(CatalogWaiter waiter);
     void fetchCatalog(std::function<void(const QByteArray& body, const QString& error)> done);
     bool adoptCatalog(const QByteArray& json, QString* error);
