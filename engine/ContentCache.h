@@ -13,7 +13,6 @@
 
 class BundleFetcher;
 class QNetworkAccessManager;
-class QNetworkReply;
 
 // The downloadable content on this device: the content host's catalogue, the bundles downloaded into the
 // cache folder, and their mounting. The host serves "<host>/catalog.json" and "<host>/<bundle>.rcc"; the
