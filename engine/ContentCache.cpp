@@ -157,6 +157,7 @@ std::shared_ptr<ContentOperation> ContentCache::download(const QString& keyOrLab
 bool ContentCache::mount(const QString& keyOrLabel) {
     if (m_localContent)
         return true;
+    loadCachedCatalog();
     if (!m_catalog) {
         qCWarning(lcEngine) << "Content not mounted, no catalogue:" << keyOrLabel;
         return false;
@@ -206,13 +207,17 @@ QString ContentCache::resourcePath(const QString& key, const QString& file) {
     return QStringLiteral(":/content/%1/%2").arg(key, file);
 }
 
+void ContentCache::loadCachedCatalog() {
+    if (m_catalog)
+        return;
+    const QByteArray cached = readFile(catalogPath());
+    QString error;
+    if (!cached.isEmpty() && !adoptCatalog(cached, &error))
+        qCWarning(lcEngine).noquote() << "Cached content catalogue ignored:" << error;
+}
+
 void ContentCache::whenCatalogReady(CatalogWaiter waiter) {
-    if (!m_catalog) {
-        const QByteArray cached = readFile(catalogPath());
-        QString error;
-        if (!cached.isEmpty() && !adoptCatalog(cached, &error))
-            qCWarning(lcEngine).noquote() << "Cached content catalogue ignored:" << error;
-    }
+    loadCachedCatalog();
     if (m_catalog) {
         QTimer::singleShot(0, this, [waiter = std::move(waiter)] { waiter({}); });
         return;

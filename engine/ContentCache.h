@@ -13,7 +13,6 @@
 
 class BundleFetcher;
 class QNetworkAccessManager;
-class QNetworkReply;
 
 // The downloadable content on this device: the content host's catalogue, the bundles downloaded into the
 // cache folder, and their mounting. The host serves "<host>/catalog.json" and "<host>/<bundle>.rcc"; the
@@ -47,8 +46,9 @@ public:
     // Downloads every bundle of a key or label that is not cached, with rising progress.
     std::shared_ptr<ContentOperation> download(const QString& keyOrLabel);
 
-    // Mounts the bundles of a key or label so that their files read under ":/content/". False (logged)
-    // when the catalogue is not loaded, or a bundle is unknown, not cached or damaged.
+    // Mounts the bundles of a key or label so that their files read under ":/content/". Uses the cached
+    // catalogue when none is loaded yet. False (logged) when there is no catalogue, or a bundle is
+    // unknown, not cached or damaged.
     bool mount(const QString& keyOrLabel);
     // Whether the bundle's file is in the cache and matches the catalogue.
     bool isCached(const ContentBundle& bundle);
@@ -61,6 +61,7 @@ private:
     struct Download;
 
     using CatalogWaiter = std::function<void(const QString& error)>;
+    void loadCachedCatalog();
     void whenCatalogReady(CatalogWaiter waiter);
     void fetchCatalog(std::function<void(const QByteArray& body, const QString& error)> done);
     bool adoptCatalog(const QByteArray& json, QString* error);

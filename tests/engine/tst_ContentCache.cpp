@@ -156,6 +156,8 @@ private slots:
         QVERIFY(download->succeeded());
         QCOMPARE(m_server.requests().size(), requests);
         QVERIFY(cache.mount("LoginRegister"));
+        ContentCache straightToMount(m_server.url(), m_dir->path());
+        QVERIFY(straightToMount.mount("HomePage"));
         QVERIFY(QFile::exists(ContentCache::resourcePath("LoginRegister", "scene.json")));
     }
 
