@@ -2,7 +2,7 @@
 
 #include "engine/RandomSource.h"
 #include "ludo/BattleResult.h"
-#include "ludo/LudoLog.h"
+#include "engine/Log.h"
 #include "ludo/LudoPreferences.h"
 #include "ludo/LudoRules.h"
 #include "ludo/LudoTableListener.h"

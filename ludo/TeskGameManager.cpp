@@ -1,7 +1,7 @@
 #include "ludo/TeskGameManager.h"
 
 #include "ludo/DefaultNumberText.h"
-#include "ludo/LudoLog.h"
+#include "engine/Log.h"
 
 #include <initializer_list>
 #include <utility>

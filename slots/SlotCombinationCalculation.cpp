@@ -19,8 +19,10 @@ std::vector<int> SlotCombinationCalculation::CombinationList(float money) {
     bestSymbolCombo.clear();
     bestTotalWin = 0;
     bestCount = std::numeric_limits<int>::max();
-    if (!(betPerLine > 0))
+    if (!(betPerLine > 0)) {
+        bestCount = 0;
         return {};
+    }
 
     // Rows a line of this board can show; a row that can never be drawn would only spoil every attempt.
     std::vector<int> candidates;
