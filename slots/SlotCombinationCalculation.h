@@ -27,6 +27,8 @@ public:
     std::vector<int> winningSymbolList() const;
     // Runs CombinationList and returns the chosen rows.
     std::vector<Symbol> CombinationSymbols(float money);
+    // The choice of the exhaustive pass alone, for a target the greedy list could not be drawn for.
+    std::vector<Symbol> ExhaustiveCombinationSymbols(float money);
 
     // Scene data.
     std::vector<Symbol> symbols;
@@ -42,7 +44,16 @@ public:
     std::vector<Symbol> bestSymbolCombo;
     float bestTotalWin{0};
     int bestCount{std::numeric_limits<int>::max()};
+    // Whether the last choice is the greedy list.
+    bool greedyChoice{false};
 
 private:
     float totalOf(long long multiplierSum) const;
+    // Clears the last choice and finds the rows that may be chosen; false when nothing can be.
+    bool startChoice(float money);
+    void keep(const std::vector<int>& rows, float total);
+    void chooseExhaustively(float money);
+
+    std::vector<int> m_candidates;
+    int m_limit{0};
 };
