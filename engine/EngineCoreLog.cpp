@@ -1,0 +1,3 @@
+#include "engine/EngineCoreLog.h"
+
+Q_LOGGING_CATEGORY(lcEngineCore, "engine.core")

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+// One Socket.IO v5 packet as carried in an Engine.IO message: type, namespace, optional ack id and JSON
+// payload. Binary packets are recognised only to be refused.
+struct SocketIoPacket {
+    enum class Type {
+        Connect = 0,
+        Disconnect = 1,
+        Event = 2,
+        Ack = 3,
+        ConnectError = 4,
+        BinaryEvent = 5,
+        BinaryAck = 6
+    };
+
+    Type type{Type::Event};
+    QString nsp{QStringLiteral("/")};
+    // Negative: none.
+    qint64 id{-1};
+    // Null when the packet carries none.
+    nlohmann::ordered_json data;
+
+    QByteArray encode() const;
+    // Nullopt, with the reason in `why`, for anything malformed: unknown type, bad namespace or id, JSON
+    // that does not parse or nests too deep, a payload of the wrong shape for the type.
+    static std::optional<SocketIoPacket> decode(const QByteArray& text, QString* why);
+};

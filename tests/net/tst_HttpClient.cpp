@@ -1,0 +1,360 @@
+#include "PeerProcess.h"
+#include "net/HttpClient.h"
+
+#include <QTcpServer>
+#include <QtTest>
+
+#include <optional>
+
+using Json = PeerProcess::Json;
+
+namespace {
+
+const QByteArray ApiToken = QByteArray(128, 'a');
+
+std::string str(const Json& j) {
+    return j.is_string() ? j.get<std::string>() : j.dump();
+}
+
+} // namespace
+
+// The HTTP client against the stand-in peer: what arrives on the wire (asserted on the peer's records)
+// and how replies and failures come back typed.
+class TestHttpClient : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError())); }
+    void init() { m_peer.reset(); }
+
+    void multipartFieldsKeepOrderAndContentType_data();
+    void multipartFieldsKeepOrderAndContentType();
+    void jsonBodyKeepsMemberOrderAsStrings();
+    void urlEncodedFieldsSurviveSpecialCharacters_data();
+    void urlEncodedFieldsSurviveSpecialCharacters();
+    void everyPostCarriesTheCallersHeader_data();
+    void everyPostCarriesTheCallersHeader();
+    void getCarriesNoHeaders();
+    void pathsArriveByteForByte_data();
+    void pathsArriveByteForByte();
+    void notModifiedWithBodyIsSuccess();
+    void statusErrorKeepsTheBody();
+    void invalidJsonIsBadBodyOnlyWhenJsonWasAsked();
+    void refusedConnectionIsTransportError();
+    void truncatedBodyIsTransportError();
+    void invalidAddressOrHeaderFailsLater_data();
+    void invalidAddressOrHeaderFailsLater();
+    void sequentialCallsShareOneConnection();
+    void progressReachesTheAnnouncedTotal();
+    void cancelledCallNeverCallsBack();
+    void silentServerTimesOut();
+    void chunkedReplyIsReassembled();
+
+private:
+    HttpRequest request(const QString& path, bool withToken = true) const {
+        HttpRequest r;
+        r.url = m_peer.baseUrl() + path;
+        if (withToken)
+            r.headers = {{"Token", ApiToken}};
+        return r;
+    }
+
+    template <typename Start> HttpResult run(Start start) {
+        std::optional<HttpResult> result;
+        start([&](const HttpResult& r) { result = r; });
+        if (!QTest::qWaitFor([&] { return result.has_value(); }, 10000))
+            return {{}, HttpError{HttpError::Kind::Transport, 0, {}, QStringLiteral("test timed out")}};
+        return *result;
+    }
+
+    Json onlyRecord() {
+        const Json http = m_peer.httpRecords();
+        return http.size() == 1 ? http[0] : Json();
+    }
+
+    PeerProcess m_peer;
+    HttpClient m_client;
+};
+
+void TestHttpClient::multipartFieldsKeepOrderAndContentType_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("two fields") << QStringList{"user_id", "token"} << QStringList{"5", "abc"};
+    QTest::newRow("no fields") << QStringList{} << QStringList{};
+    QTest::newRow("reverse alphabetical") << QStringList{"z", "m", "a"} << QStringList{"1", "2", "3"};
+    QTest::newRow("non-ASCII and dashes")
+        << QStringList{"name", "note"} << QStringList{QString::fromUtf8("Ré ₹ 名"), "--x\r\n--"};
+    QTest::newRow("empty value") << QStringList{"a", "b"} << QStringList{"", "+"};
+}
+
+void TestHttpClient::multipartFieldsKeepOrderAndContentType() {
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, values);
+    m_peer.setJsonReply("/api/User/login", {{"code", 200}});
+    FormFields fields;
+    for (int i = 0; i < names.size(); ++i)
+        fields.emplace_back(names[i], values[i]);
+
+    const HttpResult result =
+        run([&](auto done) { m_client.postMultipart(request("/api/User/login"), fields, done); });
+    QVERIFY2(result.ok(), qPrintable(result.error ? result.error->message : QString()));
+
+    const Json rec = onlyRecord();
+    QCOMPARE(str(rec["method"]), std::string("POST"));
+    QVERIFY(str(rec["contentType"]).rfind("multipart/form-data; boundary=", 0) == 0);
+    QVERIFY2(str(rec["contentType"]).find('"') == std::string::npos, "boundary must not be quoted");
+    const Json& parts = rec["multipart"];
+    QCOMPARE(parts.size(), size_t(names.size()));
+    for (int i = 0; i < names.size(); ++i) {
+        QCOMPARE(QString::fromStdString(str(parts[i]["name"])), names[i]);
+        QCOMPARE(QString::fromStdString(str(parts[i]["value"])), values[i]);
+        QCOMPARE(str(parts[i]["contentType"]), std::string("text/plain; charset=utf-8"));
+    }
+}
+
+void TestHttpClient::jsonBodyKeepsMemberOrderAsStrings() {
+    m_peer.setJsonReply("/api/aviator/place_bet", {{"code", 200}});
+    const FormFields fields{{"user_id", "5"}, {"amount", "10"}, {"bet", "1"}, {"game_id", "77"}};
+    const HttpResult result = run([&](auto done) {
+        m_client.postJson(request("/api/aviator/place_bet"), HttpForm::jsonObject(fields), done);
+    });
+    QVERIFY(result.ok());
+    const Json rec = onlyRecord();
+    QCOMPARE(str(rec["contentType"]), std::string("application/json"));
+    QCOMPARE(str(rec["jsonText"]), std::string(R"({"user_id":"5","amount":"10","bet":"1","game_id":"77"})"));
+}
+
+void TestHttpClient::urlEncodedFieldsSurviveSpecialCharacters_data() {
+    QTest::addColumn<QString>("value");
+    QTest::newRow("plus") << "a+b";
+    QTest::newRow("ampersand and equals") << "x&y=z";
+    QTest::newRow("spaces") << "  two  spaces ";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("₹100 — ok");
+    QTest::newRow("percent") << "100%25";
+    QTest::newRow("empty") << "";
+}
+
+void TestHttpClient::urlEncodedFieldsSurviveSpecialCharacters() {
+    QFETCH(QString, value);
+    m_peer.setJsonReply("/api/User/wallet", {{"code", 200}});
+    const FormFields fields{{"user_id", "5"}, {"odd name+&=", value}, {"token", "t"}};
+    const HttpResult result =
+        run([&](auto done) { m_client.postUrlEncoded(request("/api/User/wallet"), fields, done); });
+    QVERIFY(result.ok());
+    const Json rec = onlyRecord();
+    QCOMPARE(str(rec["contentType"]), std::string("application/x-www-form-urlencoded"));
+    const Json& got = rec["urlencoded"];
+    QCOMPARE(got.size(), fields.size());
+    for (size_t i = 0; i < fields.size(); ++i) {
+        QCOMPARE(QString::fromStdString(str(got[i]["name"])), fields[i].first);
+        QCOMPARE(QString::fromStdString(str(got[i]["value"])), fields[i].second);
+    }
+}
+
+void TestHttpClient::everyPostCarriesTheCallersHeader_data() {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("multipart") << 0;
+    QTest::newRow("json") << 1;
+    QTest::newRow("url-encoded") << 2;
+}
+
+void TestHttpClient::everyPostCarriesTheCallersHeader() {
+    QFETCH(int, kind);
+    m_peer.setJsonReply("/p", {{"code", 200}});
+    const FormFields fields{{"a", "1"}};
+    HttpRequest r = request("/p");
+    r.headers.emplace_back("X-Extra", "yes");
+    const HttpResult result = run([&](auto done) {
+        if (kind == 0)
+            m_client.postMultipart(r, fields, done);
+        else if (kind == 1)
+            m_client.postJson(r, HttpForm::jsonObject(fields), done);
+        else
+            m_client.postUrlEncoded(r, fields, done);
+    });
+    QVERIFY(result.ok());
+    const Json rec = onlyRecord();
+    QCOMPARE(str(rec["headers"]["token"]), ApiToken.toStdString());
+    QCOMPARE(str(rec["headers"]["x-extra"]), std::string("yes"));
+}
+
+void TestHttpClient::getCarriesNoHeaders() {
+    m_peer.setReply("GET", "/data/post/a.png", {{"base64", QByteArray("\x89PNG").toBase64().toStdString()}});
+    const HttpResult result = run([&](auto done) { m_client.get(request("/data/post/a.png", false), done); });
+    QVERIFY(result.ok());
+    QCOMPARE(result.response.body, QByteArray("\x89PNG"));
+    const Json rec = onlyRecord();
+    QCOMPARE(str(rec["method"]), std::string("GET"));
+    std::vector<std::string> names;
+    for (const auto& [name, value] : rec["headers"].items())
+        names.push_back(name);
+    QCOMPARE(names, std::vector<std::string>{"host"});
+}
+
+void TestHttpClient::pathsArriveByteForByte_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("leading double slash") << "//api/Baccarat/place_bet";
+    QTest::newRow("inner double slash") << "/api//User/aviatorHistory";
+    QTest::newRow("case kept") << "//api/baccarat/get_result";
+    QTest::newRow("dot segments") << "/a/./b/../c";
+    QTest::newRow("query") << "/api/rummy-tournament/winners/12?x=1";
+    QTest::newRow("trailing slash") << "/api/rummy-tournament/winners/";
+}
+
+void TestHttpClient::pathsArriveByteForByte() {
+    QFETCH(QString, path);
+    m_peer.setJsonReply(path, {{"code", 200}});
+    const HttpResult result = run([&](auto done) {
+        m_client.postMultipart(request(path), {{"a", "1"}}, done);
+    });
+    QVERIFY(result.ok());
+    QCOMPARE(QString::fromStdString(str(onlyRecord()["path"])), path);
+}
+
+void TestHttpClient::notModifiedWithBodyIsSuccess() {
+    m_peer.setReply("POST", "/api/User/profile",
+                    {{"status", 304}, {"json", {{"code", 200}, {"message", "kept"}}}});
+    HttpRequest r = request("/api/User/profile");
+    r.expectJson = true;
+    const HttpResult result = run([&](auto done) { m_client.postMultipart(r, {{"id", "1"}}, done); });
+    QVERIFY(result.ok());
+    QCOMPARE(result.response.status, 304);
+    QCOMPARE(str(result.response.json["message"]), std::string("kept"));
+}
+
+void TestHttpClient::statusErrorKeepsTheBody() {
+    m_peer.setJsonReply("/api/rummy/status", {{"code", 403}, {"message", "not at table"}}, 403);
+    HttpRequest r = request("/api/rummy/status");
+    r.expectJson = true;
+    const HttpResult result = run([&](auto done) { m_client.postMultipart(r, {{"id", "1"}}, done); });
+    QVERIFY(!result.ok());
+    QCOMPARE(result.error->kind, HttpError::Kind::Status);
+    QCOMPARE(result.error->status, 403);
+    QCOMPARE(Json::parse(result.error->body.toStdString())["message"].get<std::string>(),
+             std::string("not at table"));
+}
+
+void TestHttpClient::invalidJsonIsBadBodyOnlyWhenJsonWasAsked() {
+    m_peer.setReply("POST", "/j", {{"text", "<html>oops</html>"}});
+    HttpRequest r = request("/j");
+    r.expectJson = true;
+    HttpResult result = run([&](auto done) { m_client.postMultipart(r, {}, done); });
+    QVERIFY(!result.ok());
+    QCOMPARE(result.error->kind, HttpError::Kind::BadBody);
+
+    r.expectJson = false;
+    result = run([&](auto done) { m_client.postMultipart(r, {}, done); });
+    QVERIFY(result.ok());
+    QCOMPARE(result.response.body, QByteArray("<html>oops</html>"));
+}
+
+void TestHttpClient::refusedConnectionIsTransportError() {
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    HttpRequest r;
+    r.url = QStringLiteral("http://127.0.0.1:%1/api/User/login").arg(port);
+    const HttpResult result = run([&](auto done) { m_client.postMultipart(r, {{"a", "1"}}, done); });
+    QVERIFY(!result.ok());
+    QCOMPARE(result.error->kind, HttpError::Kind::Transport);
+}
+
+void TestHttpClient::truncatedBodyIsTransportError() {
+    m_peer.setReply("POST", "/t", {{"json", {{"code", 200}}}, {"truncate", true}});
+    const HttpResult result = run([&](auto done) { m_client.postMultipart(request("/t"), {}, done); });
+    QVERIFY(!result.ok());
+    QCOMPARE(result.error->kind, HttpError::Kind::Transport);
+}
+
+void TestHttpClient::invalidAddressOrHeaderFailsLater_data() {
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QByteArray>("headerValue");
+    QTest::newRow("no scheme") << "127.0.0.1/x" << QByteArray("v");
+    QTest::newRow("ftp") << "ftp://127.0.0.1/x" << QByteArray("v");
+    QTest::newRow("no host") << "http:///x" << QByteArray("v");
+    QTest::newRow("header injection") << "" << QByteArray("v\r\nX-Evil: 1");
+}
+
+void TestHttpClient::invalidAddressOrHeaderFailsLater() {
+    QFETCH(QString, url);
+    QFETCH(QByteArray, headerValue);
+    HttpRequest r = request("/x");
+    if (!url.isEmpty())
+        r.url = url;
+    r.headers = {{"Token", headerValue}};
+    bool calledBack = false;
+    std::optional<HttpResult> result;
+    m_client.postMultipart(r, {}, [&](const HttpResult& res) {
+        calledBack = true;
+        result = res;
+    });
+    QVERIFY2(!calledBack, "the callback must not run inside the call");
+    QTRY_VERIFY(result.has_value());
+    QCOMPARE(result->error->kind, HttpError::Kind::Transport);
+    QCOMPARE(m_peer.httpRecords().size(), size_t(0));
+}
+
+void TestHttpClient::sequentialCallsShareOneConnection() {
+    m_peer.setJsonReply("/k", {{"code", 200}});
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(run([&](auto done) { m_client.postMultipart(request("/k"), {}, done); }).ok());
+    const Json http = m_peer.httpRecords();
+    QCOMPARE(http.size(), size_t(3));
+    QCOMPARE(http[1]["remotePort"], http[0]["remotePort"]);
+    QCOMPARE(http[2]["remotePort"], http[0]["remotePort"]);
+}
+
+void TestHttpClient::progressReachesTheAnnouncedTotal() {
+    const QByteArray bundle(300 * 1024, 'b');
+    m_peer.setReply("GET", "/content/home.rcc", {{"base64", bundle.toBase64().toStdString()}});
+    HttpRequest r = request("/content/home.rcc", false);
+    qint64 lastReceived = -1;
+    qint64 lastTotal = -1;
+    r.onProgress = [&](qint64 received, qint64 total) {
+        QVERIFY(received >= lastReceived);
+        lastReceived = received;
+        lastTotal = total;
+    };
+    const HttpResult result = run([&](auto done) { m_client.get(r, done); });
+    QVERIFY(result.ok());
+    QCOMPARE(result.response.body.size(), bundle.size());
+    QCOMPARE(lastReceived, qint64(bundle.size()));
+    QCOMPARE(lastTotal, qint64(bundle.size()));
+}
+
+void TestHttpClient::cancelledCallNeverCallsBack() {
+    m_peer.setReply("POST", "/slow", {{"json", {{"code", 200}}}, {"delayMs", 150}});
+    m_peer.setJsonReply("/fast", {{"code", 200}});
+    bool called = false;
+    const auto id = m_client.postMultipart(request("/slow"), {}, [&](const HttpResult&) { called = true; });
+    QTRY_COMPARE(m_peer.httpRecords().size(), size_t(1));
+    m_client.cancel(id);
+    // A later call completes after the slow reply would have arrived.
+    m_peer.setReply("POST", "/after", {{"json", {{"code", 200}}}, {"delayMs", 300}});
+    QVERIFY(run([&](auto done) { m_client.postMultipart(request("/after"), {}, done); }).ok());
+    QVERIFY(!called);
+}
+
+void TestHttpClient::silentServerTimesOut() {
+    m_peer.setReply("POST", "/hang", {{"json", {{"code", 200}}}, {"delayMs", 5000}});
+    HttpRequest r = request("/hang");
+    r.idleTimeoutMs = 100;
+    const HttpResult result = run([&](auto done) { m_client.postMultipart(r, {}, done); });
+    QVERIFY(!result.ok());
+    QCOMPARE(result.error->kind, HttpError::Kind::Transport);
+}
+
+void TestHttpClient::chunkedReplyIsReassembled() {
+    QByteArray body;
+    for (int i = 0; i < 5000; ++i)
+        body += QByteArray::number(i) + ',';
+    m_peer.setReply("GET", "/chunked", {{"base64", body.toBase64().toStdString()}, {"chunked", true}});
+    const HttpResult result = run([&](auto done) { m_client.get(request("/chunked", false), done); });
+    QVERIFY(result.ok());
+    QCOMPARE(result.response.header("Transfer-Encoding"), QByteArray("chunked"));
+    QCOMPARE(result.response.body, body);
+}
+
+QTEST_GUILESS_MAIN(TestHttpClient)
+#include "tst_HttpClient.moc"
