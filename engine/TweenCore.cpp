@@ -93,6 +93,8 @@ double TweenCore::loopTime(int loop, double position) const {
 void TweenCore::render(double) {}
 
 bool TweenCore::call(const Callback& callback) {
+    if (!running())
+        return false;
     if (callback)
         guardedCall("tween callback", m_owner.get(), callback);
     return running();
