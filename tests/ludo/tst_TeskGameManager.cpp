@@ -1,10 +1,7 @@
-#include "ludo/DefaultNumberText.h"
 #include "ludo/TeskGameManager.h"
 
 #include <QRegularExpression>
 #include <QTest>
-
-#include <limits>
 
 using TeskSDK::ServerType;
 using TeskSDK::TeskGameManager;
@@ -188,30 +185,6 @@ private slots:
     void selfUserText() {
         const TeskSDK::SelfUserDetails self{"u1", "98", "Asha", "a.png"};
         QCOMPARE(self.toString(), QString("userID: u1, mobileNumber: 98, displayName: Asha, avatar: a.png"));
-    }
-
-    void defaultNumberText_data() {
-        QTest::addColumn<float>("value");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("whole") << 10.0f << "10";
-        QTest::newRow("half") << 2.5f << "2.5";
-        QTest::newRow("tenth") << 0.1f << "0.1";
-        QTest::newRow("third") << 1.0f / 3 << "0.33333334";
-        QTest::newRow("zero") << 0.0f << "0";
-        QTest::newRow("negative zero") << -0.0f << "-0";
-        QTest::newRow("negative") << -3.75f << "-3.75";
-        QTest::newRow("small fixed") << 0.0001f << "0.0001";
-        QTest::newRow("small exponent") << 0.000015f << "1.5E-05";
-        QTest::newRow("nine digits fixed") << 100000000.0f << "100000000";
-        QTest::newRow("ten digits exponent") << 1e9f << "1E+09";
-        QTest::newRow("rounded float") << 123456789.0f << "123456790";
-        QTest::newRow("largest") << std::numeric_limits<float>::max() << "3.4028235E+38";
-        QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << "NaN";
-        QTest::newRow("infinity") << -std::numeric_limits<float>::infinity() << "-Infinity";
-    }
-    void defaultNumberText() {
-        QFETCH(float, value);
-        QTEST(ludo::defaultNumberText(value), "text");
     }
 };
 

@@ -104,6 +104,21 @@ private:
     int m_clock = -1;
 };
 
+// Plays the person seats from inside the table's own calls, as a screen that taps at once would.
+class EagerPlayer : public LudoTableListener {
+public:
+    explicit EagerPlayer(LudoTable& table) : m_table(table) {}
+
+    void turnStarted(const UserTimeStartData&) override { m_table.diceAnimationStart(); }
+    void tokensSelectable(int, const std::vector<int>& tokens) override { m_table.moveToken(tokens.front()); }
+    void resultShown(const BattleFinishData&) override { ++results; }
+
+    int results = 0;
+
+private:
+    LudoTable& m_table;
+};
+
 } // namespace
 
 class WholeGameTest : public QObject {
@@ -151,6 +166,19 @@ private slots:
         QCOMPARE(preferences.intValue(LudoPreferences::GameWon) +
                      preferences.intValue(LudoPreferences::GameLoss),
                  user.winType == "tie" ? 0 : 1);
+    }
+
+    void tapsFromInsideTheEventsAreSafe() {
+        SeededRandom random(9);
+        MemoryPreferences preferences;
+        LudoTable table(random, preferences);
+        EagerPlayer player(table);
+        table.setListener(&player);
+        QVERIFY(table.playerJoinData({GameMode::Classic, 4, "Asha", true, 0}));
+        for (int frame = 0; frame < 200000 && player.results == 0; ++frame)
+            table.update(0.1f);
+        QCOMPARE(player.results, 1);
+        QVERIFY(table.board().allHome(table.winnerId()));
     }
 };
 

@@ -63,6 +63,7 @@ const state = {
     rejects: new Map(), // namespace -> { message, data }
     pingsPaused: false,
     socketsDown: false,
+    recordEmits: true,
 };
 const records = { http: [], sockets: [], handshakes: [] };
 let nextSocketRecord = 1;
@@ -77,6 +78,7 @@ function resetState() {
     io.engine.opts.pingInterval = args.pingInterval;
     io.engine.opts.pingTimeout = args.pingTimeout;
     state.socketsDown = false;
+    state.recordEmits = true;
     records.http = [];
     records.sockets = [];
     records.handshakes = [];
@@ -324,6 +326,19 @@ control.post("/emit", (req, res) => {
     }
     res.json({ ok: true, count: targets.length });
 });
+// Many events at once, for benchmarks: `count` emits of the same event and arguments.
+control.post("/flood", (req, res) => {
+    const b = req.body;
+    const targets = findSockets(b.namespace, b.socketId);
+    const start = now();
+    for (const { socket } of targets) for (let i = 0; i < b.count; ++i) socket.emit(b.event, ...(b.args || []));
+    res.json({ ok: true, count: targets.length, elapsedMs: now() - start });
+});
+// Stops keeping emits in the socket records (a benchmark sends too many to keep).
+control.post("/recording", (req, res) => {
+    state.recordEmits = !!req.body.emits;
+    res.json({ ok: true });
+});
 // A frame written straight to the websocket, bypassing the parsers: for malformed-input tests.
 control.post("/raw", (req, res) => {
     const b = req.body;
@@ -514,7 +529,7 @@ function onSocket(socket) {
         const raw = queue.shift() || null;
         const ack = rest.length && typeof rest[rest.length - 1] === "function" ? rest.pop() : null;
         const entry = { time: now(), event, args: rest, raw, withAck: !!ack, acked: null };
-        rec.emits.push(entry);
+        if (state.recordEmits) rec.emits.push(entry);
         if (!ack) return;
         const scripted = state.acks.get(`${rec.namespace} ${event}`);
         if (!scripted) return;

@@ -15,6 +15,7 @@ private slots:
     void keepsThePlainFillUnlessItCompletesARun_data();
     void keepsThePlainFillUnlessItCompletesARun();
     void failsWhenEveryChoiceCompletesARun();
+    void scattersWhereTheyCompleteNoRun();
 };
 
 namespace {
@@ -100,19 +101,16 @@ void tst_LosingSymbolFiller::keepsThePlainFillUnlessItCompletesARun() {
         plainScatters(plain, plainCells, scatters, plainRandom);
         SlotBoard filled = board;
         SeededRandom fillRandom(seed);
-        const bool done = LosingSymbolFiller::fill(filled, evaluator, losing, runs, scatters, fillRandom);
+        const auto shown = LosingSymbolFiller::fill(filled, evaluator, losing, runs, scatters, fillRandom);
+        const bool done = shown.has_value();
 
         int emptyCells = 0;
         for (int row = 0; row < shape.row; ++row) {
             for (int column = 0; column < shape.coloumn; ++column)
                 emptyCells += board.at(row, column) == values.placeHolder;
         }
-        if (emptyCells < scatters) {
-            QVERIFY(!done);
-            continue;
-        }
         if (plainFillSound && winningRuns(evaluator, plain) == runs) {
-            QVERIFY(done);
+            QCOMPARE(shown, std::optional<int>(std::min(scatters, emptyCells)));
             QCOMPARE(boardToText(filled, values), boardToText(plain, values));
             continue;
         }
@@ -136,7 +134,8 @@ void tst_LosingSymbolFiller::keepsThePlainFillUnlessItCompletesARun() {
                 }
             }
         }
-        QCOMPARE(shownScatters, scatters);
+        QCOMPARE(shownScatters, *shown);
+        QVERIFY(shownScatters <= std::min(scatters, emptyCells));
     }
     qInfo("%d boards mended, %d refused", mended, refused);
     QVERIFY(mended > 0);
@@ -151,15 +150,30 @@ void tst_LosingSymbolFiller::failsWhenEveryChoiceCompletesARun() {
     SlotBoard empty(shape.row, shape.coloumn, values.placeHolder);
     QVERIFY(
         !LosingSymbolFiller::fill(empty, evaluator, {2}, std::vector<int>(shape.LinesCount(), 0), 0, random));
+}
 
-    // One empty cell cannot carry three scatters.
-    const SlotBoard full = boardFromText({"0 1 0 1 _", "1 0 1 0 1", "0 1 0 1 0"}, values);
-    const std::vector<int> runs = winningRuns(evaluator, full);
-    SlotBoard board = full;
-    QVERIFY(!LosingSymbolFiller::fill(board, evaluator, {2, 3}, runs, 3, random));
-    board = full;
-    QVERIFY(LosingSymbolFiller::fill(board, evaluator, {2, 3}, runs, 1, random));
-    QCOMPARE(board.at(0, 4), values.scatterSymbol);
+void tst_LosingSymbolFiller::scattersWhereTheyCompleteNoRun() {
+    const SlotLayout& shape = SlotLayoutTable::builtIn().layout(BoardLayout::Layout3x5);
+    const PayLineEvaluator evaluator(shape, table, values, 1);
+    SeededRandom random(1);
+
+    // One empty cell carries one of three scatters.
+    SlotBoard full = boardFromText({"0 1 0 1 _", "1 0 1 0 1", "0 1 0 1 0"}, values);
+    QCOMPARE(LosingSymbolFiller::fill(full, evaluator, {2, 3}, winningRuns(evaluator, full), 3, random),
+             std::optional<int>(1));
+    QCOMPARE(full.at(0, 4), values.scatterSymbol);
+
+    // Three scatters across the start of the top line would be a run of them: one goes elsewhere.
+    for (std::uint32_t seed = 1; seed <= 50; ++seed) {
+        SeededRandom draw(seed);
+        SlotBoard board = boardFromText({"_ _ _ 1 0", "1 0 1 _ 1", "0 1 0 1 0"}, values);
+        QCOMPARE(LosingSymbolFiller::fill(board, evaluator, {2, 3}, winningRuns(evaluator, board), 3, draw),
+                 std::optional<int>(3));
+        QCOMPARE(board.at(1, 3), values.scatterSymbol);
+        QCOMPARE((board.at(0, 0) == values.scatterSymbol) + (board.at(0, 1) == values.scatterSymbol) +
+                     (board.at(0, 2) == values.scatterSymbol),
+                 2);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_LosingSymbolFiller)
