@@ -65,7 +65,7 @@ const state = {
     socketsDown: false,
     recordEmits: true,
 };
-const records = { http: [], sockets: [], handshakes: [] };
+const records = { http: [], sockets: [], handshakes: [], pongs: [] };
 let nextSocketRecord = 1;
 
 function resetState() {
@@ -82,6 +82,7 @@ function resetState() {
     records.http = [];
     records.sockets = [];
     records.handshakes = [];
+    records.pongs = [];
 }
 
 function applyDemo() {
@@ -348,6 +349,10 @@ control.post("/raw", (req, res) => {
         const ws = conn.transport && conn.transport.socket;
         if (!ws || typeof ws.send !== "function") continue;
         if (b.base64 !== undefined) ws.send(Buffer.from(b.base64, "base64"), { binary: true });
+        else if (b.fragments !== undefined)
+            b.fragments.forEach((part, i) => ws.send(String(part), { binary: false, fin: i === b.fragments.length - 1 }));
+        else if (b.ping !== undefined) ws.ping(String(b.ping));
+        else if (b.close !== undefined) ws.close(b.close);
         else ws.send(String(b.frame), { binary: false });
     }
     res.json({ ok: true, count: conns.size });
@@ -463,6 +468,9 @@ function namespaceOfFrame(text) {
 
 io.engine.on("connection", (conn) => {
     conn.rawFrames = new Map();
+    const ws = conn.transport && conn.transport.socket;
+    if (ws && typeof ws.on === "function")
+        ws.on("pong", (data) => records.pongs.push({ time: now(), connection: conn.id, data: data.toString() }));
     conn.on("packet", (packet) => {
         if (packet.type !== "message" || typeof packet.data !== "string") return;
         const text = packet.data;
