@@ -3,11 +3,13 @@
 // Tests script it through the control API under /__peer/ and read back what it received.
 //
 //   node server.js [--port-file FILE] [--demo] [--ping-interval MS] [--ping-timeout MS] [--exit-with-stdin]
+//                  [--tls-cert PEM --tls-key PEM]
 //   node server.js --print-demo-token
 "use strict";
 
 const fs = require("fs");
 const http = require("http");
+const https = require("https");
 const path = require("path");
 const express = require("express");
 const { Server } = require("socket.io");
@@ -32,6 +34,8 @@ function parseArgs(argv) {
         else if (a === "--print-demo-token") args.printDemoToken = true;
         else if (a === "--ping-interval") args.pingInterval = Number(argv[++i]);
         else if (a === "--ping-timeout") args.pingTimeout = Number(argv[++i]);
+        else if (a === "--tls-cert") args.tlsCert = argv[++i];
+        else if (a === "--tls-key") args.tlsKey = argv[++i];
         else {
             console.error(`unknown argument ${a}`);
             process.exit(2);
@@ -428,7 +432,11 @@ app.use(async (req, res) => {
     else sendReply(req, res, reply);
 });
 
-const server = http.createServer(app);
+// With a certificate the one port speaks TLS (https and wss) instead.
+const server =
+    args.tlsCert && args.tlsKey
+        ? https.createServer({ cert: fs.readFileSync(args.tlsCert), key: fs.readFileSync(args.tlsKey) }, app)
+        : http.createServer(app);
 server.keepAliveTimeout = 60000;
 
 // ---- Socket.IO -------------------------------------------------------------------------------------------
