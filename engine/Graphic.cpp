@@ -22,7 +22,7 @@ bool Graphic::hitTest(const QPointF& localPoint) const {
            localPoint.y() <= rect.bottom();
 }
 
-QRectF Graphic::paintRect(const QRectF& localRect) {
+QRectF Graphic::paintRectOf(const QRectF& localRect) {
     return QRectF(localRect.x(), -(localRect.y() + localRect.height()), localRect.width(),
                   localRect.height());
 }

@@ -38,12 +38,12 @@ public:
     // default: inside the rectangle.
     virtual bool hitTest(const QPointF& localPoint) const;
 
+    // The rectangle of RectTransform::rect() in painter coordinates (y down).
+    static QRectF paintRectOf(const QRectF& localRect);
+
 protected:
     Graphic() = default;
     Graphic(const Graphic&) = default;
-
-    // The rectangle of RectTransform::rect() in painter coordinates (y down).
-    static QRectF paintRect(const QRectF& localRect);
 
 private:
     QColor m_color{Qt::white};

@@ -1,12 +1,12 @@
 #include "SocketIoManager.h"
 
 #include "SocketIoSocket.h"
+#include "WebSocketClient.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QUrl>
-#include <QWebSocket>
 
 Q_LOGGING_CATEGORY(lcSocketIo, "net.socketio")
 
@@ -72,15 +72,11 @@ void SocketIoManager::open() {
         return;
     m_skipReconnect = false;
     m_state = State::Opening;
-    m_ws = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
-    m_ws->setMaxAllowedIncomingMessageSize(MaxWebSocketMessage);
-    m_ws->setMaxAllowedIncomingFrameSize(MaxWebSocketMessage);
-    connect(m_ws, &QWebSocket::connected, this, &SocketIoManager::onWsConnected);
-    connect(m_ws, &QWebSocket::textMessageReceived, this, &SocketIoManager::onWsText);
-    connect(m_ws, &QWebSocket::binaryMessageReceived, this, &SocketIoManager::onWsBinary);
-    connect(m_ws, &QWebSocket::disconnected, this, &SocketIoManager::onWsClosed);
-    connect(m_ws, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
-            &SocketIoManager::onWsError);
+    m_ws = new WebSocketClient(this);
+    m_ws->setMaxMessageSize(MaxWebSocketMessage);
+    connect(m_ws, &WebSocketClient::textMessage, this, &SocketIoManager::onWsText);
+    connect(m_ws, &WebSocketClient::binaryMessage, this, &SocketIoManager::onWsBinary);
+    connect(m_ws, &WebSocketClient::closed, this, &SocketIoManager::onWsClosed);
     if (m_options.timeoutMs > 0)
         m_openTimer.start(m_options.timeoutMs);
     m_ws->open(engine_url(m_url, m_options));
@@ -97,10 +93,10 @@ void SocketIoManager::close() {
     lose(QStringLiteral("forced close"));
 }
 
-void SocketIoManager::sendPacket(const SocketIoPacket& packet) {
+void SocketIoManager::sendEncoded(const QByteArray& packet) {
     if (m_state != State::Open || !m_ws)
         return;
-    m_ws->sendTextMessage(QString::fromUtf8('4' + packet.encode()));
+    m_ws->sendText('4' + packet);
 }
 
 void SocketIoManager::socketInactive() {
@@ -110,12 +106,7 @@ void SocketIoManager::socketInactive() {
     close();
 }
 
-void SocketIoManager::onWsConnected() {
-    // Nothing to do until the server's Engine.IO handshake arrives.
-}
-
-void SocketIoManager::onWsText(const QString& text) {
-    const QByteArray frame = text.toUtf8();
+void SocketIoManager::onWsText(const QByteArray& frame) {
     if (frame.isEmpty()) {
         qCWarning(lcSocketIo, "dropped an empty frame");
         return;
@@ -124,7 +115,7 @@ void SocketIoManager::onWsText(const QString& text) {
         qCWarning(lcSocketIo, "dropped a frame of %lld bytes, above the limit", qlonglong(frame.size()));
         return;
     }
-    const QByteArray payload = frame.mid(1);
+    const QByteArrayView payload = QByteArrayView(frame).sliced(1);
     switch (frame[0]) {
     case '0':
         if (m_state == State::Opening)
@@ -136,7 +127,7 @@ void SocketIoManager::onWsText(const QString& text) {
         return;
     case '2':
         if (m_state == State::Open) {
-            m_ws->sendTextMessage(QStringLiteral("3"));
+            m_ws->sendText(QByteArrayLiteral("3"));
             resetPingTimer();
         }
         return;
@@ -157,24 +148,15 @@ void SocketIoManager::onWsBinary(const QByteArray& data) {
               qlonglong(data.size()));
 }
 
-void SocketIoManager::onWsClosed() {
+void SocketIoManager::onWsClosed(const QString& description, bool error) {
     if (m_state == State::Opening)
-        failOpen(m_ws ? m_ws->errorString() : QStringLiteral("websocket closed"));
+        failOpen(description);
     else if (m_state == State::Open)
-        lose(QStringLiteral("transport close"));
+        lose(error ? QStringLiteral("transport error") : QStringLiteral("transport close"));
 }
 
-void SocketIoManager::onWsError(QAbstractSocket::SocketError error) {
-    const QString message = m_ws ? m_ws->errorString() : QStringLiteral("websocket error");
-    if (m_state == State::Opening)
-        failOpen(message);
-    else if (m_state == State::Open)
-        lose(error == QAbstractSocket::RemoteHostClosedError ? QStringLiteral("transport close")
-                                                             : QStringLiteral("transport error"));
-}
-
-void SocketIoManager::onEngineOpen(const QByteArray& payload) {
-    const auto handshake = nlohmann::ordered_json::parse(payload.toStdString(), nullptr, false);
+void SocketIoManager::onEngineOpen(QByteArrayView payload) {
+    const auto handshake = nlohmann::ordered_json::parse(payload.begin(), payload.end(), nullptr, false);
     if (!handshake.is_object() || !handshake.value("sid", nlohmann::ordered_json()).is_string() ||
         !handshake.value("pingInterval", nlohmann::ordered_json()).is_number_unsigned() ||
         !handshake.value("pingTimeout", nlohmann::ordered_json()).is_number_unsigned()) {
@@ -209,9 +191,9 @@ void SocketIoManager::onEngineOpen(const QByteArray& payload) {
             socket->onManagerOpen();
 }
 
-void SocketIoManager::onMessage(const QByteArray& payload) {
+void SocketIoManager::onMessage(QByteArrayView payload) {
     QString why;
-    const std::optional<SocketIoPacket> packet = SocketIoPacket::decode(payload, &why);
+    std::optional<SocketIoPacket> packet = SocketIoPacket::decode(payload, &why);
     if (!packet) {
         qCWarning(lcSocketIo, "dropped a malformed packet: %s", qPrintable(why));
         return;
@@ -275,13 +257,16 @@ void SocketIoManager::lose(const QString& reason) {
 void SocketIoManager::dropTransport() {
     if (!m_ws)
         return;
-    m_ws->disconnect(this);
-    if (m_state == State::Open && m_skipReconnect)
-        m_ws->close();
-    else
-        m_ws->abort();
-    m_ws->deleteLater();
-    m_ws = nullptr;
+    WebSocketClient* ws = std::exchange(m_ws, nullptr);
+    ws->disconnect(this);
+    if (m_state == State::Open && m_skipReconnect) {
+        // Closed on purpose: let the close handshake finish before the client goes.
+        connect(ws, &WebSocketClient::closed, ws, &QObject::deleteLater);
+        ws->close();
+    } else {
+        ws->abort();
+        ws->deleteLater();
+    }
 }
 
 void SocketIoManager::reconnect() {

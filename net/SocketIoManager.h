@@ -4,14 +4,13 @@
 #include "SocketIoOptions.h"
 #include "SocketIoPacket.h"
 
-#include <QAbstractSocket>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
 #include <map>
 
-class QWebSocket;
+class WebSocketClient;
 class SocketIoSocket;
 
 // One Socket.IO connection: Engine.IO v4 over a websocket (ws or wss), heartbeats, and namespace sockets
@@ -55,16 +54,15 @@ signals:
 private:
     friend class SocketIoSocket;
 
-    void sendPacket(const SocketIoPacket& packet);
+    void sendPacket(const SocketIoPacket& packet) { sendEncoded(packet.encode()); }
+    void sendEncoded(const QByteArray& packet);
     void socketInactive();
 
-    void onWsConnected();
-    void onWsText(const QString& text);
+    void onWsText(const QByteArray& frame);
     void onWsBinary(const QByteArray& data);
-    void onWsClosed();
-    void onWsError(QAbstractSocket::SocketError error);
-    void onEngineOpen(const QByteArray& payload);
-    void onMessage(const QByteArray& payload);
+    void onWsClosed(const QString& description, bool error);
+    void onEngineOpen(QByteArrayView payload);
+    void onMessage(QByteArrayView payload);
     void failOpen(const QString& message);
     void lose(const QString& reason);
     void dropTransport();
@@ -74,7 +72,7 @@ private:
     QString m_url;
     SocketIoOptions m_options;
     Backoff m_backoff;
-    QWebSocket* m_ws{nullptr};
+    WebSocketClient* m_ws{nullptr};
     std::map<QString, SocketIoSocket*> m_sockets;
     State m_state{State::Closed};
     QString m_sid;

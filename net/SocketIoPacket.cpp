@@ -1,33 +1,6 @@
 #include "SocketIoPacket.h"
 
-namespace {
-
-constexpr int MaxDepth = 64;
-
-// nlohmann's parser copes with any depth, but whoever dumps or walks the value later may not.
-bool nests_too_deep(const QByteArray& text, qsizetype from) {
-    int depth = 0;
-    bool inString = false;
-    for (qsizetype i = from; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > MaxDepth)
-                return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
-
-} // namespace
+#include "JsonReader.h"
 
 QByteArray SocketIoPacket::encode() const {
     QByteArray out = QByteArray::number(int(type));
@@ -41,7 +14,31 @@ QByteArray SocketIoPacket::encode() const {
     return out;
 }
 
-std::optional<SocketIoPacket> SocketIoPacket::decode(const QByteArray& text, QString* why) {
+QByteArray SocketIoPacket::encodeEvent(const QString& nsp, qint64 id, const QString& event,
+                                       std::span<const nlohmann::ordered_json> args) {
+    std::string out = "2";
+    if (nsp != QLatin1String("/"))
+        out += nsp.toStdString() + ',';
+    if (id >= 0)
+        out += std::to_string(id);
+    out += '[';
+    out += nlohmann::ordered_json(event.toStdString())
+               .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    for (const auto& arg : args) {
+        out += ',';
+        out += arg.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    }
+    out += ']';
+    return QByteArray::fromStdString(out);
+}
+
+namespace {
+
+constexpr int MaxDepth = 64;
+
+} // namespace
+
+std::optional<SocketIoPacket> SocketIoPacket::decode(QByteArrayView text, QString* why) {
     auto fail = [why](const char* reason) -> std::optional<SocketIoPacket> {
         if (why)
             *why = QString::fromLatin1(reason);
@@ -55,9 +52,10 @@ std::optional<SocketIoPacket> SocketIoPacket::decode(const QByteArray& text, QSt
         return fail("binary packets are not supported");
     qsizetype i = 1;
     if (i < text.size() && text[i] == '/') {
-        const qsizetype comma = text.indexOf(',', i);
+        const qsizetype found = text.sliced(i).indexOf(',');
+        const qsizetype comma = found < 0 ? -1 : i + found;
         const qsizetype end = comma < 0 ? text.size() : comma;
-        p.nsp = QString::fromUtf8(text.mid(i, end - i));
+        p.nsp = QString::fromUtf8(text.sliced(i, end - i));
         i = comma < 0 ? end : end + 1;
     }
     const qsizetype idStart = i;
@@ -66,15 +64,18 @@ std::optional<SocketIoPacket> SocketIoPacket::decode(const QByteArray& text, QSt
     if (i > idStart) {
         if (i - idStart > 15)
             return fail("ack id out of range");
-        p.id = text.mid(idStart, i - idStart).toLongLong();
+        p.id = text.sliced(idStart, i - idStart).toLongLong();
     }
     if (i < text.size()) {
-        if (nests_too_deep(text, i))
-            return fail("payload nests too deep");
-        p.data = nlohmann::ordered_json::parse(text.constData() + i, text.constData() + text.size(), nullptr,
-                                               false);
-        if (p.data.is_discarded())
-            return fail("payload is not JSON");
+        std::string error;
+        std::optional<nlohmann::ordered_json> data =
+            JsonReader::parse(text.constData() + i, std::size_t(text.size() - i), MaxDepth, &error);
+        if (!data) {
+            if (why)
+                *why = QStringLiteral("payload is not JSON: ") + QString::fromStdString(error);
+            return std::nullopt;
+        }
+        p.data = std::move(*data);
     }
     switch (p.type) {
     case Type::Connect:

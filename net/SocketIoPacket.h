@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 
 #include <nlohmann/json.hpp>
 
@@ -28,7 +29,10 @@ struct SocketIoPacket {
     nlohmann::ordered_json data;
 
     QByteArray encode() const;
+    // The EVENT packet for `event` with `args`, written without building the payload array first.
+    static QByteArray encodeEvent(const QString& nsp, qint64 id, const QString& event,
+                                  std::span<const nlohmann::ordered_json> args);
     // Nullopt, with the reason in `why`, for anything malformed: unknown type, bad namespace or id, JSON
     // that does not parse or nests too deep, a payload of the wrong shape for the type.
-    static std::optional<SocketIoPacket> decode(const QByteArray& text, QString* why);
+    static std::optional<SocketIoPacket> decode(QByteArrayView text, QString* why);
 };

@@ -37,7 +37,7 @@ void SocketIoSocket::close() {
 }
 
 void SocketIoSocket::on(const QString& event, Handler handler) {
-    m_handlers[event].push_back(std::move(handler));
+    m_handlers[event].push_back(std::make_shared<Handler>(std::move(handler)));
 }
 
 void SocketIoSocket::off(const QString& event) {
@@ -45,14 +45,11 @@ void SocketIoSocket::off(const QString& event) {
 }
 
 void SocketIoSocket::emitEvent(const QString& event, const nlohmann::ordered_json& arg) {
-    emitArgs(event, {arg});
+    send(SocketIoPacket::encodeEvent(m_nsp, -1, event, std::span(&arg, 1)));
 }
 
 void SocketIoSocket::emitArgs(const QString& event, const Args& args) {
-    nlohmann::ordered_json data = nlohmann::ordered_json::array({event.toStdString()});
-    for (const auto& arg : args)
-        data.push_back(arg);
-    send({SocketIoPacket::Type::Event, m_nsp, -1, std::move(data)});
+    send(SocketIoPacket::encodeEvent(m_nsp, -1, event, args));
 }
 
 void SocketIoSocket::emitWithAck(const QString& event, const Args& args, AckCallback callback,
@@ -75,15 +72,12 @@ void SocketIoSocket::emitWithAck(const QString& event, const Args& args, AckCall
         pending.timer->start(timeoutMs);
     }
     m_acks.emplace(id, std::move(pending));
-    nlohmann::ordered_json data = nlohmann::ordered_json::array({event.toStdString()});
-    for (const auto& arg : args)
-        data.push_back(arg);
-    send({SocketIoPacket::Type::Event, m_nsp, id, std::move(data)});
+    send(SocketIoPacket::encodeEvent(m_nsp, id, event, args));
 }
 
-void SocketIoSocket::send(const SocketIoPacket& packet) {
+void SocketIoSocket::send(const QByteArray& packet) {
     if (m_connected)
-        m_manager->sendPacket(packet);
+        m_manager->sendEncoded(packet);
     else
         m_sendBuffer.push_back(packet);
 }
@@ -114,7 +108,7 @@ void SocketIoSocket::onManagerError(const QString& message) {
         dispatch(QStringLiteral("connect_error"), {error});
 }
 
-void SocketIoSocket::onPacket(const SocketIoPacket& packet) {
+void SocketIoSocket::onPacket(SocketIoPacket& packet) {
     QPointer<SocketIoSocket> self(this);
     switch (packet.type) {
     case SocketIoPacket::Type::Connect: {
@@ -133,10 +127,10 @@ void SocketIoSocket::onPacket(const SocketIoPacket& packet) {
             dispatch(QStringLiteral("connect"), {});
         if (!self || !m_connected)
             return;
-        std::vector<SocketIoPacket> buffered = std::move(m_sendBuffer);
+        std::vector<QByteArray> buffered = std::move(m_sendBuffer);
         m_sendBuffer.clear();
-        for (const SocketIoPacket& p : buffered)
-            m_manager->sendPacket(p);
+        for (const QByteArray& p : buffered)
+            m_manager->sendEncoded(p);
         return;
     }
     case SocketIoPacket::Type::ConnectError:
@@ -152,8 +146,12 @@ void SocketIoSocket::onPacket(const SocketIoPacket& packet) {
             qCWarning(lcSocketIo, "dropped an event for %s before it connected", qPrintable(m_nsp));
             return;
         }
-        const QString event = QString::fromStdString(packet.data[0].get<std::string>());
-        dispatch(event, Args(packet.data.begin() + 1, packet.data.end()));
+        const QString event = QString::fromStdString(packet.data[0].get_ref<const std::string&>());
+        Args args;
+        args.reserve(packet.data.size() - 1);
+        for (size_t i = 1; i < packet.data.size(); ++i)
+            args.push_back(std::move(packet.data[i]));
+        dispatch(event, args);
         return;
     }
     case SocketIoPacket::Type::Ack: {
@@ -166,8 +164,13 @@ void SocketIoSocket::onPacket(const SocketIoPacket& packet) {
         m_acks.erase(found);
         if (pending.timer)
             pending.timer->deleteLater();
-        if (pending.callback)
-            pending.callback(Args(packet.data.begin(), packet.data.end()));
+        if (pending.callback) {
+            Args args;
+            args.reserve(packet.data.size());
+            for (auto& arg : packet.data)
+                args.push_back(std::move(arg));
+            pending.callback(args);
+        }
         return;
     }
     case SocketIoPacket::Type::Disconnect: {
@@ -188,10 +191,15 @@ void SocketIoSocket::dispatch(const QString& event, const Args& args) {
     const auto found = m_handlers.find(event);
     if (found == m_handlers.end())
         return;
-    const std::vector<Handler> handlers = found->second;
+    if (found->second.size() == 1) {
+        const std::shared_ptr<Handler> handler = found->second.front();
+        (*handler)(args);
+        return;
+    }
+    const std::vector<std::shared_ptr<Handler>> handlers = found->second;
     QPointer<SocketIoSocket> self(this);
-    for (const Handler& handler : handlers) {
-        handler(args);
+    for (const auto& handler : handlers) {
+        (*handler)(args);
         if (!self)
             return;
     }

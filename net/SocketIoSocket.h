@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -63,8 +64,8 @@ private:
     void onManagerOpen();
     void onManagerClose(const QString& reason);
     void onManagerError(const QString& message);
-    void onPacket(const SocketIoPacket& packet);
-    void send(const SocketIoPacket& packet);
+    void onPacket(SocketIoPacket& packet);
+    void send(const QByteArray& packet);
     void dispatch(const QString& event, const Args& args);
     void becomeInactive();
     void disconnectedBy(const QString& reason);
@@ -80,8 +81,9 @@ private:
     QString m_id;
     bool m_active{false};
     bool m_connected{false};
-    std::map<QString, std::vector<Handler>> m_handlers;
-    std::vector<SocketIoPacket> m_sendBuffer;
+    // Shared so a dispatch can hold on to its handlers while one of them changes the list.
+    std::map<QString, std::vector<std::shared_ptr<Handler>>> m_handlers;
+    std::vector<QByteArray> m_sendBuffer;
     std::map<qint64, PendingAck> m_acks;
     qint64 m_nextAckId{0};
 };

@@ -12,7 +12,8 @@
 namespace {
 // Attempts from this running number on allow a tolerance growing by 1 each.
 constexpr int exactAttempts = 200;
-// A crossing overwrites the earlier line when a draw from 0 to this is below the rtp.
+// A crossing overwrites the earlier line when a draw from 0 to this is below the rtp, so always from an rtp
+// of this on.
 constexpr float crossingRange = 5.0f;
 // Sums of the same amounts in another order differ in the last bits; a margin this far relative to the
 // target keeps such a board from reading as above it.
@@ -105,7 +106,8 @@ void SlotBoardSearch::placeLines() {
                 m_board.set(row, column, line.symbol);
                 continue;
             }
-            if (m_random.range(0.0f, crossingRange) < m_request.rtp) {
+            const float draw = m_random.range(0.0f, crossingRange);
+            if (draw < m_request.rtp || m_request.rtp >= crossingRange) {
                 for (int c = 0; c < line.comination; ++c)
                     m_board.set(line.linePositions[c], c, line.symbol);
             }

@@ -22,11 +22,9 @@ class RandomSource;
 // hold is never accepted. When every attempt fails for the greedy choice of rows, the exhaustive choice
 // gets as many attempts again.
 //
-// The search runs in steps so that a routine can yield between them: start(), then runAttempts() until it
-// returns true, waiting one frame before each batch of attemptsPerFrame:
-//     search.start(request);
-//     while (!search.finished()) { co_await nextFrame; search.runAttempts(SlotBoardSearch::attemptsPerFrame);
-//     }
+// The search runs in steps so that a routine can yield between them: start(), then, while it has not
+// finished, wait one frame and runAttempts(attemptsPerFrame). A target not above 0 finishes in start()
+// without a wait, as the board search does in the spin.
 class SlotBoardSearch {
 public:
     static constexpr int attemptsPerFrame = 20;

@@ -20,8 +20,9 @@ public:
 
     // Chooses rows for money and returns their Combination values in the order chosen. A greedy pass
     // that reaches 95 percent of money is taken as it is; otherwise the best list of every table row
-    // combination wins: the nearest total not above money, then the fewest rows, then the earliest in table
-    // order. A bet per line not above 0 chooses nothing.
+    // combination wins: the nearest total not above money (totals within a millionth of each other count
+    // as equal), then the fewest rows, then the earliest in table order. Rows paying nothing are never
+    // chosen; a bet per line not above 0 chooses nothing.
     std::vector<int> CombinationList(float money);
     // The ImageIndex values of the last choice, in the same order.
     std::vector<int> winningSymbolList() const;

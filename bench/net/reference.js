@@ -5,6 +5,7 @@
 "use strict";
 
 const path = require("path");
+const { spawnSync } = require("child_process");
 const { io } = require(path.join(__dirname, "..", "..", "tests", "peer", "node_modules", "socket.io-client"));
 
 const [port, events, pings, posts] = process.argv.slice(2).map(Number);
@@ -24,22 +25,24 @@ async function socketScenarios(payload) {
     const socket = io(`${base}/bench`, { transports: ["websocket"] });
     await new Promise((resolve) => socket.once("connect", resolve));
 
-    // Receive: the server pushes `events` events; time from the first to the last.
+    // Receive: the server queues `events` pushes while this event loop is blocked; time to drain them.
     let received = 0;
-    let first = 0n;
     const done = new Promise((resolve) =>
         socket.on("bench-flood", () => {
-            if (received++ === 0) first = process.hrtime.bigint();
-            if (received === events) resolve(process.hrtime.bigint());
+            if (++received === events) resolve(process.hrtime.bigint());
         })
     );
-    await control("/flood", { namespace: "/bench", event: "bench-flood", args: [payload], count: events });
+    const flood = JSON.stringify({ namespace: "/bench", event: "bench-flood", args: [payload], count: events });
+    const script = `fetch(${JSON.stringify(base + "/__peer/flood")}, { method: "POST", headers: { "content-type": "application/json" }, body: process.argv[1] }).then((r) => r.text())`;
+    spawnSync(process.execPath, ["-e", script, flood]);
+    const first = process.hrtime.bigint();
     const last = await done;
-    const receivePerSecond = (events - 1) / (Number(last - first) / 1e9);
+    const receivePerSecond = events / (Number(last - first) / 1e9);
 
-    // Send: `events` emits, then one acknowledged emit; time until its ack.
+    // Send: `events` emits (their client-side cost), then one acknowledged emit; time until its ack.
     const sendStart = process.hrtime.bigint();
     for (let i = 0; i < events; ++i) socket.emit("bench-send", payload);
+    const emitPerSecond = events / (Number(process.hrtime.bigint() - sendStart) / 1e9);
     await new Promise((resolve) => socket.emit("bench-ping", "done", resolve));
     const sendPerSecond = events / (Number(process.hrtime.bigint() - sendStart) / 1e9);
 
@@ -52,7 +55,7 @@ async function socketScenarios(payload) {
     }
     rtts.sort((a, b) => a - b);
     socket.close();
-    return { receivePerSecond, sendPerSecond, medianMs: percentile(rtts, 0.5), p99Ms: percentile(rtts, 0.99) };
+    return { receivePerSecond, emitPerSecond, sendPerSecond, medianMs: percentile(rtts, 0.5), p99Ms: percentile(rtts, 0.99) };
 }
 
 async function httpScenario() {

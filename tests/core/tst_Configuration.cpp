@@ -129,7 +129,10 @@ private slots:
                        QByteArray(128, 'f') +
                        "\n"
                        "app_version=4\n"
-                       "local_content=true\n");
+                       "local_content=true\n"
+                       "sign_up_otp=4321\n"
+                       "sign_up_otp_id=654321\n"
+                       "chat_channel_url=https://chat.example/service\n");
         }
         const DeploymentSettings s = DeploymentSettings::fromFile(path);
         QCOMPARE(s.adminHost, QStringLiteral("https://admin.example/"));
@@ -137,6 +140,9 @@ private slots:
         QCOMPARE(s.apiToken, QString(128, u'f'));
         QCOMPARE(s.appVersion, QStringLiteral("4"));
         QVERIFY(s.localContent);
+        QCOMPARE(s.signUpOtp, QStringLiteral("4321"));
+        QCOMPARE(s.signUpOtpId, QStringLiteral("654321"));
+        QCOMPARE(s.chatChannelUrl, QStringLiteral("https://chat.example/service"));
 
         DeploymentSettings::setCurrent(s);
         QCOMPARE(Configuration::BaseUrl(), QStringLiteral("https://admin.example/"));

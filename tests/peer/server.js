@@ -330,8 +330,9 @@ control.post("/emit", (req, res) => {
 control.post("/flood", (req, res) => {
     const b = req.body;
     const targets = findSockets(b.namespace, b.socketId);
+    const start = now();
     for (const { socket } of targets) for (let i = 0; i < b.count; ++i) socket.emit(b.event, ...(b.args || []));
-    res.json({ ok: true, count: targets.length });
+    res.json({ ok: true, count: targets.length, elapsedMs: now() - start });
 });
 // Stops keeping emits in the socket records (a benchmark sends too many to keep).
 control.post("/recording", (req, res) => {

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "slotkit/SimpleTween.h"
 #include "slotkit/TweenExt.h"
@@ -40,6 +41,20 @@ private slots:
         QCOMPARE(object->getComponent<SimpleTween>(), SimpleTween::Instance());
         SimpleTween::Value(nullptr, 0.0f, 1.0f, 1.0f);
         QCOMPARE(int(m_engine->roots().size()), 1);
+    }
+
+    void managerAndItsTweensSurviveASceneLoad() {
+        m_engine->scenes().registerScene("Next", [] { GameObject::create("NextRoot"); });
+        GameObject::create("OldRoot");
+        std::vector<float> reported;
+        SimpleTween::Value(nullptr, 0.0f, 1.0f, 1.0f).SetOnUpdate([&](float v) { reported.push_back(v); });
+        SimpleTween* manager = SimpleTween::Instance();
+        m_engine->scenes().loadSceneAsync("Next");
+        step(3);
+        QVERIFY(!m_engine->find("OldRoot"));
+        QVERIFY(m_engine->find("NextRoot"));
+        QCOMPARE(SimpleTween::Instance(), manager);
+        QCOMPARE(reported.size(), std::size_t(3));
     }
 
     void valueRunsOnGameTimeAndEndsOnTheEndValue() {

@@ -25,6 +25,7 @@ private slots:
     void zeroTargetGivesNoWinBoard_data();
     void zeroTargetGivesNoWinBoard();
     void undrawableGreedyChoiceFallsBack();
+    void noWinBoardAvoidsRunsWithFewSymbols();
     void nearestBelowUnreachableTarget();
     void targetBelowEveryRowPaysNothing();
     void impossibleTargetFails();
@@ -334,6 +335,21 @@ void tst_SlotBoardSearch::zeroTargetGivesNoWinBoard() {
         const int most = board.rows() * (board.columns() - 2) >= 4 ? 4 : 3;
         QVERIFY2(isFreeSpin ? scatters >= 3 && scatters <= most : scatters == 0,
                  qPrintable(QString::number(scatters)));
+    }
+}
+
+void tst_SlotBoardSearch::noWinBoardAvoidsRunsWithFewSymbols() {
+    // With five symbols on five rows column 1 repeats column 0's values, so line 00000 can start 0 0 and
+    // column 2 must not go on with 0.
+    InstantSlotPayTable table;
+    table.symbolCount = 5;
+    for (int symbol = 0; symbol < 5; ++symbol)
+        table.symbols.push_back({symbol, 3, 5});
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        Scene scene(BoardLayout::Layout5x5, table, seed);
+        const BoardOutcome& outcome = scene.run(0, 14, seed % 2 == 0);
+        const WinningLines wins = scene.evaluator(14).CheckWinningLines(outcome.board);
+        QVERIFY2(wins.fillLinesIndex.empty(), qPrintable(boardToText(outcome.board, scene.values)));
     }
 }
 

@@ -105,36 +105,39 @@ void tst_SlotCombinationCalculation::choices_data() {
     QTest::addColumn<std::vector<int>>("images");
     QTest::addColumn<std::vector<int>>("combinations");
     QTest::addColumn<float>("total");
+    QTest::addColumn<bool>("greedy");
 
     // The exhaustive pass would take 50 + 50.
     QTest::newRow("greedy within five percent")
         << std::vector<Symbol>{{0, 3, 48}, {1, 4, 50}} << 9 << 1.0f << 100.0f << std::vector<int>{0, 0}
-        << std::vector<int>{3, 3} << 96.0f;
-    QTest::newRow("greedy order is kept") << std::vector<Symbol>{{0, 3, 50}, {1, 4, 20}} << 9 << 1.0f << 90.0f
-                                          << std::vector<int>{0, 1, 1} << std::vector<int>{3, 4, 4} << 90.0f;
+        << std::vector<int>{3, 3} << 96.0f << true;
+    QTest::newRow("greedy order is kept")
+        << std::vector<Symbol>{{0, 3, 50}, {1, 4, 20}} << 9 << 1.0f << 90.0f << std::vector<int>{0, 1, 1}
+        << std::vector<int>{3, 4, 4} << 90.0f << true;
     QTest::newRow("exhaustive when greedy falls short")
         << std::vector<Symbol>{{0, 3, 30}, {1, 4, 50}} << 9 << 1.0f << 100.0f << std::vector<int>{1, 1}
-        << std::vector<int>{4, 4} << 100.0f;
+        << std::vector<int>{4, 4} << 100.0f << false;
     QTest::newRow("fewest rows among exact lists")
         << std::vector<Symbol>{{0, 3, 10}, {1, 3, 20}, {2, 5, 50}} << 9 << 2.0f << 200.0f
-        << std::vector<int>{2, 2} << std::vector<int>{5, 5} << 200.0f;
+        << std::vector<int>{2, 2} << std::vector<int>{5, 5} << 200.0f << false;
     QTest::newRow("earliest in table order among equals")
         << std::vector<Symbol>{{0, 3, 10}, {1, 3, 45}, {2, 4, 55}, {3, 5, 50}} << 2 << 1.0f << 100.0f
-        << std::vector<int>{1, 2} << std::vector<int>{3, 4} << 100.0f;
+        << std::vector<int>{1, 2} << std::vector<int>{3, 4} << 100.0f << false;
     QTest::newRow("nearest below an unreachable target")
         << std::vector<Symbol>{{0, 3, 30}, {1, 3, 70}} << 9 << 1.0f << 95.0f << std::vector<int>{0, 0, 0}
-        << std::vector<int>{3, 3, 3} << 90.0f;
+        << std::vector<int>{3, 3, 3} << 90.0f << false;
     QTest::newRow("nearest below with few lines")
         << std::vector<Symbol>{{0, 3, 30}, {1, 3, 70}} << 2 << 1.5f << 300.0f << std::vector<int>{1, 1}
-        << std::vector<int>{3, 3} << 210.0f;
-    QTest::newRow("target below every row") << std::vector<Symbol>{{0, 3, 30}, {1, 3, 70}} << 9 << 1.0f
-                                            << 20.0f << std::vector<int>{} << std::vector<int>{} << 0.0f;
+        << std::vector<int>{3, 3} << 210.0f << false;
+    QTest::newRow("target below every row")
+        << std::vector<Symbol>{{0, 3, 30}, {1, 3, 70}} << 9 << 1.0f << 20.0f << std::vector<int>{}
+        << std::vector<int>{} << 0.0f << false;
     QTest::newRow("no bet per line") << std::vector<Symbol>{{0, 3, 30}} << 9 << 0.0f << 20.0f
-                                     << std::vector<int>{} << std::vector<int>{} << 0.0f;
+                                     << std::vector<int>{} << std::vector<int>{} << 0.0f << false;
     QTest::newRow("target not above 0") << std::vector<Symbol>{{0, 3, 30}} << 9 << 1.0f << 0.0f
-                                        << std::vector<int>{} << std::vector<int>{} << 0.0f;
+                                        << std::vector<int>{} << std::vector<int>{} << 0.0f << true;
     QTest::newRow("no lines allowed") << std::vector<Symbol>{{0, 3, 30}} << 0 << 1.0f << 100.0f
-                                      << std::vector<int>{} << std::vector<int>{} << 0.0f;
+                                      << std::vector<int>{} << std::vector<int>{} << 0.0f << false;
 }
 
 void tst_SlotCombinationCalculation::choices() {
@@ -150,6 +153,7 @@ void tst_SlotCombinationCalculation::choices() {
     QTEST(calculation.CombinationList(target), "combinations");
     QTEST(calculation.winningSymbolList(), "images");
     QTEST(calculation.bestTotalWin, "total");
+    QTEST(calculation.greedyChoice, "greedy");
     QCOMPARE(calculation.targetWin, target);
     QCOMPARE(calculation.bestCount, static_cast<int>(calculation.bestSymbolCombo.size()));
 }
