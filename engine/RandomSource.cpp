@@ -12,9 +12,13 @@ SeededRandom& defaultSource() {
 }
 } // namespace
 
-RandomSource& RandomSource::shared() { return installed ? *installed : defaultSource(); }
+RandomSource& RandomSource::shared() {
+    return installed ? *installed : defaultSource();
+}
 
-void RandomSource::setShared(RandomSource* source) { installed = source; }
+void RandomSource::setShared(RandomSource* source) {
+    installed = source;
+}
 
 int SeededRandom::range(int min, int maxExclusive) {
     if (maxExclusive <= min)

@@ -90,7 +90,7 @@ function resetState() {
 }
 
 function applyDemo() {
-    const demo = loadDemo();
+    const demo = require("./demo").loadDemo(DEMO_FILE);
     for (const r of demo.replies || []) setReply(r);
     for (const [prefix, dir] of Object.entries(demo.static || {}))
         state.statics.push({ prefix, dir: path.resolve(path.dirname(DEMO_FILE), dir) });
@@ -422,7 +422,9 @@ app.disable("etag");
 app.use(CONTROL, control);
 app.use(async (req, res) => {
     const rec = await recordRequest(req);
-    const reply = findReply(req.method, req.originalUrl);
+    let reply = findReply(req.method, req.originalUrl);
+    // A demo reply may depend on the request (a login checks the password).
+    if (reply && typeof reply.choose === "function") reply = reply.choose(rec);
     if (!reply) {
         if (serveStatic(req, res)) return;
         res.status(404).json({ code: 404, message: `no reply set for ${req.method} ${rec.path}` });

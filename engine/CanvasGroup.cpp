@@ -1,0 +1,32 @@
+#include "engine/CanvasGroup.h"
+
+#include <algorithm>
+
+void CanvasGroup::setAlpha(float alpha) {
+    m_alpha = std::clamp(alpha, 0.0f, 1.0f);
+}
+
+namespace {
+template <class Check> bool allGroupsAllow(const GameObject* object, Check check) {
+    for (const GameObject* at = object; at; at = at->parent()) {
+        for (Component* component : at->components()) {
+            auto* group = dynamic_cast<CanvasGroup*>(component);
+            if (!group || !group->enabled())
+                continue;
+            if (!check(*group))
+                return false;
+            if (group->ignoreParentGroups())
+                return true;
+        }
+    }
+    return true;
+}
+} // namespace
+
+bool CanvasGroup::allowsInteraction(const GameObject* object) {
+    return allGroupsAllow(object, [](const CanvasGroup& group) { return group.interactable(); });
+}
+
+bool CanvasGroup::allowsRaycasts(const GameObject* object) {
+    return allGroupsAllow(object, [](const CanvasGroup& group) { return group.blocksRaycasts(); });
+}

@@ -1,0 +1,19 @@
+#include "engine/HierarchyOrder.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+#include <algorithm>
+
+std::vector<int> hierarchyKey(const GameObject* object) {
+    std::vector<int> key;
+    const GameObject* at = object;
+    for (; at && at->parent(); at = at->parent())
+        key.push_back(at->siblingIndex());
+    if (at) {
+        const std::vector<GameObject*> roots = Engine::instance().roots();
+        key.push_back(int(std::find(roots.begin(), roots.end(), at) - roots.begin()));
+    }
+    std::reverse(key.begin(), key.end());
+    return key;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/Object.h"
+#include "engine/Ref.h"
+
+#include <unordered_map>
+
+// Originals to copies, for one instantiate() call. Components receive it in remapReferences() to point
+// their references into the copied subtree at the copies; references to anything outside stay as they are.
+class ObjectMap {
+public:
+    // The copy of original when it lies in the copied subtree, otherwise original itself.
+    template <class T> T* map(T* original) const {
+        if (!original)
+            return nullptr;
+        auto it = m_copies.find(static_cast<const Object*>(original));
+        return it == m_copies.end() ? original : dynamic_cast<T*>(it->second);
+    }
+    template <class T> void remap(Ref<T>& ref) const { ref = map(ref.get()); }
+
+    void add(const Object* original, Object* copy) { m_copies[original] = copy; }
+
+private:
+    std::unordered_map<const Object*, Object*> m_copies;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+// Reply records shared by every subsystem.
+
+#include "records/RecordJson.h"
+
+// The balances reply of the wallet refresh.
+struct Wallet {
+    QString message;
+    QString wallet;
+    QString winning_wallet;
+    QString unutilized_wallet;
+    QString bonus_wallet;
+    int code = 0;
+};
+RECORD(Wallet, message, wallet, winning_wallet, unutilized_wallet, bonus_wallet, code)
+
+// The bare reply of calls that return nothing else.
+struct messageprint {
+    QString message;
+    int code = 0;
+};
+RECORD(messageprint, message, code)

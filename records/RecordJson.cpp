@@ -1,0 +1,124 @@
+#include "records/RecordJson.h"
+
+#include "engine/Log.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// Numbers as text, as the server's other clients would print them: integers without a fraction.
+std::string numberText(const Json& j) {
+    if (j.is_number_integer() || j.is_number_unsigned())
+        return j.dump();
+    double d = j.get<double>();
+    if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15)
+        return std::to_string(static_cast<long long>(d));
+    return j.dump();
+}
+
+template <typename N> bool readNumber(const Json& j, const char* key, N& out) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null())
+        return true;
+    if (it->is_number()) {
+        if constexpr (std::is_integral_v<N>) {
+            if (it->is_number_float()) {
+                double d = it->get<double>();
+                if (!std::isfinite(d) || std::fabs(d) > 9e18)
+                    return false;
+                out = static_cast<N>(d);
+                return true;
+            }
+        }
+        out = it->get<N>();
+        return true;
+    }
+    if (it->is_boolean())
+        return false;
+    if (it->is_string()) {
+        bool ok = false;
+        QString text = QString::fromStdString(it->get<std::string>()).trimmed();
+        if (text.isEmpty())
+            return true;
+        if constexpr (std::is_integral_v<N>) {
+            long long v = text.toLongLong(&ok);
+            if (ok)
+                out = static_cast<N>(v);
+        } else {
+            double v = text.toDouble(&ok);
+            if (ok)
+                out = static_cast<N>(v);
+        }
+        return ok;
+    }
+    return false;
+}
+
+} // namespace
+
+void nlohmann::adl_serializer<QString>::from_json(const ordered_json& j, QString& s) {
+    if (j.is_string())
+        s = QString::fromStdString(j.get<std::string>());
+    else if (j.is_number())
+        s = QString::fromStdString(numberText(j));
+    else if (j.is_boolean())
+        s = j.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
+    else if (j.is_null())
+        s = QString();
+    else
+        throw nlohmann::detail::type_error::create(302, "text expected", &j);
+}
+
+namespace records {
+
+void warnMismatch(const char* key, const char* what) {
+    qCWarning(lcRecords) << "ignored field" << key << ":" << what;
+}
+
+void read(const Json& j, const char* key, QString& out) {
+    auto it = j.find(key);
+    if (it == j.end())
+        return;
+    if (it->is_object() || it->is_array()) {
+        warnMismatch(key, "text expected");
+        return;
+    }
+    it->get_to(out);
+}
+
+void read(const Json& j, const char* key, int& out) {
+    if (!readNumber(j, key, out))
+        warnMismatch(key, "integer expected");
+}
+
+void read(const Json& j, const char* key, long long& out) {
+    if (!readNumber(j, key, out))
+        warnMismatch(key, "integer expected");
+}
+
+void read(const Json& j, const char* key, double& out) {
+    if (!readNumber(j, key, out))
+        warnMismatch(key, "number expected");
+}
+
+void read(const Json& j, const char* key, float& out) {
+    if (!readNumber(j, key, out))
+        warnMismatch(key, "number expected");
+}
+
+void read(const Json& j, const char* key, bool& out) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null())
+        return;
+    if (it->is_boolean())
+        out = it->get<bool>();
+    else if (it->is_number_integer())
+        out = it->get<long long>() != 0;
+    else if (it->is_string() && (*it == "true" || *it == "false"))
+        out = *it == "true";
+    else
+        warnMismatch(key, "boolean expected");
+}
+
+} // namespace records

@@ -1,0 +1,91 @@
+#pragma once
+
+// Reply and payload records are plain structs whose member names are the JSON keys. RECORD(Type, a, b, ...)
+// gives a struct its JSON form:
+// - serialising writes the members in declaration order (Json keeps insertion order);
+// - parsing fills the members whose keys are present, keeps the default of a missing key, ignores unknown
+//   keys, and keeps the default of a member whose value has the wrong type (logged), so one odd field
+//   from the server never costs the whole reply.
+// Text members accept numbers and booleans (servers send ids and amounts either way); number members
+// accept numeric text. A null QString serialises as null, as an unset text field of a payload should.
+
+#include <QString>
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using Json = nlohmann::ordered_json;
+
+namespace nlohmann {
+template <> struct adl_serializer<QString> {
+    static void to_json(ordered_json& j, const QString& s) {
+        if (s.isNull())
+            j = nullptr;
+        else
+            j = s.toStdString();
+    }
+    static void from_json(const ordered_json& j, QString& s);
+};
+} // namespace nlohmann
+
+namespace records {
+
+// Parses text into a record; nullopt when the text is not JSON or not an object (logged, without the text).
+template <typename T> std::optional<T> parse(const std::string& text);
+
+// The JSON text of a record, members in declaration order.
+template <typename T> std::string serialize(const T& record) {
+    return Json(record).dump();
+}
+
+// Reads one member leniently; see the file comment.
+void read(const Json& j, const char* key, QString& out);
+void read(const Json& j, const char* key, int& out);
+void read(const Json& j, const char* key, long long& out);
+void read(const Json& j, const char* key, double& out);
+void read(const Json& j, const char* key, float& out);
+void read(const Json& j, const char* key, bool& out);
+void warnMismatch(const char* key, const char* what);
+
+template <typename T> void read(const Json& j, const char* key, T& out) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null())
+        return;
+    try {
+        out = it->template get<T>();
+    } catch (const Json::exception& e) {
+        warnMismatch(key, e.what());
+    }
+}
+
+template <typename T> std::optional<T> parse(const std::string& text) {
+    Json j = Json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        warnMismatch("(reply)", "not a JSON object");
+        return std::nullopt;
+    }
+    try {
+        return j.get<T>();
+    } catch (const Json::exception& e) {
+        warnMismatch("(reply)", e.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace records
+
+#define RECORD_WRITE_MEMBER(member) j[#member] = r.member;
+#define RECORD_READ_MEMBER(member) records::read(j, #member, r.member);
+
+#define RECORD(Type, ...)                                                                                    \
+    inline void to_json(Json& j, const Type& r) {                                                            \
+        j = Json::object();                                                                                  \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(RECORD_WRITE_MEMBER, __VA_ARGS__))                          \
+    }                                                                                                        \
+    inline void from_json(const Json& j, Type& r) {                                                          \
+        if (!j.is_object())                                                                                  \
+            return;                                                                                          \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(RECORD_READ_MEMBER, __VA_ARGS__))                           \
+    }

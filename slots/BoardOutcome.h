@@ -1,0 +1,41 @@
+#pragma once
+
+#include "slots/SlotBoard.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// What a finished board search shows and reports.
+struct BoardOutcome {
+    enum class Source {
+        NoWinBoard, // the target was not above 0
+        Composed,   // a board was composed for the target
+        Cached,     // no board was accepted; one found earlier for the same rtp is shown again
+        NotFound,   // no board was accepted and none was cached: the no-win board
+    };
+    enum class Error {
+        None,
+        NoPayLines,      // the layout has no pay lines to win on
+        NoLosingSymbols, // the chosen rows use every symbol of the table: nothing is left to fill with
+    };
+
+    Source source{Source::NoWinBoard};
+    Error error{Error::None};
+    QString errorText;
+    SlotBoard board;
+    // What the board pays, by its own evaluation.
+    float FinalPayout{0};
+    std::vector<int> fillLinesIndex;
+    std::vector<int> lineSize;
+    QString summaryDetails;
+    // The text of resultSummary.
+    QString resultSummary;
+    // The argument of sendPayout, when the payout is reported.
+    std::optional<float> payoutToSend;
+    // Added to the shown balance at once.
+    float balanceIncrease{0};
+    // Attempts made before the search finished.
+    int attempts{0};
+};

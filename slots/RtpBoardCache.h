@@ -1,0 +1,9 @@
+#pragma once
+
+#include "slots/SlotBoard.h"
+
+#include <map>
+#include <vector>
+
+// Boards that were found, by the rtp of their spin (win / total bet); it lives as long as the scene.
+using RtpBoardCache = std::map<float, std::vector<SlotBoard>>;

@@ -1,0 +1,235 @@
+#include "slots/SlotBoardSearch.h"
+
+#include "engine/RandomSource.h"
+#include "slots/LosingSymbolFiller.h"
+#include "slots/NoWinBoard.h"
+#include "slots/Shuffle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+// Attempts from this running number on allow a tolerance growing by 1 each.
+constexpr int exactAttempts = 200;
+// A crossing overwrites the earlier line when a draw from 0 to this is below the rtp, so always from an rtp
+// of this on.
+constexpr float crossingRange = 5.0f;
+// Sums of the same amounts in another order differ in the last bits; a margin this far relative to the
+// target keeps such a board from reading as above it.
+constexpr float sumMargin = 1e-6f;
+} // namespace
+
+SlotBoardSearch::SlotBoardSearch(const SlotLayout& layout, SlotCombinationCalculation& calculation,
+                                 int normalSymbolCount, RtpBoardCache& cache, RandomSource& random)
+    : m_layout(layout), m_calculation(calculation), m_normalSymbolCount(normalSymbolCount), m_cache(cache),
+      m_random(random) {}
+
+void SlotBoardSearch::start(const BoardRequest& request) {
+    m_request = request;
+    m_outcome = BoardOutcome();
+    m_finished = false;
+    m_attemptsMade = 0;
+    currentLines.clear();
+    m_scatterCount = m_random.range(3, 5);
+    const SymbolValues values(m_normalSymbolCount);
+    m_evaluator.emplace(m_layout, m_calculation.symbols, values, request.currentBetPerLine);
+
+    if (!(request.moneyToGiveRound > 0)) {
+        m_outcome.source = BoardOutcome::Source::NoWinBoard;
+        m_outcome.board = NoWinBoard::build(*m_evaluator, request.isFreeSpin, m_random);
+        m_finished = true;
+        return;
+    }
+    if (m_layout.LinesCount() == 0)
+        return fail(BoardOutcome::Error::NoPayLines, QStringLiteral("The board has no pay lines"));
+
+    m_calculation.betPerLine = request.currentBetPerLine;
+    m_calculation.layout = &m_layout;
+    m_board = SlotBoard(m_layout.row, m_layout.coloumn, values.placeHolder);
+    beginAttempts(m_calculation.CombinationSymbols(request.moneyToGiveRound));
+}
+
+void SlotBoardSearch::beginAttempts(std::vector<SlotCombinationCalculation::Symbol> chosen) {
+    m_chosen = std::move(chosen);
+    m_attempt = 0;
+    m_tolerance = 0;
+    losingImages.clear();
+    for (const auto& row : m_calculation.symbols) {
+        const auto isImage = [&](const auto& other) { return other.ImageIndex == row.ImageIndex; };
+        if (std::none_of(m_chosen.begin(), m_chosen.end(), isImage) &&
+            std::find(losingImages.begin(), losingImages.end(), row.ImageIndex) == losingImages.end())
+            losingImages.push_back(row.ImageIndex);
+    }
+    if (losingImages.empty())
+        return fail(BoardOutcome::Error::NoLosingSymbols,
+                    QStringLiteral("The chosen lines use every symbol; none is left to fill the board with"));
+    if (BoardgenerationFrequency <= 0)
+        endAttempts();
+}
+
+void SlotBoardSearch::endAttempts() {
+    // The greedy list can be impossible to draw: on a three-row board, eight lines of one symbol cover the
+    // first three columns and the ninth line wins as well. The exhaustive choice gets attempts of its own.
+    if (m_calculation.greedyChoice) {
+        auto other = m_calculation.ExhaustiveCombinationSymbols(m_request.moneyToGiveRound);
+        if (other != m_chosen)
+            return beginAttempts(std::move(other));
+    }
+    finishWithoutBoard();
+}
+
+bool SlotBoardSearch::runAttempts(int count) {
+    for (; count > 0 && !m_finished; --count) {
+        ++m_attemptsMade;
+        if (attempt())
+            finishComposed();
+        else if (++m_attempt >= BoardgenerationFrequency)
+            endAttempts();
+    }
+    return m_finished;
+}
+
+const BoardOutcome& SlotBoardSearch::run(const BoardRequest& request) {
+    start(request);
+    while (!runAttempts(attemptsPerFrame)) {
+    }
+    return m_outcome;
+}
+
+void SlotBoardSearch::placeLines() {
+    const int empty = m_evaluator->values().placeHolder;
+    for (const lineData& line : currentLines) {
+        for (int column = 0; column < line.comination; ++column) {
+            const int row = line.linePositions[column];
+            if (m_board.at(row, column) == empty) {
+                m_board.set(row, column, line.symbol);
+                continue;
+            }
+            const float draw = m_random.range(0.0f, crossingRange);
+            if (draw < m_request.rtp || m_request.rtp >= crossingRange) {
+                for (int c = 0; c < line.comination; ++c)
+                    m_board.set(line.linePositions[c], c, line.symbol);
+            }
+            break;
+        }
+    }
+}
+
+void SlotBoardSearch::mendLines(int wildBudget) {
+    const int wild = m_evaluator->values().wildSymbol;
+    int wilds = 0;
+    for (const lineData& line : currentLines) {
+        for (int column = 1; column < line.comination; ++column) {
+            const int row = line.linePositions[column];
+            if (m_board.at(row, column) == line.symbol)
+                continue;
+            if (wilds <= wildBudget) {
+                m_board.set(row, column, wild);
+                ++wilds;
+            } else {
+                m_board.set(row, column, line.symbol);
+            }
+        }
+    }
+}
+
+bool SlotBoardSearch::attempt() {
+    m_lineOrder.resize(m_layout.LinesCount());
+    std::iota(m_lineOrder.begin(), m_lineOrder.end(), 0);
+    shuffle(m_lineOrder, m_random);
+
+    currentLines.clear();
+    for (std::size_t k = 0; k < m_chosen.size(); ++k) {
+        const int lineIndex = m_lineOrder[k];
+        currentLines.push_back({lineIndex, m_chosen[k].ImageIndex, m_chosen[k].Combination, 0,
+                                std::span<const int>(m_layout.Lines[lineIndex])});
+    }
+    std::stable_sort(currentLines.begin(), currentLines.end(),
+                     [](const lineData& a, const lineData& b) { return a.comination > b.comination; });
+
+    m_board.fill(m_evaluator->values().placeHolder);
+    const int wildBudget = m_random.range(1, 5);
+    placeLines();
+    mendLines(wildBudget);
+    m_evaluator->evaluate(m_board, m_wins);
+
+    if (m_attempt + 1 >= exactAttempts)
+        m_tolerance += 1;
+    const float target = m_request.moneyToGiveRound;
+    const float margin = sumMargin * target;
+    const float payout = m_wins.total;
+    if (payout > target + margin || target - payout > m_tolerance + margin)
+        return false;
+    // A listed line that pays nothing (a run started by an empty cell, or a length the table lacks)
+    // would be drawn as a win that is not one.
+    if (std::any_of(m_wins.lineWin.begin(), m_wins.lineWin.end(), [](float win) { return !(win > 0); }))
+        return false;
+
+    m_runs.assign(m_layout.LinesCount(), 0);
+    for (std::size_t i = 0; i < m_wins.fillLinesIndex.size(); ++i)
+        m_runs[m_wins.fillLinesIndex[i]] = m_wins.lineSize[i];
+    m_filled = m_board;
+    // A board without room for all its scatters shows fewer.
+    return LosingSymbolFiller::fill(m_filled, *m_evaluator, losingImages, m_runs,
+                                    m_request.isFreeSpin ? m_scatterCount : 0, m_random)
+        .has_value();
+}
+
+void SlotBoardSearch::finishComposed() {
+    PayLineEvaluator::writeSummary(m_wins);
+    m_outcome.source = BoardOutcome::Source::Composed;
+    m_outcome.board = m_filled;
+    m_outcome.FinalPayout = m_wins.total;
+    m_outcome.fillLinesIndex = m_wins.fillLinesIndex;
+    m_outcome.lineSize = m_wins.lineSize;
+    m_outcome.summaryDetails = m_wins.summaryDetails;
+    m_outcome.resultSummary = m_wins.summaryDetails;
+    m_outcome.attempts = m_attemptsMade;
+    const float payout = m_wins.total;
+    if (payout != 0) {
+        if (m_request.freeSpinInstance) {
+            m_outcome.balanceIncrease = payout;
+        } else if (m_request.isFreeSpin) {
+            m_outcome.payoutToSend = m_request.freeSpinPayout;
+            m_outcome.balanceIncrease = payout;
+        } else {
+            m_outcome.payoutToSend = payout;
+        }
+    }
+    // A NaN key would break the map's order.
+    if (!std::isnan(m_request.rtp))
+        m_cache[m_request.rtp].push_back(m_filled);
+    m_finished = true;
+}
+
+void SlotBoardSearch::finishWithoutBoard() {
+    m_outcome.attempts = m_attemptsMade;
+    const auto cached = std::isnan(m_request.rtp) ? m_cache.end() : m_cache.find(m_request.rtp);
+    if (cached != m_cache.end() && !cached->second.empty()) {
+        const std::vector<SlotBoard>& boards = cached->second;
+        m_outcome.source = BoardOutcome::Source::Cached;
+        m_outcome.board = boards[m_random.range(0, static_cast<int>(boards.size()))];
+        const WinningLines wins = m_evaluator->CheckWinningLines(m_outcome.board);
+        m_outcome.FinalPayout = wins.total;
+        m_outcome.fillLinesIndex = wins.fillLinesIndex;
+        m_outcome.lineSize = wins.lineSize;
+        m_outcome.summaryDetails = wins.summaryDetails;
+        m_outcome.resultSummary = wins.summaryDetails;
+        if (!m_request.freeSpinInstance && wins.total != 0)
+            m_outcome.payoutToSend = m_request.isFreeSpin ? m_request.freeSpinPayout : wins.total;
+    } else {
+        m_outcome.source = BoardOutcome::Source::NotFound;
+        m_outcome.resultSummary =
+            QStringLiteral("No Combination found in %1 tries (Combination may not be possible)")
+                .arg(BoardgenerationFrequency);
+        m_outcome.board = NoWinBoard::build(*m_evaluator, m_request.isFreeSpin, m_random);
+    }
+    m_finished = true;
+}
+
+void SlotBoardSearch::fail(BoardOutcome::Error error, const QString& text) {
+    m_outcome.error = error;
+    m_outcome.errorText = text;
+    finishWithoutBoard();
+}

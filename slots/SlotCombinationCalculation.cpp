@@ -1,0 +1,97 @@
+#include "slots/SlotCombinationCalculation.h"
+
+#include "slots/ExhaustiveRowSearch.h"
+#include "slots/SlotLayout.h"
+
+#include <algorithm>
+
+namespace {
+// A run shorter than this never wins.
+constexpr int shortestWin = 3;
+} // namespace
+
+float SlotCombinationCalculation::totalOf(long long multiplierSum) const {
+    return static_cast<float>(multiplierSum) * betPerLine;
+}
+
+bool SlotCombinationCalculation::startChoice(float money) {
+    targetWin = money;
+    bestSymbolCombo.clear();
+    bestTotalWin = 0;
+    bestCount = 0;
+    greedyChoice = false;
+    m_candidates.clear();
+    if (!(betPerLine > 0))
+        return false;
+    // Rows a line of this board can show; a row that can never be drawn would only spoil every attempt.
+    for (int i = 0; i < static_cast<int>(symbols.size()); ++i) {
+        const Symbol& row = symbols[i];
+        if (row.Combination >= shortestWin && (!layout || row.Combination <= layout->coloumn) &&
+            row.Multiplier > 0)
+            m_candidates.push_back(i);
+    }
+    m_limit = std::max(0, layout ? std::min(maxLines, layout->LinesCount()) : maxLines);
+    return true;
+}
+
+void SlotCombinationCalculation::keep(const std::vector<int>& rows, float total) {
+    for (int i : rows)
+        bestSymbolCombo.push_back(symbols[i]);
+    bestTotalWin = total;
+    bestCount = static_cast<int>(rows.size());
+}
+
+void SlotCombinationCalculation::chooseExhaustively(float money) {
+    std::vector<int> multipliers;
+    for (int i : m_candidates)
+        multipliers.push_back(symbols[i].Multiplier);
+    ExhaustiveRowSearch search(std::move(multipliers), m_limit, money, betPerLine);
+    std::vector<int> rows;
+    for (int position : search.run())
+        rows.push_back(m_candidates[position]);
+    keep(rows, search.bestTotal());
+}
+
+std::vector<int> SlotCombinationCalculation::CombinationList(float money) {
+    if (startChoice(money)) {
+        std::vector<int> greedy;
+        long long greedySum = 0;
+        while (static_cast<int>(greedy.size()) < m_limit && totalOf(greedySum) < money) {
+            const auto fits = std::find_if(m_candidates.begin(), m_candidates.end(), [&](int i) {
+                return totalOf(greedySum + symbols[i].Multiplier) <= money;
+            });
+            if (fits == m_candidates.end())
+                break;
+            greedy.push_back(*fits);
+            greedySum += symbols[*fits].Multiplier;
+        }
+        greedyChoice = totalOf(greedySum) >= 0.95f * money;
+        if (greedyChoice)
+            keep(greedy, totalOf(greedySum));
+        else
+            chooseExhaustively(money);
+    }
+    std::vector<int> combinations;
+    for (const Symbol& row : bestSymbolCombo)
+        combinations.push_back(row.Combination);
+    return combinations;
+}
+
+std::vector<SlotCombinationCalculation::Symbol>
+SlotCombinationCalculation::ExhaustiveCombinationSymbols(float money) {
+    if (startChoice(money))
+        chooseExhaustively(money);
+    return bestSymbolCombo;
+}
+
+std::vector<int> SlotCombinationCalculation::winningSymbolList() const {
+    std::vector<int> images;
+    for (const Symbol& row : bestSymbolCombo)
+        images.push_back(row.ImageIndex);
+    return images;
+}
+
+std::vector<SlotCombinationCalculation::Symbol> SlotCombinationCalculation::CombinationSymbols(float money) {
+    CombinationList(money);
+    return bestSymbolCombo;
+}

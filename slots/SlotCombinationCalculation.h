@@ -1,0 +1,60 @@
+#pragma once
+
+#include <limits>
+#include <vector>
+
+struct SlotLayout;
+
+// The row chooser: picks rows of the symbol table whose line wins add up to a target, or come as near
+// below it as the allowed number of lines can.
+class SlotCombinationCalculation {
+public:
+    // One row of the symbol table: a line of Combination equal symbols ImageIndex from column 0 wins
+    // bet per line x Multiplier.
+    struct Symbol {
+        int ImageIndex{0};
+        int Combination{0};
+        int Multiplier{0};
+        bool operator==(const Symbol&) const = default;
+    };
+
+    // Chooses rows for money and returns their Combination values in the order chosen. A greedy pass
+    // that reaches 95 percent of money is taken as it is; otherwise the best list of every table row
+    // combination wins: the nearest total not above money (totals within a millionth of each other count
+    // as equal), then the fewest rows, then the earliest in table order. Rows paying nothing are never
+    // chosen; a bet per line not above 0 chooses nothing.
+    std::vector<int> CombinationList(float money);
+    // The ImageIndex values of the last choice, in the same order.
+    std::vector<int> winningSymbolList() const;
+    // Runs CombinationList and returns the chosen rows.
+    std::vector<Symbol> CombinationSymbols(float money);
+    // The choice of the exhaustive pass alone, for a target the greedy list could not be drawn for.
+    std::vector<Symbol> ExhaustiveCombinationSymbols(float money);
+
+    // Scene data.
+    std::vector<Symbol> symbols;
+    int maxLines{9};
+    // Set by the caller before a choice.
+    float betPerLine{0};
+    // When set, only rows this board can show are chosen (a run of 3 up to its column count), and no more
+    // rows than it has lines.
+    const SlotLayout* layout{nullptr};
+
+    // The last choice.
+    float targetWin{200};
+    std::vector<Symbol> bestSymbolCombo;
+    float bestTotalWin{0};
+    int bestCount{std::numeric_limits<int>::max()};
+    // Whether the last choice is the greedy list.
+    bool greedyChoice{false};
+
+private:
+    float totalOf(long long multiplierSum) const;
+    // Clears the last choice and finds the rows that may be chosen; false when nothing can be.
+    bool startChoice(float money);
+    void keep(const std::vector<int>& rows, float total);
+    void chooseExhaustively(float money);
+
+    std::vector<int> m_candidates;
+    int m_limit{0};
+};

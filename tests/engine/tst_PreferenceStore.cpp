@@ -1,0 +1,220 @@
+#include "engine/PreferenceStore.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <sys/stat.h>
+
+namespace {
+
+mode_t modeOf(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return 0;
+    return info.st_mode & 07777;
+}
+
+// Child mode: store the given pairs, save, report, then wait to be killed.
+int runChild(const QStringList& args) {
+    const QString path = args.value(0);
+    if (!PreferenceStore::open(path))
+        return 2;
+    for (qsizetype i = 1; i + 1 < args.size(); i += 2)
+        PreferenceStore::setString(args[i], args[i + 1]);
+    if (!PreferenceStore::save())
+        return 3;
+    std::puts("saved");
+    std::fflush(stdout);
+    std::getchar();
+    return 0;
+}
+
+} // namespace
+
+class TestPreferenceStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QVERIFY(m_dir.isValid());
+        m_path = m_dir.filePath("prefs/settings.ini");
+    }
+    void cleanup() {
+        PreferenceStore::close();
+        QFile::remove(m_path);
+    }
+
+    void survivesKillRightAfterSave_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("plain") << "wallet"
+                               << "1250.50";
+        QTest::newRow("empty value") << "music"
+                                     << "";
+        QTest::newRow("unicode") << "name" << QString::fromUtf8("Ravi \u20b9 \u0930\u0935\u093f");
+        QTest::newRow("commas and quotes") << "share_text"
+                                           << "Join, \"now\", and win";
+        QTest::newRow("line breaks") << "msg"
+                                     << "one\ntwo\r\nthree";
+        QTest::newRow("variant-looking text") << "token"
+                                              << "@Variant(\\0\\0\\0\\x7f)";
+        QTest::newRow("ini syntax in value") << "x"
+                                             << "[General]\nkey=value;";
+        QTest::newRow("slash in key") << "a/b//c"
+                                      << "1";
+        QTest::newRow("backslash in key") << "a\\b"
+                                          << "2";
+        QTest::newRow("escape-looking key") << "a%2Fb"
+                                            << "3";
+        QTest::newRow("scene-like key") << "Join_Table(Pool)"
+                                        << "4";
+        QTest::newRow("key with spaces and equals") << " k = v "
+                                                    << "5";
+        QTest::newRow("ini words as keys") << "General"
+                                           << "6";
+        QTest::newRow("ini syntax in key") << "[x];#y"
+                                           << "7";
+    }
+    void survivesKillRightAfterSave() {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        runChildAndKill({key, value, "other", "kept"});
+
+        QVERIFY(PreferenceStore::open(m_path));
+        QVERIFY(PreferenceStore::has(key));
+        QCOMPARE(PreferenceStore::getString(key), value);
+        QCOMPARE(PreferenceStore::getString("other"), QString("kept"));
+    }
+
+    void missingKeyReadsEmpty() {
+        QVERIFY(PreferenceStore::open(m_path));
+        QVERIFY(!PreferenceStore::has("id"));
+        QCOMPARE(PreferenceStore::getString("id"), QString());
+        PreferenceStore::setString("id", "");
+        QVERIFY(PreferenceStore::has("id"));
+        QCOMPARE(PreferenceStore::getString("id"), QString(""));
+    }
+
+    void keysAreCaseSensitive() {
+        QVERIFY(PreferenceStore::open(m_path));
+        PreferenceStore::setString("wallet", "1");
+        PreferenceStore::setString("Wallet", "2");
+        QVERIFY(PreferenceStore::save());
+        reopen();
+        QCOMPARE(PreferenceStore::getString("wallet"), QString("1"));
+        QCOMPARE(PreferenceStore::getString("Wallet"), QString("2"));
+    }
+
+    void emptyKeyNeverTouchesOtherValues() {
+        QVERIFY(PreferenceStore::open(m_path));
+        PreferenceStore::setString("id", "7");
+        PreferenceStore::setString("", "x");
+        PreferenceStore::deleteKey("");
+        QVERIFY(PreferenceStore::save());
+        QVERIFY(!PreferenceStore::has(""));
+        reopen();
+        QCOMPARE(PreferenceStore::getString("id"), QString("7"));
+    }
+
+    void deleteKeyRemovesOnlyThatKey() {
+        QVERIFY(PreferenceStore::open(m_path));
+        PreferenceStore::setString("id", "7");
+        PreferenceStore::setString("token", "abc");
+        QVERIFY(PreferenceStore::save());
+        PreferenceStore::deleteKey("token");
+        QVERIFY(!PreferenceStore::has("token"));
+        QVERIFY(PreferenceStore::save());
+        reopen();
+        QVERIFY(!PreferenceStore::has("token"));
+        QCOMPARE(PreferenceStore::getString("id"), QString("7"));
+    }
+
+    void deleteAllEmptiesTheFile() {
+        runChildAndKill({"id", "7", "token", "abc", "a/b", "c"});
+        QVERIFY(PreferenceStore::open(m_path));
+        PreferenceStore::deleteAll();
+        QVERIFY(!PreferenceStore::has("id"));
+        QVERIFY(PreferenceStore::save());
+        reopen();
+        QVERIFY(!PreferenceStore::has("id"));
+        QVERIFY(!PreferenceStore::has("token"));
+        QVERIFY(!PreferenceStore::has("a/b"));
+        PreferenceStore::setString("id", "8");
+        QVERIFY(PreferenceStore::save());
+        reopen();
+        QCOMPARE(PreferenceStore::getString("id"), QString("8"));
+    }
+
+    void fileIsOwnerOnly() {
+        QVERIFY(PreferenceStore::open(m_path));
+        QCOMPARE(modeOf(m_path), mode_t(0600));
+        PreferenceStore::setString("token", "secret");
+        QVERIFY(PreferenceStore::save());
+        QCOMPARE(modeOf(m_path), mode_t(0600));
+    }
+
+    void existingFileIsNarrowedToOwnerOnly() {
+        QVERIFY(PreferenceStore::open(m_path));
+        PreferenceStore::setString("id", "7");
+        QVERIFY(PreferenceStore::save());
+        PreferenceStore::close();
+        QCOMPARE(::chmod(QFile::encodeName(m_path).constData(), 0644), 0);
+
+        QVERIFY(PreferenceStore::open(m_path));
+        QCOMPARE(modeOf(m_path), mode_t(0600));
+        QCOMPARE(PreferenceStore::getString("id"), QString("7"));
+    }
+
+    void unusableFileKeepsStoreInMemory() {
+        QFile blocker(m_dir.filePath("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QVERIFY(!PreferenceStore::open(m_dir.filePath("blocker/settings.ini")));
+        PreferenceStore::setString("id", "7");
+        QCOMPARE(PreferenceStore::getString("id"), QString("7"));
+        QVERIFY(PreferenceStore::filePath().isEmpty());
+    }
+
+private:
+    void reopen() {
+        PreferenceStore::close();
+        QVERIFY(PreferenceStore::open(m_path));
+    }
+
+    // Runs this binary in child mode to store the pairs, and kills it with SIGKILL as soon as its save
+    // has returned.
+    void runChildAndKill(const QStringList& pairs) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), QStringList{"--child", m_path} + pairs);
+        QVERIFY(child.waitForStarted());
+        QByteArray out;
+        while (!out.contains("saved") && child.waitForReadyRead(10000))
+            out += child.readAllStandardOutput();
+        QVERIFY2(out.contains("saved"), out.constData());
+        child.kill();
+        QVERIFY(child.waitForFinished());
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    }
+
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+int main(int argc, char* argv[]) {
+    if (argc > 1 && qstrcmp(argv[1], "--child") == 0) {
+        QStringList args;
+        for (int i = 2; i < argc; ++i)
+            args << QString::fromLocal8Bit(argv[i]);
+        return runChild(args);
+    }
+    QCoreApplication app(argc, argv);
+    TestPreferenceStore test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_PreferenceStore.moc"
