@@ -1,15 +1,18 @@
 #include "engine/Tweens.h"
 
+#include "engine/CanvasGroup.h"
+#include "engine/Graphic.h"
 #include "engine/JumpTween.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/SequenceCore.h"
 #include "engine/ShakeTween.h"
+#include "engine/SpriteRenderer.h"
 
-bool Tweens::refuseNull(const void* transform) {
-    if (transform)
+bool Tweens::refuseNull(const void* target) {
+    if (target)
         return false;
-    qCWarning(lcEngine) << "a tween was asked for a null transform";
+    qCWarning(lcEngine) << "a tween was asked for a null target";
     return true;
 }
 
@@ -192,6 +195,46 @@ Tween Tweens::shakeRotation(Transform* transform, float duration, float strength
         duration, shakeOptions(strength, vibrato, randomness, fadeOut));
     core->setTarget(transform);
     return start(std::move(core));
+}
+
+Tween Tweens::color(Graphic* graphic, const QColor& color, float duration) {
+    if (refuseNull(graphic))
+        return {};
+    return to<QColor>(
+        graphic, [graphic] { return graphic->color(); },
+        [graphic](const QColor& at) { graphic->setColor(at); }, color, duration);
+}
+
+Tween Tweens::fade(Graphic* graphic, float alpha, float duration) {
+    if (refuseNull(graphic))
+        return {};
+    return to<float>(
+        graphic, [graphic] { return graphic->alpha(); },
+        [graphic](const float& at) { graphic->setAlpha(at); }, alpha, duration);
+}
+
+Tween Tweens::color(SpriteRenderer* sprite, const QColor& color, float duration) {
+    if (refuseNull(sprite))
+        return {};
+    return to<QColor>(
+        sprite, [sprite] { return sprite->color(); }, [sprite](const QColor& at) { sprite->setColor(at); },
+        color, duration);
+}
+
+Tween Tweens::fade(SpriteRenderer* sprite, float alpha, float duration) {
+    if (refuseNull(sprite))
+        return {};
+    return to<float>(
+        sprite, [sprite] { return sprite->alpha(); }, [sprite](const float& at) { sprite->setAlpha(at); },
+        alpha, duration);
+}
+
+Tween Tweens::fade(CanvasGroup* group, float alpha, float duration) {
+    if (refuseNull(group))
+        return {};
+    return to<float>(
+        group, [group] { return group->alpha(); }, [group](const float& at) { group->setAlpha(at); }, alpha,
+        duration);
 }
 
 Tween Tweens::value(float from, float to, float duration, std::function<void(float)> onValue) {

@@ -16,6 +16,10 @@
 #include <memory>
 #include <vector>
 
+class CanvasGroup;
+class Graphic;
+class SpriteRenderer;
+
 // The tween library's entry points. Each call makes a tween that runs at once (from the next frame, after
 // its delay) on the running Engine's game time, and returns its handle for settings and control (Tween.h).
 // Durations are seconds; a duration of 0 lands on the end in the first frame. Tweens on a transform are
@@ -59,6 +63,13 @@ public:
     static Tween shakeRotation(Transform* transform, float duration, float strength = 90.0f, int vibrato = 10,
                                float randomness = 90.0f, bool fadeOut = true);
 
+    // Colour and alpha of what is drawn: a widget (Image, Text), a sprite, a canvas group's alpha.
+    static Tween color(Graphic* graphic, const QColor& color, float duration);
+    static Tween fade(Graphic* graphic, float alpha, float duration);
+    static Tween color(SpriteRenderer* sprite, const QColor& color, float duration);
+    static Tween fade(SpriteRenderer* sprite, float alpha, float duration);
+    static Tween fade(CanvasGroup* group, float alpha, float duration);
+
     // Any value through a getter and a setter: float, double, int (rounded), QVector2D, QVector3D, QColor,
     // QQuaternion. target binds the tween (may be null: then the caller keeps the getter and setter safe).
     template <class T>
@@ -93,7 +104,7 @@ public:
 
 private:
     template <class Core> static Tween start(std::shared_ptr<Core> core);
-    static bool refuseNull(const void* transform);
+    static bool refuseNull(const void* target);
 };
 
 template <class Core> Tween Tweens::start(std::shared_ptr<Core> core) {

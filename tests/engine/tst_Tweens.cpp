@@ -1,10 +1,14 @@
+#include "engine/CanvasGroup.h"
 #include "engine/Cloneable.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/RandomSource.h"
 #include "engine/RectTransform.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
+#include "engine/WaitForCompletion.h"
 
 #include "support/GameTime.h"
 
@@ -52,6 +56,24 @@ protected:
     }
 };
 
+// Pops a panel in and out, waiting for each tween, as the pop-up helpers do.
+class PopUp : public Cloneable<PopUp> {
+public:
+    QStringList log;
+
+    Routine openAndClose(Transform* panel) {
+        co_await Tweens::scale(panel, 1.0f, 0.3f).setEase(Ease::OutBack);
+        log.append(QString("open@%1").arg(Time::frameCount()));
+        co_await WaitForCompletion(Tweens::scale(panel, 0.0f, 0.2f).setEase(Ease::InBack));
+        log.append(QString("closed@%1").arg(Time::frameCount()));
+        Tween ended;
+        co_await ended;
+        log.append(QString("ended@%1").arg(Time::frameCount()));
+        co_await Tweens::scale(panel, 3.0f, 1.0f);
+        log.append("never");
+    }
+};
+
 // An alpha a fade can drive through a getter and setter, as a widget's colour.
 class Tint : public Cloneable<Tint> {
 public:
@@ -85,12 +107,13 @@ private slots:
     void jumpArcs();
     void shakeReturnsToItsOrigin();
     void faultyCallbackIsLogged();
+    void routinesAwaitTweens();
 };
 
 void TweensTest::endsExactlyAtDuration_data() {
     QTest::addColumn<QString>("kind");
-    for (const char* kind : {"move", "worldMoveUnderAParent", "localMove", "localMoveY", "anchorPos", "anchorPosX", "scale", "fade",
-                             "color", "int", "value", "path", "jump"})
+    for (const char* kind : {"move", "worldMoveUnderAParent", "localMove", "localMoveY", "anchorPos",
+                             "anchorPosX", "scale", "fade", "color", "int", "value", "path", "jump"})
         QTest::newRow(kind) << QString(kind);
 }
 
@@ -142,6 +165,24 @@ void TweensTest::endsExactlyAtDuration() {
             tint, [tint] { return tint->color; }, [tint](const QColor& c) { tint->color = c; },
             QColor(10, 200, 30, 128), 0.3f);
         atEnd = [=] { return tint->color == QColor(10, 200, 30, 128); };
+    } else if (kind == "imageFade") {
+        auto* image = object->addComponent<Image>();
+        tween = Tweens::fade(image, 0.0f, 0.3f);
+        atEnd = [=] { return image->color() == QColor(255, 255, 255, 0); };
+    } else if (kind == "imageColor") {
+        auto* image = object->addComponent<Image>();
+        tween = Tweens::color(image, QColor(0x74, 0x74, 0x74), 0.3f);
+        atEnd = [=] { return image->color() == QColor(0x74, 0x74, 0x74); };
+    } else if (kind == "spriteFade") {
+        auto* sprite = root->addComponent<SpriteRenderer>();
+        sprite->setAlpha(0.0f);
+        tween = Tweens::fade(sprite, 1.0f, 0.3f);
+        atEnd = [=] { return sprite->alpha() == 1.0f; };
+    } else if (kind == "canvasGroupFade") {
+        auto* group = object->addComponent<CanvasGroup>();
+        group->setAlpha(0.0f);
+        tween = Tweens::fade(group, 1.0f, 0.3f);
+        atEnd = [=] { return group->alpha() == 1.0f; };
     } else if (kind == "int") {
         tween = Tweens::to<int>(
             nullptr, [&counted] { return counted; }, [&counted](const int& v) { counted = v; }, 1250, 0.3f);
@@ -573,6 +614,22 @@ void TweensTest::faultyCallbackIsLogged() {
     GameTime::stepFrames(5);
     QCOMPARE(panel->localScale(), QVector3D(2, 2, 2));
     QCOMPARE(completed, 1);
+}
+
+void TweensTest::routinesAwaitTweens() {
+    Engine engine;
+    GameObject* panel = GameObject::create("Panel");
+    panel->transform()->setLocalScale({0, 0, 0});
+    auto* popUp = panel->addComponent<PopUp>();
+    popUp->startRoutine(popUp->openAndClose(panel->transform()));
+    GameTime::stepFrames(40);
+    // The routine resumes in the frame its tween ends; an ended tween does not hold it.
+    QCOMPARE(popUp->log, QStringList({"open@18", "closed@30", "ended@30"}));
+    QCOMPARE(Tweens::count(panel), 1);
+    // Its object going ends the last tween and the routine with it.
+    Object::destroy(panel);
+    GameTime::stepSeconds(2.0);
+    QCOMPARE(Tweens::count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TweensTest)
