@@ -276,6 +276,11 @@ void HttpClient::onFinished(CallId id) {
                 return;
             }
             ++call.redirects;
+            const QUrl previous(call.request.url);
+            // The caller's headers were meant for the first host only.
+            if (next.scheme() != previous.scheme() || next.host() != previous.host() ||
+                next.port(0) != previous.port(0))
+                call.request.headers.clear();
             call.request.url = next.toString(QUrl::FullyEncoded);
             start(call);
             return;

@@ -409,6 +409,11 @@ control.post("/sockets", (req, res) => {
     }
     res.json({ ok: true });
 });
+// Closes every idle keep-alive HTTP connection, as a server does when its keep-alive time runs out.
+control.post("/close-idle", (req, res) => {
+    res.once("finish", () => server.closeIdleConnections());
+    res.json({ ok: true });
+});
 control.post("/quit", (req, res) => {
     res.json({ ok: true });
     setImmediate(() => process.exit(0));
