@@ -315,6 +315,13 @@ void HttpClient::onFailed(CallId id, const QString& message) {
         // safe because it has not answered anything yet.
         if (staleKeepAlive && !call.retried) {
             call.retried = true;
+            // Its idle siblings are likely just as stale: the retry goes out on a new connection.
+            for (auto [it, end] = m_idle.equal_range(call.origin.key); it != end;) {
+                it->second->disconnect(this);
+                it->second->abort();
+                it->second->deleteLater();
+                it = m_idle.erase(it);
+            }
             dispatch(id);
             return;
         }

@@ -2,6 +2,8 @@
 #include "net/HttpClient.h"
 
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
 #include <QtTest>
 
 #include <optional>
@@ -47,6 +49,7 @@ private slots:
     void invalidAddressOrHeaderFailsLater();
     void sequentialCallsShareOneConnection();
     void connectionClosedByTheServerWhileIdleIsReplaced();
+    void requestOnAConnectionTheServerJustClosedIsRetriedOnce();
     void progressReachesTheAnnouncedTotal();
     void cancelledCallNeverCallsBack();
     void silentServerTimesOut();
@@ -324,6 +327,28 @@ void TestHttpClient::connectionClosedByTheServerWhileIdleIsReplaced() {
     QVERIFY(run([&](auto done) { m_client.postMultipart(request("/k"), {}, done); }).ok());
     m_peer.control("/close-idle", Json::object());
     QVERIFY(run([&](auto done) { m_client.postMultipart(request("/k"), {}, done); }).ok());
+    const Json http = m_peer.httpRecords();
+    QCOMPARE(http.size(), size_t(2));
+    QVERIFY(http[0]["remotePort"] != http[1]["remotePort"]);
+}
+
+void TestHttpClient::requestOnAConnectionTheServerJustClosedIsRetriedOnce() {
+    m_peer.setJsonReply("/k", {{"code", 200}});
+    QVERIFY(run([&](auto done) { m_client.postMultipart(request("/k"), {}, done); }).ok());
+    // Closed behind the client's back: the control call bypasses the event loop, so the client has not
+    // seen the close when its next request goes out on that connection.
+    QTcpSocket control;
+    control.connectToHost(QStringLiteral("127.0.0.1"), m_peer.port());
+    QVERIFY(control.waitForConnected(5000));
+    control.write("POST /__peer/close-idle HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+                  "Content-Length: 2\r\nConnection: close\r\n\r\n{}");
+    while (control.waitForReadyRead(5000))
+        control.readAll();
+    QThread::msleep(50);
+    const HttpResult result = run([&](auto done) {
+        m_client.postMultipart(request("/k"), {{"n", "2"}}, done);
+    });
+    QVERIFY2(result.ok(), qPrintable(result.error ? result.error->message : QString()));
     const Json http = m_peer.httpRecords();
     QCOMPARE(http.size(), size_t(2));
     QVERIFY(http[0]["remotePort"] != http[1]["remotePort"]);
