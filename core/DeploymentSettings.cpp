@@ -31,6 +31,9 @@ DeploymentSettings DeploymentSettings::fromFile(const QString& path) {
     s.apiToken = file.value("api_token").toString();
     s.appVersion = file.value("app_version").toString();
     s.localContent = file.value("local_content", false).toBool();
+    s.signUpOtp = file.value("sign_up_otp").toString();
+    s.signUpOtpId = file.value("sign_up_otp_id").toString();
+    s.chatChannelUrl = file.value("chat_channel_url").toString();
     return s;
 }
 

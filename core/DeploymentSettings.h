@@ -12,6 +12,9 @@ struct DeploymentSettings {
     QString apiToken;    // sent as the "Token" request header; never logged
     QString appVersion;
     bool localContent = false; // skip downloads and use the packaged content
+    QString signUpOtp;         // the one-time code every sign-up sends (4 digits); never logged
+    QString signUpOtpId;       // the id of that code (6 digits)
+    QString chatChannelUrl;    // the service's chat channel, opened from the home screen
 
     // Reads the [deployment] group of an INI file; missing keys stay empty. Host addresses are normalised to
     // the trailing-slash forms above.

@@ -2,10 +2,15 @@
 
 #include "engine/Engine.h"
 #include "engine/GuardedCall.h"
+#include "engine/RoutineScheduler.h"
 
 Component::~Component() {
-    if (m_slot >= 0 && Engine::exists())
-        Engine::instance().unregisterComponent(this);
+    if (!Engine::exists())
+        return;
+    Engine& engine = Engine::instance();
+    engine.m_routines->stopAll(this);
+    if (m_slot >= 0)
+        engine.unregisterComponent(this);
 }
 
 Transform* Component::transform() const {
@@ -57,6 +62,23 @@ void Component::deliverDeactivation() {
         m_enableDelivered = false;
         guardedCall("onDisable", m_gameObject, [this] { onDisable(); });
     }
+    stopAllRoutines();
+}
+
+RoutineHandle Component::startRoutine(Routine routine) {
+    if (m_destroyPending || !m_gameObject->isLive()) {
+        qCWarning(lcEngine).noquote() << "cannot start a routine on inactive" << m_gameObject->path();
+        return {};
+    }
+    return Engine::instance().m_routines->start(this, std::move(routine));
+}
+
+void Component::stopRoutine(const RoutineHandle& handle) {
+    Engine::instance().m_routines->stop(this, handle);
+}
+
+void Component::stopAllRoutines() {
+    Engine::instance().m_routines->stopAll(this);
 }
 
 bool Component::receivesFrameCalls() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/RoutineHandle.h"
 
 #include <memory>
 #include <vector>
@@ -27,9 +29,10 @@
 //   enabled components of active objects.
 // - onDestroy(): once, when a component that got awake() is removed (destroy of it or its object, a scene
 //   unload, the engine shutting down).
-// Objects are activated parent first, components in the order they were added; a component gets awake()
-// and onEnable() before the next component gets its awake(). An exception escaping a lifecycle method is
-// logged and the engine goes on.
+// Objects are activated and deactivated parent first, components in the order they were added; a
+// component gets awake() and onEnable() before the next component gets its awake(). Once destroy() has
+// been called on a component or its object, it gets no more frame calls. An exception escaping a
+// lifecycle method is logged and the engine goes on.
 class Component : public Object {
 public:
     ~Component() override;
@@ -48,6 +51,13 @@ public:
     template <class T> T* getComponent() const;
     template <class T> T* getComponentInChildren(bool includeInactive = false) const;
     template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+
+    // Starts routine with this component as its owner and runs it up to its first wait (see Routine.h).
+    // Refused with a warning (empty handle) while the object is inactive or being destroyed.
+    RoutineHandle startRoutine(Routine routine);
+    // Ends the routine at its current wait; a routine stopping itself ends at its next wait.
+    void stopRoutine(const RoutineHandle& handle);
+    void stopAllRoutines();
 
     // A new, unattached copy of this component's settings, for instantiate(). Derive from Cloneable<T> to
     // get one from the copy constructor.
@@ -74,10 +84,11 @@ protected:
 private:
     friend class Engine;
     friend class GameObject;
+    friend class RoutineScheduler;
 
     // Awake if not yet, then onEnable when enabled, while the object is live.
     void deliverActivation();
-    // onDisable when enabled, then stop routines.
+    // onDisable when enabled; routines stop.
     void deliverDeactivation();
     bool receivesFrameCalls() const;
 

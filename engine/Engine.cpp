@@ -1,8 +1,10 @@
 #include "engine/Engine.h"
 
-#include "engine/EngineCoreLog.h"
 #include "engine/GameObject.h"
 #include "engine/GuardedCall.h"
+#include "engine/Log.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/SceneManager.h"
 
 #include <algorithm>
 
@@ -14,7 +16,8 @@ constexpr double TimeTolerance = 1e-6;
 constexpr int DestroyPasses = 8;
 } // namespace
 
-Engine::Engine() {
+Engine::Engine()
+    : m_routines(std::make_unique<RoutineScheduler>()), m_scenes(std::make_unique<SceneManager>()) {
     if (s_instance)
         qFatal("only one Engine may exist at a time");
     s_instance = this;
@@ -45,7 +48,7 @@ bool Engine::exists() {
 
 void Engine::step(float unscaledDeltaTime) {
     if (m_inFrame) {
-        qCWarning(lcEngineCore) << "step() called inside a frame; ignored";
+        qCWarning(lcEngine) << "step() called inside a frame; ignored";
         return;
     }
     m_inFrame = true;
@@ -56,8 +59,11 @@ void Engine::step(float unscaledDeltaTime) {
     runFixedSteps();
     forEachReceiving("update", [](Component* component) { component->update(); });
     runHooks(FramePhase::AfterUpdate);
+    m_routines->resumeReady(false);
     forEachReceiving("lateUpdate", [](Component* component) { component->lateUpdate(); });
     runHooks(FramePhase::AfterLateUpdate);
+    m_routines->resumeReady(true);
+    m_scenes->processLoads();
     processDestroyQueue();
     compactComponents();
     m_inFrame = false;
@@ -256,6 +262,16 @@ void Engine::destroyNow(GameObject* object) {
         return;
     std::unique_ptr<GameObject> removed = std::move(*it);
     siblings.erase(it);
+}
+
+void Engine::destroyUnkeptRoots() {
+    std::vector<Ref<GameObject>> unkept;
+    for (const auto& root : m_roots)
+        if (!root->m_keepOnLoad)
+            unkept.emplace_back(root.get());
+    for (const auto& root : unkept)
+        if (GameObject* object = root.get())
+            destroyNow(object);
 }
 
 void Engine::destroyNow(Component* component) {

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+class RoutineScheduler;
+
 // Where a frame hook runs within Engine::step().
 enum class FramePhase {
     FrameStart,     // after the clock advanced and posted actions ran, before start()
@@ -30,7 +32,8 @@ public:
     static bool exists();
 
     // Runs one frame of unscaledDeltaTime seconds (negative counts as 0); see Component.h for the order.
-    // Ignored with a warning when called from inside a frame.
+    // Every fixed step that fits runs, so the app bounds the frame time after a long stall. Ignored with
+    // a warning when called from inside a frame.
     void step(float unscaledDeltaTime);
     bool inFrame() const { return m_inFrame; }
 
@@ -51,10 +54,13 @@ public:
     int addFrameHook(FramePhase phase, std::function<void()> hook);
     void removeFrameHook(int id);
 
+    SceneManager& scenes() { return *m_scenes; }
+
 private:
     friend class Component;
     friend class GameObject;
     friend class Object;
+    friend class SceneManager;
     friend class Time;
 
     struct Clock {
@@ -81,6 +87,8 @@ private:
     void scheduleDestroy(Component* component);
     void destroyNow(GameObject* object);
     void destroyNow(Component* component);
+    // Scene activation: every root not kept across loads goes at once.
+    void destroyUnkeptRoots();
     void processDestroyQueue();
     void advanceClock(float unscaledDeltaTime);
     void runPosted();
@@ -92,6 +100,8 @@ private:
     static inline Engine* s_instance = nullptr;
 
     Clock m_clock;
+    std::unique_ptr<RoutineScheduler> m_routines;
+    std::unique_ptr<SceneManager> m_scenes;
     std::vector<std::unique_ptr<GameObject>> m_roots;
     // Every attached component in the order added; null where one was removed, until compacted.
     std::vector<Component*> m_components;

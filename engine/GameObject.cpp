@@ -1,7 +1,7 @@
 #include "engine/GameObject.h"
 
 #include "engine/Engine.h"
-#include "engine/EngineCoreLog.h"
+#include "engine/Log.h"
 #include "engine/RectTransform.h"
 
 #include <algorithm>
@@ -109,7 +109,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
         return;
     for (const GameObject* up = parent; up; up = up->m_parent) {
         if (up == this) {
-            qCWarning(lcEngineCore).noquote() << "cannot move" << path() << "under itself";
+            qCWarning(lcEngine).noquote() << "cannot move" << path() << "under itself";
             return;
         }
     }
@@ -246,7 +246,7 @@ std::unique_ptr<GameObject> GameObject::cloneTree(ObjectMap& copies) const {
     for (const auto& component : m_components) {
         std::unique_ptr<Component> clone = component->clone();
         if (!clone) {
-            qCWarning(lcEngineCore).noquote() << "a component of" << path() << "gave no clone; left out";
+            qCWarning(lcEngine).noquote() << "a component of" << path() << "gave no clone; left out";
             continue;
         }
         clone->m_gameObject = copy.get();

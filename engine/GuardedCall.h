@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/EngineCoreLog.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 
 #include <exception>
 
@@ -11,10 +11,10 @@ template <class F> void guardedCall(const char* what, const GameObject* where, F
     try {
         call();
     } catch (const std::exception& error) {
-        qCWarning(lcEngineCore).noquote()
+        qCWarning(lcEngine).noquote()
             << what << "of" << (where ? where->path() : QStringLiteral("-")) << "failed:" << error.what();
     } catch (...) {
-        qCWarning(lcEngineCore).noquote()
+        qCWarning(lcEngine).noquote()
             << what << "of" << (where ? where->path() : QStringLiteral("-")) << "failed";
     }
 }

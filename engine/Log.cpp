@@ -2,6 +2,7 @@
 
 Q_LOGGING_CATEGORY(lcEngine, "engine")
 Q_LOGGING_CATEGORY(lcNet, "net")
+Q_LOGGING_CATEGORY(lcRecords, "records")
 Q_LOGGING_CATEGORY(lcCore, "core")
 Q_LOGGING_CATEGORY(lcAccount, "account")
 Q_LOGGING_CATEGORY(lcWallet, "wallet")

@@ -10,12 +10,11 @@
 // been deleted. Hold one wherever a reference may outlive its target: in routines, callbacks, tasks and
 // components that point at other objects.
 template <class T> class Ref {
-    static_assert(std::is_base_of_v<Object, std::remove_const_t<T>>, "Ref<T> needs an Object type");
-
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : m_target(target) {
+        static_assert(std::is_base_of_v<Object, std::remove_const_t<T>>, "Ref<T> needs an Object type");
         if (target)
             m_life = static_cast<const Object*>(target)->m_life;
     }

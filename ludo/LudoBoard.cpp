@@ -86,7 +86,7 @@ bool LudoBoard::allHome(int seat) const {
     for (int token = 0; token < TokensPerSeat; ++token)
         if (position(seat, token) != Home)
             return false;
-    return isToken(seat, 0);
+    return true;
 }
 
 int LudoBoard::furthestToken(int seat) const {

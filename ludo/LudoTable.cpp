@@ -1,8 +1,8 @@
 #include "ludo/LudoTable.h"
 
+#include "engine/Log.h"
 #include "engine/RandomSource.h"
 #include "ludo/BattleResult.h"
-#include "ludo/LudoLog.h"
 #include "ludo/LudoPreferences.h"
 #include "ludo/LudoRules.h"
 #include "ludo/LudoTableListener.h"
@@ -91,6 +91,7 @@ bool LudoTable::playerJoinData(const LudoGameSetup& setup) {
     m_turn.startTurnSeatIndex = 0;
     m_userStartIndex = 0;
     m_join = JoinTableResponseData();
+    m_numbers = NumberMoves();
     if (m_mode == GameMode::Number) {
         m_numbers.deal(m_random, m_settings.userTurnCountStart);
         m_join.playerMoves = m_numbers.selfPlayerMovesList();

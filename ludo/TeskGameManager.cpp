@@ -1,7 +1,7 @@
 #include "ludo/TeskGameManager.h"
 
-#include "ludo/DefaultNumberText.h"
-#include "ludo/LudoLog.h"
+#include "engine/Format.h"
+#include "engine/Log.h"
 
 #include <initializer_list>
 #include <utility>
@@ -17,8 +17,9 @@ QString text(const QString& value) {
         Json(value.toStdString()).dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
+// The .NET default number text the table server's peers write: "10", "2.5".
 QString number(float value) {
-    return ludo::defaultNumberText(value);
+    return Format::number(value);
 }
 
 QString number(int value) {

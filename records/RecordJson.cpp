@@ -1,11 +1,9 @@
 #include "records/RecordJson.h"
 
-#include <QLoggingCategory>
+#include "engine/Log.h"
 
 #include <charconv>
 #include <cmath>
-
-Q_LOGGING_CATEGORY(lcRecords, "client.records")
 
 namespace {
 

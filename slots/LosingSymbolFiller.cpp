@@ -5,9 +5,10 @@
 
 #include <utility>
 
-bool LosingSymbolFiller::fill(SlotBoard& board, const PayLineEvaluator& evaluator,
-                              const std::vector<int>& losingImages, const std::vector<int>& runs,
-                              int scatters, RandomSource& random) {
+std::optional<int> LosingSymbolFiller::fill(SlotBoard& board, const PayLineEvaluator& evaluator,
+                                            const std::vector<int>& losingImages,
+                                            const std::vector<int>& runs, int scatters,
+                                            RandomSource& random) {
     const SymbolValues& values = evaluator.values();
     const int size = static_cast<int>(losingImages.size());
     std::vector<std::pair<int, int>> filled;
@@ -24,7 +25,7 @@ bool LosingSymbolFiller::fill(SlotBoard& board, const PayLineEvaluator& evaluato
                     used = candidate;
             }
             if (used < 0)
-                return false;
+                return std::nullopt;
             filled.emplace_back(row, column);
             index = used + 1;
             if (index == size)
@@ -33,7 +34,7 @@ bool LosingSymbolFiller::fill(SlotBoard& board, const PayLineEvaluator& evaluato
     }
 
     if (scatters == 0)
-        return true;
+        return 0;
     shuffle(filled, random);
     int placed = 0;
     for (auto [row, column] : filled) {
@@ -46,5 +47,5 @@ bool LosingSymbolFiller::fill(SlotBoard& board, const PayLineEvaluator& evaluato
         else
             board.set(row, column, losing);
     }
-    return placed == scatters;
+    return placed;
 }

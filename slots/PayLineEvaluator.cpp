@@ -1,12 +1,9 @@
 #include "slots/PayLineEvaluator.h"
 
+#include "engine/Format.h"
+
 namespace {
 constexpr int shortestWin = 3;
-
-// A float as the system prints one by default: up to 7 significant digits.
-QString floatText(float value) {
-    return QString::number(double(value), 'g', 7);
-}
 } // namespace
 
 PayLineEvaluator::PayLineEvaluator(const SlotLayout& layout,
@@ -63,13 +60,13 @@ void PayLineEvaluator::evaluate(const SlotBoard& board, WinningLines& into) cons
 }
 
 void PayLineEvaluator::writeSummary(WinningLines& lines) {
-    QString text =
-        QStringLiteral("Return to Player Rs: %1\n\nMultipliers: ").arg(double(lines.total), 0, 'f', 2);
+    QString text = QStringLiteral("Return to Player Rs: ") + Format::number(lines.total, u"0.00") +
+                   QStringLiteral("\n\nMultipliers: ");
     for (std::size_t i = 0; i < lines.fillLinesIndex.size(); ++i) {
         text += QStringLiteral("Line %1: x%2 %3, ")
                     .arg(lines.fillLinesIndex[i])
                     .arg(lines.lineSize[i])
-                    .arg(floatText(lines.lineWin[i]));
+                    .arg(Format::number(lines.lineWin[i]));
     }
     lines.summaryDetails = text;
 }

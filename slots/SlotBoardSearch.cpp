@@ -12,7 +12,8 @@
 namespace {
 // Attempts from this running number on allow a tolerance growing by 1 each.
 constexpr int exactAttempts = 200;
-// A crossing overwrites the earlier line when a draw from 0 to this is below the rtp.
+// A crossing overwrites the earlier line when a draw from 0 to this is below the rtp, so always from an rtp
+// of this on.
 constexpr float crossingRange = 5.0f;
 // Sums of the same amounts in another order differ in the last bits; a margin this far relative to the
 // target keeps such a board from reading as above it.
@@ -28,8 +29,7 @@ void SlotBoardSearch::start(const BoardRequest& request) {
     m_request = request;
     m_outcome = BoardOutcome();
     m_finished = false;
-    m_attempt = 0;
-    m_tolerance = 0;
+    m_attemptsMade = 0;
     currentLines.clear();
     m_scatterCount = m_random.range(3, 5);
     const SymbolValues values(m_normalSymbolCount);
@@ -46,8 +46,14 @@ void SlotBoardSearch::start(const BoardRequest& request) {
 
     m_calculation.betPerLine = request.currentBetPerLine;
     m_calculation.layout = &m_layout;
-    m_chosen = m_calculation.CombinationSymbols(request.moneyToGiveRound);
+    m_board = SlotBoard(m_layout.row, m_layout.coloumn, values.placeHolder);
+    beginAttempts(m_calculation.CombinationSymbols(request.moneyToGiveRound));
+}
 
+void SlotBoardSearch::beginAttempts(std::vector<SlotCombinationCalculation::Symbol> chosen) {
+    m_chosen = std::move(chosen);
+    m_attempt = 0;
+    m_tolerance = 0;
     losingImages.clear();
     for (const auto& row : m_calculation.symbols) {
         const auto isImage = [&](const auto& other) { return other.ImageIndex == row.ImageIndex; };
@@ -58,18 +64,28 @@ void SlotBoardSearch::start(const BoardRequest& request) {
     if (losingImages.empty())
         return fail(BoardOutcome::Error::NoLosingSymbols,
                     QStringLiteral("The chosen lines use every symbol; none is left to fill the board with"));
-
-    m_board = SlotBoard(m_layout.row, m_layout.coloumn, values.placeHolder);
     if (BoardgenerationFrequency <= 0)
-        finishWithoutBoard();
+        endAttempts();
+}
+
+void SlotBoardSearch::endAttempts() {
+    // The greedy list can be impossible to draw: on a three-row board, eight lines of one symbol cover the
+    // first three columns and the ninth line wins as well. The exhaustive choice gets attempts of its own.
+    if (m_calculation.greedyChoice) {
+        auto other = m_calculation.ExhaustiveCombinationSymbols(m_request.moneyToGiveRound);
+        if (other != m_chosen)
+            return beginAttempts(std::move(other));
+    }
+    finishWithoutBoard();
 }
 
 bool SlotBoardSearch::runAttempts(int count) {
     for (; count > 0 && !m_finished; --count) {
+        ++m_attemptsMade;
         if (attempt())
             finishComposed();
         else if (++m_attempt >= BoardgenerationFrequency)
-            finishWithoutBoard();
+            endAttempts();
     }
     return m_finished;
 }
@@ -90,7 +106,8 @@ void SlotBoardSearch::placeLines() {
                 m_board.set(row, column, line.symbol);
                 continue;
             }
-            if (m_random.range(0.0f, crossingRange) < m_request.rtp) {
+            const float draw = m_random.range(0.0f, crossingRange);
+            if (draw < m_request.rtp || m_request.rtp >= crossingRange) {
                 for (int c = 0; c < line.comination; ++c)
                     m_board.set(line.linePositions[c], c, line.symbol);
             }
@@ -153,8 +170,10 @@ bool SlotBoardSearch::attempt() {
     for (std::size_t i = 0; i < m_wins.fillLinesIndex.size(); ++i)
         m_runs[m_wins.fillLinesIndex[i]] = m_wins.lineSize[i];
     m_filled = m_board;
+    // A board without room for all its scatters shows fewer.
     return LosingSymbolFiller::fill(m_filled, *m_evaluator, losingImages, m_runs,
-                                    m_request.isFreeSpin ? m_scatterCount : 0, m_random);
+                                    m_request.isFreeSpin ? m_scatterCount : 0, m_random)
+        .has_value();
 }
 
 void SlotBoardSearch::finishComposed() {
@@ -166,7 +185,7 @@ void SlotBoardSearch::finishComposed() {
     m_outcome.lineSize = m_wins.lineSize;
     m_outcome.summaryDetails = m_wins.summaryDetails;
     m_outcome.resultSummary = m_wins.summaryDetails;
-    m_outcome.attempts = m_attempt + 1;
+    m_outcome.attempts = m_attemptsMade;
     const float payout = m_wins.total;
     if (payout != 0) {
         if (m_request.freeSpinInstance) {
@@ -185,7 +204,7 @@ void SlotBoardSearch::finishComposed() {
 }
 
 void SlotBoardSearch::finishWithoutBoard() {
-    m_outcome.attempts = m_attempt;
+    m_outcome.attempts = m_attemptsMade;
     const auto cached = std::isnan(m_request.rtp) ? m_cache.end() : m_cache.find(m_request.rtp);
     if (cached != m_cache.end() && !cached->second.empty()) {
         const std::vector<SlotBoard>& boards = cached->second;

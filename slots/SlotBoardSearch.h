@@ -19,13 +19,12 @@ class RandomSource;
 // places them on randomly chosen pay lines, mends crossed lines with wilds, checks the pay-line evaluation
 // against the target (exactly for 199 attempts, then with a tolerance growing by 1 per attempt), and fills
 // the rest with symbols the choice does not use. A board that would show a winning run its payout does not
-// hold is never accepted.
+// hold is never accepted. When every attempt fails for the greedy choice of rows, the exhaustive choice
+// gets as many attempts again.
 //
-// The search runs in steps so that a routine can yield between them: start(), then runAttempts() until it
-// returns true, waiting one frame before each batch of attemptsPerFrame:
-//     search.start(request);
-//     while (!search.finished()) { co_await nextFrame; search.runAttempts(SlotBoardSearch::attemptsPerFrame);
-//     }
+// The search runs in steps so that a routine can yield between them: start(), then, while it has not
+// finished, wait one frame and runAttempts(attemptsPerFrame). A target not above 0 finishes in start()
+// without a wait, as the board search does in the spin.
 class SlotBoardSearch {
 public:
     static constexpr int attemptsPerFrame = 20;
@@ -56,6 +55,8 @@ private:
         std::span<const int> linePositions;
     };
 
+    void beginAttempts(std::vector<SlotCombinationCalculation::Symbol> chosen);
+    void endAttempts();
     bool attempt();
     void placeLines();
     void mendLines(int wildBudget);
@@ -76,7 +77,9 @@ private:
     std::vector<SlotCombinationCalculation::Symbol> m_chosen;
     std::vector<int> losingImages;
     int m_scatterCount{3};
+    // The attempt counter of the current choice, and the attempts of every choice.
     int m_attempt{0};
+    int m_attemptsMade{0};
     float m_tolerance{0};
     std::vector<int> m_lineOrder;
     std::vector<lineData> currentLines;

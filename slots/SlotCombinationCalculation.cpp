@@ -14,57 +14,74 @@ float SlotCombinationCalculation::totalOf(long long multiplierSum) const {
     return static_cast<float>(multiplierSum) * betPerLine;
 }
 
-std::vector<int> SlotCombinationCalculation::CombinationList(float money) {
+bool SlotCombinationCalculation::startChoice(float money) {
     targetWin = money;
     bestSymbolCombo.clear();
     bestTotalWin = 0;
-    bestCount = std::numeric_limits<int>::max();
+    bestCount = 0;
+    greedyChoice = false;
+    m_candidates.clear();
     if (!(betPerLine > 0))
-        return {};
-
+        return false;
     // Rows a line of this board can show; a row that can never be drawn would only spoil every attempt.
-    std::vector<int> candidates;
     for (int i = 0; i < static_cast<int>(symbols.size()); ++i) {
         const Symbol& row = symbols[i];
         if (row.Combination >= shortestWin && (!layout || row.Combination <= layout->coloumn) &&
             row.Multiplier > 0)
-            candidates.push_back(i);
+            m_candidates.push_back(i);
     }
-    const int limit = std::max(0, layout ? std::min(maxLines, layout->LinesCount()) : maxLines);
+    m_limit = std::max(0, layout ? std::min(maxLines, layout->LinesCount()) : maxLines);
+    return true;
+}
 
-    std::vector<int> greedy;
-    long long greedySum = 0;
-    while (static_cast<int>(greedy.size()) < limit && totalOf(greedySum) < money) {
-        const auto fits = std::find_if(candidates.begin(), candidates.end(), [&](int i) {
-            return totalOf(greedySum + symbols[i].Multiplier) <= money;
-        });
-        if (fits == candidates.end())
-            break;
-        greedy.push_back(*fits);
-        greedySum += symbols[*fits].Multiplier;
-    }
-
-    std::vector<int> chosen;
-    if (totalOf(greedySum) >= 0.95f * money) {
-        chosen = greedy;
-        bestTotalWin = totalOf(greedySum);
-    } else {
-        std::vector<int> multipliers;
-        for (int i : candidates)
-            multipliers.push_back(symbols[i].Multiplier);
-        ExhaustiveRowSearch search(std::move(multipliers), limit, money, betPerLine);
-        for (int position : search.run())
-            chosen.push_back(candidates[position]);
-        bestTotalWin = search.bestTotal();
-    }
-
-    std::vector<int> combinations;
-    for (int i : chosen) {
+void SlotCombinationCalculation::keep(const std::vector<int>& rows, float total) {
+    for (int i : rows)
         bestSymbolCombo.push_back(symbols[i]);
-        combinations.push_back(symbols[i].Combination);
+    bestTotalWin = total;
+    bestCount = static_cast<int>(rows.size());
+}
+
+void SlotCombinationCalculation::chooseExhaustively(float money) {
+    std::vector<int> multipliers;
+    for (int i : m_candidates)
+        multipliers.push_back(symbols[i].Multiplier);
+    ExhaustiveRowSearch search(std::move(multipliers), m_limit, money, betPerLine);
+    std::vector<int> rows;
+    for (int position : search.run())
+        rows.push_back(m_candidates[position]);
+    keep(rows, search.bestTotal());
+}
+
+std::vector<int> SlotCombinationCalculation::CombinationList(float money) {
+    if (startChoice(money)) {
+        std::vector<int> greedy;
+        long long greedySum = 0;
+        while (static_cast<int>(greedy.size()) < m_limit && totalOf(greedySum) < money) {
+            const auto fits = std::find_if(m_candidates.begin(), m_candidates.end(), [&](int i) {
+                return totalOf(greedySum + symbols[i].Multiplier) <= money;
+            });
+            if (fits == m_candidates.end())
+                break;
+            greedy.push_back(*fits);
+            greedySum += symbols[*fits].Multiplier;
+        }
+        greedyChoice = totalOf(greedySum) >= 0.95f * money;
+        if (greedyChoice)
+            keep(greedy, totalOf(greedySum));
+        else
+            chooseExhaustively(money);
     }
-    bestCount = static_cast<int>(chosen.size());
+    std::vector<int> combinations;
+    for (const Symbol& row : bestSymbolCombo)
+        combinations.push_back(row.Combination);
     return combinations;
+}
+
+std::vector<SlotCombinationCalculation::Symbol>
+SlotCombinationCalculation::ExhaustiveCombinationSymbols(float money) {
+    if (startChoice(money))
+        chooseExhaustively(money);
+    return bestSymbolCombo;
 }
 
 std::vector<int> SlotCombinationCalculation::winningSymbolList() const {

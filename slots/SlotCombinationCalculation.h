@@ -20,13 +20,16 @@ public:
 
     // Chooses rows for money and returns their Combination values in the order chosen. A greedy pass
     // that reaches 95 percent of money is taken as it is; otherwise the best list of every table row
-    // combination wins: the nearest total not above money, then the fewest rows, then the earliest in table
-    // order. A bet per line not above 0 chooses nothing.
+    // combination wins: the nearest total not above money (totals within a millionth of each other count
+    // as equal), then the fewest rows, then the earliest in table order. Rows paying nothing are never
+    // chosen; a bet per line not above 0 chooses nothing.
     std::vector<int> CombinationList(float money);
     // The ImageIndex values of the last choice, in the same order.
     std::vector<int> winningSymbolList() const;
     // Runs CombinationList and returns the chosen rows.
     std::vector<Symbol> CombinationSymbols(float money);
+    // The choice of the exhaustive pass alone, for a target the greedy list could not be drawn for.
+    std::vector<Symbol> ExhaustiveCombinationSymbols(float money);
 
     // Scene data.
     std::vector<Symbol> symbols;
@@ -42,7 +45,16 @@ public:
     std::vector<Symbol> bestSymbolCombo;
     float bestTotalWin{0};
     int bestCount{std::numeric_limits<int>::max()};
+    // Whether the last choice is the greedy list.
+    bool greedyChoice{false};
 
 private:
     float totalOf(long long multiplierSum) const;
+    // Clears the last choice and finds the rows that may be chosen; false when nothing can be.
+    bool startChoice(float money);
+    void keep(const std::vector<int>& rows, float total);
+    void chooseExhaustively(float money);
+
+    std::vector<int> m_candidates;
+    int m_limit{0};
 };

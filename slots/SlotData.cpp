@@ -10,7 +10,8 @@ static void initSlotResources() {
 }
 
 QByteArray SlotData::read(const char* path) {
-    initSlotResources();
+    static const bool registered = (initSlotResources(), true);
+    Q_UNUSED(registered);
     QFile file(QString::fromLatin1(path));
     if (!file.open(QIODevice::ReadOnly))
         return {};

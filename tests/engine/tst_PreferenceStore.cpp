@@ -74,6 +74,10 @@ private slots:
                                         << "4";
         QTest::newRow("key with spaces and equals") << " k = v "
                                                     << "5";
+        QTest::newRow("ini words as keys") << "General"
+                                           << "6";
+        QTest::newRow("ini syntax in key") << "[x];#y"
+                                           << "7";
     }
     void survivesKillRightAfterSave() {
         QFETCH(QString, key);

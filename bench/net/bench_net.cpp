@@ -1,0 +1,257 @@
+// Socket.IO events per second and acknowledged round-trip latency through one connection, and sequential
+// keep-alive form POSTs per second, measured against the stand-in peer beside the reference Node clients
+// (socket.io-client and fetch) in the same run. Goal: at least 1.5x the reference event throughput and no
+// worse latency.
+#include "PeerProcess.h"
+#include "net/HttpClient.h"
+#include "net/SocketIoManager.h"
+#include "net/SocketIoSocket.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpSocket>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr int Events = 20000;
+constexpr int Pings = 2000;
+constexpr int Posts = 2000;
+constexpr int Rounds = 2;
+
+struct Result {
+    double receivePerSecond{0};
+    double emitPerSecond{0};
+    double sendPerSecond{0};
+    double medianMs{0};
+    double p99Ms{0};
+    double postsPerSecond{0};
+};
+
+// A round status push of the timed-round tables, the most common event.
+Json payload() {
+    Json row{{"id", "90211"},
+             {"room_id", "1"},
+             {"winning", "2"},
+             {"status", "0"},
+             {"time_remaining", 17},
+             {"added_date", "2024-05-01 10:00:00"},
+             {"end_datetime", "2024-05-01 10:00:30"}};
+    Json bots = Json::array();
+    for (int i = 0; i < 3; ++i)
+        bots.push_back(
+            {{"id", std::to_string(i)}, {"name", "Player" + std::to_string(i)}, {"coin", "1520.50"}});
+    return {{"bot_user", bots},
+            {"game_data", Json::array({row})},
+            {"game_cards", Json::array({{{"card", "BP7"}}})},
+            {"ander_amount", 1200.5},
+            {"bahar_amount", 800},
+            {"last_winning", Json::array({{{"winning", "1"}}, {{"winning", "0"}}})}};
+}
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs = 60000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    return true;
+}
+
+double percentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(p * values.size()))];
+}
+
+// A control call that blocks without running the event loop, so the pushed events wait in the socket
+// buffers and the client's own processing rate is what gets measured afterwards.
+bool blockingControl(quint16 port, const QByteArray& path, const QByteArray& body) {
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), port);
+    if (!socket.waitForConnected(5000))
+        return false;
+    socket.write(
+        "POST /__peer" + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" +
+        "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+    QByteArray reply;
+    while (socket.waitForReadyRead(30000))
+        reply += socket.readAll();
+    return reply.startsWith("HTTP/1.1 200");
+}
+
+bool socketScenarios(PeerProcess& peer, Result& out) {
+    SocketIoManager manager(peer.baseUrl());
+    SocketIoSocket* socket = manager.socket(QStringLiteral("/bench"));
+    socket->open();
+    if (!waitFor([&] { return socket->isConnected(); }))
+        return false;
+    const Json push = payload();
+
+    // Receive: the server queues the pushes while the client is blocked; time to drain them.
+    int received = 0;
+    qint64 lastNs = 0;
+    QElapsedTimer clock;
+    socket->on(QStringLiteral("bench-flood"), [&](const SocketIoSocket::Args&) {
+        if (++received == Events)
+            lastNs = clock.nsecsElapsed();
+    });
+    const Json flood{
+        {"namespace", "/bench"}, {"event", "bench-flood"}, {"args", Json::array({push})}, {"count", Events}};
+    if (!blockingControl(peer.port(), "/flood", QByteArray::fromStdString(flood.dump())))
+        return false;
+    clock.start();
+    if (!waitFor([&] { return received == Events; }))
+        return false;
+    out.receivePerSecond = Events / (lastNs / 1e9);
+
+    // Send: the emits' client-side cost, then one acknowledged emit; time until its ack.
+    bool acked = false;
+    clock.start();
+    for (int i = 0; i < Events; ++i)
+        socket->emitEvent(QStringLiteral("bench-send"), push);
+    out.emitPerSecond = Events / (clock.nsecsElapsed() / 1e9);
+    socket->emitWithAck(QStringLiteral("bench-ping"), {Json("done")}, [&](const auto&) { acked = true; });
+    if (!waitFor([&] { return acked; }))
+        return false;
+    out.sendPerSecond = Events / (clock.nsecsElapsed() / 1e9);
+
+    std::vector<double> rtts;
+    std::function<void()> ping = [&] {
+        QElapsedTimer* t = new QElapsedTimer;
+        t->start();
+        socket->emitWithAck(QStringLiteral("bench-ping"), {Json("x")}, [&, t](const auto&) {
+            rtts.push_back(t->nsecsElapsed() / 1e6);
+            delete t;
+            if (int(rtts.size()) < Pings)
+                ping();
+        });
+    };
+    ping();
+    if (!waitFor([&] { return int(rtts.size()) == Pings; }))
+        return false;
+    out.medianMs = percentile(rtts, 0.5);
+    out.p99Ms = percentile(rtts, 0.99);
+    socket->close();
+    return true;
+}
+
+bool httpScenario(PeerProcess& peer, Result& out) {
+    HttpClient client;
+    HttpRequest request;
+    request.url = peer.baseUrl() + QStringLiteral("/api/User/wallet");
+    request.headers = {{"Token", QByteArray(128, 'a')}};
+    request.expectJson = true;
+    int done = 0;
+    bool failed = false;
+    QElapsedTimer clock;
+    std::function<void()> post = [&] {
+        const FormFields fields{
+            {"user_id", "5"}, {"token", QString(32, 't')}, {"game_id", QString::number(done)}};
+        client.postMultipart(request, fields, [&](const HttpResult& result) {
+            failed = failed || !result.ok();
+            if (++done < Posts && !failed)
+                post();
+        });
+    };
+    clock.start();
+    post();
+    if (!waitFor([&] { return done == Posts || failed; }) || failed)
+        return false;
+    out.postsPerSecond = Posts / (clock.nsecsElapsed() / 1e9);
+    return true;
+}
+
+bool reference(PeerProcess& peer, Result& out) {
+    QProcess node;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("BENCH_PAYLOAD"), QString::fromStdString(payload().dump()));
+    node.setProcessEnvironment(env);
+    node.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    node.start(QStandardPaths::findExecutable(QStringLiteral("node")),
+               {QStringLiteral(REFERENCE_SCRIPT), QString::number(peer.port()), QString::number(Events),
+                QString::number(Pings), QString::number(Posts)});
+    if (!node.waitForFinished(300000) || node.exitCode() != 0)
+        return false;
+    const Json r = Json::parse(node.readAllStandardOutput().toStdString(), nullptr, false);
+    if (!r.is_object())
+        return false;
+    out = {r["receivePerSecond"].get<double>(),
+           r["emitPerSecond"].get<double>(),
+           r["sendPerSecond"].get<double>(),
+           r["medianMs"].get<double>(),
+           r["p99Ms"].get<double>(),
+           r["postsPerSecond"].get<double>()};
+    return true;
+}
+
+void keepBest(Result& best, const Result& r) {
+    best.receivePerSecond = std::max(best.receivePerSecond, r.receivePerSecond);
+    best.emitPerSecond = std::max(best.emitPerSecond, r.emitPerSecond);
+    best.sendPerSecond = std::max(best.sendPerSecond, r.sendPerSecond);
+    best.postsPerSecond = std::max(best.postsPerSecond, r.postsPerSecond);
+    if (best.medianMs == 0 || r.medianMs < best.medianMs) {
+        best.medianMs = r.medianMs;
+        best.p99Ms = r.p99Ms;
+    }
+}
+
+void prepare(PeerProcess& peer) {
+    peer.reset();
+    peer.control(QStringLiteral("/recording"), Json{{"emits", false}});
+    peer.setAck(QStringLiteral("/bench"), QStringLiteral("bench-ping"), Json::array({"pong"}));
+    peer.setJsonReply(
+        QStringLiteral("/api/User/wallet"),
+        {{"message", "Success"}, {"wallet", "1520.50"}, {"winning_wallet", "20.00"}, {"code", 200}});
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    PeerProcess peer;
+    if (!peer.start()) {
+        std::fprintf(stderr, "bench_net: %s\n", qPrintable(peer.lastError()));
+        return 1;
+    }
+    Result ours;
+    Result theirs;
+    for (int round = 0; round < Rounds; ++round) {
+        Result r;
+        prepare(peer);
+        if (!socketScenarios(peer, r) || !httpScenario(peer, r)) {
+            std::fprintf(stderr, "bench_net: a C++ scenario failed\n");
+            return 1;
+        }
+        keepBest(ours, r);
+        prepare(peer);
+        if (!reference(peer, r)) {
+            std::fprintf(stderr, "bench_net: the reference script failed\n");
+            return 1;
+        }
+        keepBest(theirs, r);
+    }
+    std::printf("%-36s %14s %14s %8s\n", "measure (best of 2 runs)", "this client", "reference", "ratio");
+    auto line = [](const char* what, double a, double b) {
+        std::printf("%-36s %14.1f %14.1f %7.2fx\n", what, a, b, a / b);
+    };
+    line("socket.io receive, events/s", ours.receivePerSecond, theirs.receivePerSecond);
+    line("socket.io emit (client side), events/s", ours.emitPerSecond, theirs.emitPerSecond);
+    line("socket.io send to server ack, events/s", ours.sendPerSecond, theirs.sendPerSecond);
+    std::printf("%-36s %14.3f %14.3f\n", "ack round trip median, ms", ours.medianMs, theirs.medianMs);
+    std::printf("%-36s %14.3f %14.3f\n", "ack round trip p99, ms", ours.p99Ms, theirs.p99Ms);
+    line("form POST keep-alive, requests/s", ours.postsPerSecond, theirs.postsPerSecond);
+    // Sending to the server's ack is bound by the server's own processing, the same for both clients.
+    const bool goal = ours.receivePerSecond >= 1.5 * theirs.receivePerSecond &&
+                      ours.emitPerSecond >= 1.5 * theirs.emitPerSecond && ours.medianMs <= theirs.medianMs;
+    std::printf("goal (1.5x event throughput, latency no worse): %s\n", goal ? "met" : "not met");
+    return 0;
+}

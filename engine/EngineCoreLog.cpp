@@ -1,3 +1,0 @@
-#include "engine/EngineCoreLog.h"
-
-Q_LOGGING_CATEGORY(lcEngineCore, "engine.core")

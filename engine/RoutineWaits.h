@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/Routine.h"
+
+#include <functional>
+
+// The waits a routine can co_await. Each resumes the routine no earlier than the next frame's routine
+// phase (WaitForEndOfFrame: the end of the current frame), once its condition holds.
+//
+// Other code makes its objects awaitable by giving them an operator co_await that returns a WaitUntil:
+//     WaitUntil operator co_await(const Tween& tween) { return WaitUntil([t = Ref(...)] { ... }); }
+
+// Resumes once condition() returns true; it is checked once per frame in the routine phase.
+class WaitUntil {
+public:
+    explicit WaitUntil(std::function<bool()> condition) : m_condition(std::move(condition)) {}
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle routine) const { routine.promise().suspend({m_condition}, routine); }
+    void await_resume() const noexcept {}
+
+private:
+    std::function<bool()> m_condition;
+};
+
+// Resumes on the first frame at or past the given seconds of game time (scaled: holds while the time
+// scale is 0), counted from the co_await.
+class WaitForSeconds {
+public:
+    explicit WaitForSeconds(float seconds) : m_seconds(seconds) {}
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle routine) const;
+    void await_resume() const noexcept {}
+
+private:
+    float m_seconds;
+};
+
+// The same on unscaled game time: goes on while the time scale is 0. Tests step it like scaled time.
+class WaitForSecondsRealtime {
+public:
+    explicit WaitForSecondsRealtime(float seconds) : m_seconds(seconds) {}
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle routine) const;
+    void await_resume() const noexcept {}
+
+private:
+    float m_seconds;
+};
+
+// Resumes in the next frame's routine phase.
+class WaitForNextFrame {
+public:
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle routine) const;
+    void await_resume() const noexcept {}
+};
+
+// Resumes after every lateUpdate() of the frame, before destroyed objects are removed.
+class WaitForEndOfFrame {
+public:
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle routine) const;
+    void await_resume() const noexcept {}
+};

@@ -1,3 +1,0 @@
-#include "ludo/LudoLog.h"
-
-Q_LOGGING_CATEGORY(lcLudo, "client.ludo")

@@ -1,0 +1,288 @@
+#include "SocketIoManager.h"
+
+#include "SocketIoSocket.h"
+#include "WebSocketClient.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcSocketIo, "net.socketio")
+
+namespace {
+
+constexpr qint64 MaxWebSocketMessage = 16 * 1024 * 1024;
+
+double default_random() {
+    return QRandomGenerator::global()->generateDouble();
+}
+
+QUrl engine_url(const QString& base, const SocketIoOptions& options) {
+    const QUrl origin(base);
+    const QString scheme = origin.scheme().toLower();
+    QUrl url;
+    url.setScheme(scheme == QLatin1String("https") || scheme == QLatin1String("wss") ? QStringLiteral("wss")
+                                                                                     : QStringLiteral("ws"));
+    url.setHost(origin.host());
+    url.setPort(origin.port());
+    url.setPath(options.path);
+    QByteArray query;
+    for (const auto& [name, value] : options.query)
+        query += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value) + '&';
+    query += "EIO=4&transport=websocket";
+    url.setQuery(QString::fromLatin1(query), QUrl::StrictMode);
+    return url;
+}
+
+} // namespace
+
+SocketIoManager::SocketIoManager(const QString& url, SocketIoOptions options, QObject* parent)
+    : QObject(parent), m_url(url), m_options(std::move(options)),
+      m_backoff(m_options.reconnectionDelayMs, m_options.reconnectionDelayMaxMs,
+                m_options.randomizationFactor, m_options.random ? m_options.random : default_random) {
+    m_openTimer.setSingleShot(true);
+    m_pingTimer.setSingleShot(true);
+    m_reconnectTimer.setSingleShot(true);
+    connect(&m_openTimer, &QTimer::timeout, this, [this] { failOpen(QStringLiteral("timeout")); });
+    connect(&m_pingTimer, &QTimer::timeout, this, [this] { lose(QStringLiteral("ping timeout")); });
+    connect(&m_reconnectTimer, &QTimer::timeout, this, [this] {
+        if (m_skipReconnect)
+            return;
+        emit reconnectAttempt(m_backoff.attempts());
+        if (!m_skipReconnect && m_state == State::Closed)
+            open();
+    });
+}
+
+SocketIoManager::~SocketIoManager() {
+    dropTransport();
+}
+
+SocketIoSocket* SocketIoManager::socket(const QString& nsp) {
+    const QString name = nsp.startsWith(QLatin1Char('/')) ? nsp : QLatin1Char('/') + nsp;
+    auto found = m_sockets.find(name);
+    if (found == m_sockets.end())
+        found = m_sockets.emplace(name, new SocketIoSocket(this, name)).first;
+    return found->second;
+}
+
+void SocketIoManager::open() {
+    if (m_state != State::Closed)
+        return;
+    m_skipReconnect = false;
+    m_state = State::Opening;
+    m_ws = new WebSocketClient(this);
+    m_ws->setMaxMessageSize(MaxWebSocketMessage);
+    connect(m_ws, &WebSocketClient::textMessage, this, &SocketIoManager::onWsText);
+    connect(m_ws, &WebSocketClient::binaryMessage, this, &SocketIoManager::onWsBinary);
+    connect(m_ws, &WebSocketClient::closed, this, &SocketIoManager::onWsClosed);
+    if (m_options.timeoutMs > 0)
+        m_openTimer.start(m_options.timeoutMs);
+    m_ws->open(engine_url(m_url, m_options));
+}
+
+void SocketIoManager::close() {
+    m_skipReconnect = true;
+    m_reconnecting = false;
+    m_reconnectTimer.stop();
+    for (auto& [nsp, socket] : m_sockets)
+        socket->m_active = false;
+    if (m_state == State::Closed)
+        return;
+    lose(QStringLiteral("forced close"));
+}
+
+void SocketIoManager::sendEncoded(const QByteArray& packet) {
+    if (m_state != State::Open || !m_ws)
+        return;
+    m_ws->sendText('4' + packet);
+}
+
+void SocketIoManager::socketInactive() {
+    for (const auto& [nsp, socket] : m_sockets)
+        if (socket->isActive())
+            return;
+    close();
+}
+
+void SocketIoManager::onWsText(const QByteArray& frame) {
+    if (frame.isEmpty()) {
+        qCWarning(lcSocketIo, "dropped an empty frame");
+        return;
+    }
+    if (frame.size() > m_maxPayload) {
+        qCWarning(lcSocketIo, "dropped a frame of %lld bytes, above the limit", qlonglong(frame.size()));
+        return;
+    }
+    const QByteArrayView payload = QByteArrayView(frame).sliced(1);
+    switch (frame[0]) {
+    case '0':
+        if (m_state == State::Opening)
+            onEngineOpen(payload);
+        return;
+    case '1':
+        if (m_state == State::Open)
+            lose(QStringLiteral("transport close"));
+        return;
+    case '2':
+        if (m_state == State::Open) {
+            m_ws->sendText(QByteArrayLiteral("3"));
+            resetPingTimer();
+        }
+        return;
+    case '3':
+    case '6':
+        return;
+    case '4':
+        if (m_state == State::Open)
+            onMessage(payload);
+        return;
+    default:
+        qCWarning(lcSocketIo, "dropped a frame of unknown Engine.IO type");
+    }
+}
+
+void SocketIoManager::onWsBinary(const QByteArray& data) {
+    qCWarning(lcSocketIo, "dropped a binary frame of %lld bytes; binary attachments are not supported",
+              qlonglong(data.size()));
+}
+
+void SocketIoManager::onWsClosed(const QString& description, bool error) {
+    if (m_state == State::Opening)
+        failOpen(description);
+    else if (m_state == State::Open)
+        lose(error ? QStringLiteral("transport error") : QStringLiteral("transport close"));
+}
+
+void SocketIoManager::onEngineOpen(QByteArrayView payload) {
+    const auto handshake = nlohmann::ordered_json::parse(payload.begin(), payload.end(), nullptr, false);
+    if (!handshake.is_object() || !handshake.value("sid", nlohmann::ordered_json()).is_string() ||
+        !handshake.value("pingInterval", nlohmann::ordered_json()).is_number_unsigned() ||
+        !handshake.value("pingTimeout", nlohmann::ordered_json()).is_number_unsigned()) {
+        failOpen(QStringLiteral("malformed handshake"));
+        return;
+    }
+    m_openTimer.stop();
+    m_sid = QString::fromStdString(handshake["sid"].get<std::string>());
+    m_pingIntervalMs = int(std::min<quint64>(handshake["pingInterval"].get<quint64>(), 3600000));
+    m_pingTimeoutMs = int(std::min<quint64>(handshake["pingTimeout"].get<quint64>(), 3600000));
+    if (handshake.contains("maxPayload") && handshake["maxPayload"].is_number_unsigned())
+        m_maxPayload = qint64(std::min<quint64>(handshake["maxPayload"].get<quint64>(), MaxWebSocketMessage));
+    m_state = State::Open;
+    resetPingTimer();
+    QPointer<SocketIoManager> self(this);
+    emit opened();
+    if (!self)
+        return;
+    if (m_reconnecting) {
+        const int attempts = m_backoff.attempts();
+        m_reconnecting = false;
+        m_backoff.reset();
+        emit reconnected(attempts);
+        if (!self)
+            return;
+    }
+    std::vector<QPointer<SocketIoSocket>> sockets;
+    for (const auto& [nsp, socket] : m_sockets)
+        sockets.emplace_back(socket);
+    for (const auto& socket : sockets)
+        if (socket && m_state == State::Open)
+            socket->onManagerOpen();
+}
+
+void SocketIoManager::onMessage(QByteArrayView payload) {
+    QString why;
+    std::optional<SocketIoPacket> packet = SocketIoPacket::decode(payload, &why);
+    if (!packet) {
+        qCWarning(lcSocketIo, "dropped a malformed packet: %s", qPrintable(why));
+        return;
+    }
+    const auto found = m_sockets.find(packet->nsp);
+    if (found == m_sockets.end() || !found->second->isActive()) {
+        qCWarning(lcSocketIo, "dropped a packet for namespace %s, which is not joined",
+                  qPrintable(packet->nsp));
+        return;
+    }
+    found->second->onPacket(*packet);
+}
+
+void SocketIoManager::failOpen(const QString& message) {
+    dropTransport();
+    m_openTimer.stop();
+    m_state = State::Closed;
+    qCInfo(lcSocketIo, "connection failed: %s", qPrintable(message));
+    QPointer<SocketIoManager> self(this);
+    emit error(message);
+    if (!self)
+        return;
+    std::vector<QPointer<SocketIoSocket>> sockets;
+    for (const auto& [nsp, socket] : m_sockets)
+        sockets.emplace_back(socket);
+    for (const auto& socket : sockets)
+        if (socket)
+            socket->onManagerError(message);
+    if (!self)
+        return;
+    if (m_reconnecting) {
+        m_reconnecting = false;
+        reconnect();
+    } else if (m_options.reconnection && m_backoff.attempts() == 0) {
+        reconnect();
+    }
+}
+
+void SocketIoManager::lose(const QString& reason) {
+    dropTransport();
+    m_pingTimer.stop();
+    m_openTimer.stop();
+    m_state = State::Closed;
+    m_sid.clear();
+    m_backoff.reset();
+    qCInfo(lcSocketIo, "connection closed: %s", qPrintable(reason));
+    QPointer<SocketIoManager> self(this);
+    emit closed(reason);
+    if (!self)
+        return;
+    std::vector<QPointer<SocketIoSocket>> sockets;
+    for (const auto& [nsp, socket] : m_sockets)
+        sockets.emplace_back(socket);
+    for (const auto& socket : sockets)
+        if (socket)
+            socket->onManagerClose(reason);
+    if (self && m_options.reconnection && !m_skipReconnect)
+        reconnect();
+}
+
+void SocketIoManager::dropTransport() {
+    if (!m_ws)
+        return;
+    WebSocketClient* ws = std::exchange(m_ws, nullptr);
+    ws->disconnect(this);
+    if (m_state == State::Open && m_skipReconnect) {
+        // Closed on purpose: let the close handshake finish before the client goes.
+        connect(ws, &WebSocketClient::closed, ws, &QObject::deleteLater);
+        ws->close();
+    } else {
+        ws->abort();
+        ws->deleteLater();
+    }
+}
+
+void SocketIoManager::reconnect() {
+    if (m_reconnecting || m_skipReconnect)
+        return;
+    if (m_options.reconnectionAttempts >= 0 && m_backoff.attempts() >= m_options.reconnectionAttempts) {
+        m_backoff.reset();
+        emit reconnectFailed();
+        return;
+    }
+    const int delay = m_backoff.duration();
+    m_reconnecting = true;
+    m_reconnectTimer.start(delay);
+    emit reconnectScheduled(m_backoff.attempts(), delay);
+}
+
+void SocketIoManager::resetPingTimer() {
+    m_pingTimer.start(m_pingIntervalMs + m_pingTimeoutMs);
+}

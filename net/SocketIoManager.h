@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Backoff.h"
+#include "SocketIoOptions.h"
+#include "SocketIoPacket.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <map>
+
+class WebSocketClient;
+class SocketIoSocket;
+
+// One Socket.IO connection: Engine.IO v4 over a websocket (ws or wss), heartbeats, and namespace sockets
+// multiplexed on it. Reconnects with the reference client's backoff after a lost connection; a namespace
+// that the server disconnects is not rejoined, and once no namespace is active the connection closes for
+// good. Malformed frames are logged and dropped.
+class SocketIoManager : public QObject {
+    Q_OBJECT
+
+public:
+    enum class State { Closed, Opening, Open };
+
+    // `url` is the socket host ("http://host:port" or "https://..."); only its origin is used.
+    explicit SocketIoManager(const QString& url, SocketIoOptions options = {}, QObject* parent = nullptr);
+    ~SocketIoManager() override;
+
+    // The socket for a namespace ("/rummy"), created on first use and owned by the manager.
+    SocketIoSocket* socket(const QString& nsp);
+    State state() const { return m_state; }
+    bool isReconnecting() const { return m_reconnecting; }
+    const SocketIoOptions& options() const { return m_options; }
+    // The Engine.IO session id while open.
+    QString sessionId() const { return m_sid; }
+
+    // Opens the connection (sockets call this when they join).
+    void open();
+    // Closes the connection and stops reconnecting; connected sockets disconnect with "forced close" and
+    // stay out until opened again.
+    void close();
+
+signals:
+    void opened();
+    void closed(const QString& reason);
+    void error(const QString& message);
+    // A reconnection attempt is due after delayMs (attempt counts from 1).
+    void reconnectScheduled(int attempt, int delayMs);
+    void reconnectAttempt(int attempt);
+    void reconnected(int attempts);
+    void reconnectFailed();
+
+private:
+    friend class SocketIoSocket;
+
+    void sendPacket(const SocketIoPacket& packet) { sendEncoded(packet.encode()); }
+    void sendEncoded(const QByteArray& packet);
+    void socketInactive();
+
+    void onWsText(const QByteArray& frame);
+    void onWsBinary(const QByteArray& data);
+    void onWsClosed(const QString& description, bool error);
+    void onEngineOpen(QByteArrayView payload);
+    void onMessage(QByteArrayView payload);
+    void failOpen(const QString& message);
+    void lose(const QString& reason);
+    void dropTransport();
+    void reconnect();
+    void resetPingTimer();
+
+    QString m_url;
+    SocketIoOptions m_options;
+    Backoff m_backoff;
+    WebSocketClient* m_ws{nullptr};
+    std::map<QString, SocketIoSocket*> m_sockets;
+    State m_state{State::Closed};
+    QString m_sid;
+    int m_pingIntervalMs{25000};
+    int m_pingTimeoutMs{20000};
+    qint64 m_maxPayload{1000000};
+    bool m_reconnecting{false};
+    bool m_skipReconnect{false};
+    QTimer m_openTimer;
+    QTimer m_pingTimer;
+    QTimer m_reconnectTimer;
+};

@@ -1,0 +1,220 @@
+#include "engine/Cloneable.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/RoutineWaits.h"
+#include "engine/Task.h"
+#include "engine/Time.h"
+
+#include "support/GameTime.h"
+
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+struct Reply {
+    int code = 0;
+    QString message;
+};
+
+// What the routines saw, kept outside the component so it can be read after the component is gone.
+struct Seen {
+    QStringList log;
+    long long resumedFrame = -1;
+};
+
+class Caller : public Cloneable<Caller> {
+public:
+    explicit Caller(Seen* seen) : seen(seen) {}
+    Seen* seen;
+
+    Routine awaitReply(Task<Reply> task) {
+        seen->log.append("sent");
+        const Reply reply = co_await task;
+        seen->resumedFrame = Time::frameCount();
+        seen->log.append(QString("reply %1 %2").arg(reply.code).arg(reply.message));
+    }
+
+    Routine awaitAndCatch(Task<Reply> task) {
+        try {
+            co_await task;
+            seen->log.append("no error");
+        } catch (const TaskError& error) {
+            seen->log.append("caught " + error.message());
+        }
+    }
+
+    Routine awaitDone(Task<void> task) {
+        co_await task;
+        seen->log.append("done");
+    }
+};
+
+} // namespace
+
+class TaskTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void resultResumesRoutineInNextFrame();
+    void completedTaskContinuesAtOnce();
+    void failureRaisesAtTheAwait();
+    void uncaughtFailureEndsRoutineAndIsLogged();
+    void resultAfterOwnerDestroyedIsDropped();
+    void callbacksWithoutRoutine();
+    void callbacksSkipDestroyedContext();
+    void abandonedSourceFailsItsTask();
+    void resultFromQtCallbackArrivesWhileStepping();
+};
+
+void TaskTest::resultResumesRoutineInNextFrame() {
+    Seen seen;
+    Engine engine;
+    Caller* caller = GameObject::create("Root")->addComponent<Caller>(&seen);
+    TaskSource<Reply> source;
+    caller->startRoutine(caller->awaitReply(source.task()));
+    GameTime::stepFrames(3);
+    QCOMPARE(seen.log, QStringList({"sent"}));
+
+    source.setResult({200, "ok"});
+    source.setResult({500, "late second result"});
+    QCOMPARE(seen.log, QStringList({"sent"}));
+    engine.step(0.01f);
+    QCOMPARE(seen.log, QStringList({"sent", "reply 200 ok"}));
+    QCOMPARE(seen.resumedFrame, 4);
+}
+
+void TaskTest::completedTaskContinuesAtOnce() {
+    Seen seen;
+    Engine engine;
+    Caller* caller = GameObject::create("Root")->addComponent<Caller>(&seen);
+    TaskSource<void> source;
+    source.setResult();
+    caller->startRoutine(caller->awaitDone(source.task()));
+    QCOMPARE(seen.log, QStringList({"done"}));
+}
+
+void TaskTest::failureRaisesAtTheAwait() {
+    Seen seen;
+    Engine engine;
+    Caller* caller = GameObject::create("Root")->addComponent<Caller>(&seen);
+    TaskSource<Reply> source;
+    caller->startRoutine(caller->awaitAndCatch(source.task()));
+    source.setError("connection refused");
+    engine.step(0.01f);
+    QCOMPARE(seen.log, QStringList({"caught connection refused"}));
+
+    seen.log.clear();
+    caller->startRoutine(caller->awaitAndCatch(Task<Reply>()));
+    QCOMPARE(seen.log, QStringList({"caught awaited an empty task"}));
+}
+
+void TaskTest::uncaughtFailureEndsRoutineAndIsLogged() {
+    Seen seen;
+    Engine engine;
+    Caller* caller = GameObject::create("Root")->addComponent<Caller>(&seen);
+    TaskSource<Reply> source;
+    const RoutineHandle handle = caller->startRoutine(caller->awaitReply(source.task()));
+    source.setError("server error");
+    QTest::ignoreMessage(QtWarningMsg, "routine of Root ended with an error: server error");
+    engine.step(0.01f);
+    QVERIFY(!handle.isRunning());
+    QCOMPARE(seen.log, QStringList({"sent"}));
+}
+
+void TaskTest::resultAfterOwnerDestroyedIsDropped() {
+    Seen seen;
+    TaskSource<Reply> source;
+    {
+        Engine engine;
+        GameObject* root = GameObject::create("Root");
+        Caller* caller = root->addComponent<Caller>(&seen);
+        caller->startRoutine(caller->awaitReply(source.task()));
+        engine.step(0.01f);
+        Object::destroy(root);
+        engine.step(0.01f);
+        QVERIFY(engine.roots().empty());
+
+        source.setResult({200, "too late"});
+        GameTime::stepFrames(3);
+        QCOMPARE(seen.log, QStringList({"sent"}));
+    }
+    // The engine is gone as well; the source still completes safely.
+    TaskSource<Reply> later;
+    Task<Reply> task = later.task();
+    later.setResult({1, "x"});
+    QCOMPARE(task.result().code, 1);
+}
+
+void TaskTest::callbacksWithoutRoutine() {
+    TaskSource<int> source;
+    Task<int> task = source.task();
+    QStringList log;
+    task.then([&log](const int& value) { log.append(QString("result %1").arg(value)); },
+              [&log](const QString& message) { log.append("error " + message); });
+    QVERIFY(!task.isDone());
+    source.setResult(42);
+    QCOMPARE(log, QStringList({"result 42"}));
+    QCOMPARE(task.result(), 42);
+
+    // Already done: the callback runs at once.
+    task.then([&log](const int& value) { log.append(QString("again %1").arg(value)); });
+    QCOMPARE(log.last(), QString("again 42"));
+
+    TaskSource<void> failing;
+    failing.task().then([&log] { log.append("unexpected"); },
+                        [&log](const QString& message) { log.append(message); });
+    failing.setError("denied");
+    QCOMPARE(log.last(), QString("denied"));
+    QVERIFY(failing.task().isFailed());
+    QCOMPARE(failing.task().errorMessage(), QString("denied"));
+}
+
+void TaskTest::callbacksSkipDestroyedContext() {
+    Engine engine;
+    GameObject* screen = GameObject::create("Screen");
+    TaskSource<QString> first;
+    TaskSource<QString> second;
+    QStringList log;
+    first.task().then(screen, [&log](const QString& text) { log.append(text); });
+    second.task().then(screen, [&log](const QString& text) { log.append(text); });
+    first.setResult("shown");
+    Object::destroy(screen);
+    engine.step(0.01f);
+    second.setResult("dropped");
+    QCOMPARE(log, QStringList({"shown"}));
+}
+
+void TaskTest::abandonedSourceFailsItsTask() {
+    Task<Reply> task;
+    {
+        TaskSource<Reply> source;
+        task = source.task();
+        TaskSource<Reply> copy = source;
+        Q_UNUSED(copy);
+    }
+    QVERIFY(task.isDone());
+    QVERIFY(task.isFailed());
+    QCOMPARE(task.errorMessage(), QString("abandoned"));
+}
+
+void TaskTest::resultFromQtCallbackArrivesWhileStepping() {
+    Seen seen;
+    Engine engine;
+    Caller* caller = GameObject::create("Root")->addComponent<Caller>(&seen);
+    TaskSource<Reply> source;
+    caller->startRoutine(caller->awaitReply(source.task()));
+    // Real time, as a network reply would take; game time runs out long before it fires.
+    QTimer::singleShot(30, [source] { source.setResult({200, "from the event loop"}); });
+    QVERIFY(GameTime::stepUntil([&seen] { return seen.resumedFrame > 0; }, 0.1));
+    QCOMPARE(seen.log.last(), QString("reply 200 from the event loop"));
+
+    // A condition that never holds: the game-time budget is spent, then the real-time one.
+    const double start = Time::unscaledTime();
+    QVERIFY(!GameTime::stepUntil([] { return false; }, 0.5, GameTime::Frame, 20));
+    QVERIFY(Time::unscaledTime() - start >= 0.5 - 1e-6);
+    QVERIFY(Time::unscaledTime() - start < 0.5 + GameTime::Frame);
+}
+
+QTEST_GUILESS_MAIN(TaskTest)
+#include "tst_tasks.moc"

@@ -1,0 +1,192 @@
+#include "ludo/TeskGameManager.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using TeskSDK::ServerType;
+using TeskSDK::TeskGameManager;
+
+namespace {
+
+void configure(TeskGameManager& holder) {
+    holder.AuthToken = "tok-1";
+    holder.userId = "u42";
+    holder.lobyid = "lobby-7";
+    holder.userName = "Asha";
+    holder.gameId = "g9";
+    holder.Isbot = true;
+    holder.IsFTUE = false;
+    holder.isPlay = true;
+    holder.gameModeId = "m1";
+    holder.noOfPlayer = 4;
+    holder.nofRound = 3;
+    holder.entryFee = 10;
+    holder.minEntryFee = 2.5f;
+    holder.maxEntryFee = 1000;
+    holder.gameModeName = "DICE";
+    holder.projectType = "ludo";
+    holder.serverType = ServerType::Staging;
+    holder.ALLServerURL = {"https://live.example", "https://dev.example", "https://staging.example"};
+    holder.ALLServerPortNo = {443, 3000, 8443};
+    holder.assetsPath = "/sdcard/ludo";
+    holder.game = "Ludo";
+    holder.playerData = {{"P1", "7", ""}};
+    holder.latitude = "23.0225";
+    holder.longitude = "72.5714";
+    holder.avatar = "https://x.example/a.png";
+    holder.mobileNumber = "9999999999";
+}
+
+} // namespace
+
+class TeskGameManagerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void configurationTextByteForByte() {
+        TeskGameManager holder;
+        configure(holder);
+        QVERIFY(holder.start());
+        QCOMPARE(holder.S3URL, QString("https://staging.example"));
+        QCOMPARE(holder.portNo, 8443);
+        // Each piece holds whole members: moc misreads raw strings with an odd count of quotes or a
+        // backslash.
+        QCOMPARE(
+            holder.configurationText(),
+            QString(R"({"data":{"accessToken":"tok-1","projectType":"ludo","lobbyData":{"_id":"lobby-7",)"
+                    R"("gameModeId":"m1","gameModeName":"DICE","entryFee":10,"noOfPlayer":4,"minPlayer":2,)"
+                    R"("maxEntryFee":1000,"minEntryFee":2.5,"noOfRounds":3,"winningAmount":18,)"
+                    R"("moneyMode":"texas","isUseBot":true,"IsFTUE":false},)"
+                    R"("gameData":{"assetsPath":"/sdcard/ludo","game":"Ludo","gameID":"g9","isPlay":true},)"
+                    R"("playerData":[{"name":"P1","userId":"7","profilPic":""}],)"
+                    R"("location":{"latitude":"23.0225","longitude":"72.5714"},)"
+                    R"("socketDetails":{"hostURL":"https://staging.example","portNumber":"8443",)"
+                    R"("socketTimeOut":0},"selfUserDetails":{"avatar":"https://x.example/a.png",)"
+                    R"("displayName":"Asha","mobileNumber":"9999999999","userID":"u42"}}})"));
+    }
+
+    void textsAreEscaped() {
+        TeskGameManager holder;
+        holder.userName = "Asha \"A\"\\";
+        QVERIFY(holder.configurationText().contains("\"displayName\":\"Asha \\\"A\\\"\\\\\""));
+        QVERIFY(holder.start());
+        QCOMPARE(holder.sdkConfig.data.selfUserDetails.displayName, holder.userName);
+    }
+
+    void startParsesItsOwnText() {
+        TeskGameManager holder;
+        configure(holder);
+        QVERIFY(holder.start());
+        const TeskSDK::SDKConfigData& data = holder.sdkConfig.data;
+        QCOMPARE(data.accessToken, QString("tok-1"));
+        QCOMPARE(data.lobbyData._id, QString("lobby-7"));
+        QCOMPARE(data.lobbyData.entryFee, 10.0);
+        QCOMPARE(data.lobbyData.minEntryFee, 2.5f);
+        QCOMPARE(data.lobbyData.minPlayer, 2);
+        QCOMPARE(data.lobbyData.winningAmount, 18.0);
+        QVERIFY(data.lobbyData.isUseBot);
+        QVERIFY(!data.lobbyData.IsFTUE);
+        QCOMPARE(data.gameData.gameId, QString("g9"));
+        QVERIFY(data.gameData.isPlay);
+        QCOMPARE(int(data.playerData.size()), 1);
+        QCOMPARE(data.location.latitude, 23.0225);
+        QCOMPARE(data.socketDetails.portNumber, QString("8443"));
+        QCOMPARE(data.selfUserDetails.displayName, QString("Asha"));
+        QCOMPARE(holder.gameMode(), std::optional<ludo::GameMode>(ludo::GameMode::Dice));
+    }
+
+    void parsingKeepsDefaults() {
+        TeskGameManager holder;
+        QVERIFY(holder.callBackMethod(R"({"data":{"lobbyData":{"noOfPlayer":2,"gameModeName":"NUMBER"},)"
+                                      R"("gameData":{"gameId":"new","gameID":"old"},"extra":[1]}})"));
+        const TeskSDK::SDKConfigData& data = holder.sdkConfig.data;
+        QCOMPARE(data.lobbyData.noOfPlayer, 2);
+        QCOMPARE(data.lobbyData.entryFee, 0.0);
+        QCOMPARE(data.lobbyData._id, QString());
+        QCOMPARE(data.gameData.gameId, QString("new"));
+        QVERIFY(data.playerData.empty());
+        QCOMPARE(data.socketDetails.socketTimeOut, 0);
+        QCOMPARE(holder.gameMode(), std::optional<ludo::GameMode>(ludo::GameMode::Number));
+
+        holder.sdkConfig.data.lobbyData.gameModeName = "ONLINE";
+        QCOMPARE(holder.gameMode(), std::nullopt);
+    }
+
+    void unparsableTextEmptiesTheConfiguration() {
+        TeskGameManager holder;
+        QVERIFY(holder.callBackMethod(R"({"data":{"accessToken":"a"}})"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a JSON object"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not parse"));
+        QVERIFY(!holder.callBackMethod("{\"data\":"));
+        QCOMPARE(holder.sdkConfig.data.accessToken, QString());
+    }
+
+    void serverTypePicksItsEntry_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::newRow("Live") << 0 << "https://live.example" << 443;
+        QTest::newRow("Staging") << 2 << "https://staging.example" << 8443;
+        QTest::newRow("LocalDevTwo, not listed") << 4 << "" << 0;
+    }
+    void serverTypePicksItsEntry() {
+        QFETCH(int, type);
+        TeskGameManager holder;
+        configure(holder);
+        holder.serverType = ServerType(type);
+        if (type >= 3)
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("no server entry for server type 4"));
+        QVERIFY(holder.start());
+        QTEST(holder.S3URL, "host");
+        QTEST(holder.portNo, "port");
+        QTEST(holder.sdkConfig.data.socketDetails.hostURL, "host");
+        QCOMPARE(holder.sdkConfig.data.socketDetails.portNumber, QString::number(holder.portNo));
+    }
+
+    void listsSetBeforeStartAreRequired() {
+        TeskGameManager holder;
+        holder.serverType = ServerType::Staging;
+        holder.ALLServerURL = {"a", "b", "c"};
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("3 addresses, 0 ports"));
+        QVERIFY(holder.start());
+        QCOMPARE(holder.S3URL, QString());
+        QVERIFY(holder.configurationText().contains(R"("socketDetails":{"hostURL":"","portNumber":"0",)"));
+    }
+
+    void oneInstance() {
+        QCOMPARE(TeskGameManager::instance(), nullptr);
+        {
+            TeskGameManager first;
+            QVERIFY(first.start());
+            TeskGameManager second;
+            second.AuthToken = "other";
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("already running"));
+            QVERIFY(!second.start());
+            QCOMPARE(TeskGameManager::instance(), &first);
+            QCOMPARE(second.sdkConfig.data.accessToken, QString());
+        }
+        QCOMPARE(TeskGameManager::instance(), nullptr);
+    }
+
+    void hooksAreCalled() {
+        TeskGameManager holder;
+        QString loaded;
+        bool quit = false;
+        holder.loadScene = [&](const QString& name) { loaded = name; };
+        holder.quitApplication = [&] { quit = true; };
+        holder.loadAssteBundleScene("LudoOffline");
+        holder.onClickQuite();
+        QCOMPARE(loaded, QString("LudoOffline"));
+        QVERIFY(quit);
+        TeskGameManager bare;
+        bare.loadAssteBundleScene("x");
+        bare.onClickQuite();
+    }
+
+    void selfUserText() {
+        const TeskSDK::SelfUserDetails self{"u1", "98", "Asha", "a.png"};
+        QCOMPARE(self.toString(), QString("userID: u1, mobileNumber: 98, displayName: Asha, avatar: a.png"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TeskGameManagerTest)
+#include "tst_TeskGameManager.moc"

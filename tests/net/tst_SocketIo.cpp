@@ -1,0 +1,499 @@
+#include "PeerProcess.h"
+#include "net/SocketIoManager.h"
+#include "net/SocketIoSocket.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QtTest>
+
+#include <memory>
+
+using Json = PeerProcess::Json;
+using Args = SocketIoSocket::Args;
+
+namespace {
+
+std::string str(const Json& j) {
+    return j.is_string() ? j.get<std::string>() : j.dump();
+}
+
+// Every record the peer holds for a namespace, oldest first.
+std::vector<Json> socketsOf(const Json& sockets, const std::string& nsp) {
+    std::vector<Json> out;
+    for (const auto& s : sockets)
+        if (s["namespace"] == nsp)
+            out.push_back(s);
+    return out;
+}
+
+} // namespace
+
+// The Socket.IO client against the reference server in the stand-in peer.
+class TestSocketIo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError())); }
+    void init() { m_peer.reset(); }
+    void cleanup() { m_manager.reset(); }
+
+    void connectsToANamespace();
+    void sendsAuthAndQuery();
+    void receivesTextAndJsonEvents_data();
+    void receivesTextAndJsonEvents();
+    void emitsKeepKeyOrderOnTheWire();
+    void emitsBeforeConnectAreSentInOrderOnConnect();
+    void ackRoundTrip();
+    void ackTimesOutOrFailsOnDisconnect();
+    void twoNamespacesShareOneConnection();
+    void reconnectsOnTheBackoffScheduleAndRejoins();
+    void serverDisconnectStopsReconnection();
+    void serverDisconnectOfOneNamespaceKeepsTheOther();
+    void silentServerIsDetectedByPingTimeout();
+    void rejectedNamespaceGetsConnectError();
+    void refusedConnectionWithoutReconnectionStops();
+    void clientCloseLeavesTheNamespace();
+    void fragmentedMessagesAndPingsAreHandled();
+    void serverClosingTheConnectionIsReconnected();
+    void malformedFramesAreSurvived_data();
+    void malformedFramesAreSurvived();
+
+private:
+    SocketIoManager& makeManager(SocketIoOptions options = {}) {
+        m_manager = std::make_unique<SocketIoManager>(m_peer.baseUrl(), std::move(options));
+        return *m_manager;
+    }
+
+    // Joins a namespace and waits for the server's CONNECT.
+    SocketIoSocket* join(const QString& nsp) {
+        SocketIoSocket* socket = m_manager->socket(nsp);
+        socket->open();
+        if (!QTest::qWaitFor([&] { return socket->isConnected(); }, 10000))
+            return nullptr;
+        return socket;
+    }
+
+    PeerProcess m_peer;
+    std::unique_ptr<SocketIoManager> m_manager;
+};
+
+void TestSocketIo::connectsToANamespace() {
+    makeManager();
+    SocketIoSocket* socket = join("/rummy");
+    QVERIFY(socket);
+    const auto records = socketsOf(m_peer.socketRecords(), "/rummy");
+    QCOMPARE(records.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(str(records[0]["id"])), socket->id());
+    QCOMPARE(str(records[0]["query"]["EIO"]), std::string("4"));
+    QCOMPARE(str(records[0]["query"]["transport"]), std::string("websocket"));
+    QVERIFY(records[0]["auth"].empty());
+    QVERIFY(!m_manager->sessionId().isEmpty());
+}
+
+void TestSocketIo::sendsAuthAndQuery() {
+    SocketIoOptions options;
+    options.auth = {{"token", "abc"}, {"n", 1}};
+    options.query = {{"room", "a b+c&d"}};
+    makeManager(options);
+    QVERIFY(join("/ludo_old"));
+    const Json rec = socketsOf(m_peer.socketRecords(), "/ludo_old").at(0);
+    QCOMPARE(str(rec["auth"]["token"]), std::string("abc"));
+    QCOMPARE(rec["auth"]["n"].get<int>(), 1);
+    QCOMPARE(str(rec["query"]["room"]), std::string("a b+c&d"));
+}
+
+void TestSocketIo::receivesTextAndJsonEvents_data() {
+    QTest::addColumn<QString>("payload");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("kinds");
+    QTest::newRow("text") << R"(["timer","15"])"
+                          << R"(["15"])"
+                          << "s";
+    QTest::newRow("integers and reals") << R"(["n",1,1.0,-2,3.25,0])"
+                                        << R"([1,1.0,-2,3.25,0])"
+                                        << "ifify";
+    QTest::newRow("object member order") << R"(["status",{"z":1,"a":[true,null],"m":"x"}])"
+                                         << R"([{"z":1,"a":[true,null],"m":"x"}])"
+                                         << "o";
+    QTest::newRow("no arguments") << R"(["Blast"])"
+                                  << "[]"
+                                  << "";
+    QTest::newRow("unicode text") << R"(["m","\u20b9 ok"])"
+                                  << R"(["₹ ok"])"
+                                  << "s";
+}
+
+void TestSocketIo::receivesTextAndJsonEvents() {
+    QFETCH(QString, payload);
+    QFETCH(QString, expected);
+    QFETCH(QString, kinds);
+    makeManager();
+    SocketIoSocket* socket = join("/round");
+    QVERIFY(socket);
+    std::optional<Args> got;
+    const std::string event = Json::parse(payload.toStdString())[0].get<std::string>();
+    socket->on(QString::fromStdString(event), [&](const Args& args) { got = args; });
+    QCOMPARE(m_peer.rawFrame("/round", "42/round," + payload), 1);
+    QTRY_VERIFY(got.has_value());
+    QCOMPARE(QString::fromStdString(Json(*got).dump()),
+             QString::fromStdString(Json::parse(expected.toStdString()).dump()));
+    QCOMPARE(got->size(), size_t(kinds.size()));
+    for (size_t i = 0; i < got->size(); ++i) {
+        const Json& arg = (*got)[i];
+        switch (kinds[int(i)].toLatin1()) {
+        case 's':
+            QVERIFY(arg.is_string());
+            break;
+        case 'i':
+            QVERIFY(arg.is_number_integer());
+            break;
+        case 'y':
+            QVERIFY(arg.is_number_integer());
+            break;
+        case 'f':
+            QVERIFY(arg.is_number_float());
+            break;
+        case 'o':
+            QVERIFY(arg.is_object());
+            break;
+        }
+    }
+}
+
+void TestSocketIo::emitsKeepKeyOrderOnTheWire() {
+    makeManager();
+    SocketIoSocket* socket = join("/rummy");
+    QVERIFY(socket);
+    Json card = Json::object();
+    card["user_id"] = "5";
+    card["token"] = "t";
+    card["card"] = "BP7";
+    card["json"] = nullptr;
+    card["amount"] = 10.5;
+    socket->emitEvent("drop-card", card);
+    socket->emitEvent("Game", "Game");
+    QTRY_COMPARE(socketsOf(m_peer.socketRecords(), "/rummy").at(0)["emits"].size(), size_t(2));
+    const Json emits = socketsOf(m_peer.socketRecords(), "/rummy").at(0)["emits"];
+    QCOMPARE(
+        str(emits[0]["raw"]),
+        std::string(
+            R"(2/rummy,["drop-card",{"user_id":"5","token":"t","card":"BP7","json":null,"amount":10.5}])"));
+    QCOMPARE(str(emits[1]["raw"]), std::string(R"(2/rummy,["Game","Game"])"));
+}
+
+void TestSocketIo::emitsBeforeConnectAreSentInOrderOnConnect() {
+    makeManager();
+    SocketIoSocket* socket = m_manager->socket("/aviator");
+    socket->emitEvent("first", "1");
+    socket->emitEvent("second", "2");
+    socket->open();
+    QTRY_COMPARE(socketsOf(m_peer.socketRecords(), "/aviator").size(), size_t(1));
+    QTRY_COMPARE(socketsOf(m_peer.socketRecords(), "/aviator").at(0)["emits"].size(), size_t(2));
+    const Json emits = socketsOf(m_peer.socketRecords(), "/aviator").at(0)["emits"];
+    QCOMPARE(str(emits[0]["event"]), std::string("first"));
+    QCOMPARE(str(emits[1]["event"]), std::string("second"));
+}
+
+void TestSocketIo::ackRoundTrip() {
+    m_peer.setAck("/ludo_old", "get-table", Json::array({Json{{"code", 200}, {"seat", 2}}, "ok"}));
+    makeManager();
+    SocketIoSocket* socket = join("/ludo_old");
+    QVERIFY(socket);
+    std::optional<std::optional<Args>> answer;
+    socket->emitWithAck("get-table", {Json{{"table", "7"}}},
+                        [&](const std::optional<Args>& args) { answer = args; });
+    QTRY_VERIFY(answer.has_value());
+    QVERIFY(answer->has_value());
+    QCOMPARE((**answer).size(), size_t(2));
+    QCOMPARE((**answer)[0]["seat"].get<int>(), 2);
+    QCOMPARE(str((**answer)[1]), std::string("ok"));
+    const Json sent = socketsOf(m_peer.socketRecords(), "/ludo_old").at(0)["emits"][0];
+    QVERIFY(sent["withAck"].get<bool>());
+}
+
+void TestSocketIo::ackTimesOutOrFailsOnDisconnect() {
+    makeManager();
+    SocketIoSocket* socket = join("/ludo_old");
+    QVERIFY(socket);
+    std::optional<std::optional<Args>> timedOut;
+    std::optional<std::optional<Args>> dropped;
+    socket->emitWithAck(
+        "unanswered", {}, [&](const std::optional<Args>& a) { timedOut = a; }, 100);
+    socket->emitWithAck("unanswered", {}, [&](const std::optional<Args>& a) { dropped = a; });
+    QTRY_VERIFY(timedOut.has_value());
+    QVERIFY(!timedOut->has_value());
+    QVERIFY(!dropped.has_value());
+    QCOMPARE(m_peer.dropTransport("/ludo_old"), 1);
+    QTRY_VERIFY(dropped.has_value());
+    QVERIFY(!dropped->has_value());
+}
+
+void TestSocketIo::twoNamespacesShareOneConnection() {
+    makeManager();
+    SocketIoSocket* a = join("/teenpatti");
+    SocketIoSocket* b = join("/poker");
+    QVERIFY(a && b);
+    const Json sockets = m_peer.socketRecords();
+    QCOMPARE(socketsOf(sockets, "/teenpatti").at(0)["connection"],
+             socketsOf(sockets, "/poker").at(0)["connection"]);
+    int onA = 0;
+    int onB = 0;
+    a->on("trigger", [&](const Args&) { ++onA; });
+    b->on("trigger", [&](const Args&) { ++onB; });
+    QCOMPARE(m_peer.emitEvent("/poker", "trigger", Json::array({"call_status"})), 1);
+    QTRY_COMPARE(onB, 1);
+    QCOMPARE(m_peer.emitEvent("/teenpatti", "trigger", Json::array({"call_status"})), 1);
+    QTRY_COMPARE(onA, 1);
+    QCOMPARE(onB, 1);
+}
+
+void TestSocketIo::reconnectsOnTheBackoffScheduleAndRejoins() {
+    // Draws alternate between a value that shortens the delay and one that lengthens it.
+    SocketIoOptions options;
+    options.reconnectionDelayMs = 50;
+    options.reconnectionDelayMaxMs = 400;
+    int draw = 0;
+    options.random = [&draw] { return (draw++ % 2 == 0) ? 0.25 : 0.35; };
+    makeManager(options);
+    SocketIoSocket* a = join("/rummy");
+    SocketIoSocket* b = join("/rummy_deal");
+    QVERIFY(a && b);
+    QSignalSpy scheduled(m_manager.get(), &SocketIoManager::reconnectScheduled);
+    QSignalSpy reconnected(m_manager.get(), &SocketIoManager::reconnected);
+    QSignalSpy lost(a, &SocketIoSocket::disconnected);
+
+    m_peer.setSocketsDown(true);
+    QTRY_COMPARE(lost.size(), 1);
+    QCOMPARE(lost.at(0).at(0).toString(), QStringLiteral("transport close"));
+    QTRY_VERIFY_WITH_TIMEOUT(scheduled.size() >= 4, 10000);
+    m_peer.setSocketsDown(false);
+    QTRY_COMPARE_WITH_TIMEOUT(reconnected.size(), 1, 10000);
+    QTRY_VERIFY(a->isConnected() && b->isConnected());
+
+    // 50 ms doubling per attempt, 0.5 jitter, capped at 400 ms: 50-6, 100+17, 200-25, 400+70 -> 400.
+    const QList<int> expected{44, 117, 175, 400};
+    for (int i = 0; i < expected.size(); ++i) {
+        QCOMPARE(scheduled.at(i).at(0).toInt(), i + 1);
+        QCOMPARE(scheduled.at(i).at(1).toInt(), expected[i]);
+    }
+    const int attempts = reconnected.at(0).at(0).toInt();
+    QVERIFY(attempts >= 4);
+
+    // Four delays were scheduled, so three attempts were refused, each no sooner than its delay after the
+    // last.
+    const Json handshakes = m_peer.records()["handshakes"];
+    std::vector<double> refused;
+    for (const auto& h : handshakes)
+        if (!h["accepted"].get<bool>())
+            refused.push_back(h["time"].get<double>());
+    QVERIFY(refused.size() >= 3);
+    for (size_t i = 1; i < 3; ++i)
+        QVERIFY2(
+            refused[i] - refused[i - 1] >= expected[int(i)] * 0.9,
+            qPrintable(
+                QStringLiteral("gap %1 below %2").arg(refused[i] - refused[i - 1]).arg(expected[int(i)])));
+
+    const Json sockets = m_peer.socketRecords();
+    QCOMPARE(socketsOf(sockets, "/rummy").size(), size_t(2));
+    QCOMPARE(socketsOf(sockets, "/rummy_deal").size(), size_t(2));
+    QCOMPARE(QString::fromStdString(str(socketsOf(sockets, "/rummy").back()["id"])), a->id());
+}
+
+void TestSocketIo::serverDisconnectStopsReconnection() {
+    SocketIoOptions options;
+    options.reconnectionDelayMs = 20;
+    makeManager(options);
+    SocketIoSocket* socket = join("/rummy");
+    QVERIFY(socket);
+    QSignalSpy scheduled(m_manager.get(), &SocketIoManager::reconnectScheduled);
+    QSignalSpy lost(socket, &SocketIoSocket::disconnected);
+    QCOMPARE(m_peer.disconnectSocket("/rummy"), 1);
+    QTRY_COMPARE(lost.size(), 1);
+    QCOMPARE(lost.at(0).at(0).toString(), QStringLiteral("io server disconnect"));
+    QVERIFY(!socket->isActive());
+    QTRY_COMPARE(m_manager->state(), SocketIoManager::State::Closed);
+    // Ten first delays' worth of network time: nothing may try again.
+    QTest::qWait(200);
+    QCOMPARE(scheduled.size(), 0);
+    QCOMPARE(socketsOf(m_peer.socketRecords(), "/rummy").size(), size_t(1));
+}
+
+void TestSocketIo::serverDisconnectOfOneNamespaceKeepsTheOther() {
+    SocketIoOptions options;
+    options.reconnectionDelayMs = 20;
+    options.randomizationFactor = 0;
+    makeManager(options);
+    SocketIoSocket* kept = join("/rummy");
+    SocketIoSocket* dropped = join("/rummy_tournament");
+    QVERIFY(kept && dropped);
+    QCOMPARE(m_peer.disconnectSocket("/rummy_tournament"), 1);
+    QTRY_VERIFY(!dropped->isActive());
+    QVERIFY(kept->isConnected());
+    QCOMPARE(m_manager->state(), SocketIoManager::State::Open);
+
+    // After a lost connection only the namespace still joined comes back.
+    QCOMPARE(m_peer.dropTransport("/rummy"), 1);
+    QSignalSpy reconnected(m_manager.get(), &SocketIoManager::reconnected);
+    QTRY_COMPARE(reconnected.size(), 1);
+    QTRY_VERIFY(kept->isConnected());
+    QCOMPARE(socketsOf(m_peer.socketRecords(), "/rummy").size(), size_t(2));
+    QCOMPARE(socketsOf(m_peer.socketRecords(), "/rummy_tournament").size(), size_t(1));
+}
+
+void TestSocketIo::silentServerIsDetectedByPingTimeout() {
+    m_peer.setPingTiming(100, 100);
+    SocketIoOptions options;
+    options.reconnectionDelayMs = 20;
+    options.randomizationFactor = 0;
+    makeManager(options);
+    SocketIoSocket* socket = join("/aviator");
+    QVERIFY(socket);
+    QSignalSpy lost(socket, &SocketIoSocket::disconnected);
+    // Heartbeats keep a healthy connection open well past one interval plus timeout.
+    QTest::qWait(450);
+    QCOMPARE(lost.size(), 0);
+
+    m_peer.setPingsPaused(true);
+    QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, 5000);
+    QCOMPARE(lost.at(0).at(0).toString(), QStringLiteral("ping timeout"));
+    m_peer.setPingsPaused(false);
+    QTRY_VERIFY_WITH_TIMEOUT(socket->isConnected(), 5000);
+}
+
+void TestSocketIo::rejectedNamespaceGetsConnectError() {
+    m_peer.rejectNamespace("/rummy", "not allowed", Json{{"code", 403}});
+    makeManager();
+    SocketIoSocket* socket = m_manager->socket("/rummy");
+    std::optional<Args> viaHandler;
+    socket->on("connect_error", [&](const Args& args) { viaHandler = args; });
+    QSignalSpy errors(socket, &SocketIoSocket::connectError);
+    socket->open();
+    QTRY_COMPARE(errors.size(), 1);
+    QVERIFY(viaHandler.has_value());
+    QCOMPARE(str((*viaHandler)[0]["message"]), std::string("not allowed"));
+    QCOMPARE((*viaHandler)[0]["data"]["code"].get<int>(), 403);
+    QVERIFY(!socket->isActive());
+    QTRY_COMPARE(m_manager->state(), SocketIoManager::State::Closed);
+}
+
+void TestSocketIo::refusedConnectionWithoutReconnectionStops() {
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    SocketIoOptions options;
+    options.reconnection = false;
+    m_manager = std::make_unique<SocketIoManager>(QStringLiteral("http://127.0.0.1:%1").arg(port), options);
+    SocketIoSocket* socket = m_manager->socket("/rummy");
+    QSignalSpy errors(socket, &SocketIoSocket::connectError);
+    QSignalSpy scheduled(m_manager.get(), &SocketIoManager::reconnectScheduled);
+    socket->open();
+    QTRY_COMPARE(errors.size(), 1);
+    QCOMPARE(m_manager->state(), SocketIoManager::State::Closed);
+    QCOMPARE(scheduled.size(), 0);
+}
+
+void TestSocketIo::clientCloseLeavesTheNamespace() {
+    makeManager();
+    SocketIoSocket* socket = join("/teenpatti");
+    QVERIFY(socket);
+    QSignalSpy lost(socket, &SocketIoSocket::disconnected);
+    socket->close();
+    QCOMPARE(lost.size(), 1);
+    QCOMPARE(lost.at(0).at(0).toString(), QStringLiteral("io client disconnect"));
+    QTRY_VERIFY(!socketsOf(m_peer.socketRecords(), "/teenpatti").at(0)["disconnect"].is_null());
+    QCOMPARE(m_manager->state(), SocketIoManager::State::Closed);
+}
+
+void TestSocketIo::fragmentedMessagesAndPingsAreHandled() {
+    makeManager();
+    SocketIoSocket* socket = join("/table");
+    QVERIFY(socket);
+    std::optional<Args> got;
+    socket->on("ev", [&](const Args& args) { got = args; });
+    QCOMPARE(m_peer
+                 .control("/raw",
+                          Json{{"namespace", "/table"},
+                               {"fragments", Json::array({"42/table,[\"ev\",", "{\"a\":1,", "\"b\":2.5}]"})}})
+                 .value("count", 0),
+             1);
+    QTRY_VERIFY(got.has_value());
+    QCOMPARE(QString::fromStdString(Json(*got).dump()), QStringLiteral(R"([{"a":1,"b":2.5}])"));
+
+    QCOMPARE(m_peer.control("/raw", Json{{"namespace", "/table"}, {"ping", "hello"}}).value("count", 0), 1);
+    QTRY_COMPARE(m_peer.records()["pongs"].size(), size_t(1));
+    QCOMPARE(str(m_peer.records()["pongs"][0]["data"]), std::string("hello"));
+    QVERIFY(socket->isConnected());
+}
+
+void TestSocketIo::serverClosingTheConnectionIsReconnected() {
+    SocketIoOptions options;
+    options.reconnectionDelayMs = 20;
+    options.randomizationFactor = 0;
+    makeManager(options);
+    SocketIoSocket* kept = join("/rummy");
+    QVERIFY(kept);
+    QSignalSpy lost(kept, &SocketIoSocket::disconnected);
+    // An Engine.IO close packet, then the websocket close handshake.
+    QCOMPARE(m_peer.rawFrame("/rummy", "1"), 1);
+    QTRY_COMPARE(lost.size(), 1);
+    QCOMPARE(lost.at(0).at(0).toString(), QStringLiteral("transport close"));
+    QTRY_VERIFY(kept->isConnected());
+
+    // A websocket close frame without an Engine.IO close first.
+    QCOMPARE(m_peer.control("/raw", Json{{"namespace", "/rummy"}, {"close", 4000}}).value("count", 0), 1);
+    QTRY_COMPARE(lost.size(), 2);
+    QCOMPARE(lost.at(1).at(0).toString(), QStringLiteral("transport close"));
+    QTRY_VERIFY(kept->isConnected());
+    QCOMPARE(socketsOf(m_peer.socketRecords(), "/rummy").size(), size_t(3));
+}
+
+void TestSocketIo::malformedFramesAreSurvived_data() {
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QByteArray>("binary");
+    QTest::newRow("unknown engine type") << "9garbage" << QByteArray();
+    QTest::newRow("empty frame") << "" << QByteArray();
+    QTest::newRow("empty message") << "4" << QByteArray();
+    QTest::newRow("unknown packet type") << "4x" << QByteArray();
+    QTest::newRow("cut JSON") << R"(42/table,["ev",{"a":)" << QByteArray();
+    QTest::newRow("not JSON") << "42/table,[ev]" << QByteArray();
+    QTest::newRow("event object") << R"(42/table,{"a":1})" << QByteArray();
+    QTest::newRow("event without name") << "42/table,[1,2]" << QByteArray();
+    QTest::newRow("event empty") << "42/table,[]" << QByteArray();
+    QTest::newRow("unknown namespace") << R"(42/nobody,["ev",1])" << QByteArray();
+    QTest::newRow("ack unknown id") << "43/table,99[1]" << QByteArray();
+    QTest::newRow("ack without id") << "43/table,[1]" << QByteArray();
+    QTest::newRow("huge ack id") << "43/table,99999999999999999999[1]" << QByteArray();
+    QTest::newRow("binary event") << R"(451-/table,["ev",{"_placeholder":true,"num":0}])" << QByteArray();
+    QTest::newRow("connect without object") << "40/table,[1]" << QByteArray();
+    QTest::newRow("disconnect with payload") << "41/table,{}" << QByteArray();
+    QTest::newRow("second handshake") << R"(0{"sid":"x","pingInterval":1,"pingTimeout":1})" << QByteArray();
+    QTest::newRow("lone surrogate") << R"(42/table,["ev","\ud800"])" << QByteArray();
+    QTest::newRow("deep nesting") << "42/table,[\"ev\"," + QString(100000, '[') << QByteArray();
+    QTest::newRow("oversized") << "42/table,[\"ev\",\"" + QString(1100000, 'x') + "\"]" << QByteArray();
+    QTest::newRow("binary frame") << QString() << QByteArray("\x04\x00\xff junk", 9);
+}
+
+void TestSocketIo::malformedFramesAreSurvived() {
+    QFETCH(QString, frame);
+    QFETCH(QByteArray, binary);
+    makeManager();
+    SocketIoSocket* socket = join("/table");
+    QVERIFY(socket);
+    QSignalSpy lost(socket, &SocketIoSocket::disconnected);
+    std::vector<Args> received;
+    socket->on("ev", [&](const Args& args) { received.push_back(args); });
+    socket->on("ok", [&](const Args& args) { received.push_back(args); });
+    if (binary.isEmpty())
+        QCOMPARE(m_peer.rawFrame("/table", frame), 1);
+    else
+        QCOMPARE(m_peer.rawBinaryFrame("/table", binary), 1);
+    QCOMPARE(m_peer.emitEvent("/table", "ok", Json::array({"after"})), 1);
+    QTRY_COMPARE(received.size(), size_t(1));
+    QCOMPARE(str(received[0].at(0)), std::string("after"));
+    QVERIFY(socket->isConnected());
+    QCOMPARE(lost.size(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestSocketIo)
+#include "tst_SocketIo.moc"

@@ -1,0 +1,493 @@
+#include "BoardText.h"
+
+#include "engine/RandomSource.h"
+#include "slots/InstantSlotPayTable.h"
+#include "slots/SlotBoardSearch.h"
+#include "slots/SlotLayoutTable.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using Source = BoardOutcome::Source;
+using Symbol = SlotCombinationCalculation::Symbol;
+
+class tst_SlotBoardSearch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void composedBoardsPayWhatTheyReport_data();
+    void composedBoardsPayWhatTheyReport();
+    void triggeringSpinShowsScatters_data();
+    void triggeringSpinShowsScatters();
+    void seedReproducesBoard();
+    void stepsGiveTheSameBoard();
+    void zeroTargetGivesNoWinBoard_data();
+    void zeroTargetGivesNoWinBoard();
+    void undrawableGreedyChoiceFallsBack();
+    void noWinBoardAvoidsRunsWithFewSymbols();
+    void nearestBelowUnreachableTarget();
+    void targetBelowEveryRowPaysNothing();
+    void impossibleTargetFails();
+    void impossibleTargetShowsCachedBoard();
+    void noLosingSymbolsIsAnError();
+    void noPayLinesIsAnError();
+    void payoutReport_data();
+    void payoutReport();
+};
+
+namespace {
+const QString notFoundText =
+    QStringLiteral("No Combination found in 3000 tries (Combination may not be possible)");
+
+// One scene's search: layout, symbol table, cache and a seeded source.
+struct Scene {
+    Scene(BoardLayout kind, const InstantSlotPayTable& table, std::uint32_t seed)
+        : layout(SlotLayoutTable::builtIn().layout(kind)), values(table.symbolCount), random(seed),
+          search(layout, calculation, table.symbolCount, cache, random) {
+        calculation.symbols = table.symbols;
+        calculation.maxLines = table.maxLines;
+    }
+
+    // A search for target at a total bet spread over the layout's lines.
+    const BoardOutcome& run(float target, float currentBet, bool isFreeSpin = false,
+                            bool freeSpinInstance = false, float freeSpinPayout = 0) {
+        BoardRequest request;
+        request.currentBetPerLine = currentBet / std::max(layout.LinesCount(), 1);
+        request.moneyToGiveRound = target;
+        request.rtp = target / currentBet;
+        request.isFreeSpin = isFreeSpin;
+        request.freeSpinInstance = freeSpinInstance;
+        request.freeSpinPayout = freeSpinPayout;
+        return search.run(request);
+    }
+
+    PayLineEvaluator evaluator(float currentBet) const {
+        return PayLineEvaluator(layout, calculation.symbols, values,
+                                currentBet / std::max(layout.LinesCount(), 1));
+    }
+
+    const SlotLayout& layout;
+    SymbolValues values;
+    SlotCombinationCalculation calculation;
+    RtpBoardCache cache;
+    SeededRandom random;
+    SlotBoardSearch search;
+};
+
+int countOf(const SlotBoard& board, int value) {
+    int count = 0;
+    for (int row = 0; row < board.rows(); ++row) {
+        for (int column = 0; column < board.columns(); ++column)
+            count += board.at(row, column) == value;
+    }
+    return count;
+}
+
+// Four symbols: a choice of several lines often leaves a single one to fill with.
+InstantSlotPayTable fewSymbols() {
+    InstantSlotPayTable table;
+    table.symbolCount = 4;
+    for (int symbol = 0; symbol < 4; ++symbol) {
+        table.symbols.push_back({symbol, 3, 5 * (symbol + 1)});
+        table.symbols.push_back({symbol, 4, 15 * (symbol + 1)});
+        table.symbols.push_back({symbol, 5, 40 * (symbol + 1)});
+    }
+    return table;
+}
+
+// Cells that belong to a winning run.
+int cellsOnRuns(const SlotLayout& layout, const BoardOutcome& outcome) {
+    std::vector<bool> onRun(static_cast<std::size_t>(layout.row) * layout.coloumn, false);
+    for (std::size_t i = 0; i < outcome.fillLinesIndex.size(); ++i) {
+        for (int column = 0; column < outcome.lineSize[i]; ++column)
+            onRun[layout.Lines[outcome.fillLinesIndex[i]][column] * layout.coloumn + column] = true;
+    }
+    return static_cast<int>(std::count(onRun.begin(), onRun.end(), true));
+}
+
+// Fails unless the shown board holds only pictures and evaluates to exactly what the outcome reports,
+// every listed line paying.
+QString boardFault(const Scene& scene, const BoardOutcome& outcome, float currentBet) {
+    const SlotBoard& board = outcome.board;
+    if (board.rows() != scene.layout.row || board.columns() != scene.layout.coloumn)
+        return QStringLiteral("board of the wrong size");
+    for (int row = 0; row < board.rows(); ++row) {
+        for (int column = 0; column < board.columns(); ++column) {
+            const int cell = board.at(row, column);
+            if (!scene.values.isNormal(cell) && cell != scene.values.wildSymbol &&
+                cell != scene.values.scatterSymbol)
+                return QStringLiteral("cell %1,%2 holds %3").arg(row).arg(column).arg(cell);
+        }
+    }
+    const WinningLines wins = scene.evaluator(currentBet).CheckWinningLines(board);
+    if (wins.total != outcome.FinalPayout || wins.fillLinesIndex != outcome.fillLinesIndex ||
+        wins.lineSize != outcome.lineSize)
+        return QStringLiteral("board pays %1, reported %2").arg(wins.summaryDetails, outcome.summaryDetails);
+    if (outcome.source != Source::NotFound && outcome.source != Source::NoWinBoard &&
+        wins.summaryDetails != outcome.summaryDetails)
+        return QStringLiteral("summary %1, board %2").arg(outcome.summaryDetails, wins.summaryDetails);
+    for (float win : wins.lineWin) {
+        if (!(win > 0))
+            return QStringLiteral("a drawn run pays nothing: %1").arg(wins.summaryDetails);
+    }
+    return {};
+}
+} // namespace
+
+void tst_SlotBoardSearch::composedBoardsPayWhatTheyReport_data() {
+    QTest::addColumn<BoardLayout>("layout");
+    QTest::addColumn<bool>("fewSymbolTable");
+    QTest::addColumn<bool>("isFreeSpin");
+
+    for (BoardLayout layout : {BoardLayout::Layout3x4, BoardLayout::Layout3x5, BoardLayout::Layout4x4,
+                               BoardLayout::Layout4x5, BoardLayout::Layout5x5}) {
+        const QByteArray name = boardLayoutName(layout).toLatin1();
+        QTest::newRow(name + " packaged table") << layout << false << false;
+        QTest::newRow(name + " packaged table, free spins") << layout << false << true;
+        QTest::newRow(name + " four symbols") << layout << true << false;
+        QTest::newRow(name + " four symbols, free spins") << layout << true << true;
+    }
+}
+
+void tst_SlotBoardSearch::composedBoardsPayWhatTheyReport() {
+    QFETCH(BoardLayout, layout);
+    QFETCH(bool, fewSymbolTable);
+    QFETCH(bool, isFreeSpin);
+    const InstantSlotPayTable table = fewSymbolTable ? fewSymbols() : InstantSlotPayTable::builtIn();
+    const float bets[] = {9, 10, 25};
+    int exactTargets = 0;
+    int exactNotFound = 0;
+    int crowded = 0;
+
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        Scene scene(layout, table, seed);
+        SeededRandom targets(seed * 7919);
+        for (int n = 0; n < 6; ++n) {
+            const float currentBet = bets[targets.range(0, 3)];
+            const float betPerLine = currentBet / scene.layout.LinesCount();
+            const bool exact = n % 2 == 0;
+            float target = 0;
+            if (exact) {
+                // The win of 1 to 4 drawable rows.
+                long long sum = 0;
+                for (int lines = targets.range(1, 5); lines > 0; --lines) {
+                    Symbol row;
+                    do
+                        row = table.symbols[targets.range(0, static_cast<int>(table.symbols.size()))];
+                    while (row.Combination > scene.layout.coloumn);
+                    sum += row.Multiplier;
+                }
+                target = static_cast<float>(sum) * betPerLine;
+            } else {
+                target = std::round(targets.range(0.01f, 60.0f * currentBet) * 100) / 100;
+            }
+
+            const BoardOutcome& outcome = scene.run(target, currentBet, isFreeSpin);
+            const QString where = QStringLiteral("seed %1, target %2, bet %3: ")
+                                      .arg(seed)
+                                      .arg(double(target))
+                                      .arg(double(currentBet));
+            const QString fault = boardFault(scene, outcome, currentBet);
+            QVERIFY2(fault.isEmpty(), qPrintable(where + fault + QStringLiteral(" on ") +
+                                                 boardToText(outcome.board, scene.values)));
+            // Four symbols can all be taken by the choice.
+            if (!fewSymbolTable || outcome.error != BoardOutcome::Error::NoLosingSymbols)
+                QCOMPARE(outcome.error, BoardOutcome::Error::None);
+            if (outcome.source == Source::Composed) {
+                const float margin = 1e-6f * target;
+                const float tolerance = std::max(0, outcome.attempts - 199);
+                QVERIFY2(outcome.FinalPayout <= target + margin, qPrintable(where + outcome.summaryDetails));
+                QVERIFY2(target - outcome.FinalPayout <= tolerance + margin,
+                         qPrintable(where + outcome.summaryDetails));
+                // Scatters stand off the winning runs; a board crowded with runs has room for fewer.
+                const int scatters = countOf(outcome.board, scene.values.scatterSymbol);
+                const int offRuns =
+                    scene.layout.row * scene.layout.coloumn - cellsOnRuns(scene.layout, outcome);
+                QVERIFY2(isFreeSpin ? scatters <= std::min(4, offRuns) : scatters == 0, qPrintable(where));
+                crowded += isFreeSpin && scatters < 3;
+                QCOMPARE(outcome.resultSummary, outcome.summaryDetails);
+            } else if (outcome.source == Source::NotFound) {
+                QCOMPARE(outcome.resultSummary, notFoundText);
+                QVERIFY(outcome.fillLinesIndex.empty());
+            } else {
+                QCOMPARE(outcome.source, Source::Cached);
+            }
+            exactTargets += exact;
+            exactNotFound += exact && outcome.source != Source::Composed;
+        }
+    }
+    qInfo("%d of %d exact targets without a composed board; %d boards with fewer than 3 scatters",
+          exactNotFound, exactTargets, crowded);
+}
+
+void tst_SlotBoardSearch::triggeringSpinShowsScatters_data() {
+    QTest::addColumn<BoardLayout>("layout");
+    for (BoardLayout layout : {BoardLayout::Layout3x4, BoardLayout::Layout3x5, BoardLayout::Layout4x4,
+                               BoardLayout::Layout4x5, BoardLayout::Layout5x5})
+        QTest::newRow(boardLayoutName(layout).toLatin1()) << layout;
+}
+
+void tst_SlotBoardSearch::triggeringSpinShowsScatters() {
+    // A spin that triggers free spins keeps one line's win on its own board.
+    QFETCH(BoardLayout, layout);
+    const InstantSlotPayTable& table = InstantSlotPayTable::builtIn();
+    for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+        Scene scene(layout, table, seed);
+        const Symbol& row = table.symbols[seed % table.symbols.size()];
+        if (row.Combination > scene.layout.coloumn)
+            continue;
+        const float currentBet = 10;
+        const float target = currentBet / scene.layout.LinesCount() * row.Multiplier;
+        const BoardOutcome& outcome = scene.run(target, currentBet, true, false, 3 * target);
+        QCOMPARE(outcome.source, Source::Composed);
+        QCOMPARE(outcome.FinalPayout, target);
+        QCOMPARE(outcome.payoutToSend, std::optional<float>(3 * target));
+        const int scatters = countOf(outcome.board, scene.values.scatterSymbol);
+        QVERIFY2(scatters == 3 || scatters == 4, qPrintable(boardToText(outcome.board, scene.values)));
+        QVERIFY(boardFault(scene, outcome, currentBet).isEmpty());
+    }
+}
+
+void tst_SlotBoardSearch::seedReproducesBoard() {
+    const auto boardFor = [](std::uint32_t seed) {
+        Scene scene(BoardLayout::Layout4x5, InstantSlotPayTable::builtIn(), seed);
+        return scene.run(37.5f, 12, true).board;
+    };
+    QCOMPARE(boardFor(5), boardFor(5));
+    QVERIFY(boardFor(5) != boardFor(6));
+}
+
+void tst_SlotBoardSearch::stepsGiveTheSameBoard() {
+    // 13.37 is no sum of line wins: the search needs the tolerance of attempt 200 and later.
+    Scene whole(BoardLayout::Layout3x5, InstantSlotPayTable::builtIn(), 11);
+    const BoardOutcome expected = whole.run(13.37f, 9);
+    QVERIFY(expected.attempts >= 200);
+
+    Scene stepped(BoardLayout::Layout3x5, InstantSlotPayTable::builtIn(), 11);
+    BoardRequest request;
+    request.currentBetPerLine = 1;
+    request.moneyToGiveRound = 13.37f;
+    request.rtp = 13.37f / 9;
+    stepped.search.start(request);
+    int batches = 0;
+    while (!stepped.search.finished()) {
+        const bool done = stepped.search.runAttempts(SlotBoardSearch::attemptsPerFrame);
+        ++batches;
+        QCOMPARE(done, stepped.search.finished());
+    }
+    QCOMPARE(batches,
+             (expected.attempts + SlotBoardSearch::attemptsPerFrame - 1) / SlotBoardSearch::attemptsPerFrame);
+    QCOMPARE(stepped.search.outcome().board, expected.board);
+    QCOMPARE(stepped.search.outcome().FinalPayout, expected.FinalPayout);
+}
+
+void tst_SlotBoardSearch::zeroTargetGivesNoWinBoard_data() {
+    QTest::addColumn<BoardLayout>("layout");
+    QTest::addColumn<bool>("isFreeSpin");
+    QTest::addColumn<float>("target");
+
+    for (int i = 0; i <= static_cast<int>(BoardLayout::Layout6x6); ++i) {
+        const auto layout = static_cast<BoardLayout>(i);
+        const QByteArray name = boardLayoutName(layout).toLatin1();
+        QTest::newRow(name + " free spins") << layout << true << 0.0f;
+        QTest::newRow(name) << layout << false << 0.0f;
+    }
+    QTest::newRow("NaN target") << BoardLayout::Layout3x5 << true << std::nanf("");
+}
+
+void tst_SlotBoardSearch::zeroTargetGivesNoWinBoard() {
+    QFETCH(BoardLayout, layout);
+    QFETCH(bool, isFreeSpin);
+    QFETCH(float, target);
+
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        Scene scene(layout, InstantSlotPayTable::builtIn(), seed);
+        const BoardOutcome& outcome = scene.run(target, 10, isFreeSpin);
+        QCOMPARE(outcome.source, Source::NoWinBoard);
+        QCOMPARE(outcome.resultSummary, QString());
+        QCOMPARE(outcome.FinalPayout, 0.0f);
+        QVERIFY(!outcome.payoutToSend);
+        QCOMPARE(outcome.attempts, 0);
+        QVERIFY(scene.cache.empty());
+        QVERIFY(scene.evaluator(10).CheckWinningLines(outcome.board).fillLinesIndex.empty());
+
+        const SlotBoard& board = outcome.board;
+        const int n = scene.values.normalCount;
+        int b = board.at(0, 0);
+        for (int row = 0; row < board.rows(); ++row) {
+            QCOMPARE(board.at(row, 0), b);
+            b = b + 1 >= n ? 0 : b + 1;
+        }
+        for (int row = 0; row < board.rows(); ++row) {
+            QCOMPARE(board.at(row, 1), b);
+            b = b + 2 >= n ? 0 : b + 2;
+        }
+        int scatters = 0;
+        for (int row = 0; row < board.rows(); ++row) {
+            for (int column = 2; column < board.columns(); ++column) {
+                const int cell = board.at(row, column);
+                QVERIFY(scene.values.isNormal(cell) || cell == scene.values.scatterSymbol);
+                scatters += cell == scene.values.scatterSymbol;
+            }
+        }
+        // Column 2 of a 3 x 3 board has room for three only.
+        const int most = board.rows() * (board.columns() - 2) >= 4 ? 4 : 3;
+        QVERIFY2(isFreeSpin ? scatters >= 3 && scatters <= most : scatters == 0,
+                 qPrintable(QString::number(scatters)));
+    }
+}
+
+void tst_SlotBoardSearch::noWinBoardAvoidsRunsWithFewSymbols() {
+    // With five symbols on five rows column 1 repeats column 0's values, so line 00000 can start 0 0 and
+    // column 2 must not go on with 0.
+    InstantSlotPayTable table;
+    table.symbolCount = 5;
+    for (int symbol = 0; symbol < 5; ++symbol)
+        table.symbols.push_back({symbol, 3, 5});
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        Scene scene(BoardLayout::Layout5x5, table, seed);
+        const BoardOutcome& outcome = scene.run(0, 14, seed % 2 == 0);
+        const WinningLines wins = scene.evaluator(14).CheckWinningLines(outcome.board);
+        QVERIFY2(wins.fillLinesIndex.empty(), qPrintable(boardToText(outcome.board, scene.values)));
+    }
+}
+
+void tst_SlotBoardSearch::undrawableGreedyChoiceFallsBack() {
+    // At 1 per line the greedy pass meets 40 with eight lines of the first row, which no three-row board can
+    // show alone: they cover the first three columns, so the ninth line wins too. One line of 40 can.
+    Scene scene(BoardLayout::Layout3x4, InstantSlotPayTable::builtIn(), 12);
+    const BoardOutcome& outcome = scene.run(40, 9);
+    QCOMPARE(outcome.source, Source::Composed);
+    QCOMPARE(outcome.FinalPayout, 40.0f);
+    QVERIFY(outcome.attempts > 3000);
+    QVERIFY(!scene.calculation.greedyChoice);
+    QCOMPARE(scene.calculation.winningSymbolList(), std::vector<int>{4});
+    QCOMPARE(outcome.lineSize, std::vector<int>{4});
+    QCOMPARE(scene.calculation.CombinationSymbols(40),
+             std::vector<Symbol>(8, InstantSlotPayTable::builtIn().symbols.front()));
+}
+
+void tst_SlotBoardSearch::nearestBelowUnreachableTarget() {
+    // At 1 per line every line wins a multiple of 5: 52.5 is met by 50 once the tolerance allows it.
+    Scene scene(BoardLayout::Layout3x5, InstantSlotPayTable::builtIn(), 3);
+    const BoardOutcome& outcome = scene.run(52.5f, 9);
+    QCOMPARE(outcome.source, Source::Composed);
+    QCOMPARE(outcome.FinalPayout, 50.0f);
+    QVERIFY(outcome.attempts >= 200);
+    QCOMPARE(outcome.payoutToSend, std::optional<float>(50.0f));
+    QCOMPARE(scene.cache.at(52.5f / 9).size(), std::size_t(1));
+    QCOMPARE(scene.cache.at(52.5f / 9).front(), outcome.board);
+}
+
+void tst_SlotBoardSearch::targetBelowEveryRowPaysNothing() {
+    // The smallest row wins 5: no line is planned, and the empty board is accepted at attempt 200.
+    Scene scene(BoardLayout::Layout3x5, InstantSlotPayTable::builtIn(), 4);
+    const BoardOutcome& outcome = scene.run(0.5f, 9);
+    QCOMPARE(outcome.source, Source::Composed);
+    QCOMPARE(outcome.attempts, 200);
+    QCOMPARE(outcome.FinalPayout, 0.0f);
+    QVERIFY(outcome.fillLinesIndex.empty());
+    QVERIFY(!outcome.payoutToSend);
+    QCOMPARE(outcome.summaryDetails, QStringLiteral("Return to Player Rs: 0.00\n\nMultipliers: "));
+}
+
+void tst_SlotBoardSearch::impossibleTargetFails() {
+    Scene scene(BoardLayout::Layout3x5, InstantSlotPayTable::builtIn(), 5);
+    const BoardOutcome& outcome = scene.run(1e6f, 9, true);
+    QCOMPARE(outcome.source, Source::NotFound);
+    QCOMPARE(outcome.error, BoardOutcome::Error::None);
+    QCOMPARE(outcome.attempts, 3000);
+    QCOMPARE(outcome.resultSummary, notFoundText);
+    QVERIFY(outcome.fillLinesIndex.empty());
+    QVERIFY(!outcome.payoutToSend);
+    QVERIFY(scene.evaluator(9).CheckWinningLines(outcome.board).fillLinesIndex.empty());
+    const int scatters = countOf(outcome.board, scene.values.scatterSymbol);
+    QVERIFY(scatters == 3 || scatters == 4);
+}
+
+void tst_SlotBoardSearch::impossibleTargetShowsCachedBoard() {
+    Scene scene(BoardLayout::Layout3x5, InstantSlotPayTable::builtIn(), 6);
+    BoardRequest request;
+    request.currentBetPerLine = 1;
+    request.rtp = 2;
+    request.moneyToGiveRound = 30;
+    const SlotBoard found = scene.search.run(request).board;
+    QCOMPARE(scene.search.outcome().FinalPayout, 30.0f);
+
+    // At twice the bet per line the cached board pays twice as much.
+    request.currentBetPerLine = 2;
+    request.moneyToGiveRound = 1e6f;
+    const BoardOutcome& outcome = scene.search.run(request);
+    QCOMPARE(outcome.source, Source::Cached);
+    QCOMPARE(outcome.board, found);
+    QCOMPARE(outcome.FinalPayout, 60.0f);
+    QCOMPARE(outcome.payoutToSend, std::optional<float>(60.0f));
+    QCOMPARE(outcome.resultSummary, outcome.summaryDetails);
+    QVERIFY(outcome.summaryDetails.startsWith(
+        QStringLiteral("Return to Player Rs: 60.00\n\nMultipliers: Line ")));
+    QCOMPARE(scene.cache.at(2.0f).size(), std::size_t(1));
+}
+
+void tst_SlotBoardSearch::noLosingSymbolsIsAnError() {
+    InstantSlotPayTable table;
+    table.symbolCount = 3;
+    table.symbols = {{0, 3, 5}, {1, 3, 7}};
+    Scene scene(BoardLayout::Layout3x5, table, 7);
+    // 12 needs both symbols.
+    const BoardOutcome& outcome = scene.run(12, 9, true);
+    QCOMPARE(outcome.error, BoardOutcome::Error::NoLosingSymbols);
+    QVERIFY(!outcome.errorText.isEmpty());
+    QCOMPARE(outcome.source, Source::NotFound);
+    QCOMPARE(outcome.resultSummary, notFoundText);
+    QCOMPARE(outcome.attempts, 0);
+    QVERIFY(!outcome.payoutToSend);
+    QVERIFY(scene.values.isNormal(outcome.board.at(0, 0)));
+    QCOMPARE(scene.calculation.winningSymbolList(), (std::vector<int>{0, 1}));
+}
+
+void tst_SlotBoardSearch::noPayLinesIsAnError() {
+    Scene scene(BoardLayout::Layout6x5, InstantSlotPayTable::builtIn(), 8);
+    const BoardOutcome& outcome = scene.run(10, 10);
+    QCOMPARE(outcome.error, BoardOutcome::Error::NoPayLines);
+    QVERIFY(!outcome.errorText.isEmpty());
+    QCOMPARE(outcome.source, Source::NotFound);
+    QCOMPARE(outcome.board.rows(), 6);
+    QCOMPARE(outcome.board.columns(), 5);
+}
+
+void tst_SlotBoardSearch::payoutReport_data() {
+    QTest::addColumn<bool>("cached");
+    QTest::addColumn<bool>("freeSpinInstance");
+    QTest::addColumn<bool>("isFreeSpin");
+    QTest::addColumn<std::optional<float>>("payoutToSend");
+    QTest::addColumn<float>("balanceIncrease");
+
+    // The board pays 20; a triggering spin reports the free-spin payout 55 instead.
+    QTest::newRow("spin") << false << false << false << std::optional<float>(20) << 0.0f;
+    QTest::newRow("triggering spin") << false << false << true << std::optional<float>(55) << 20.0f;
+    QTest::newRow("free spin") << false << true << false << std::optional<float>() << 20.0f;
+    QTest::newRow("cached, spin") << true << false << false << std::optional<float>(20) << 0.0f;
+    QTest::newRow("cached, triggering spin") << true << false << true << std::optional<float>(55) << 0.0f;
+    QTest::newRow("cached, free spin") << true << true << false << std::optional<float>() << 0.0f;
+}
+
+void tst_SlotBoardSearch::payoutReport() {
+    QFETCH(bool, cached);
+    QFETCH(bool, freeSpinInstance);
+    QFETCH(bool, isFreeSpin);
+
+    Scene scene(BoardLayout::Layout3x5, InstantSlotPayTable::builtIn(), 9);
+    if (cached) {
+        QCOMPARE(scene.run(20, 9).source, Source::Composed);
+        scene.search.BoardgenerationFrequency = 0;
+    }
+    const BoardOutcome& outcome = scene.run(20, 9, isFreeSpin, freeSpinInstance, 55);
+    QCOMPARE(outcome.source, cached ? Source::Cached : Source::Composed);
+    QCOMPARE(outcome.FinalPayout, 20.0f);
+    QTEST(outcome.payoutToSend, "payoutToSend");
+    QTEST(outcome.balanceIncrease, "balanceIncrease");
+}
+
+QTEST_GUILESS_MAIN(tst_SlotBoardSearch)
+#include "tst_SlotBoardSearch.moc"
