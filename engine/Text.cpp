@@ -32,6 +32,11 @@ Text::Text(const Text& other)
 
 Text::~Text() = default;
 
+void Text::invalidate() {
+    m_layout.reset();
+    m_naturalSize = QSizeF();
+}
+
 void Text::setText(const QString& text) {
     if (text == m_text)
         return;

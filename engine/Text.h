@@ -53,10 +53,7 @@ public:
 private:
     struct Layout;
     const Layout& layoutFor(float width) const;
-    void invalidate() {
-        m_layout.reset();
-        m_naturalSize = QSizeF();
-    }
+    void invalidate();
 
     QString m_text;
     int m_fontSize = 14;

@@ -53,6 +53,8 @@ private slots:
     void rejectedNamespaceGetsConnectError();
     void refusedConnectionWithoutReconnectionStops();
     void clientCloseLeavesTheNamespace();
+    void fragmentedMessagesAndPingsAreHandled();
+    void serverClosingTheConnectionIsReconnected();
     void malformedFramesAreSurvived_data();
     void malformedFramesAreSurvived();
 
@@ -401,6 +403,49 @@ void TestSocketIo::clientCloseLeavesTheNamespace() {
     QCOMPARE(lost.at(0).at(0).toString(), QStringLiteral("io client disconnect"));
     QTRY_VERIFY(!socketsOf(m_peer.socketRecords(), "/teenpatti").at(0)["disconnect"].is_null());
     QCOMPARE(m_manager->state(), SocketIoManager::State::Closed);
+}
+
+void TestSocketIo::fragmentedMessagesAndPingsAreHandled() {
+    makeManager();
+    SocketIoSocket* socket = join("/table");
+    QVERIFY(socket);
+    std::optional<Args> got;
+    socket->on("ev", [&](const Args& args) { got = args; });
+    QCOMPARE(m_peer
+                 .control("/raw",
+                          Json{{"namespace", "/table"},
+                               {"fragments", Json::array({"42/table,[\"ev\",", "{\"a\":1,", "\"b\":2.5}]"})}})
+                 .value("count", 0),
+             1);
+    QTRY_VERIFY(got.has_value());
+    QCOMPARE(QString::fromStdString(Json(*got).dump()), QStringLiteral(R"([{"a":1,"b":2.5}])"));
+
+    QCOMPARE(m_peer.control("/raw", Json{{"namespace", "/table"}, {"ping", "hello"}}).value("count", 0), 1);
+    QTRY_COMPARE(m_peer.records()["pongs"].size(), size_t(1));
+    QCOMPARE(str(m_peer.records()["pongs"][0]["data"]), std::string("hello"));
+    QVERIFY(socket->isConnected());
+}
+
+void TestSocketIo::serverClosingTheConnectionIsReconnected() {
+    SocketIoOptions options;
+    options.reconnectionDelayMs = 20;
+    options.randomizationFactor = 0;
+    makeManager(options);
+    SocketIoSocket* kept = join("/rummy");
+    QVERIFY(kept);
+    QSignalSpy lost(kept, &SocketIoSocket::disconnected);
+    // An Engine.IO close packet, then the websocket close handshake.
+    QCOMPARE(m_peer.rawFrame("/rummy", "1"), 1);
+    QTRY_COMPARE(lost.size(), 1);
+    QCOMPARE(lost.at(0).at(0).toString(), QStringLiteral("transport close"));
+    QTRY_VERIFY(kept->isConnected());
+
+    // A websocket close frame without an Engine.IO close first.
+    QCOMPARE(m_peer.control("/raw", Json{{"namespace", "/rummy"}, {"close", 4000}}).value("count", 0), 1);
+    QTRY_COMPARE(lost.size(), 2);
+    QCOMPARE(lost.at(1).at(0).toString(), QStringLiteral("transport close"));
+    QTRY_VERIFY(kept->isConnected());
+    QCOMPARE(socketsOf(m_peer.socketRecords(), "/rummy").size(), size_t(3));
 }
 
 void TestSocketIo::malformedFramesAreSurvived_data() {

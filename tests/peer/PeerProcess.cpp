@@ -26,6 +26,7 @@ bool PeerProcess::start(const QStringList& serverArgs) {
         m_error = QStringLiteral("node is not on PATH");
         return false;
     }
+    m_tls = serverArgs.contains(QStringLiteral("--tls-cert"));
     m_process.setProgram(node);
     m_process.setArguments(QStringList{QStringLiteral(PEER_SCRIPT), QStringLiteral("--exit-with-stdin")} +
                            serverArgs);
@@ -67,7 +68,7 @@ void PeerProcess::stop() {
 }
 
 QString PeerProcess::baseUrl() const {
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+    return QStringLiteral("%1://127.0.0.1:%2").arg(m_tls ? "https" : "http").arg(m_port);
 }
 
 PeerProcess::Json PeerProcess::control(const QString& path, const Json& body) {
@@ -79,6 +80,8 @@ PeerProcess::Json PeerProcess::control(const QString& path, const Json& body) {
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
         reply = m_network.post(request, QByteArray::fromStdString(body.dump()));
     }
+    if (m_tls) // the peer's throwaway certificate; only the fixture's own calls skip verification
+        QObject::connect(reply, &QNetworkReply::sslErrors, reply, [reply] { reply->ignoreSslErrors(); });
     QEventLoop loop;
     QTimer::singleShot(ControlTimeoutMs, &loop, &QEventLoop::quit);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);

@@ -19,7 +19,8 @@ public:
     PeerProcess(const PeerProcess&) = delete;
     PeerProcess& operator=(const PeerProcess&) = delete;
 
-    // Starts node with the server; extra arguments go to server.js (e.g. "--ping-interval", "200").
+    // Starts node with the server; extra arguments go to server.js (e.g. "--ping-interval", "200"). With
+    // "--tls-cert" the peer speaks TLS; the fixture's own control calls then accept its certificate.
     // Returns false, with the reason in lastError(), when node is missing or the server does not start.
     bool start(const QStringList& serverArgs = {});
     void stop();
@@ -27,7 +28,7 @@ public:
     QString lastError() const { return m_error; }
 
     quint16 port() const { return m_port; }
-    // "http://127.0.0.1:PORT", no trailing slash.
+    // "http://127.0.0.1:PORT" (https with TLS), no trailing slash.
     QString baseUrl() const;
 
     // Clears scripted replies, acks, namespace rejections, paused pings, a stopped socket server and all
@@ -35,8 +36,8 @@ public:
     void reset();
 
     // Scripted HTTP replies. `reply` may hold: status, json | text | base64, contentType, headers (object),
-    // delayMs, truncate (announce a longer body, then close), chunked, once (queued ahead of the standing reply),
-    // prefix (match every path that starts with `path`). Method "ANY" matches every method.
+    // delayMs, truncate (announce a longer body, then close), chunked, once (queued ahead of the standing
+    // reply), prefix (match every path that starts with `path`). Method "ANY" matches every method.
     void setReply(const QString& method, const QString& path, Json reply);
     void setJsonReply(const QString& path, const Json& body, int status = 200);
     // Serves the files under `dir` for GETs below `prefix` when no reply is scripted.
@@ -77,5 +78,6 @@ private:
     QProcess m_process;
     QNetworkAccessManager m_network;
     quint16 m_port{0};
+    bool m_tls{false};
     QString m_error;
 };

@@ -3,11 +3,13 @@
 // Tests script it through the control API under /__peer/ and read back what it received.
 //
 //   node server.js [--port-file FILE] [--demo] [--ping-interval MS] [--ping-timeout MS] [--exit-with-stdin]
+//                  [--tls-cert PEM --tls-key PEM]
 //   node server.js --print-demo-token
 "use strict";
 
 const fs = require("fs");
 const http = require("http");
+const https = require("https");
 const path = require("path");
 const express = require("express");
 const { Server } = require("socket.io");
@@ -32,6 +34,8 @@ function parseArgs(argv) {
         else if (a === "--print-demo-token") args.printDemoToken = true;
         else if (a === "--ping-interval") args.pingInterval = Number(argv[++i]);
         else if (a === "--ping-timeout") args.pingTimeout = Number(argv[++i]);
+        else if (a === "--tls-cert") args.tlsCert = argv[++i];
+        else if (a === "--tls-key") args.tlsKey = argv[++i];
         else {
             console.error(`unknown argument ${a}`);
             process.exit(2);
@@ -65,7 +69,7 @@ const state = {
     socketsDown: false,
     recordEmits: true,
 };
-const records = { http: [], sockets: [], handshakes: [] };
+const records = { http: [], sockets: [], handshakes: [], pongs: [] };
 let nextSocketRecord = 1;
 
 function resetState() {
@@ -82,10 +86,11 @@ function resetState() {
     records.http = [];
     records.sockets = [];
     records.handshakes = [];
+    records.pongs = [];
 }
 
 function applyDemo() {
-    const demo = loadDemo();
+    const demo = require("./demo").loadDemo(DEMO_FILE);
     for (const r of demo.replies || []) setReply(r);
     for (const [prefix, dir] of Object.entries(demo.static || {}))
         state.statics.push({ prefix, dir: path.resolve(path.dirname(DEMO_FILE), dir) });
@@ -348,6 +353,10 @@ control.post("/raw", (req, res) => {
         const ws = conn.transport && conn.transport.socket;
         if (!ws || typeof ws.send !== "function") continue;
         if (b.base64 !== undefined) ws.send(Buffer.from(b.base64, "base64"), { binary: true });
+        else if (b.fragments !== undefined)
+            b.fragments.forEach((part, i) => ws.send(String(part), { binary: false, fin: i === b.fragments.length - 1 }));
+        else if (b.ping !== undefined) ws.ping(String(b.ping));
+        else if (b.close !== undefined) ws.close(b.close);
         else ws.send(String(b.frame), { binary: false });
     }
     res.json({ ok: true, count: conns.size });
@@ -413,7 +422,9 @@ app.disable("etag");
 app.use(CONTROL, control);
 app.use(async (req, res) => {
     const rec = await recordRequest(req);
-    const reply = findReply(req.method, req.originalUrl);
+    let reply = findReply(req.method, req.originalUrl);
+    // A demo reply may depend on the request (a login checks the password).
+    if (reply && typeof reply.choose === "function") reply = reply.choose(rec);
     if (!reply) {
         if (serveStatic(req, res)) return;
         res.status(404).json({ code: 404, message: `no reply set for ${req.method} ${rec.path}` });
@@ -423,7 +434,11 @@ app.use(async (req, res) => {
     else sendReply(req, res, reply);
 });
 
-const server = http.createServer(app);
+// With a certificate the one port speaks TLS (https and wss) instead.
+const server =
+    args.tlsCert && args.tlsKey
+        ? https.createServer({ cert: fs.readFileSync(args.tlsCert), key: fs.readFileSync(args.tlsKey) }, app)
+        : http.createServer(app);
 server.keepAliveTimeout = 60000;
 
 // ---- Socket.IO -------------------------------------------------------------------------------------------
@@ -463,6 +478,9 @@ function namespaceOfFrame(text) {
 
 io.engine.on("connection", (conn) => {
     conn.rawFrames = new Map();
+    const ws = conn.transport && conn.transport.socket;
+    if (ws && typeof ws.on === "function")
+        ws.on("pong", (data) => records.pongs.push({ time: now(), connection: conn.id, data: data.toString() }));
     conn.on("packet", (packet) => {
         if (packet.type !== "message" || typeof packet.data !== "string") return;
         const text = packet.data;

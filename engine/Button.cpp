@@ -1,0 +1,6 @@
+#include "engine/Button.h"
+
+void Button::onPointerClick(PointerEventData&) {
+    if (isInteractable())
+        onClick.invoke();
+}

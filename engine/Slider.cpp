@@ -1,0 +1,134 @@
+#include "engine/Slider.h"
+
+#include "engine/ObjectMap.h"
+#include "engine/RectTransform.h"
+#include "engine/RectTransformUtility.h"
+
+#include <algorithm>
+#include <cmath>
+
+void Slider::setMinValue(float value) {
+    m_min = value;
+    set(m_value, true);
+    updateVisuals();
+}
+
+void Slider::setMaxValue(float value) {
+    m_max = value;
+    set(m_value, true);
+    updateVisuals();
+}
+
+void Slider::setValue(float value) {
+    set(value, true);
+}
+
+void Slider::setValueWithoutNotify(float value) {
+    set(value, false);
+}
+
+float Slider::normalizedValue() const {
+    if (m_max == m_min)
+        return 0.0f;
+    return std::clamp((m_value - m_min) / (m_max - m_min), 0.0f, 1.0f);
+}
+
+void Slider::setNormalizedValue(float fraction) {
+    setValue(m_min + (m_max - m_min) * fraction);
+}
+
+void Slider::setWholeNumbers(bool whole) {
+    m_wholeNumbers = whole;
+    set(m_value, true);
+}
+
+void Slider::setDirection(Direction direction) {
+    m_direction = direction;
+    updateVisuals();
+}
+
+void Slider::setFillRect(RectTransform* rect) {
+    m_fillRect = rect;
+    updateVisuals();
+}
+
+void Slider::setHandleRect(RectTransform* rect) {
+    m_handleRect = rect;
+    updateVisuals();
+}
+
+void Slider::remapReferences(const ObjectMap& copies) {
+    Selectable::remapReferences(copies);
+    copies.remap(m_fillRect);
+    copies.remap(m_handleRect);
+}
+
+void Slider::onEnable() {
+    Selectable::onEnable();
+    updateVisuals();
+}
+
+void Slider::onPointerDown(PointerEventData& event) {
+    Selectable::onPointerDown(event);
+    if (isInteractable())
+        follow(event);
+}
+
+void Slider::onDrag(PointerEventData& event) {
+    if (isInteractable())
+        follow(event);
+}
+
+float Slider::clamped(float value) const {
+    const float low = std::min(m_min, m_max);
+    const float high = std::max(m_min, m_max);
+    value = std::clamp(value, low, high);
+    return m_wholeNumbers ? std::round(value) : value;
+}
+
+void Slider::set(float value, bool notify) {
+    value = clamped(value);
+    if (value == m_value)
+        return;
+    m_value = value;
+    updateVisuals();
+    if (notify)
+        onValueChanged.invoke(m_value);
+}
+
+void Slider::follow(const PointerEventData& event) {
+    const RectTransform* area = rectTransform();
+    QPointF local;
+    if (!area ||
+        !RectTransformUtility::screenPointToLocalPointInRectangle(area, event.position, nullptr, local))
+        return;
+    const QRectF rect = area->rect();
+    float fraction = horizontal() ? float((local.x() - rect.left()) / rect.width())
+                                  : float((local.y() - rect.top()) / rect.height());
+    if (!std::isfinite(fraction))
+        return;
+    fraction = std::clamp(fraction, 0.0f, 1.0f);
+    setNormalizedValue(reversed() ? 1.0f - fraction : fraction);
+}
+
+void Slider::updateVisuals() {
+    const float fraction = normalizedValue();
+    const int axis = horizontal() ? 0 : 1;
+    if (RectTransform* fill = m_fillRect.get()) {
+        QVector2D low(0.0f, 0.0f);
+        QVector2D high(1.0f, 1.0f);
+        if (reversed())
+            low[axis] = 1.0f - fraction;
+        else
+            high[axis] = fraction;
+        fill->setAnchorMin(low);
+        fill->setAnchorMax(high);
+    }
+    if (RectTransform* handle = m_handleRect.get()) {
+        QVector2D low = handle->anchorMin();
+        QVector2D high = handle->anchorMax();
+        low[axis] = high[axis] = reversed() ? 1.0f - fraction : fraction;
+        handle->setAnchorMin(low);
+        handle->setAnchorMax(high);
+    }
+}

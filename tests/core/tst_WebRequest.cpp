@@ -1,0 +1,123 @@
+#include "LogCapture.h"
+#include "PeerProcess.h"
+#include "core/Configuration.h"
+#include "core/DeploymentSettings.h"
+#include "core/WebRequest.h"
+#include "engine/Cloneable.h"
+#include "engine/Engine.h"
+#include "support/GameTime.h"
+
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+using Json = PeerProcess::Json;
+
+namespace {
+
+const QString ApiToken = QString(128, u'c');
+
+struct TableReply {
+    QString message;
+    int code = 0;
+    QString table_id;
+};
+RECORD(TableReply, message, code, table_id)
+
+// A screen's routine: posts, then applies the reply only when there is one.
+class Screen : public Cloneable<Screen> {
+public:
+    QString tableId = "unchanged";
+    bool finished = false;
+
+    Routine load(QString url, FormFields fields) {
+        const std::optional<TableReply> reply =
+            co_await WebRequest::PostForm<TableReply>(url, fields, "RES_Check + table");
+        if (reply)
+            tableId = reply->table_id;
+        finished = true;
+    }
+};
+
+std::string str(const Json& j) {
+    return j.is_string() ? j.get<std::string>() : j.dump();
+}
+
+} // namespace
+
+// The screens' URL-encoded form posts, against the stand-in peer.
+class TestWebRequest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError()));
+        DeploymentSettings settings;
+        settings.adminHost = m_peer.baseUrl();
+        settings.socketHost = m_peer.baseUrl();
+        settings.apiToken = ApiToken;
+        DeploymentSettings::setCurrent(settings);
+    }
+    void init() {
+        m_peer.reset();
+        m_engine = std::make_unique<Engine>();
+        m_screen = GameObject::create("Screen")->addComponent<Screen>();
+    }
+    void cleanup() { m_engine.reset(); }
+
+    void formFieldsInOrderWithTheToken() {
+        m_peer.setJsonReply("/api/game/get_table_master", {{"code", 200}, {"table_id", "77"}});
+        const FormFields fields{{"user_id", "5"}, {"token", "a+b c&d=e"}, {"boot_value", "10.5"}};
+        load(Configuration::Url(Endpoints::TeenPattiGettablemaster), fields);
+        QCOMPARE(m_screen->tableId, QStringLiteral("77"));
+
+        const Json rec = m_peer.httpRecords().at(0);
+        QCOMPARE(str(rec["contentType"]), std::string("application/x-www-form-urlencoded"));
+        QCOMPARE(str(rec["headers"]["token"]), ApiToken.toStdString());
+        const Json& form = rec["urlencoded"];
+        QCOMPARE(form.size(), std::size_t(3));
+        QCOMPARE(str(form[0]["name"]), std::string("user_id"));
+        QCOMPARE(str(form[1]["name"]), std::string("token"));
+        QCOMPARE(str(form[1]["value"]), std::string("a+b c&d=e"));
+        QCOMPARE(str(form[2]["name"]), std::string("boot_value"));
+    }
+
+    void failuresLeaveTheScreenAsItWas_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("500") << 500 << QByteArray(R"({"message":"private-detail"})")
+                             << "RES_Check + table: HTTP 500 Internal Server Error, body of 28 bytes";
+        QTest::newRow("304 is not a success here")
+            << 304 << QByteArray(R"({"table_id":"9"})") << "RES_Check + table: HTTP 304";
+        QTest::newRow("invalid JSON")
+            << 200 << QByteArray("private-detail") << "RES_Check + table: the reply is not a JSON object";
+    }
+    void failuresLeaveTheScreenAsItWas() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, logged);
+        LogCapture log;
+        m_peer.setReply("POST", "/api/rummy/status", {{"status", status}, {"text", body.toStdString()}});
+        load(Configuration::Url(Endpoints::GameRummyStatus), {{"user_id", "5"}});
+        QVERIFY(m_screen->finished);
+        QCOMPARE(m_screen->tableId, QStringLiteral("unchanged"));
+        QVERIFY2(log.contains(logged), qPrintable(log.all().join('\n')));
+        for (const QString& line : log.all())
+            QVERIFY2(!line.contains("private-detail"), qPrintable(line));
+    }
+
+private:
+    void load(const QString& url, const FormFields& fields) {
+        const RoutineHandle handle = m_screen->startRoutine(m_screen->load(url, fields));
+        QVERIFY(GameTime::pumpUntil([&] { return !handle.isRunning(); }));
+    }
+
+    PeerProcess m_peer;
+    std::unique_ptr<Engine> m_engine;
+    Screen* m_screen = nullptr;
+};
+
+QTEST_GUILESS_MAIN(TestWebRequest)
+#include "tst_WebRequest.moc"
