@@ -6,13 +6,15 @@
 #include "engine/Text.h"
 #include "slotkit/GuiController.h"
 #include "slotkit/GuiFader_v2.h"
+#include "slotkit/SoundMaster.h"
 #include "slotkit/TweenExt.h"
 
 namespace Torvik {
 
 PopUpsController::PopUpsController(const PopUpsController& other)
-    : Cloneable(other), description(other.description), playOpen(other.playOpen), playClose(other.playClose),
-      OpenEvent(other.OpenEvent), CloseEvent(other.CloseEvent) {}
+    : Cloneable(other), description(other.description), openClip(other.openClip), closeClip(other.closeClip),
+      playOpen(other.playOpen), playClose(other.playClose), OpenEvent(other.OpenEvent),
+      CloseEvent(other.CloseEvent) {}
 
 GuiFader_v2* PopUpsController::fader() const {
     return getComponent<GuiFader_v2>();
@@ -23,6 +25,12 @@ void PopUpsController::ShowWindow(bool playSound) {
         return;
     m_open = true;
     playOpen = playSound;
+    if (SoundMaster* sound = SoundMaster::Instance(); sound && playSound) {
+        if (openClip.isValid())
+            sound->PlayClip(0.0f, openClip);
+        else
+            sound->SoundPlayOpenWindow(0.0f, {});
+    }
     if (GuiFader_v2* f = fader()) {
         const Ref<PopUpsController> self(this);
         f->FadeIn([self] {
@@ -48,6 +56,12 @@ void PopUpsController::CloseWindow(bool playSound) {
     m_close = true;
     SetControlActivity(false);
     playClose = playSound;
+    if (SoundMaster* sound = SoundMaster::Instance(); sound && playSound) {
+        if (closeClip.isValid())
+            sound->PlayClip(0.0f, closeClip);
+        else
+            sound->SoundPlayCloseWindow(0.0f, {});
+    }
     if (GuiFader_v2* f = fader()) {
         const Ref<PopUpsController> self(this);
         f->FadeOut([self] {

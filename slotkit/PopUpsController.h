@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/AudioClip.h"
 #include "engine/Cloneable.h"
 #include "engine/Listeners.h"
 #include "engine/Ref.h"
@@ -18,6 +19,7 @@ namespace Torvik {
 class GuiFader_v2;
 
 // Base of every kit window: opens and closes through the GuiFader_v2 on its object (at once without one),
+// with its sounds through the scene's SoundMaster,
 // keeping its controls not interactable until it has opened and from the moment it starts closing.
 // Opening and closing each happen once: a second ShowWindow or CloseWindow does nothing.
 class PopUpsController : public Cloneable<PopUpsController> {
@@ -30,6 +32,9 @@ public:
 
     // The window's lookup name.
     QString description;
+    // Played when the window opens or closes with sound; the sound master's window sounds when empty.
+    AudioClip openClip;
+    AudioClip closeClip;
     bool playOpen = true;
     bool playClose = true;
     Listeners<PopUpsController*> OpenEvent;

@@ -1,0 +1,20 @@
+#include "slotkit/ButtonClickSound.h"
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "slotkit/SoundMaster.h"
+
+namespace Torvik {
+
+void ButtonClickSound::start() {
+    Button* button = getComponent<Button>();
+    if (!button || m_added)
+        return;
+    m_added = true;
+    button->onClick.addListener([] {
+        if (SoundMaster* sound = SoundMaster::Instance())
+            sound->SoundPlayClick(0.0f, {});
+    });
+}
+
+} // namespace Torvik

@@ -1,0 +1,12 @@
+#include "slotkit/PlaySound.h"
+
+#include "slotkit/SoundMaster.h"
+
+namespace Torvik {
+
+void PlaySound::PlayClip() const {
+    if (SoundMaster* sound = SoundMaster::Instance())
+        sound->PlayClip(delay, clip);
+}
+
+} // namespace Torvik
