@@ -1,0 +1,12 @@
+#include "slotkit/ShowGuiPopUp.h"
+
+#include "slotkit/GuiController.h"
+
+namespace Torvik {
+
+void ShowGuiPopUp::ShowPopUp(PopUpsController* popup) const {
+    if (GuiController* gui = GuiController::Instance())
+        gui->ShowPopUp(popup);
+}
+
+} // namespace Torvik
