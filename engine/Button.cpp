@@ -4,3 +4,7 @@ void Button::onPointerClick(PointerEventData&) {
     if (isInteractable())
         onClick.invoke();
 }
+
+void Button::inspect(QJsonObject& state) const {
+    state["interactable"] = isInteractable();
+}

@@ -30,3 +30,9 @@ bool CanvasGroup::allowsInteraction(const GameObject* object) {
 bool CanvasGroup::allowsRaycasts(const GameObject* object) {
     return allGroupsAllow(object, [](const CanvasGroup& group) { return group.blocksRaycasts(); });
 }
+
+void CanvasGroup::inspect(QJsonObject& state) const {
+    state["alpha"] = double(m_alpha);
+    state["interactable"] = m_interactable;
+    state["blocksRaycasts"] = m_blocksRaycasts;
+}

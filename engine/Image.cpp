@@ -87,3 +87,10 @@ void Image::paint(QPainter& painter, const QRectF& rect) {
     if (filled)
         painter.restore();
 }
+
+void Image::inspect(QJsonObject& state) const {
+    if (!m_sprite.isNull())
+        state["sprite"] = m_sprite.name();
+    if (m_type == Type::Filled)
+        state["fillAmount"] = double(m_fillAmount);
+}

@@ -220,3 +220,9 @@ void InputField::endEdit() {
     m_focused = false;
     onEndEdit.invoke(m_text);
 }
+
+void InputField::inspect(QJsonObject& state) const {
+    state["text"] = displayedText();
+    state["focused"] = m_focused;
+    state["interactable"] = isInteractable();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Cloneable.h"
+#include "engine/Inspectable.h"
 #include "engine/Listeners.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
@@ -12,7 +13,7 @@
 // ends the edit. Ending the edit, by those keys, by selecting something else or by disabling the field,
 // calls onEndEdit. Its text component shows the text (masked with '*' for Password and Pin), its
 // placeholder shows while the text is empty.
-class InputField : public Cloneable<InputField, Selectable>, public IKeyInputHandler {
+class InputField : public Cloneable<InputField, Selectable>, public IKeyInputHandler, public Inspectable {
 public:
     enum class ContentType {
         Standard,      // any character
@@ -56,6 +57,8 @@ public:
     static QChar validate(ContentType type, const QString& text, QChar ch);
 
     void remapReferences(const ObjectMap& copies) override;
+
+    void inspect(QJsonObject& state) const override;
 
 protected:
     void onEnable() override;

@@ -1,5 +1,7 @@
 #include "engine/ScrollRect.h"
 
+#include <QJsonArray>
+
 #include "engine/ObjectMap.h"
 #include "engine/RectTransformUtility.h"
 
@@ -130,4 +132,9 @@ void ScrollRect::onDrag(PointerEventData& event) {
 
 void ScrollRect::onEndDrag(PointerEventData&) {
     m_dragging = false;
+}
+
+void ScrollRect::inspect(QJsonObject& state) const {
+    const QVector2D position = normalizedPosition();
+    state["normalizedPosition"] = QJsonArray{double(position.x()), double(position.y())};
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Cloneable.h"
 #include "engine/EventHandlers.h"
+#include "engine/Inspectable.h"
 #include "engine/RectTransform.h"
 #include "engine/Ref.h"
 
@@ -14,7 +15,8 @@
 class ScrollRect : public Cloneable<ScrollRect>,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public Inspectable {
 public:
     RectTransform* content() const { return m_content.get(); }
     void setContent(RectTransform* content) { m_content = content; }
@@ -34,6 +36,8 @@ public:
     void setVerticalNormalizedPosition(float position);
 
     void remapReferences(const ObjectMap& copies) override;
+
+    void inspect(QJsonObject& state) const override;
 
 protected:
     void lateUpdate() override;

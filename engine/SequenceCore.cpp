@@ -14,8 +14,6 @@ bool SequenceCore::insert(double at, const std::shared_ptr<TweenCore>& tween) {
             << "a tween that is empty, killed, started or already nested cannot join a sequence";
         return false;
     }
-    if (started)
-        qCWarning(lcEngine) << "a tween was added to a sequence that has already started";
     if (tween->loops < 0)
         qCWarning(lcEngine) << "endless loops run once inside a sequence";
     tween->nested = true;

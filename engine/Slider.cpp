@@ -132,3 +132,8 @@ void Slider::updateVisuals() {
         handle->setAnchorMax(high);
     }
 }
+
+void Slider::inspect(QJsonObject& state) const {
+    state["value"] = double(m_value);
+    state["interactable"] = isInteractable();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Cloneable.h"
+#include "engine/Inspectable.h"
 #include "engine/Listeners.h"
 #include "engine/RectTransform.h"
 #include "engine/Selectable.h"
@@ -8,7 +9,7 @@
 // A value between minValue and maxValue that a player sets by pressing or dragging along the slider's
 // rectangle. The fill rectangle stretches from the start edge to the value, the handle sits at the value
 // (both through their anchors, inside their parents).
-class Slider : public Cloneable<Slider, Selectable>, public IDragHandler {
+class Slider : public Cloneable<Slider, Selectable>, public IDragHandler, public Inspectable {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -35,6 +36,8 @@ public:
     Listeners<float> onValueChanged;
 
     void remapReferences(const ObjectMap& copies) override;
+
+    void inspect(QJsonObject& state) const override;
 
 protected:
     void onEnable() override;

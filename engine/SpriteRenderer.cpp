@@ -56,3 +56,9 @@ void SpriteRenderer::render(QPainter& painter, const ScreenProjection& projectio
     painter.setOpacity(opacity);
     painter.setWorldTransform(saved);
 }
+
+void SpriteRenderer::inspect(QJsonObject& state) const {
+    if (!m_sprite.isNull())
+        state["sprite"] = m_sprite.name();
+    state["sortingOrder"] = sortingOrder();
+}

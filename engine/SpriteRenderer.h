@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Cloneable.h"
+#include "engine/Inspectable.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
 
@@ -9,7 +10,7 @@
 
 // A sprite in the world: a quad of the sprite's size in world units (pixels / pixelsPerUnit), centred on the
 // object in its x-y plane, multiplied by the colour.
-class SpriteRenderer : public Cloneable<SpriteRenderer, Renderer> {
+class SpriteRenderer : public Cloneable<SpriteRenderer, Renderer>, public Inspectable {
 public:
     const Sprite& sprite() const { return m_sprite; }
     void setSprite(const Sprite& sprite) { m_sprite = sprite; }
@@ -27,6 +28,8 @@ public:
     QRectF localBounds() const;
 
     void render(QPainter& painter, const ScreenProjection& projection) override;
+
+    void inspect(QJsonObject& state) const override;
 
 private:
     Sprite m_sprite;

@@ -197,3 +197,7 @@ void Text::paint(QPainter& painter, const QRectF& rect) {
         text->draw(&painter, QPointF(rect.left(), top));
     painter.setOpacity(opacity);
 }
+
+void Text::inspect(QJsonObject& state) const {
+    state["text"] = m_text;
+}

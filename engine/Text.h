@@ -2,6 +2,7 @@
 
 #include "engine/Cloneable.h"
 #include "engine/Graphic.h"
+#include "engine/Inspectable.h"
 #include "engine/TextAnchor.h"
 
 #include <QSizeF>
@@ -13,7 +14,7 @@ class QTextLayout;
 
 // A label: text in a font size and colour, aligned in its rectangle, wrapped at the rectangle's width, with
 // the rich-text tags of RichText when richText is on. Lines that do not fit the height overflow it.
-class Text : public Cloneable<Text, Graphic> {
+class Text : public Cloneable<Text, Graphic>, public Inspectable {
 public:
     enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
@@ -49,6 +50,8 @@ public:
     QSizeF preferredSize(float width = 0.0f) const;
 
     void paint(QPainter& painter, const QRectF& rect) override;
+
+    void inspect(QJsonObject& state) const override;
 
 private:
     struct Layout;

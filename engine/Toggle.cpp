@@ -78,3 +78,8 @@ void Toggle::showGraphic() {
     if (Graphic* graphic = m_graphic.get())
         graphic->setTint(m_isOn ? QColor(255, 255, 255) : QColor(255, 255, 255, 0));
 }
+
+void Toggle::inspect(QJsonObject& state) const {
+    state["isOn"] = m_isOn;
+    state["interactable"] = isInteractable();
+}

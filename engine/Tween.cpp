@@ -6,8 +6,9 @@
 TweenCore* Tween::settable(const char* what) {
     if (!m_core || !m_core->active)
         return nullptr;
-    if (m_core->started) {
-        qCWarning(lcEngine) << "tween setting" << what << "ignored: the tween has started";
+    if (m_core->started || m_core->nested) {
+        qCWarning(lcEngine) << "tween setting" << what
+                            << "ignored: the tween has started or is in a sequence";
         return nullptr;
     }
     return m_core.get();

@@ -12,7 +12,7 @@
 // An empty handle (default-constructed) behaves the same.
 //
 // Settings return the handle so they chain, and apply before the tween starts (it starts counting in the
-// frame after it was made, once its delay has run):
+// frame after it was made, once its delay has run) and before it joins a sequence:
 //     Tweens::scale(panel->transform(), 1.0f, 0.3f).setEase(Ease::OutBack).onComplete([] { ... });
 //
 // A tween ends when its last loop finishes (calling onComplete), when killed, or silently when its target
@@ -85,7 +85,7 @@ public:
 protected:
     friend class Tweens;
     explicit Tween(std::shared_ptr<TweenCore> core) : m_core(std::move(core)) {}
-    // Settings are refused, with a warning, once the tween has started.
+    // Settings are refused, with a warning, once the tween has started or joined a sequence.
     TweenCore* settable(const char* what);
 
     std::shared_ptr<TweenCore> m_core;

@@ -276,6 +276,11 @@ void HttpClient::onFinished(CallId id) {
                 return;
             }
             ++call.redirects;
+            const QUrl previous(call.request.url);
+            // The caller's headers were meant for the first host only.
+            if (next.scheme() != previous.scheme() || next.host() != previous.host() ||
+                next.port(0) != previous.port(0))
+                call.request.headers.clear();
             call.request.url = next.toString(QUrl::FullyEncoded);
             start(call);
             return;
@@ -310,6 +315,13 @@ void HttpClient::onFailed(CallId id, const QString& message) {
         // safe because it has not answered anything yet.
         if (staleKeepAlive && !call.retried) {
             call.retried = true;
+            // Its idle siblings are likely just as stale: the retry goes out on a new connection.
+            for (auto [it, end] = m_idle.equal_range(call.origin.key); it != end;) {
+                it->second->disconnect(this);
+                it->second->abort();
+                it->second->deleteLater();
+                it = m_idle.erase(it);
+            }
             dispatch(id);
             return;
         }

@@ -8,8 +8,9 @@ namespace HttpForm {
 Body multipart(const FormFields& fields, const QByteArray& boundary) {
     QByteArray out;
     for (const auto& [name, value] : fields) {
+        // Escaped as browsers do, which is what servers expect.
         QByteArray quoted = name.toUtf8();
-        quoted.replace('\\', "\\\\").replace('"', "\\\"").replace('\r', "%0D").replace('\n', "%0A");
+        quoted.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
         out += "--" + boundary + "\r\n";
         out += "Content-Disposition: form-data; name=\"" + quoted + "\"\r\n";
         out += "Content-Type: text/plain; charset=utf-8\r\n\r\n";

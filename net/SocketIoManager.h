@@ -16,7 +16,8 @@ class SocketIoSocket;
 // One Socket.IO connection: Engine.IO v4 over a websocket (ws or wss), heartbeats, and namespace sockets
 // multiplexed on it. Reconnects with the reference client's backoff after a lost connection; a namespace
 // that the server disconnects is not rejoined, and once no namespace is active the connection closes for
-// good. Malformed frames are logged and dropped.
+// good. Malformed frames are logged and dropped. From inside its own signals and handlers, destroy the
+// manager with deleteLater().
 class SocketIoManager : public QObject {
     Q_OBJECT
 
@@ -44,6 +45,7 @@ public:
 signals:
     void opened();
     void closed(const QString& reason);
+    // Opening the connection failed (each failed attempt).
     void error(const QString& message);
     // A reconnection attempt is due after delayMs (attempt counts from 1).
     void reconnectScheduled(int attempt, int delayMs);

@@ -195,6 +195,8 @@ void WebSocketClient::readFrames() {
         case OpText:
         case OpBinary:
         case OpContinuation: {
+            if (m_state != State::Open)
+                break; // closing: only the server's close frame matters now
             const bool continuation = opcode == OpContinuation;
             if (continuation == (m_messageOpcode == 0)) {
                 fail(QStringLiteral("websocket fragments out of order"), 1002);

@@ -24,7 +24,7 @@ namespace {
 constexpr int Events = 20000;
 constexpr int Pings = 2000;
 constexpr int Posts = 2000;
-constexpr int Rounds = 2;
+constexpr int Rounds = 3;
 
 struct Result {
     double receivePerSecond{0};
@@ -198,10 +198,8 @@ void keepBest(Result& best, const Result& r) {
     best.emitPerSecond = std::max(best.emitPerSecond, r.emitPerSecond);
     best.sendPerSecond = std::max(best.sendPerSecond, r.sendPerSecond);
     best.postsPerSecond = std::max(best.postsPerSecond, r.postsPerSecond);
-    if (best.medianMs == 0 || r.medianMs < best.medianMs) {
-        best.medianMs = r.medianMs;
-        best.p99Ms = r.p99Ms;
-    }
+    best.medianMs = best.medianMs == 0 ? r.medianMs : std::min(best.medianMs, r.medianMs);
+    best.p99Ms = best.p99Ms == 0 ? r.p99Ms : std::min(best.p99Ms, r.p99Ms);
 }
 
 void prepare(PeerProcess& peer) {
@@ -239,7 +237,7 @@ int main(int argc, char** argv) {
         }
         keepBest(theirs, r);
     }
-    std::printf("%-36s %14s %14s %8s\n", "measure (best of 2 runs)", "this client", "reference", "ratio");
+    std::printf("%-36s %14s %14s %8s\n", "measure (best of 3 runs)", "this client", "reference", "ratio");
     auto line = [](const char* what, double a, double b) {
         std::printf("%-36s %14.1f %14.1f %7.2fx\n", what, a, b, a / b);
     };

@@ -176,9 +176,12 @@ void SequencesTest::nestedTweensBelongToTheSequence() {
     seq.append(grow);
     QCOMPARE(Tweens::count(), 1);
     GameTime::stepFrames(15);
-    // Only the sequence runs, kills or pauses it.
+    // Only the sequence runs, kills or pauses it, and its place in the sequence is fixed.
     grow.kill();
     grow.pause();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("setting loops ignored"));
+    grow.setLoops(3);
+    QCOMPARE(grow.loops(), 1);
     QVERIFY(grow.isActive());
     GameTime::stepFrames(15);
     QCOMPARE(chip->localScale(), QVector3D(2, 2, 2));

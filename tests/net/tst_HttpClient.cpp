@@ -2,6 +2,8 @@
 #include "net/HttpClient.h"
 
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
 #include <QtTest>
 
 #include <optional>
@@ -29,6 +31,7 @@ private slots:
 
     void multipartFieldsKeepOrderAndContentType_data();
     void multipartFieldsKeepOrderAndContentType();
+    void fieldNamesCannotBreakThePartHeaders();
     void jsonBodyKeepsMemberOrderAsStrings();
     void urlEncodedFieldsSurviveSpecialCharacters_data();
     void urlEncodedFieldsSurviveSpecialCharacters();
@@ -45,10 +48,14 @@ private slots:
     void invalidAddressOrHeaderFailsLater_data();
     void invalidAddressOrHeaderFailsLater();
     void sequentialCallsShareOneConnection();
+    void connectionClosedByTheServerWhileIdleIsReplaced();
+    void requestOnAConnectionTheServerJustClosedIsRetriedOnce();
     void progressReachesTheAnnouncedTotal();
     void cancelledCallNeverCallsBack();
     void silentServerTimesOut();
     void chunkedReplyIsReassembled();
+    void getFollowsRedirectsAndKeepsHeadersOnTheSameHost();
+    void postDoesNotFollowRedirects();
 
 private:
     HttpRequest request(const QString& path, bool withToken = true) const {
@@ -110,6 +117,16 @@ void TestHttpClient::multipartFieldsKeepOrderAndContentType() {
         QCOMPARE(QString::fromStdString(str(parts[i]["value"])), values[i]);
         QCOMPARE(str(parts[i]["contentType"]), std::string("text/plain; charset=utf-8"));
     }
+}
+
+void TestHttpClient::fieldNamesCannotBreakThePartHeaders() {
+    m_peer.setJsonReply("/f", {{"code", 200}});
+    const FormFields fields{{"a\"b\r\nContent-Type: text/html", "v"}};
+    QVERIFY(run([&](auto done) { m_client.postMultipart(request("/f"), fields, done); }).ok());
+    const Json parts = onlyRecord()["multipart"];
+    QCOMPARE(parts.size(), size_t(1));
+    QCOMPARE(str(parts[0]["name"]), std::string("a%22b%0D%0AContent-Type: text/html"));
+    QCOMPARE(str(parts[0]["contentType"]), std::string("text/plain; charset=utf-8"));
 }
 
 void TestHttpClient::jsonBodyKeepsMemberOrderAsStrings() {
@@ -305,6 +322,38 @@ void TestHttpClient::sequentialCallsShareOneConnection() {
     QCOMPARE(http[2]["remotePort"], http[0]["remotePort"]);
 }
 
+void TestHttpClient::connectionClosedByTheServerWhileIdleIsReplaced() {
+    m_peer.setJsonReply("/k", {{"code", 200}});
+    QVERIFY(run([&](auto done) { m_client.postMultipart(request("/k"), {}, done); }).ok());
+    m_peer.control("/close-idle", Json::object());
+    QVERIFY(run([&](auto done) { m_client.postMultipart(request("/k"), {}, done); }).ok());
+    const Json http = m_peer.httpRecords();
+    QCOMPARE(http.size(), size_t(2));
+    QVERIFY(http[0]["remotePort"] != http[1]["remotePort"]);
+}
+
+void TestHttpClient::requestOnAConnectionTheServerJustClosedIsRetriedOnce() {
+    m_peer.setJsonReply("/k", {{"code", 200}});
+    QVERIFY(run([&](auto done) { m_client.postMultipart(request("/k"), {}, done); }).ok());
+    // Closed behind the client's back: the control call bypasses the event loop, so the client has not
+    // seen the close when its next request goes out on that connection.
+    QTcpSocket control;
+    control.connectToHost(QStringLiteral("127.0.0.1"), m_peer.port());
+    QVERIFY(control.waitForConnected(5000));
+    control.write("POST /__peer/close-idle HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+                  "Content-Length: 2\r\nConnection: close\r\n\r\n{}");
+    while (control.waitForReadyRead(5000))
+        control.readAll();
+    QThread::msleep(50);
+    const HttpResult result = run([&](auto done) {
+        m_client.postMultipart(request("/k"), {{"n", "2"}}, done);
+    });
+    QVERIFY2(result.ok(), qPrintable(result.error ? result.error->message : QString()));
+    const Json http = m_peer.httpRecords();
+    QCOMPARE(http.size(), size_t(2));
+    QVERIFY(http[0]["remotePort"] != http[1]["remotePort"]);
+}
+
 void TestHttpClient::progressReachesTheAnnouncedTotal() {
     const QByteArray bundle(300 * 1024, 'b');
     m_peer.setReply("GET", "/content/home.rcc", {{"base64", bundle.toBase64().toStdString()}});
@@ -354,6 +403,37 @@ void TestHttpClient::chunkedReplyIsReassembled() {
     QVERIFY(result.ok());
     QCOMPARE(result.response.header("Transfer-Encoding"), QByteArray("chunked"));
     QCOMPARE(result.response.body, body);
+}
+
+void TestHttpClient::getFollowsRedirectsAndKeepsHeadersOnTheSameHost() {
+    const QString elsewhere = QStringLiteral("http://localhost:%1/landing").arg(m_peer.port());
+    m_peer.setReply("GET", "/old", {{"status", 302}, {"headers", {{"Location", "/data/post/new.png"}}}});
+    m_peer.setReply("GET", "/data/post/new.png", {{"text", "png"}});
+    m_peer.setReply("GET", "/away", {{"status", 301}, {"headers", {{"Location", elsewhere.toStdString()}}}});
+    m_peer.setReply("GET", "/landing", {{"text", "landed"}});
+
+    HttpResult result = run([&](auto done) { m_client.get(request("/old"), done); });
+    QVERIFY(result.ok());
+    QCOMPARE(result.response.body, QByteArray("png"));
+    result = run([&](auto done) { m_client.get(request("/away"), done); });
+    QVERIFY(result.ok());
+    QCOMPARE(result.response.body, QByteArray("landed"));
+
+    const Json http = m_peer.httpRecords();
+    QCOMPARE(http.size(), size_t(4));
+    QCOMPARE(str(http[1]["path"]), std::string("/data/post/new.png"));
+    QCOMPARE(str(http[1]["headers"]["token"]), ApiToken.toStdString());
+    QCOMPARE(str(http[3]["path"]), std::string("/landing"));
+    QVERIFY2(!http[3]["headers"].contains("token"), "a header must not follow a redirect to another host");
+}
+
+void TestHttpClient::postDoesNotFollowRedirects() {
+    m_peer.setReply("POST", "/moved", {{"status", 302}, {"headers", {{"Location", "/elsewhere"}}}});
+    const HttpResult result = run([&](auto done) { m_client.postMultipart(request("/moved"), {}, done); });
+    QVERIFY(!result.ok());
+    QCOMPARE(result.error->kind, HttpError::Kind::Status);
+    QCOMPARE(result.error->status, 302);
+    QCOMPARE(m_peer.httpRecords().size(), size_t(1));
 }
 
 QTEST_GUILESS_MAIN(TestHttpClient)

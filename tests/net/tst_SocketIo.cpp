@@ -52,6 +52,7 @@ private slots:
     void silentServerIsDetectedByPingTimeout();
     void rejectedNamespaceGetsConnectError();
     void refusedConnectionWithoutReconnectionStops();
+    void silentHandshakeTimesOut();
     void clientCloseLeavesTheNamespace();
     void fragmentedMessagesAndPingsAreHandled();
     void serverClosingTheConnectionIsReconnected();
@@ -391,6 +392,24 @@ void TestSocketIo::refusedConnectionWithoutReconnectionStops() {
     QTRY_COMPARE(errors.size(), 1);
     QCOMPARE(m_manager->state(), SocketIoManager::State::Closed);
     QCOMPARE(scheduled.size(), 0);
+}
+
+void TestSocketIo::silentHandshakeTimesOut() {
+    // Accepts the TCP connection and never answers the websocket upgrade.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    SocketIoOptions options;
+    options.timeoutMs = 150;
+    options.reconnection = false;
+    m_manager = std::make_unique<SocketIoManager>(
+        QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()), options);
+    SocketIoSocket* socket = m_manager->socket("/rummy");
+    QSignalSpy errors(socket, &SocketIoSocket::connectError);
+    socket->open();
+    QTRY_COMPARE(errors.size(), 1);
+    QCOMPARE(errors.at(0).at(0).value<nlohmann::ordered_json>()["message"].get<std::string>(),
+             std::string("timeout"));
+    QCOMPARE(m_manager->state(), SocketIoManager::State::Closed);
 }
 
 void TestSocketIo::clientCloseLeavesTheNamespace() {

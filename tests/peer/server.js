@@ -277,7 +277,12 @@ function sendReply(req, res, r) {
 }
 
 function serveStatic(req, res) {
-    const pathOnly = decodeURIComponent(req.originalUrl.split("?")[0]);
+    let pathOnly;
+    try {
+        pathOnly = decodeURIComponent(req.originalUrl.split("?")[0]);
+    } catch (e) {
+        return false;
+    }
     for (const s of state.statics) {
         if (!pathOnly.startsWith(s.prefix)) continue;
         const file = path.resolve(s.dir, "." + pathOnly.slice(s.prefix.length));
@@ -409,6 +414,11 @@ control.post("/sockets", (req, res) => {
     }
     res.json({ ok: true });
 });
+// Closes every idle keep-alive HTTP connection, as a server does when its keep-alive time runs out.
+control.post("/close-idle", (req, res) => {
+    res.once("finish", () => server.closeIdleConnections());
+    res.json({ ok: true });
+});
 control.post("/quit", (req, res) => {
     res.json({ ok: true });
     setImmediate(() => process.exit(0));
@@ -421,17 +431,22 @@ app.disable("x-powered-by");
 app.disable("etag");
 app.use(CONTROL, control);
 app.use(async (req, res) => {
-    const rec = await recordRequest(req);
-    let reply = findReply(req.method, req.originalUrl);
-    // A demo reply may depend on the request (a login checks the password).
-    if (reply && typeof reply.choose === "function") reply = reply.choose(rec);
-    if (!reply) {
-        if (serveStatic(req, res)) return;
-        res.status(404).json({ code: 404, message: `no reply set for ${req.method} ${rec.path}` });
-        return;
+    try {
+        const rec = await recordRequest(req);
+        let reply = findReply(req.method, req.originalUrl);
+        // A demo reply may depend on the request (a login checks the password).
+        if (reply && typeof reply.choose === "function") reply = reply.choose(rec);
+        if (!reply) {
+            if (serveStatic(req, res)) return;
+            res.status(404).json({ code: 404, message: `no reply set for ${req.method} ${rec.path}` });
+            return;
+        }
+        if (reply.delayMs) setTimeout(() => sendReply(req, res, reply), reply.delayMs);
+        else sendReply(req, res, reply);
+    } catch (e) {
+        // A request the peer cannot take apart (a malformed escape, say) must not stop the peer.
+        if (!res.headersSent) res.status(500).json({ code: 500, message: String(e.message || e) });
     }
-    if (reply.delayMs) setTimeout(() => sendReply(req, res, reply), reply.delayMs);
-    else sendReply(req, res, reply);
 });
 
 // With a certificate the one port speaks TLS (https and wss) instead.

@@ -1,0 +1,60 @@
+#include "app/AppOptions.h"
+
+#include <QCommandLineParser>
+#include <QStandardPaths>
+
+std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QString& error) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The game client."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption settings("settings", "Deployment settings file (INI, [deployment] group).",
+                                      "file");
+    const QCommandLineOption data("data", "The user's data folder.", "dir");
+    const QCommandLineOption adminHost("admin-host", "Base address of the admin host.", "url");
+    const QCommandLineOption socketHost("socket-host", "Base address of the socket host.", "url");
+    const QCommandLineOption contentHost("content-host", "Base address of the downloadable-content host.",
+                                         "url");
+    const QCommandLineOption appVersion("app-version", "The app version reported to the server.", "version");
+    const QCommandLineOption localContent("local-content", "Use the packaged content, download nothing.");
+    const QCommandLineOption headless("headless",
+                                      "Run without a window, taking commands from a script or stdin.");
+    const QCommandLineOption script("script", "Headless commands from this file.", "file");
+    parser.addOptions(
+        {settings, data, adminHost, socketHost, contentHost, appVersion, localContent, headless, script});
+    if (!parser.parse(arguments)) {
+        error = parser.errorText();
+        return std::nullopt;
+    }
+    if (parser.isSet("help"))
+        parser.showHelp();
+    if (parser.isSet("version"))
+        parser.showVersion();
+    if (!parser.positionalArguments().isEmpty()) {
+        error = QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().first());
+        return std::nullopt;
+    }
+
+    AppOptions options;
+    if (parser.isSet(settings))
+        options.deployment = DeploymentSettings::fromFile(parser.value(settings));
+    if (parser.isSet(adminHost))
+        options.deployment.adminHost = parser.value(adminHost);
+    if (parser.isSet(socketHost))
+        options.deployment.socketHost = parser.value(socketHost);
+    if (parser.isSet(contentHost))
+        options.deployment.contentHost = parser.value(contentHost);
+    if (parser.isSet(appVersion))
+        options.deployment.appVersion = parser.value(appVersion);
+    if (parser.isSet(localContent))
+        options.deployment.localContent = true;
+    options.dataDir = parser.isSet(data) ? parser.value(data)
+                                         : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    options.headless = parser.isSet(headless);
+    options.scriptFile = parser.value(script);
+    if (!options.scriptFile.isEmpty() && !options.headless) {
+        error = QStringLiteral("--script needs --headless");
+        return std::nullopt;
+    }
+    return options;
+}

@@ -1,0 +1,154 @@
+#include "app/GameWindow.h"
+
+#include "engine/Engine.h"
+#include "engine/EventSystem.h"
+#include "engine/Input.h"
+#include "engine/InputField.h"
+#include "engine/ScenePainter.h"
+#include "engine/Screen.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodQueryEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTouchEvent>
+
+#include <algorithm>
+
+namespace {
+constexpr int FrameMilliseconds = 16;
+// A stalled frame (a debugger, a busy main thread) advances game time by at most this much.
+constexpr double LongestFrame = 1.0 / 3.0;
+
+bool fromTouch(const QMouseEvent* event) {
+    return event->device() && event->device()->type() == QInputDevice::DeviceType::TouchScreen;
+}
+} // namespace
+
+GameWindow::GameWindow() {
+    setTitle(QStringLiteral("client"));
+    resize(Screen::size());
+    m_frames.setTimerType(Qt::PreciseTimer);
+    m_frames.setInterval(FrameMilliseconds);
+    connect(&m_frames, &QTimer::timeout, this, &GameWindow::frame);
+    m_frames.start();
+    m_clock.start();
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState state) {
+        Engine::instance().setApplicationPaused(state != Qt::ApplicationActive);
+    });
+}
+
+void GameWindow::frame() {
+    const double elapsed = double(m_clock.nsecsElapsed()) / 1e9;
+    m_clock.restart();
+    Engine::instance().step(float(std::min(elapsed, LongestFrame)));
+    const bool wanted = editing();
+    if (wanted != m_keyboardShown) {
+        m_keyboardShown = wanted;
+        QInputMethod* keyboard = QGuiApplication::inputMethod();
+        keyboard->update(Qt::ImEnabled);
+        if (wanted)
+            keyboard->show();
+        else
+            keyboard->hide();
+    }
+    update();
+}
+
+bool GameWindow::editing() const {
+    const EventSystem* events = EventSystem::current();
+    const GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+    const auto* field = selected ? selected->getComponent<InputField>() : nullptr;
+    return field && field->isFocused();
+}
+
+QPointF GameWindow::toScreen(const QPointF& windowPosition) const {
+    return QPointF(windowPosition.x(), height() - windowPosition.y());
+}
+
+bool GameWindow::event(QEvent* event) {
+    if (event->type() == QEvent::InputMethodQuery) {
+        auto* query = static_cast<QInputMethodQueryEvent*>(event);
+        if (query->queries() & Qt::ImEnabled)
+            query->setValue(Qt::ImEnabled, editing());
+        query->accept();
+        return true;
+    }
+    if (event->type() == QEvent::InputMethod) {
+        inputMethodEvent(static_cast<QInputMethodEvent*>(event));
+        return true;
+    }
+    return QRasterWindow::event(event);
+}
+
+void GameWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    ScenePainter::paint(painter);
+}
+
+void GameWindow::resizeEvent(QResizeEvent*) {
+    Screen::setSize(size());
+}
+
+void GameWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && !fromTouch(event))
+        Input::pointerDown(toScreen(event->position()));
+}
+
+void GameWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (!fromTouch(event))
+        Input::pointerMove(toScreen(event->position()));
+}
+
+void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && !fromTouch(event))
+        Input::pointerUp(toScreen(event->position()));
+}
+
+void GameWindow::touchEvent(QTouchEvent* event) {
+    for (const QEventPoint& point : event->points()) {
+        const QPointF position = toScreen(point.position());
+        switch (point.state()) {
+        case QEventPoint::Pressed: {
+            int pointer = 0;
+            while (std::find(m_fingers.cbegin(), m_fingers.cend(), pointer) != m_fingers.cend())
+                ++pointer;
+            m_fingers.insert(point.id(), pointer);
+            Input::pointerDown(position, pointer);
+            break;
+        }
+        case QEventPoint::Updated:
+            if (m_fingers.contains(point.id()))
+                Input::pointerMove(position, m_fingers.value(point.id()));
+            break;
+        case QEventPoint::Released:
+            if (m_fingers.contains(point.id()))
+                Input::pointerUp(position, m_fingers.take(point.id()));
+            break;
+        default:
+            break;
+        }
+    }
+    event->accept();
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    const bool types = !text.isEmpty() && text.front().isPrint();
+    Input::keyDown(event->key(), types ? text : QString());
+    event->accept();
+}
+
+void GameWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat())
+        Input::keyUp(event->key());
+    event->accept();
+}
+
+void GameWindow::inputMethodEvent(QInputMethodEvent* event) {
+    if (!event->commitString().isEmpty())
+        Input::typeText(event->commitString());
+    event->accept();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QRasterWindow>
+#include <QTimer>
+
+class QInputMethodEvent;
+
+// The app's window: steps the Engine at about 60 frames a second with the real time elapsed, paints each
+// frame with the ScenePainter, and feeds its mouse, touch and key events to Input (screen points flipped
+// to y up). It tells the Engine when the app goes to the background and shows the on-screen keyboard while
+// an input field is focused.
+class GameWindow : public QRasterWindow {
+    Q_OBJECT
+
+public:
+    GameWindow();
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void touchEvent(QTouchEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void inputMethodEvent(QInputMethodEvent* event);
+    void frame();
+    QPointF toScreen(const QPointF& windowPosition) const;
+    bool editing() const;
+
+    QTimer m_frames;
+    QElapsedTimer m_clock;
+    // Qt touch point ids to our pointer ids (the first finger down is pointer 0).
+    QHash<int, int> m_fingers;
+    bool m_keyboardShown = false;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// Builds the scene the client opens with. The one place to change what the app shows first.
+void buildStartScene();

@@ -1,0 +1,18 @@
+#include "core/InputFieldHandler.h"
+
+#include "engine/GameObject.h"
+#include "engine/InputField.h"
+#include "engine/Log.h"
+#include "engine/ObjectMap.h"
+
+void InputFieldHandler::onSelect() {
+    qCInfo(lcCore).noquote() << "Input field focused: " + gameObject()->name();
+}
+
+void InputFieldHandler::onDeselect() {
+    qCInfo(lcCore).noquote() << "Input field unfocused: " + gameObject()->name();
+}
+
+void InputFieldHandler::remapReferences(const ObjectMap& copies) {
+    copies.remap(inputField);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Cloneable.h"
+
+#include <QVector3D>
+
+// Turns its object about its own vertical axis at 100 degrees per second of game time.
+class Rotate : public Cloneable<Rotate> {
+public:
+    static constexpr float DegreesPerSecond = 100.0f;
+
+    // The object's Euler angles when it started.
+    QVector3D angle;
+
+protected:
+    void start() override;
+    void update() override;
+};

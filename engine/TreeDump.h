@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Forward.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+// The object tree as JSON: per object its "name", "active" (its own flag), "components" (each with its
+// "type" and, for Inspectable ones, their state) and "children".
+class TreeDump {
+public:
+    static QJsonObject object(const GameObject& object);
+    // Every scene root.
+    static QJsonArray roots();
+    // The class name of a component ("Button").
+    static QString typeName(const Component& component);
+};

@@ -1,0 +1,126 @@
+#include "LogCapture.h"
+#include "core/CommonUtil.h"
+#include "core/DeploymentSettings.h"
+#include "engine/PreferenceStore.h"
+#include "engine/RecordingPlatform.h"
+
+#include <QTest>
+#include <QUrl>
+
+// The shared screen helpers: wallet text, toasts, legal pages, log prefixes.
+class TestCommonUtil : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        Platform::install(&m_platform);
+        DeploymentSettings settings;
+        settings.adminHost = "https://admin.example/";
+        DeploymentSettings::setCurrent(settings);
+    }
+    void cleanupTestCase() { Platform::install(nullptr); }
+    void init() {
+        m_platform.clearCalls();
+        PreferenceStore::deleteAll();
+    }
+
+    void formattedWallet_data() {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty, nothing stored") << ""
+                                               << ""
+                                               << "0.00";
+        QTest::newRow("empty uses the stored balance") << ""
+                                                       << "250.5"
+                                                       << "250.50";
+        QTest::newRow("stored text that is no number") << ""
+                                                       << "n/a"
+                                                       << "0.00";
+        QTest::newRow("argument wins over the store") << "3"
+                                                      << "250.5"
+                                                      << "3.00";
+        QTest::newRow("abc") << "abc"
+                             << ""
+                             << "0.00";
+        QTest::newRow("1234.5") << "1234.5"
+                                << ""
+                                << "1234.50";
+        QTest::newRow("half rounds away from zero") << "12.345"
+                                                    << ""
+                                                    << "12.35";
+        QTest::newRow("negative half") << "-2.345"
+                                       << ""
+                                       << "-2.35";
+        QTest::newRow("below half") << "12.344"
+                                    << ""
+                                    << "12.34";
+        QTest::newRow("whole number") << "7"
+                                      << ""
+                                      << "7.00";
+        QTest::newRow("thousands separators") << "1,234,567.891"
+                                              << ""
+                                              << "1234567.89";
+        QTest::newRow("rounds up into the whole part") << "9.995"
+                                                       << ""
+                                                       << "10.00";
+        QTest::newRow("negative zero") << "-0.001"
+                                       << ""
+                                       << "0.00";
+        QTest::newRow("plus sign") << "+5.5"
+                                   << ""
+                                   << "5.50";
+        QTest::newRow("two points") << "1.2.3"
+                                    << ""
+                                    << "0.00";
+        QTest::newRow("exponent") << "1e3"
+                                  << ""
+                                  << "0.00";
+        QTest::newRow("long fraction") << "0.123456789012345678901"
+                                       << ""
+                                       << "0.12";
+        QTest::newRow("beyond double precision") << "12345678901234567890.125"
+                                                 << ""
+                                                 << "12345678901234567890.13";
+    }
+    void formattedWallet() {
+        QFETCH(QString, argument);
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        if (!stored.isEmpty())
+            PreferenceStore::setString("wallet", stored);
+        QCOMPARE(CommonUtil::GetFormattedWallet(argument), expected);
+    }
+
+    void toastsLastThreeSeconds() {
+        CommonUtil::ShowToast("Coming Soon");
+        CommonUtil::ShowToastDebug("debug");
+        const QList<RecordingPlatform::Call> toasts = m_platform.callsNamed("showToast");
+        QCOMPARE(toasts.size(), 2);
+        QCOMPARE(toasts[0].args, (QVariantList{"Coming Soon", 3.0}));
+        QCOMPARE(toasts[1].args, (QVariantList{"debug", 3.0}));
+    }
+
+    void legalPagesOpenOnTheAdminHost() {
+        CommonUtil::OpenTandC();
+        CommonUtil::OpenPrivacyPolicy();
+        const QList<RecordingPlatform::Call> opened = m_platform.callsNamed("openUrl");
+        QCOMPARE(opened.size(), 2);
+        QCOMPARE(opened[0].args[0].toUrl(), QUrl("https://admin.example/terms-conditions"));
+        QCOMPARE(opened[1].args[0].toUrl(), QUrl("https://admin.example/privacy-policy"));
+    }
+
+    void logPrefixes() {
+        LogCapture log;
+        CommonUtil::CheckLog("a");
+        CommonUtil::ValueLog("b");
+        CommonUtil::LogError("c");
+        QCOMPARE(log.all(), (QStringList{"RES_Check a", "RES_Value b", "RES_Error c"}));
+    }
+
+private:
+    RecordingPlatform m_platform;
+};
+
+QTEST_GUILESS_MAIN(TestCommonUtil)
+#include "tst_CommonUtil.moc"

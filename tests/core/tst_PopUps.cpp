@@ -1,0 +1,176 @@
+#include "LogCapture.h"
+#include "core/OpenPopup.h"
+#include "core/PopUpUtil.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "support/GameTime.h"
+
+#include <QTest>
+
+#include <memory>
+
+// Panel open and close animations on game time.
+class TestPopUps : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        m_engine = std::make_unique<Engine>();
+        m_canvas = GameObject::create("Canvas", nullptr, GameObject::TransformKind::Rect);
+        m_dimmer = GameObject::create("Blackin", m_canvas, GameObject::TransformKind::Rect);
+        m_dimmer->addComponent<Image>();
+        m_dimmer->setActive(false);
+        m_panel = GameObject::create("Panel", m_canvas, GameObject::TransformKind::Rect);
+        m_panel->setActive(false);
+    }
+    void cleanup() { m_engine.reset(); }
+
+    void openGrowsBackToItsScale_data() {
+        QTest::addColumn<float>("scale");
+        QTest::newRow("scale 1") << 1.0f;
+        QTest::newRow("scale 0.8") << 0.8f;
+    }
+    void openGrowsBackToItsScale() {
+        QFETCH(float, scale);
+        m_panel->transform()->setLocalScale(QVector3D(scale, scale, scale));
+        PopUpUtil::ButtonClick(m_panel);
+        QVERIFY(m_dimmer->activeSelf());
+        QVERIFY(m_panel->activeSelf());
+        QCOMPARE(m_panel->transform()->localScale(), QVector3D(0, 0, 0));
+        GameTime::stepSeconds(0.15);
+        // Back-out overshoots on the way.
+        GameTime::stepSeconds(0.05);
+        QVERIFY(m_panel->transform()->localScale().x() > scale);
+        GameTime::stepSeconds(0.15);
+        QCOMPARE(m_panel->transform()->localScale(), QVector3D(scale, scale, scale));
+    }
+
+    void closeEndsHiddenAtItsScale() {
+        PopUpUtil::ButtonClick(m_panel);
+        GameTime::stepSeconds(0.4);
+        PopUpUtil::ButtonCancel(m_panel);
+        QVERIFY(!m_dimmer->activeSelf());
+        // Back-in first grows a little, then shrinks.
+        GameTime::stepSeconds(0.05);
+        QVERIFY(m_panel->transform()->localScale().x() > 1.0f);
+        GameTime::stepSeconds(0.1);
+        QVERIFY(m_panel->activeSelf());
+        QVERIFY(m_panel->transform()->localScale().x() < 1.0f);
+        GameTime::stepSeconds(0.1);
+        QVERIFY(!m_panel->activeSelf());
+        QCOMPARE(m_panel->transform()->localScale(), QVector3D(1, 1, 1));
+    }
+
+    void openDuringACloseEndsOpen() {
+        PopUpUtil::ButtonClick(m_panel);
+        GameTime::stepSeconds(0.4);
+        PopUpUtil::ButtonCancel(m_panel);
+        GameTime::stepSeconds(0.1);
+        PopUpUtil::ButtonClick(m_panel);
+        GameTime::stepSeconds(0.5);
+        QVERIFY(m_panel->activeSelf());
+        QCOMPARE(m_panel->transform()->localScale(), QVector3D(1, 1, 1));
+    }
+
+    void withoutDimmerNothingHappens() {
+        Object::destroy(m_dimmer);
+        GameTime::stepFrames(1);
+        LogCapture log;
+        PopUpUtil::ButtonClick(m_panel);
+        QVERIFY(!m_panel->activeSelf());
+        QVERIFY(log.contains("Blackin"));
+    }
+
+    void lastDimmerFoundIsUsed() {
+        GameObject* other = GameObject::create("Blackin", nullptr, GameObject::TransformKind::Rect);
+        other->addComponent<Image>();
+        other->setActive(false);
+        PopUpUtil::ButtonClick(m_panel);
+        QVERIFY(other->activeSelf());
+        QVERIFY(!m_dimmer->activeSelf());
+    }
+
+    void panelDestroyedMidCloseIsLeftAlone() {
+        PopUpUtil::ButtonClick(m_panel);
+        GameTime::stepSeconds(0.4);
+        PopUpUtil::ButtonCancel(m_panel);
+        GameTime::stepSeconds(0.05);
+        Object::destroy(m_panel);
+        GameTime::stepSeconds(0.5);
+        QVERIFY(!m_engine->find("Panel"));
+    }
+
+    void openPopupGrowsAfterADelay() {
+        m_panel->setActive(true);
+        auto* popup = m_panel->addComponent<OpenPopup>();
+        QCOMPARE(OpenPopup::instance(), popup);
+        QCOMPARE(m_panel->transform()->localScale(), QVector3D(0, 0, 0));
+        GameTime::stepSeconds(0.18);
+        QCOMPARE(m_panel->transform()->localScale(), QVector3D(0, 0, 0));
+        GameTime::stepSeconds(0.27);
+        QCOMPARE(m_panel->transform()->localScale(), QVector3D(1, 1, 1));
+    }
+
+    void openPopupDisableHidesItsPanel() {
+        GameObject* content = GameObject::create("Content", m_panel, GameObject::TransformKind::Rect);
+        auto* popup = content->addComponent<OpenPopup>();
+        popup->Penal = m_panel;
+        m_panel->setActive(true);
+        GameTime::stepSeconds(0.5);
+        LogCapture log;
+        content->setActive(false);
+        QVERIFY(log.contains("Canvas"));
+        GameTime::stepSeconds(0.25);
+        QCOMPARE(content->transform()->localScale(), QVector3D(0, 0, 0));
+        QVERIFY(!m_panel->activeSelf());
+    }
+
+    void closePanelRestoresScaleUnlessBackpanel_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<float>("restored");
+        QTest::newRow("panel") << "Panel" << 1.0f;
+        QTest::newRow("backpanel") << "backpanel" << 0.0f;
+    }
+    void closePanelRestoresScaleUnlessBackpanel() {
+        QFETCH(QString, name);
+        QFETCH(float, restored);
+        GameObject* holder = GameObject::create("Holder");
+        auto* popup = holder->addComponent<OpenPopup>();
+        m_panel->setName(name);
+        m_panel->setActive(true);
+        popup->ClosePanel(m_panel);
+        GameTime::stepSeconds(0.25);
+        QVERIFY(!m_panel->activeSelf());
+        GameTime::stepSeconds(0.25);
+        QCOMPARE(m_panel->transform()->localScale().x(), restored);
+    }
+
+    void closePanelIgnoresAHiddenPanel() {
+        GameObject* holder = GameObject::create("Holder");
+        auto* popup = holder->addComponent<OpenPopup>();
+        m_panel->transform()->setLocalScale(QVector3D(0.5f, 0.5f, 0.5f));
+        popup->ClosePanel(m_panel);
+        GameTime::stepSeconds(0.5);
+        QCOMPARE(m_panel->transform()->localScale().x(), 0.5f);
+    }
+
+    void closeObjectHidesAtScaleOne() {
+        GameObject* holder = GameObject::create("Holder");
+        auto* popup = holder->addComponent<OpenPopup>();
+        m_panel->setActive(true);
+        popup->OnCloseObject(m_panel);
+        GameTime::stepSeconds(0.25);
+        QVERIFY(!m_panel->activeSelf());
+        QCOMPARE(m_panel->transform()->localScale(), QVector3D(1, 1, 1));
+    }
+
+private:
+    std::unique_ptr<Engine> m_engine;
+    GameObject* m_canvas = nullptr;
+    GameObject* m_dimmer = nullptr;
+    GameObject* m_panel = nullptr;
+};
+
+QTEST_GUILESS_MAIN(TestPopUps)
+#include "tst_PopUps.moc"
