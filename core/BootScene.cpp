@@ -1,6 +1,8 @@
 #include "core/BootScene.h"
 
 #include "core/AddressableUpdater.h"
+#include "core/DeploymentSettings.h"
+#include "core/LoaderUtil.h"
 #include "core/LoadingManager.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -74,4 +76,6 @@ void BootScene::Build() {
     loading->slider = cachedBar;
 
     GameObject::create(QStringLiteral("AddressableUpdater"))->addComponent<AddressableUpdater>();
+    GameObject::create(QStringLiteral("LoaderUtil"))->addComponent<LoaderUtil>()->LoadUsingLocal =
+        DeploymentSettings::current().localContent;
 }

@@ -2,6 +2,7 @@
 
 #include "core/Configuration.h"
 #include "core/ContentSystem.h"
+#include "core/LoaderUtil.h"
 #include "engine/ContentCache.h"
 #include "engine/Engine.h"
 #include "engine/Format.h"
@@ -52,7 +53,10 @@ Routine LoadingManager::Boot() {
         qCWarning(lcCore) << "No content cache: nothing to boot from.";
         co_return;
     }
-    if (cache->localContent()) {
+    // The switch as the scene set it, or as the content cache runs: either way nothing is downloaded.
+    const bool local =
+        cache->localContent() || (LoaderUtil::Instance() && LoaderUtil::Instance()->LoadUsingLocal);
+    if (local) {
         qCCritical(lcCore) << "::Load Using Local Is Enable::";
         co_await FinishToFull(TargetScene());
         co_return;
