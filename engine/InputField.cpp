@@ -129,8 +129,7 @@ void InputField::deactivateInputField() {
     EventSystem* events = EventSystem::current();
     if (events && events->currentSelectedGameObject() == gameObject())
         events->setSelectedGameObject(nullptr);
-    else
-        endEdit();
+    endEdit();
 }
 
 QString InputField::displayedText() const {
@@ -158,8 +157,8 @@ void InputField::onEnable() {
 }
 
 void InputField::onDisable() {
-    deactivateInputField();
     Selectable::onDisable();
+    endEdit();
 }
 
 void InputField::lateUpdate() {

@@ -9,8 +9,8 @@
 // tween that has been reached is brought to its own time in the order of the placements (earlier start
 // first, then the order added), so a later tween on the same property starts from where an earlier one
 // left it; callbacks fire when passed. Moving back (yoyo loops, restarts) the tweens are brought back in
-// reverse order and callbacks stay silent. A nested tween keeps its own ease, delay and loops; endless
-// loops count as one inside a sequence.
+// reverse order and callbacks stay silent. A nested tween keeps its own ease, delay and loops (endless
+// loops count as one) and runs on the sequence's time, scaled or not.
 class SequenceCore : public TweenCore {
 public:
     SequenceCore();

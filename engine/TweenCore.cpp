@@ -1,5 +1,6 @@
 #include "engine/TweenCore.h"
 
+#include "engine/GameObject.h"
 #include "engine/GuardedCall.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Ease.h"
-#include "engine/GameObject.h"
+#include "engine/Forward.h"
 #include "engine/Ref.h"
 
 #include <functional>
@@ -11,9 +11,10 @@
 enum class LoopType { Restart, Yoyo };
 
 // The timeline under every tween, sequence and delayed call: delay, duration, loops, ease, callbacks and
-// the play state. Subclasses capture their start values in startup() and show a point of one loop in
-// render(). Game code holds a Tween handle instead; the TweenManager advances the standalone ones each
-// frame and a sequence advances the ones nested in it.
+// the play state, kept as plain fields for the handles, sequences and tests that read them. Subclasses
+// capture their start values in startup() and show a point of one loop in render(). Game code holds a Tween
+// handle instead; the TweenManager advances the standalone ones each frame and a sequence advances the ones
+// nested in it.
 //
 // A tween can be bound to a target (the transform it moves, or any object given to setTarget()). Once the
 // target is deleted or its game object is being destroyed, the tween ends silently: no render and no

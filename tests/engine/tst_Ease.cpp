@@ -246,8 +246,7 @@ void EaseTest::knownValues_data() {
     QTest::newRow("OutBack half overshoots") << Ease::OutBack << 0.5f << 1.0876975;
     QTest::newRow("InExpo half") << Ease::InExpo << 0.5f << 0.03125;
     QTest::newRow("InOutSine quarter") << Ease::InOutSine << 0.25f << (1 - std::sqrt(0.5)) / 2;
-    QTest::newRow("OutElastic quarter")
-        << Ease::OutElastic << 0.25f << 1 - 0.5 * std::pow(2, -2.5);
+    QTest::newRow("OutElastic quarter") << Ease::OutElastic << 0.25f << 1 - 0.5 * std::pow(2, -2.5);
     QTest::newRow("ends are exact: OutElastic") << Ease::OutElastic << 1.0f << 1.0;
     QTest::newRow("ends are exact: InSine") << Ease::InSine << 1.0f << 1.0;
 }

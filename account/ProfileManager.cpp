@@ -1,0 +1,13 @@
+#include "account/ProfileManager.h"
+
+#include "core/DeploymentSettings.h"
+#include "engine/Text.h"
+
+void ProfileManager::awake() {
+    claimInstance();
+}
+
+void ProfileManager::start() {
+    if (VersionText)
+        VersionText->setText(QStringLiteral("Version ") + DeploymentSettings::current().appVersion);
+}

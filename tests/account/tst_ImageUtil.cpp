@@ -1,0 +1,219 @@
+#include "PeerProcess.h"
+#include "TestPicture.h"
+#include "account/ImageUtil.h"
+#include "account/SpriteManager.h"
+#include "core/Configuration.h"
+#include "core/DeploymentSettings.h"
+#include "core/LogCapture.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/PreferenceStore.h"
+#include "engine/RecordingPlatform.h"
+#include "support/GameTime.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using Json = PeerProcess::Json;
+
+namespace {
+
+using Slot = QString SpriteManager::*;
+
+} // namespace
+
+// The image service against the stand-in admin host: picture downloads by address, and gallery picks
+// that fill the picture cache's upload slots on the next frame.
+class TestImageUtil : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError()));
+        DeploymentSettings settings;
+        settings.adminHost = m_peer.baseUrl() + "/";
+        settings.apiToken = QString(128, u'c');
+        DeploymentSettings::setCurrent(settings);
+    }
+
+    void init() {
+        m_peer.reset();
+        PreferenceStore::deleteAll();
+        Platform::install(&m_platform);
+        m_engine = std::make_unique<Engine>();
+        m_cache = GameObject::create("SpriteManager")->addComponent<SpriteManager>();
+        m_util = GameObject::create("ImageUtil")->addComponent<ImageUtil>();
+        m_files = std::make_unique<QTemporaryDir>();
+    }
+
+    void cleanup() {
+        m_engine.reset();
+        Platform::install(nullptr);
+        m_files.reset();
+    }
+
+    void download_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<Json>("reply");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("a picture") << "/data/post/me.png"
+                                   << Json{{"base64", testPng(6, 4).toBase64().toStdString()},
+                                           {"contentType", "image/png"}}
+                                   << QSize(6, 4) << "";
+        QTest::newRow("not found") << "/uploads/banner/gone.png" << Json{{"status", 404}, {"text", "no"}}
+                                   << QSize() << "Image download failed:";
+        QTest::newRow("not a picture") << "/uploads/images/odd.png" << Json{{"text", "<html>oops</html>"}}
+                                       << QSize() << "Failed to load texture from image data.";
+        QTest::newRow("empty body") << "/data/post/empty.png" << Json{{"text", ""}} << QSize()
+                                    << "Image download failed:";
+    }
+    void download() {
+        QFETCH(QString, path);
+        QFETCH(Json, reply);
+        QFETCH(QSize, size);
+        QFETCH(QString, logged);
+        m_peer.setReply("GET", path, reply);
+        LogCapture log;
+        const QString url = Configuration::AdminUrl(path.toStdString());
+        const Task<Sprite> task = ImageUtil::GetSpriteFromURLAsync(url);
+        QVERIFY(GameTime::pumpUntil([&] { return task.isDone(); }));
+        QVERIFY(!task.isFailed());
+        QCOMPARE(task.result().isNull(), !size.isValid());
+        if (size.isValid())
+            QCOMPARE(task.result().size(), size);
+        if (!logged.isEmpty()) {
+            QVERIFY(log.contains(logged));
+            QVERIFY(log.contains(url));
+        }
+        const Json records = m_peer.httpRecords();
+        QCOMPARE(records.size(), size_t(1));
+        QCOMPARE(records[0]["method"].get<std::string>(), std::string("GET"));
+        QCOMPARE(records[0]["path"].get<std::string>(), path.toStdString());
+        // Pictures carry no header of the system's own.
+        QVERIFY(!records[0]["headers"].contains("token"));
+    }
+
+    void bareFolderYieldsNothingWithoutARequest() {
+        const Task<Sprite> task =
+            ImageUtil::GetSpriteFromURLAsync(Configuration::Url(Endpoints::ProfileImage));
+        QVERIFY(task.isDone());
+        QVERIFY(task.result().isNull());
+        GameTime::pumpUntil([] { return false; }, 50);
+        QVERIFY(m_peer.httpRecords().empty());
+    }
+
+    void galleryPick_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<Slot>("slot");
+        QTest::addColumn<bool>("logoHidden");
+        QTest::newRow("passbook") << "passbook" << &SpriteManager::base64forimgpassbook << true;
+        QTest::newRow("profile") << "profile" << &SpriteManager::base64forimgrofile << false;
+        QTest::newRow("ticket") << "ticket" << &SpriteManager::base64forimgeforticket << false;
+        QTest::newRow("adhar") << "adhar" << &SpriteManager::base64forimgaadhar << true;
+        QTest::newRow("pan") << "pan" << &SpriteManager::base64forimgpan << true;
+        QTest::newRow("qr") << "qr" << &SpriteManager::base64forimgcrypto << true;
+        QTest::newRow("manual_ss") << "manual_ss" << &SpriteManager::base64forimgmanualss << true;
+        QTest::newRow("usdt_screenshort")
+            << "usdt_screenshort" << &SpriteManager::base64forimgeforusdt << true;
+        QTest::newRow("Agent_ss") << "Agent_ss" << &SpriteManager::base64forAgentSS << true;
+        QTest::newRow("unknown key") << "selfie" << Slot(nullptr) << false;
+    }
+    void galleryPick() {
+        QFETCH(QString, target);
+        QFETCH(Slot, slot);
+        QFETCH(bool, logoHidden);
+        const QByteArray bytes = testPng(5, 3);
+        Image* image = GameObject::create("Preview")->addComponent<Image>();
+        GameObject* logo = GameObject::create("Logo");
+        LogCapture log;
+
+        ImageUtil::OpenGallery(target, image, logo);
+        QCOMPARE(m_platform.pendingPicks(), 1);
+        QVERIFY(m_platform.finishPick(writeFile("pick.png", bytes)));
+        // Handed to the main thread's queue: nothing changes before the next frame.
+        QVERIFY(image->sprite().isNull());
+        GameTime::stepFrames(1);
+
+        if (!slot) {
+            QVERIFY(log.contains("No upload slot for the picked picture: selfie"));
+            QVERIFY(logo->activeSelf());
+            return;
+        }
+        QCOMPARE(m_cache->*slot, QString::fromLatin1(bytes.toBase64()));
+        QCOMPARE(image->sprite().size(), QSize(5, 3));
+        QCOMPARE(logo->activeSelf(), !logoHidden);
+        QCOMPARE(m_cache->profile_image == image->sprite(), target == "profile");
+    }
+
+    void pickThatBringsNoFileChangesNothing_data() {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("cancelled") << true;
+        QTest::newRow("no file at the path") << false;
+    }
+    void pickThatBringsNoFileChangesNothing() {
+        QFETCH(bool, cancelled);
+        m_cache->base64forimgpan = "earlier";
+        GameObject* logo = GameObject::create("Logo");
+        ImageUtil::OpenGallery("pan", nullptr, logo);
+        QVERIFY(m_platform.finishPick(cancelled ? std::nullopt
+                                                : std::optional<QString>(m_files->filePath("gone.png"))));
+        GameTime::stepFrames(2);
+        QCOMPARE(m_cache->base64forimgpan, QString("earlier"));
+        QVERIFY(logo->activeSelf());
+    }
+
+    void fileThatIsNoPictureStillFillsTheSlot() {
+        Image* image = GameObject::create("Preview")->addComponent<Image>();
+        ImageUtil::OpenGallery("passbook", image, nullptr);
+        QVERIFY(m_platform.finishPick(writeFile("notes.txt", "not a picture")));
+        GameTime::stepFrames(1);
+        QCOMPARE(m_cache->base64forimgpassbook, QString::fromLatin1(QByteArray("not a picture").toBase64()));
+        QVERIFY(image->sprite().isNull());
+    }
+
+    void browserEntry_data() {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<bool>("accepted");
+        const QString picture = QString::fromLatin1(testPng(2, 2).toBase64());
+        QTest::newRow("key and picture") << "pan|" + picture << true;
+        QTest::newRow("no bar") << "pan" + picture << false;
+        QTest::newRow("two bars") << "pan|" + picture + "|x" << false;
+    }
+    void browserEntry() {
+        QFETCH(QString, data);
+        QFETCH(bool, accepted);
+        m_util->pickerImage = GameObject::create("BrowserPreview")->addComponent<Image>();
+        m_util->pickerLogo = GameObject::create("BrowserLogo");
+        LogCapture log;
+        m_util->OnImageSelected(data);
+        QCOMPARE(m_cache->base64forimgpan.isEmpty(), !accepted);
+        QCOMPARE(log.contains("Invalid data format received."), !accepted);
+        QCOMPARE(m_util->pickerLogo->activeSelf(), !accepted);
+        if (accepted) {
+            QCOMPARE(m_cache->base64forimgpan, data.section('|', 1));
+            QCOMPARE(m_util->pickerImage->sprite().size(), QSize(2, 2));
+        }
+    }
+
+private:
+    QString writeFile(const QString& name, const QByteArray& bytes) {
+        QFile file(m_files->filePath(name));
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    PeerProcess m_peer;
+    RecordingPlatform m_platform;
+    std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<QTemporaryDir> m_files;
+    SpriteManager* m_cache = nullptr;
+    ImageUtil* m_util = nullptr;
+};
+
+QTEST_GUILESS_MAIN(TestImageUtil)
+#include "tst_ImageUtil.moc"

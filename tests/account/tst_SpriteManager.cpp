@@ -1,0 +1,250 @@
+#include "PeerProcess.h"
+#include "TestPicture.h"
+#include "account/SpriteManager.h"
+#include "core/DeploymentSettings.h"
+#include "core/LogCapture.h"
+#include "engine/Engine.h"
+#include "engine/PreferenceStore.h"
+#include "engine/SceneManager.h"
+#include "support/GameTime.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using Json = PeerProcess::Json;
+
+namespace {
+
+const QString ApiToken = QString(128, u'b');
+
+Json picture(int width, int height) {
+    return {{"base64", testPng(width, height).toBase64().toStdString()}, {"contentType", "image/png"}};
+}
+
+std::vector<std::string> paths(const Json& records) {
+    std::vector<std::string> out;
+    for (const Json& r : records)
+        out.push_back(r["method"].get<std::string>() + " " + r["path"].get<std::string>());
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> fields(const Json& record) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const Json& part : record["multipart"])
+        out.emplace_back(part["name"].get<std::string>(), part["value"].get<std::string>());
+    return out;
+}
+
+} // namespace
+
+// The picture cache against the stand-in admin host: the session check at start, the pictures and
+// banners it caches, the once-only sign-out of a 411 reply, and forgetting a user's pictures.
+class TestSpriteManager : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError()));
+        DeploymentSettings settings;
+        settings.adminHost = m_peer.baseUrl() + "/";
+        settings.apiToken = ApiToken;
+        DeploymentSettings::setCurrent(settings);
+    }
+
+    void init() {
+        m_peer.reset();
+        PreferenceStore::deleteAll();
+        m_engine = std::make_unique<Engine>();
+        m_loginScenes = 0;
+        m_engine->scenes().registerDownloadableScene("LoginRegister", [this] {
+            ++m_loginScenes;
+            GameObject::create("Login stand-in");
+        });
+    }
+
+    void cleanup() { m_engine.reset(); }
+
+    void withoutStoredIdNoProfileCallIsMade() {
+        SpriteManager* cache = create();
+        GameTime::stepUntil([] { return false; }, 0.5, GameTime::Frame, 100);
+        QVERIFY(m_peer.httpRecords().empty());
+        QVERIFY(cache->profile_image.isNull());
+    }
+
+    void storedSessionLoadsPicturesBannersAndSettings() {
+        signIn("1001", "session-1", "me.png");
+        PreferenceStore::setString("FCMToken", "fcm-7");
+        m_peer.setJsonReply("/api/User/profile", {{"message", "Success"},
+                                                  {"user_data", {{{"id", "1001"}, {"token", "session-1"}}}},
+                                                  {"notification_image", "welcome.png"},
+                                                  {"code", 200}});
+        m_peer.setJsonReply(
+            "/api/user/setting",
+            {{"message", "Success"},
+             {"setting", {{"upi_id", "pay@upi"}}},
+             {"app_banner", {{{"banner", "b1.png"}}, {{"banner", "b2.png"}}, {{"banner", "b3.png"}}}},
+             {"code", 200}});
+        m_peer.setReply("GET", "/data/post/me.png", picture(8, 8));
+        m_peer.setReply("GET", "/uploads/images/welcome.png", picture(30, 10));
+        m_peer.setReply("GET", "/uploads/banner/b1.png", picture(20, 5));
+        m_peer.setReply("GET", "/uploads/banner/b2.png", {{"status", 404}, {"text", "gone"}});
+        m_peer.setReply("GET", "/uploads/banner/b3.png", picture(21, 5));
+
+        SpriteManager* cache = create();
+        QVERIFY(GameTime::stepUntil([&] { return cache->app_banner.size() == 3; }));
+
+        QCOMPARE(cache->profile_image.size(), QSize(8, 8));
+        QCOMPARE(cache->welcome_app_banner.size(), QSize(30, 10));
+        // A banner that failed keeps its place, empty.
+        QCOMPARE(cache->app_banner[0].size(), QSize(20, 5));
+        QVERIFY(cache->app_banner[1].isNull());
+        QCOMPARE(cache->app_banner[2].size(), QSize(21, 5));
+        QCOMPARE(PreferenceStore::getString("MyUPIAddress"), QString("pay@upi"));
+        QCOMPARE(cache->LogInOutput.notification_image, QString("welcome.png"));
+
+        const Json records = m_peer.httpRecords();
+        const std::vector<std::string> expected{
+            "POST /api/User/profile",    "GET /data/post/me.png",      "GET /uploads/images/welcome.png",
+            "POST /api/user/setting",    "GET /uploads/banner/b1.png", "GET /uploads/banner/b2.png",
+            "GET /uploads/banner/b3.png"};
+        QCOMPARE(paths(records), expected);
+        using Fields = std::vector<std::pair<std::string, std::string>>;
+        QCOMPARE(fields(records[0]),
+                 (Fields{{"fcm", "fcm-7"}, {"app_version", "1"}, {"id", "1001"}, {"token", "session-1"}}));
+        QCOMPARE(fields(records[3]), (Fields{{"user_id", "1001"}, {"token", "session-1"}}));
+        QCOMPARE(records[0]["headers"]["token"].get<std::string>(), ApiToken.toStdString());
+        QVERIFY(!records[1]["headers"].contains("token"));
+    }
+
+    void emptyProfilePictureSendsNoRequest() {
+        signIn("1001", "session-1", "");
+        m_peer.setJsonReply("/api/User/profile", {{"user_data", {{{"id", "1001"}}}}, {"code", 200}});
+        m_peer.setJsonReply("/api/user/setting", {{"code", 200}});
+        SpriteManager* cache = create();
+        cache->profile_image = Sprite::fromImage(QImage(3, 3, QImage::Format_ARGB32));
+        QVERIFY(GameTime::stepUntil([this] { return hasRequest("POST /api/user/setting"); }));
+        QVERIFY(cache->profile_image.isNull());
+        QVERIFY(!hasRequest("GET /data/post/"));
+    }
+
+    void repeated411SignsOutOnce() {
+        signIn("1001", "stale", "me.png");
+        m_peer.setJsonReply("/api/User/profile", {{"message", "Logged in on another device"}, {"code", 411}});
+        SpriteManager* cache = create();
+        QVERIFY(
+            GameTime::stepUntil([this] { return m_engine->scenes().activeScene().name == "LoginRegister"; }));
+        QVERIFY(cache->callones);
+        QVERIFY(!PreferenceStore::has("id"));
+        QCOMPARE(m_loginScenes, 1);
+
+        // A new session; more 411 replies in this process change nothing.
+        signIn("2002", "fresh", "");
+        const Task<void> first = cache->UpdateData("2002", "fresh");
+        const Task<void> second = cache->UpdateData("2002", "fresh");
+        QVERIFY(GameTime::stepUntil([&] { return first.isDone() && second.isDone(); }));
+        GameTime::stepFrames(3);
+        // The awaiting caller does not go on as if the session were there.
+        QVERIFY(first.isFailed() && second.isFailed());
+        QCOMPARE(PreferenceStore::getString("id"), QString("2002"));
+        QCOMPARE(m_loginScenes, 1);
+    }
+
+    void okReplyWithoutUserRecordIsIgnored() {
+        signIn("1001", "session-1", "me.png");
+        m_peer.setJsonReply("/api/User/profile",
+                            {{"message", "Success"}, {"user_data", Json::array()}, {"code", 200}});
+        SpriteManager* cache = create();
+        cache->LogInOutput.message = "earlier";
+        LogCapture log;
+        const Task<void> load = cache->UpdateData("1001", "session-1");
+        QVERIFY(GameTime::stepUntil([&] { return load.isDone(); }));
+        QVERIFY(load.isFailed());
+        QVERIFY(log.contains("Profile reply without a user record ignored."));
+        QCOMPARE(cache->LogInOutput.message, QString("earlier"));
+        QCOMPARE(PreferenceStore::getString("id"), QString("1001"));
+        QVERIFY(!hasRequest("GET /data/post/me.png"));
+    }
+
+    void failedProfileRequestKeepsWhatIsCached() {
+        signIn("1001", "session-1", "me.png");
+        m_peer.setReply("POST", "/api/User/profile", {{"status", 500}, {"text", "down"}});
+        SpriteManager* cache = create();
+        const Sprite kept = Sprite::fromImage(QImage(4, 4, QImage::Format_ARGB32));
+        cache->profile_image = kept;
+        const Task<void> load = cache->UpdateData("1001", "session-1");
+        QVERIFY(GameTime::stepUntil([&] { return load.isDone(); }));
+        QVERIFY(load.isFailed());
+        QVERIFY(cache->profile_image == kept);
+        QCOMPARE(PreferenceStore::getString("id"), QString("1001"));
+    }
+
+    void signingOutForgetsTheUsersPictures_data() {
+        QTest::addColumn<bool>("by411");
+        QTest::newRow("logout") << false;
+        QTest::newRow("411 sign-out") << true;
+    }
+    void signingOutForgetsTheUsersPictures() {
+        QFETCH(bool, by411);
+        SpriteManager* cache = create();
+        const Sprite picture = Sprite::fromImage(QImage(2, 2, QImage::Format_ARGB32));
+        for (QString* slot :
+             {&cache->base64forimgrofile, &cache->base64forimgpassbook, &cache->base64forimgcrypto,
+              &cache->base64forimgaadhar, &cache->base64forimgpan, &cache->base64forimgmanualss,
+              &cache->base64forimgeforusdt, &cache->base64forAgentSS, &cache->base64forimgeforticket})
+            *slot = "picked";
+        cache->profile_image = cache->aadhar_image = cache->pan_image = cache->passbook_image = picture;
+        cache->app_banner = {picture};
+        signIn("1001", "session-1", "me.png");
+
+        if (by411) {
+            m_peer.setJsonReply("/api/User/profile", {{"code", 411}});
+            const Task<void> load = cache->UpdateData("1001", "session-1");
+            QVERIFY(GameTime::stepUntil([&] { return load.isDone(); }));
+        } else {
+            SpriteManager::ClearUserData();
+        }
+
+        for (const QString* slot :
+             {&cache->base64forimgrofile, &cache->base64forimgpassbook, &cache->base64forimgcrypto,
+              &cache->base64forimgaadhar, &cache->base64forimgpan, &cache->base64forimgmanualss,
+              &cache->base64forimgeforusdt, &cache->base64forAgentSS, &cache->base64forimgeforticket})
+            QVERIFY(slot->isEmpty());
+        QVERIFY(cache->profile_image.isNull() && cache->aadhar_image.isNull() && cache->pan_image.isNull() &&
+                cache->passbook_image.isNull());
+        QVERIFY(!PreferenceStore::has("id") && !PreferenceStore::has("token"));
+        // Banners are the service's, not the user's.
+        QCOMPARE(cache->app_banner.size(), size_t(1));
+    }
+
+    void secondInstanceDestroysItself() {
+        SpriteManager* first = create();
+        SpriteManager* second = create();
+        GameTime::stepFrames(1);
+        QCOMPARE(SpriteManager::Instance(), first);
+        QVERIFY(Ref<SpriteManager>(second).get() == nullptr);
+    }
+
+private:
+    SpriteManager* create() { return GameObject::create("SpriteManager")->addComponent<SpriteManager>(); }
+
+    static void signIn(const QString& id, const QString& token, const QString& picture) {
+        PreferenceStore::setString("id", id);
+        PreferenceStore::setString("token", token);
+        PreferenceStore::setString("profile_pic", picture);
+    }
+
+    bool hasRequest(const std::string& methodAndPathPrefix) {
+        for (const std::string& p : paths(m_peer.httpRecords()))
+            if (p.rfind(methodAndPathPrefix, 0) == 0)
+                return true;
+        return false;
+    }
+
+    PeerProcess m_peer;
+    std::unique_ptr<Engine> m_engine;
+    int m_loginScenes = 0;
+};
+
+QTEST_GUILESS_MAIN(TestSpriteManager)
+#include "tst_SpriteManager.moc"

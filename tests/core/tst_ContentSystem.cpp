@@ -1,0 +1,126 @@
+#include "BuiltContent.h"
+#include "LogCapture.h"
+#include "PeerProcess.h"
+#include "core/AddressableUpdater.h"
+#include "core/ContentSystem.h"
+#include "engine/ContentCache.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "support/GameTime.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// The process's content against the stand-in content host: downloadable scenes load only once their
+// content is on the device, and the catalogue update check takes a changed catalogue.
+class TestContentSystem : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        if (BuiltContent::catalog().isEmpty())
+            QSKIP("the built content (CLIENT_BINARY_DIR/content/host) is there when run by CTest");
+        QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError()));
+    }
+
+    void init() {
+        m_peer.reset();
+        m_peer.serveStatic("/content", BuiltContent::hostDir());
+        m_cacheDir = std::make_unique<QTemporaryDir>();
+        m_engine = std::make_unique<Engine>();
+        m_cache = std::make_unique<ContentCache>(QUrl(m_peer.baseUrl() + "/content"), m_cacheDir->path());
+        ContentSystem::install(m_cache.get());
+        m_engine->scenes().registerDownloadableScene("HomePage", [] { GameObject::create("Home stand-in"); });
+        m_engine->scenes().registerDownloadableScene("Unlisted",
+                                                     [] { GameObject::create("Unlisted stand-in"); });
+    }
+
+    void cleanup() {
+        ContentSystem::install(nullptr);
+        m_engine.reset();
+        m_cache.reset();
+        m_cacheDir.reset();
+    }
+
+    void downloadableSceneLoadsOnlyOnceItsContentIsHere() {
+        QVERIFY(load("HomePage")->failed());
+        const auto download = m_cache->download("Login-Home");
+        QVERIFY(GameTime::pumpUntil([&] { return download->isDone(); }));
+        QVERIFY(download->succeeded());
+        QVERIFY(!load("HomePage")->failed());
+        QCOMPARE(m_engine->scenes().activeScene().name, QString("HomePage"));
+        QVERIFY(m_engine->find("Home stand-in"));
+        // A key that no bundle serves never loads.
+        QVERIFY(load("Unlisted")->failed());
+    }
+
+    void localContentLoadsWithoutDownloading() {
+        m_cache->setLocalContent(true);
+        QVERIFY(!load("HomePage")->failed());
+        QVERIFY(m_peer.httpRecords().empty());
+    }
+
+    void uninstalledContentLeavesNoCheck() {
+        ContentSystem::install(nullptr);
+        QVERIFY(!ContentSystem::cache());
+        QVERIFY(!load("HomePage")->failed());
+    }
+
+    void updaterTakesAChangedCatalogue_data() {
+        QTest::addColumn<QByteArray>("cached");
+        QTest::addColumn<int>("hostStatus");
+        QTest::addColumn<bool>("replaced");
+        const QByteArray older = "{\"bundles\":[{\"name\":\"login-home\",\"size\":1,\"sha256\":\"" +
+                                 QByteArray(64, 'a') +
+                                 "\",\"keys\":[\"HomePage\"],\"labels\":[\"Login-Home\"]}]}";
+        QTest::newRow("changed on the host") << older << 200 << true;
+        QTest::newRow("same as the host") << BuiltContent::catalog() << 200 << false;
+        QTest::newRow("host fails") << older << 500 << false;
+    }
+    void updaterTakesAChangedCatalogue() {
+        QFETCH(QByteArray, cached);
+        QFETCH(int, hostStatus);
+        QFETCH(bool, replaced);
+        writeCachedCatalog(cached);
+        if (hostStatus != 200)
+            m_peer.setReply("GET", "/content/catalog.json", {{"status", hostStatus}, {"text", "down"}});
+        LogCapture log;
+        GameObject::create("Updater")->addComponent<AddressableUpdater>();
+        QVERIFY(GameTime::stepUntil([this] { return m_peer.httpRecords().size() == 1; }));
+        // A second check asked after the updater's: once it is answered, so is the updater's.
+        const auto probe = m_cache->checkForUpdates();
+        QVERIFY(GameTime::pumpUntil([&] { return probe->isDone(); }));
+        GameTime::stepFrames(3);
+        QCOMPARE(log.contains("Catalogs updated successfully."), replaced);
+        QCOMPARE(readCachedCatalog(), replaced ? BuiltContent::catalog() : cached);
+    }
+
+private:
+    std::shared_ptr<SceneLoadOperation> load(const QString& key) {
+        auto operation = m_engine->scenes().loadDownloadableSceneAsync(key);
+        GameTime::stepFrames(2);
+        return operation;
+    }
+
+    void writeCachedCatalog(const QByteArray& json) {
+        QFile file(m_cacheDir->filePath("catalog.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(json);
+    }
+
+    QByteArray readCachedCatalog() {
+        QFile file(m_cacheDir->filePath("catalog.json"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    PeerProcess m_peer;
+    std::unique_ptr<QTemporaryDir> m_cacheDir;
+    std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<ContentCache> m_cache;
+};
+
+QTEST_GUILESS_MAIN(TestContentSystem)
+#include "tst_ContentSystem.moc"
