@@ -72,7 +72,9 @@ void AudioManager::loadAndPlay(const QString& fileName, AudioSource* source, boo
 }
 
 Routine AudioManager::loadTracked(QString fileName, Ref<AudioSource> source, bool loop) {
-    co_await AudioUtil::LoadAndPlayAudio(fileName, source, loop, true);
+    // Awaited by name: GCC 12 can destroy a temporary awaited object twice.
+    Routine load = AudioUtil::LoadAndPlayAudio(fileName, source, loop, true);
+    co_await std::move(load);
     const auto found = std::find(m_loading.begin(), m_loading.end(), source.get());
     if (found != m_loading.end())
         m_loading.erase(found);

@@ -38,7 +38,9 @@ Routine AudioUtil::LoadAndPlayAudio(QString fileName, Ref<AudioSource> audioSour
     }
     AudioClip clip;
     try {
-        clip = co_await AudioClip::load(path);
+        // Awaited by name: GCC 12 can destroy a temporary awaited object twice.
+        const Task<AudioClip> load = AudioClip::load(path);
+        clip = co_await load;
     } catch (const TaskError& error) {
         qCWarning(lcCore).noquote() << "Error loading audio file:" + path + " ERROR : " + error.message();
         co_return;
