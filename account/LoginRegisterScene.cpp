@@ -139,11 +139,10 @@ void LoginRegisterScene::build() {
     ui.fill(canvas, QStringLiteral("Background"))
         ->addComponent<Image>()
         ->setColor(layout.color("background", Qt::black));
-    const QColor panelColor = layout.color("panel", Qt::darkGray);
-    GameObject* logIn = ui.image(canvas, QStringLiteral("LogInPnl"), panelColor)->gameObject();
-    GameObject* signUp = ui.image(canvas, QStringLiteral("SignUpPnl"), panelColor)->gameObject();
-    GameObject* forgotMobile = ui.image(canvas, QStringLiteral("password_panel"), panelColor)->gameObject();
-    GameObject* forgotCode = ui.image(canvas, QStringLiteral("otp_panel"), panelColor)->gameObject();
+    GameObject* logIn = ui.panel(canvas, QStringLiteral("LogInPnl"))->gameObject();
+    GameObject* signUp = ui.panel(canvas, QStringLiteral("SignUpPnl"))->gameObject();
+    GameObject* forgotMobile = ui.panel(canvas, QStringLiteral("password_panel"))->gameObject();
+    GameObject* forgotCode = ui.panel(canvas, QStringLiteral("otp_panel"))->gameObject();
 
     // The controllers wake once their scene references are set: the object starts inactive.
     GameObject* controllers = GameObject::create(QStringLiteral("AuthManager"), canvas);

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/ProceduralArt.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
@@ -44,6 +45,14 @@ Image* UiFactory::image(GameObject* parent, const QString& name, const QColor& c
     return image;
 }
 
+Image* UiFactory::panel(GameObject* parent, const QString& name) const {
+    Image* image = this->image(parent, name, Qt::white);
+    const QVector2D size = image->rectTransform()->sizeDelta();
+    image->setSprite(
+        ProceduralArt::panel(QSize(int(size.x()), int(size.y())), m_layout.color("panel", Qt::darkGray)));
+    return image;
+}
+
 Text* UiFactory::label(GameObject* parent, const QString& name, int fontSize, TextAnchor alignment) const {
     auto* text = node(parent, name)->addComponent<Text>();
     text->setFontSize(fontSize);
@@ -55,7 +64,9 @@ Text* UiFactory::label(GameObject* parent, const QString& name, int fontSize, Te
 
 Button* UiFactory::button(GameObject* parent, const QString& name, std::function<void()> onClick) const {
     GameObject* object = node(parent, name);
-    object->addComponent<Image>()->setColor(m_layout.color("button", QColor(0xE0, 0x9A, 0x1F)));
+    const QVector2D size = object->rectTransform()->sizeDelta();
+    object->addComponent<Image>()->setSprite(ProceduralArt::button(
+        QSize(int(size.x()), int(size.y())), m_layout.color("button", QColor(0xE0, 0x9A, 0x1F))));
     auto* button = object->addComponent<Button>();
     if (onClick)
         button->onClick.addListener(std::move(onClick));

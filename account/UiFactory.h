@@ -29,6 +29,8 @@ public:
     // A rectangle stretched over the whole parent.
     GameObject* fill(GameObject* parent, const QString& name) const;
     Image* image(GameObject* parent, const QString& name, const QColor& color) const;
+    // A rounded, shaded panel of the data's "panel" colour.
+    Image* panel(GameObject* parent, const QString& name) const;
     Text* label(GameObject* parent, const QString& name, int fontSize,
                 TextAnchor alignment = TextAnchor::MiddleCenter) const;
     Button* button(GameObject* parent, const QString& name, std::function<void()> onClick) const;
