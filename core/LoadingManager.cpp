@@ -21,7 +21,8 @@ namespace {
 constexpr double finishSeconds = 0.2;
 
 WaitUntil done(const std::shared_ptr<ContentOperation>& operation) {
-    return WaitUntil([operation] { return operation->isDone(); });
+    auto done = [operation] { return operation->isDone(); };
+    return WaitUntil(done);
 }
 
 } // namespace
