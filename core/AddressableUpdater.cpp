@@ -14,7 +14,8 @@ Routine AddressableUpdater::CheckForCatalogUpdates() {
     if (!cache)
         co_return;
     const std::shared_ptr<ContentOperation> check = cache->checkForUpdates();
-    co_await WaitUntil([check] { return check->isDone(); });
+    auto done = [check] { return check->isDone(); };
+    co_await WaitUntil(done);
     if (check->succeeded() && check->result() == 1)
         qCInfo(lcCore) << "Catalogs updated successfully.";
 }

@@ -1,5 +1,6 @@
 #include "core/ContentSystem.h"
 
+#include "core/LoaderUtil.h"
 #include "engine/ContentCache.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
@@ -27,4 +28,9 @@ void ContentSystem::install(ContentCache* cache) {
 
 ContentCache* ContentSystem::cache() {
     return s_cache.data();
+}
+
+bool ContentSystem::loadUsingLocal() {
+    return (s_cache && s_cache->localContent()) ||
+           (LoaderUtil::Instance() && LoaderUtil::Instance()->LoadUsingLocal);
 }

@@ -12,4 +12,7 @@ public:
     static void install(ContentCache* cache);
     // Null until installed.
     static ContentCache* cache();
+    // The local-content switch, as the scene set it (LoaderUtil) or as the content cache runs: either
+    // way nothing is downloaded.
+    static bool loadUsingLocal();
 };

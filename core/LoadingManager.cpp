@@ -2,7 +2,6 @@
 
 #include "core/Configuration.h"
 #include "core/ContentSystem.h"
-#include "core/LoaderUtil.h"
 #include "engine/ContentCache.h"
 #include "engine/Engine.h"
 #include "engine/Format.h"
@@ -21,7 +20,8 @@ namespace {
 constexpr double finishSeconds = 0.2;
 
 WaitUntil done(const std::shared_ptr<ContentOperation>& operation) {
-    return WaitUntil([operation] { return operation->isDone(); });
+    auto done = [operation] { return operation->isDone(); };
+    return WaitUntil(done);
 }
 
 } // namespace
@@ -53,10 +53,7 @@ Routine LoadingManager::Boot() {
         qCWarning(lcCore) << "No content cache: nothing to boot from.";
         co_return;
     }
-    // The switch as the scene set it, or as the content cache runs: either way nothing is downloaded.
-    const bool local =
-        cache->localContent() || (LoaderUtil::Instance() && LoaderUtil::Instance()->LoadUsingLocal);
-    if (local) {
+    if (ContentSystem::loadUsingLocal()) {
         qCCritical(lcCore) << "::Load Using Local Is Enable::";
         co_await FinishToFull(TargetScene());
         co_return;

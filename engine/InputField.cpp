@@ -140,6 +140,7 @@ void InputField::forceLabelUpdate() {
     if (Text* label = m_textComponent.get()) {
         label->setRichText(false);
         label->setText(displayedText());
+        label->setCaretShown(m_focused);
     }
     if (Graphic* placeholder = m_placeholder.get())
         placeholder->setEnabled(m_text.isEmpty());
@@ -170,6 +171,7 @@ void InputField::onSelect() {
     Selectable::onSelect();
     if (isInteractable())
         m_focused = true;
+    forceLabelUpdate();
 }
 
 void InputField::onDeselect() {
@@ -217,6 +219,7 @@ void InputField::endEdit() {
     if (!m_focused)
         return;
     m_focused = false;
+    forceLabelUpdate();
     onEndEdit.invoke(m_text);
 }
 

@@ -1,0 +1,207 @@
+#include "BuiltContent.h"
+#include "PeerProcess.h"
+#include "core/AddressableDownload.h"
+#include "core/ContentSystem.h"
+#include "core/LoaderScript.h"
+#include "engine/ContentCache.h"
+#include "engine/Engine.h"
+#include "engine/EventSystem.h"
+#include "engine/Image.h"
+#include "engine/RecordingPlatform.h"
+#include "engine/SceneManager.h"
+#include "engine/Text.h"
+#include "support/GameTime.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// Game tiles against the stand-in content host: a tile whose content is here opens its scene at once; a
+// first tap downloads with the progress on the tile and waits for the next tap.
+class TestTileDownload : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        if (BuiltContent::catalog().isEmpty())
+            QSKIP("the built content (CLIENT_BINARY_DIR/content/host) is there when run by CTest");
+        QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError()));
+    }
+
+    void init() {
+        m_peer.reset();
+        m_peer.serveStatic("/content", BuiltContent::hostDir());
+        Platform::install(&m_platform);
+        m_platform.clearCalls();
+        m_cacheDir = std::make_unique<QTemporaryDir>();
+        m_engine = std::make_unique<Engine>();
+        m_cache = std::make_unique<ContentCache>(QUrl(m_peer.baseUrl() + "/content"), m_cacheDir->path());
+        ContentSystem::install(m_cache.get());
+        m_engine->scenes().registerScene("Home screen", [] {});
+        m_engine->scenes().registerDownloadableScene("HomePage", [] { GameObject::create("Home stand-in"); });
+        m_engine->scenes().loadSceneAsync("Home screen");
+        GameTime::stepFrames(1);
+    }
+
+    void cleanup() {
+        ContentSystem::install(nullptr);
+        m_engine.reset();
+        m_cache.reset();
+        m_cacheDir.reset();
+        Platform::install(nullptr);
+    }
+
+    void sceneKeys_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("scene");
+        QTest::newRow("point") << "point"
+                               << "PointTable";
+        QTest::newRow("pool") << "pool"
+                              << "Join_Table(Pool)";
+        QTest::newRow("deal") << "deal"
+                              << "Join_Table(Deal)";
+        QTest::newRow("teenpatti") << "teenpatti"
+                                   << "TeenPatti_GamePlay";
+        QTest::newRow("any other key is the scene key") << "Rummy_13"
+                                                        << "Rummy_13";
+    }
+    void sceneKeys() {
+        QFETCH(QString, key);
+        QFETCH(QString, scene);
+        QCOMPARE(LoaderScript::SceneKey(key), scene);
+    }
+
+    void overlayIsFoundInTheTilesChildren_data() {
+        QTest::addColumn<int>("children");
+        QTest::addColumn<int>("overlay");
+        QTest::newRow("three children: the third") << 3 << 2;
+        QTest::newRow("two children: the first") << 2 << 0;
+    }
+    void overlayIsFoundInTheTilesChildren() {
+        QFETCH(int, children);
+        QFETCH(int, overlay);
+        LoaderScript* tile = makeTile(children);
+        QCOMPARE(tile->Panel.get(), tile->gameObject()->child(overlay));
+        QCOMPARE(tile->slider.get(), tile->gameObject()->child(overlay)->child(1)->getComponent<Image>());
+        QCOMPARE(tile->text.get(), tile->gameObject()->child(overlay)->child(2)->getComponent<Text>());
+        QCOMPARE(tile->AllImages.size(), size_t(2));
+    }
+
+    void tileWithItsContentHereOpensTheSceneAtOnce() {
+        downloadGroup();
+        LoaderScript* tile = makeTile(3);
+        tile->CheckAndDownload("HomePage");
+        QVERIFY(GameTime::stepUntil([this] { return activeScene() == "HomePage"; }, 1.0));
+        QVERIFY(m_platform.callsNamed("showToast").isEmpty());
+    }
+
+    void firstTapDownloadsWithProgressAndTheNextOpens() {
+        m_peer.setReply("GET", "/content/login-home.rcc",
+                        {{"base64", BuiltContent::loginHomeBundle().toBase64().toStdString()},
+                         {"contentType", "application/octet-stream"},
+                         {"chunked", true}});
+        LoaderScript* tile = makeTile(3);
+        Ref<Text> label = tile->text;
+        Ref<Image> fill = tile->slider;
+        Ref<Image> artwork = tile->AllImages.front();
+        QStringList shown;
+        float dimmest = 1.0f;
+        const int hook = m_engine->addFrameHook(FramePhase::AfterLateUpdate, [&] {
+            if (label && tile->Panel->activeSelf() && !label->text().isEmpty() &&
+                (shown.isEmpty() || shown.last() != label->text()))
+                shown << label->text();
+            if (artwork)
+                dimmest = std::min(dimmest, artwork->alpha());
+        });
+
+        tile->CheckAndDownload("HomePage");
+        QVERIFY(GameTime::stepUntil([this] { return !m_platform.callsNamed("showToast").isEmpty(); }));
+        m_engine->removeFrameHook(hook);
+
+        QCOMPARE(m_platform.callsNamed("showToast").first().args.first().toString(),
+                 QString("Download Successfully..."));
+        QVERIFY2(shown.size() >= 2, qPrintable(shown.join(", ")));
+        QCOMPARE(shown.first(), QString("Downloading.. 0%"));
+        QVERIFY(qAbs(dimmest - 180.0f / 255.0f) < 1e-3f);
+        QCOMPARE(label->color(), QColor(Qt::white));
+        QVERIFY(fill->fillAmount() > 0.0f);
+        QVERIFY(!tile->Panel->activeSelf());
+        QCOMPARE(artwork->alpha(), 1.0f);
+        // The scene waits for the next tap.
+        GameTime::stepFrames(3);
+        QCOMPARE(activeScene(), QString("Home screen"));
+        tile->CheckAndDownload("HomePage");
+        QVERIFY(GameTime::stepUntil([this] { return activeScene() == "HomePage"; }, 1.0));
+    }
+
+    void failedDownloadRestoresTheTileWithoutAToast() {
+        m_peer.setReply("GET", "/content/login-home.rcc", {{"status", 404}, {"text", "gone"}});
+        LoaderScript* tile = makeTile(3);
+        Ref<Image> artwork = tile->AllImages.front();
+        tile->CheckAndDownload("HomePage");
+        QVERIFY(GameTime::stepUntil([&] { return tile->Panel->activeSelf(); }));
+        QVERIFY(GameTime::stepUntil([&] { return !tile->Panel->activeSelf(); }));
+        GameTime::stepFrames(3);
+        QCOMPARE(artwork->alpha(), 1.0f);
+        QVERIFY(m_platform.callsNamed("showToast").isEmpty());
+        QCOMPARE(activeScene(), QString("Home screen"));
+    }
+
+    void homeScreenEntryRunsThePressedTilesSequence() {
+        downloadGroup();
+        EventSystem events;
+        LoaderScript* tile = makeTile(3);
+        events.setSelectedGameObject(tile->gameObject());
+        auto* entry = GameObject::create("AddressableDownload")->addComponent<AddressableDownload>();
+        entry->CheckAndDownload("HomePage");
+        QVERIFY(GameTime::stepUntil([this] { return activeScene() == "HomePage"; }, 1.0));
+    }
+
+    void homeScreenEntryWithLocalContentOpensTheKeyAsGiven() {
+        m_cache->setLocalContent(true);
+        auto* entry = GameObject::create("AddressableDownload")->addComponent<AddressableDownload>();
+        entry->CheckAndDownload("HomePage");
+        QVERIFY(GameTime::stepUntil([this] { return activeScene() == "HomePage"; }, 1.0));
+        QVERIFY(m_peer.httpRecords().empty());
+    }
+
+private:
+    // A tile: the artwork (two images) and a title, then with three children an overlay of shade, fill
+    // and label; with two, the artwork itself carries the label as its third child.
+    LoaderScript* makeTile(int children) {
+        const auto make = [](const char* name, GameObject* parent) {
+            return GameObject::create(name, parent, GameObject::TransformKind::Rect);
+        };
+        GameObject* tile = make("Tile", nullptr);
+        GameObject* artwork = make("Artwork", tile);
+        make("Back", artwork)->addComponent<Image>();
+        make("Front", artwork)->addComponent<Image>();
+        make("Title", tile);
+        GameObject* overlay = artwork;
+        if (children >= 3) {
+            overlay = make("Overlay", tile);
+            make("Shade", overlay);
+            make("Fill", overlay)->addComponent<Image>();
+        }
+        make("Label", overlay)->addComponent<Text>();
+        return tile->addComponent<LoaderScript>();
+    }
+
+    QString activeScene() const { return m_engine->scenes().activeScene().name; }
+
+    void downloadGroup() {
+        const auto download = m_cache->download("Login-Home");
+        QVERIFY(GameTime::pumpUntil([&] { return download->isDone(); }));
+        QVERIFY(download->succeeded());
+    }
+
+    PeerProcess m_peer;
+    RecordingPlatform m_platform;
+    std::unique_ptr<QTemporaryDir> m_cacheDir;
+    std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<ContentCache> m_cache;
+};
+
+QTEST_GUILESS_MAIN(TestTileDownload)
+#include "tst_TileDownload.moc"
