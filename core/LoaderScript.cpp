@@ -21,7 +21,8 @@ constexpr int dimmedAlpha = 180;
 constexpr int fullAlpha = 255;
 
 WaitUntil done(const std::shared_ptr<ContentOperation>& operation) {
-    return WaitUntil([operation] { return operation->isDone(); });
+    auto finished = [operation] { return operation->isDone(); };
+    return WaitUntil(finished);
 }
 
 } // namespace

@@ -126,9 +126,8 @@ Routine SoundMaster::playAfter(float delay, Ref<AudioSource> player, AudioClip c
         source->setVolume(volume);
         source->play();
     }
-    // A named wait: GCC 12 can destroy a temporary with captures twice across a suspension.
-    const WaitUntil finished([player] { return !player || !player->isPlaying(); });
-    co_await finished;
+    auto finished = [player] { return !player || !player->isPlaying(); };
+    co_await WaitUntil(finished);
     release(player.get());
     if (done)
         done();
