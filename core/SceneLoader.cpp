@@ -118,7 +118,8 @@ Routine SceneLoader::loadRoutine(Request request) {
                 gui->ShowPopUp(LoadGroupPrefab.get(), [opened](PopUpsController*) { *opened = true; });
             if (m_loadGroup) {
                 const Ref<PopUpsController> window = m_loadGroup;
-                const WaitUntil open([opened, window] { return *opened || !window; });
+                auto isOpen = [opened, window] { return *opened || !window; };
+                const WaitUntil open(isOpen);
                 co_await open;
             }
         } else {
@@ -175,12 +176,14 @@ Routine SceneLoader::loadRoutine(Request request) {
                                     QString::number(pacer.measured());
     if (request.kind == Kind::Downloadable) {
         closeLoadGroup();
-        const WaitUntil unloaded([marker] { return !marker; });
+        auto markerGone = [marker] { return !marker; };
+        const WaitUntil unloaded(markerGone);
         co_await unloaded;
         closeLoadGroup();
     } else {
         operation->setAllowSceneActivation(true);
-        const WaitUntil unloaded([marker] { return !marker; });
+        auto markerGone = [marker] { return !marker; };
+        const WaitUntil unloaded(markerGone);
         co_await unloaded;
         closeLoadGroup();
         if (m_asyncLoad == operation)
