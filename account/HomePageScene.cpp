@@ -14,11 +14,21 @@
 #include "engine/HorizontalLayoutGroup.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/ProceduralArt.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
 
 using ContentType = InputField::ContentType;
 
 namespace {
+
+QSizeF sizeOf(const Json& object, const char* key, const QSizeF& fallback) {
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() ||
+        !(*it)[1].is_number())
+        return fallback;
+    return QSizeF((*it)[0].get<double>(), (*it)[1].get<double>());
+}
 
 QString textOf(const Json& object, const char* key) {
     const auto it = object.find(key);
@@ -74,13 +84,14 @@ void buildTopBar(const UiFactory& ui, Profile* profile, GameObject* canvas, Game
 
 // A tile: its artwork (dimmed while its game downloads), its caption and its download overlay (a
 // darkening, a radial fill and the percent text).
-GameObject* buildTile(const UiFactory& ui, GameObject* grid, const Json& entry) {
+GameObject* buildTile(const UiFactory& ui, GameObject* grid, const QSizeF& cell, const Json& entry) {
     const QString tileName = textOf(entry, "name");
     GameObject* tile = GameObject::create(tileName, grid, GameObject::TransformKind::Rect);
     GameObject* art = ui.fill(tile, QStringLiteral("Art"));
     auto* face = ui.fill(art, QStringLiteral("Face"))->addComponent<Image>();
     const QColor color(textOf(entry, "color"));
-    face->setColor(color.isValid() ? color : ui.layout().color("tile", QColor(0x2B, 0x4C, 0x7E)));
+    face->setSprite(ProceduralArt::panel(
+        cell.toSize(), color.isValid() ? color : ui.layout().color("tile", QColor(0x2B, 0x4C, 0x7E))));
     auto* caption = ui.fill(tile, QStringLiteral("Label"))->addComponent<Text>();
     caption->setText(textOf(entry, "label"));
     caption->setFontSize(20);
@@ -109,14 +120,16 @@ GameObject* buildTile(const UiFactory& ui, GameObject* grid, const Json& entry) 
 
 void buildTiles(const UiFactory& ui, Profile* profile, AddressableDownload* downloads, GameObject* canvas) {
     GameObject* content = ui.node(canvas, QStringLiteral("gamecontent"));
-    auto* grid = content->addComponent<GridLayoutGroup>();
-    grid->setCellSize({200.0, 150.0});
-    grid->setSpacing({16.0, 16.0});
-    grid->setChildAlignment(TextAnchor::UpperCenter);
-    profile->gamecontent = content;
-    profile->gridlayoutgroup = grid;
-
     const Json& data = ui.layout().data();
+    const Json grid = data.contains("grid") ? data["grid"] : Json::object();
+    const QSizeF cell = sizeOf(grid, "cell", {160.0, 140.0});
+    auto* layout = content->addComponent<GridLayoutGroup>();
+    layout->setCellSize(cell);
+    layout->setSpacing(sizeOf(grid, "spacing", {12.0, 12.0}));
+    layout->setChildAlignment(TextAnchor::UpperCenter);
+    profile->gamecontent = content;
+    profile->gridlayoutgroup = layout;
+
     QStringList tabs;
     if (const auto it = data.find("tabs"); it != data.end() && it->is_array())
         for (const Json& tab : *it)
@@ -133,7 +146,7 @@ void buildTiles(const UiFactory& ui, Profile* profile, AddressableDownload* down
             qCWarning(lcAccount) << "a home tile without a name is left out";
             continue;
         }
-        GameObject* tile = buildTile(ui, content, entry);
+        GameObject* tile = buildTile(ui, content, cell, entry);
         profile->allgames.push_back(tile);
         profile->allhistory.push_back(tile);
         if (const auto in = entry.find("tabs"); in != entry.end() && in->is_array())
@@ -172,12 +185,19 @@ void buildTournaments(const UiFactory& ui, Profile* profile, GameObject* canvas)
     row->setSpacing(16.0f);
     profile->tournamentcontent = content;
 
-    GameObject* prefab =
-        ui.image(canvas, QStringLiteral("Tournamentprefab"), ui.layout().color("tile", Qt::darkBlue))
-            ->gameObject();
+    Image* face = ui.image(canvas, QStringLiteral("Tournamentprefab"), Qt::white);
+    const QVector2D size = face->rectTransform()->sizeDelta();
+    face->setSprite(
+        ProceduralArt::panel(QSize(int(size.x()), int(size.y())), ui.layout().color("tile", Qt::darkBlue)));
+    GameObject* prefab = face->gameObject();
     auto* type = prefab->addComponent<Tournamenttypedata>();
     type->img = ui.fill(prefab, QStringLiteral("img"))->addComponent<Image>();
+    // Clear until its picture arrives.
+    type->img->setColor(QColor(255, 255, 255, 0));
+    type->img->setPreserveAspect(true);
+    type->img->setRaycastTarget(false);
     auto* caption = ui.fill(prefab, QStringLiteral("txt"))->addComponent<Text>();
+    caption->setColor(ui.layout().color("text", Qt::white));
     caption->setFontSize(18);
     caption->setAlignment(TextAnchor::LowerCenter);
     caption->setRaycastTarget(false);

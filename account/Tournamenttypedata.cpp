@@ -22,8 +22,10 @@ void Tournamenttypedata::SetData(const DataItem& item) {
 Routine Tournamenttypedata::downloadPicture(QString url) {
     const Task<Sprite> download = ImageUtil::GetSpriteFromURLAsync(url);
     const Sprite picture = co_await download;
-    if (!picture.isNull() && img)
+    if (!picture.isNull() && img) {
         img->setSprite(picture);
+        img->setColor(Qt::white);
+    }
     Platform& platform = Platform::instance();
     if (platform.pagedMemoryBytes() > ReclaimAboveBytes)
         platform.reclaimMemory();
