@@ -1,6 +1,7 @@
 #include "account/AuthManager.h"
 
 #include "account/AuthChecks.h"
+#include "account/ImageUtil.h"
 #include "account/OtpManager.h"
 #include "account/ReferralCapture.h"
 #include "account/SpriteManager.h"
@@ -259,6 +260,8 @@ Routine AuthManager::GuestLogin() {
     store("id", reply.user_id);
     store("token", reply.token);
     PreferenceStore::save();
+    if (auto* images = ImageUtil::Instance())
+        images->isGuest = true;
     openHome();
 }
 

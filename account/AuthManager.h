@@ -112,7 +112,7 @@ private:
     QString Referral;
     QString emailAdd;
     bool isprossesing = false;
-    // Sign-up and guest login are guarded like the login.
+    // Sign-up and guest login are guarded as the login is.
     bool isSigningUp = false;
     bool isGuestLoggingIn = false;
     int otp_id = 0;
