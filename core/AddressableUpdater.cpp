@@ -3,7 +3,6 @@
 #include "core/ContentSystem.h"
 #include "engine/ContentCache.h"
 #include "engine/Log.h"
-#include "engine/RoutineWaits.h"
 
 void AddressableUpdater::start() {
     startRoutine(CheckForCatalogUpdates());
@@ -14,7 +13,7 @@ Routine AddressableUpdater::CheckForCatalogUpdates() {
     if (!cache)
         co_return;
     const std::shared_ptr<ContentOperation> check = cache->checkForUpdates();
-    co_await WaitUntil([check] { return check->isDone(); });
+    co_await ContentSystem::untilDone(check);
     if (check->succeeded() && check->result() == 1)
         qCInfo(lcCore) << "Catalogs updated successfully.";
 }

@@ -19,10 +19,6 @@ namespace {
 
 constexpr double finishSeconds = 0.2;
 
-WaitUntil done(const std::shared_ptr<ContentOperation>& operation) {
-    return WaitUntil([operation] { return operation->isDone(); });
-}
-
 } // namespace
 
 int LoadingManager::DownloadPercent(double fraction) {
@@ -58,7 +54,7 @@ Routine LoadingManager::Boot() {
         co_return;
     }
     const std::shared_ptr<ContentOperation> size = cache->downloadSize(packedTogetherGroupLabel);
-    co_await done(size);
+    co_await ContentSystem::untilDone(size);
     if (!size->succeeded()) {
         qCWarning(lcCore) << "Failed to get download size.";
         co_return;
@@ -94,7 +90,7 @@ Routine LoadingManager::RunCachedTransition(QString target) {
 Routine LoadingManager::DownloadGroup() {
     ContentCache* cache = ContentSystem::cache();
     const std::shared_ptr<ContentOperation> size = cache->downloadSize(packedTogetherGroupLabel);
-    co_await done(size);
+    co_await ContentSystem::untilDone(size);
     if (!size->succeeded()) {
         qCWarning(lcCore) << "Failed to get download size.";
         co_return;
