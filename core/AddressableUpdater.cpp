@@ -3,6 +3,7 @@
 #include "core/ContentSystem.h"
 #include "engine/ContentCache.h"
 #include "engine/Log.h"
+#include "engine/RoutineWaits.h"
 
 void AddressableUpdater::start() {
     startRoutine(CheckForCatalogUpdates());
@@ -13,7 +14,8 @@ Routine AddressableUpdater::CheckForCatalogUpdates() {
     if (!cache)
         co_return;
     const std::shared_ptr<ContentOperation> check = cache->checkForUpdates();
-    co_await ContentSystem::untilDone(check);
+    auto done = [check] { return check->isDone(); };
+    co_await WaitUntil(done);
     if (check->succeeded() && check->result() == 1)
         qCInfo(lcCore) << "Catalogs updated successfully.";
 }

@@ -34,7 +34,3 @@ bool ContentSystem::loadUsingLocal() {
     return (s_cache && s_cache->localContent()) ||
            (LoaderUtil::Instance() && LoaderUtil::Instance()->LoadUsingLocal);
 }
-
-WaitUntil ContentSystem::untilDone(std::shared_ptr<ContentOperation> operation) {
-    return WaitUntil([operation = std::move(operation)] { return operation->isDone(); });
-}

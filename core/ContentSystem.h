@@ -1,11 +1,6 @@
 #pragma once
 
-#include "engine/RoutineWaits.h"
-
-#include <memory>
-
 class ContentCache;
-class ContentOperation;
 
 // The process's downloadable content: the one content cache that the boot scene, the game tiles and the
 // catalogue update check use, and the scene manager's rule that a downloadable scene loads only once the
@@ -20,8 +15,4 @@ public:
     // The local-content switch, as the scene set it (LoaderUtil) or as the content cache runs: either
     // way nothing is downloaded.
     static bool loadUsingLocal();
-
-    // For a routine: co_await untilDone(operation) resumes once the operation is done. (Made here rather
-    // than as a lambda inside the co_await: GCC 12 destroys a lambda written in a co_await operand twice.)
-    static WaitUntil untilDone(std::shared_ptr<ContentOperation> operation);
 };

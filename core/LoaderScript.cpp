@@ -20,6 +20,11 @@ namespace {
 constexpr int dimmedAlpha = 180;
 constexpr int fullAlpha = 255;
 
+WaitUntil done(const std::shared_ptr<ContentOperation>& operation) {
+    auto finished = [operation] { return operation->isDone(); };
+    return WaitUntil(finished);
+}
+
 } // namespace
 
 QString LoaderScript::SceneKey(const QString& key) {
@@ -61,7 +66,7 @@ Routine LoaderScript::Check(QString key) {
         co_return;
     }
     const std::shared_ptr<ContentOperation> size = cache->downloadSize(key);
-    co_await ContentSystem::untilDone(size);
+    co_await done(size);
     if (!size->succeeded() || size->result() <= 0) {
         qCInfo(lcCore).noquote() << "Group" << key << "is already downloaded.";
         LoadDynamic(key);
@@ -82,7 +87,7 @@ Routine LoaderScript::Download(QString key, bool* succeeded) {
     SetAlpha(dimmedAlpha);
     ContentCache* cache = ContentSystem::cache();
     const std::shared_ptr<ContentOperation> size = cache->downloadSize(key);
-    co_await ContentSystem::untilDone(size);
+    co_await done(size);
     if (!size->succeeded()) {
         qCWarning(lcCore) << "Failed to get download size.";
         co_return;

@@ -19,6 +19,11 @@ namespace {
 
 constexpr double finishSeconds = 0.2;
 
+WaitUntil done(const std::shared_ptr<ContentOperation>& operation) {
+    auto done = [operation] { return operation->isDone(); };
+    return WaitUntil(done);
+}
+
 } // namespace
 
 int LoadingManager::DownloadPercent(double fraction) {
@@ -54,7 +59,7 @@ Routine LoadingManager::Boot() {
         co_return;
     }
     const std::shared_ptr<ContentOperation> size = cache->downloadSize(packedTogetherGroupLabel);
-    co_await ContentSystem::untilDone(size);
+    co_await done(size);
     if (!size->succeeded()) {
         qCWarning(lcCore) << "Failed to get download size.";
         co_return;
@@ -90,7 +95,7 @@ Routine LoadingManager::RunCachedTransition(QString target) {
 Routine LoadingManager::DownloadGroup() {
     ContentCache* cache = ContentSystem::cache();
     const std::shared_ptr<ContentOperation> size = cache->downloadSize(packedTogetherGroupLabel);
-    co_await ContentSystem::untilDone(size);
+    co_await done(size);
     if (!size->succeeded()) {
         qCWarning(lcCore) << "Failed to get download size.";
         co_return;

@@ -125,7 +125,8 @@ void Animator::update() {
         return;
     m_time += Time::deltaTime() * m_speed;
     const State& state = it->second;
-    if (!state.loop && !state.next.isEmpty() && m_time >= state.length)
+    // Frame times add up to slightly less than their decimal sum.
+    if (!state.loop && !state.next.isEmpty() && m_time + 1e-4f >= state.length)
         enter(state.next, 0.0f);
 }
 

@@ -62,15 +62,12 @@ EventSystem::EventSystem() {
     if (s_current)
         qFatal("only one EventSystem may exist at a time");
     s_current = this;
-    Engine& engine = Engine::instance();
-    m_frameStartHook = engine.addFrameHook(FramePhase::FrameStart, [this] { beginFrame(); });
-    m_frameEndHook = engine.addFrameHook(FramePhase::AfterLateUpdate, [this] { endFrame(); });
+    m_frameHook = Engine::instance().addFrameHook(FramePhase::FrameStart, [this] { beginFrame(); });
 }
 
 EventSystem::~EventSystem() {
     if (Engine::exists()) {
-        Engine::instance().removeFrameHook(m_frameStartHook);
-        Engine::instance().removeFrameHook(m_frameEndHook);
+        Engine::instance().removeFrameHook(m_frameHook);
     }
     s_current = nullptr;
 }
@@ -106,6 +103,14 @@ bool EventSystem::isPointerOverGameObject(int pointerId) const {
 }
 
 void EventSystem::beginFrame() {
+    // The previous frame's state stays readable between frames; it is replaced here.
+    std::erase_if(m_touches,
+                  [](const Input::Touch& touch) { return touch.phase == Input::Touch::Phase::Ended; });
+    m_downThisFrame.clear();
+    m_upThisFrame.clear();
+    m_keysDown.clear();
+    m_keysUp.clear();
+    m_inputString.clear();
     for (Input::Touch& touch : m_touches) {
         touch.phase = Input::Touch::Phase::Stationary;
         touch.deltaPosition = QPointF();
@@ -114,16 +119,6 @@ void EventSystem::beginFrame() {
     queue.swap(m_queue);
     for (const RawEvent& event : queue)
         apply(event);
-}
-
-void EventSystem::endFrame() {
-    std::erase_if(m_touches,
-                  [](const Input::Touch& touch) { return touch.phase == Input::Touch::Phase::Ended; });
-    m_downThisFrame.clear();
-    m_upThisFrame.clear();
-    m_keysDown.clear();
-    m_keysUp.clear();
-    m_inputString.clear();
 }
 
 Input::Touch* EventSystem::touch(int pointerId) {

@@ -57,7 +57,6 @@ private:
     };
 
     void beginFrame();
-    void endFrame();
     void apply(const RawEvent& event);
     void press(int pointerId, const QPointF& position);
     void move(int pointerId, const QPointF& position);
@@ -68,14 +67,13 @@ private:
 
     static inline EventSystem* s_current = nullptr;
 
-    int m_frameStartHook = 0;
-    int m_frameEndHook = 0;
+    int m_frameHook = 0;
     float m_dragThreshold = 10.0f;
     Ref<GameObject> m_selected;
     std::vector<RawEvent> m_queue;
     std::map<int, PointerEventData> m_pointers;
 
-    // Polled state of the current frame.
+    // Polled state of the current (or, between frames, the last) frame.
     QPointF m_mousePosition;
     std::set<int> m_downThisFrame;
     std::set<int> m_upThisFrame;

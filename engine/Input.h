@@ -5,7 +5,8 @@
 
 // Pointer and keyboard input of the running game. The window, the headless driver and tests feed events;
 // they take effect at the start of the next frame (before update()), when the EventSystem also delivers
-// them to the handlers of EventHandlers.h, so every update() of one frame reads the same state. Without an
+// them to the handlers of EventHandlers.h, so every update() of one frame reads the same state (which stays
+// readable until the next frame starts). Without an
 // EventSystem, fed events are dropped and the state reads empty.
 //
 // Positions are screen points (pixels from the bottom-left, y up). The mouse is pointer 0 and counts as a

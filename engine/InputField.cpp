@@ -129,8 +129,7 @@ void InputField::deactivateInputField() {
     EventSystem* events = EventSystem::current();
     if (events && events->currentSelectedGameObject() == gameObject())
         events->setSelectedGameObject(nullptr);
-    else
-        endEdit();
+    endEdit();
 }
 
 QString InputField::displayedText() const {
@@ -141,6 +140,7 @@ void InputField::forceLabelUpdate() {
     if (Text* label = m_textComponent.get()) {
         label->setRichText(false);
         label->setText(displayedText());
+        label->setCaretShown(m_focused);
     }
     if (Graphic* placeholder = m_placeholder.get())
         placeholder->setEnabled(m_text.isEmpty());
@@ -158,8 +158,8 @@ void InputField::onEnable() {
 }
 
 void InputField::onDisable() {
-    deactivateInputField();
     Selectable::onDisable();
+    endEdit();
 }
 
 void InputField::lateUpdate() {
@@ -171,6 +171,7 @@ void InputField::onSelect() {
     Selectable::onSelect();
     if (isInteractable())
         m_focused = true;
+    forceLabelUpdate();
 }
 
 void InputField::onDeselect() {
@@ -218,6 +219,7 @@ void InputField::endEdit() {
     if (!m_focused)
         return;
     m_focused = false;
+    forceLabelUpdate();
     onEndEdit.invoke(m_text);
 }
 

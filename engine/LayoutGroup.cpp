@@ -43,7 +43,7 @@ void LayoutGroup::onEnable() {
 }
 
 void LayoutGroup::lateUpdate() {
-    if (signature() != m_signature)
+    if (rectTransform() && signature() != m_signature)
         rebuild();
 }
 

@@ -11,7 +11,8 @@
 // inside its rectangle, less the padding, as one block aligned by childAlignment. Children get top-left
 // anchors; their pivots are respected. A group places its children when enabled, at the end of every frame
 // in which a child came, went, changed size or active state, or the rectangle or a setting changed, and on
-// rebuild(); in between, children can be moved freely (a tween on a laid-out tile keeps its effect).
+// rebuild(); in between, children can be moved freely (a tween on a laid-out tile keeps its effect). On an
+// object without a RectTransform a group does nothing.
 class LayoutGroup : public Component {
 public:
     struct Padding {

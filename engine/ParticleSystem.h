@@ -32,6 +32,10 @@ public:
         Sprite sprite;             // empty: a soft glow
     };
 
+    // Settings given here take effect for playOnAwake (awake comes within addComponent).
+    ParticleSystem() = default;
+    explicit ParticleSystem(const Settings& settings) : m_settings(settings) {}
+
     const Settings& settings() const { return m_settings; }
     void setSettings(const Settings& settings) { m_settings = settings; }
 

@@ -134,7 +134,7 @@ Sprite ProceduralArt::cardFace(const QString& code) {
             painter.setFont(fontOfHeight(28 * unit, false));
             painter.drawText(corner.translated(0, 34 * unit), Qt::AlignHCenter | Qt::AlignTop, symbol);
             painter.setFont(fontOfHeight(90 * unit, false));
-            painter.drawText(rect.adjusted(30 * unit, 40 * unit, 0, 0), Qt::AlignCenter, symbol);
+            painter.drawText(rect.adjusted(0, 36 * unit, 0, 0), Qt::AlignCenter, symbol);
         },
         QStringLiteral("card ") + code.toLower());
 }

@@ -11,7 +11,7 @@
 
 // A view onto content larger than its viewport, scrolled by dragging. The content stays within the
 // viewport's edges on each axis where it is the larger one. Normalised positions run from 0 (left, bottom)
-// to 1 (right, top).
+// to 1 (right, top). Put a RectMask2D on the viewport to clip the content to it.
 class ScrollRect : public Cloneable<ScrollRect>,
                    public IBeginDragHandler,
                    public IDragHandler,

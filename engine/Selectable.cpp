@@ -50,6 +50,12 @@ void Selectable::onEnable() {
 }
 
 void Selectable::onDisable() {
+    // A disabled widget keeps no selection; its own deselect handlers no longer receive events.
+    if (EventSystem* events = EventSystem::current();
+        events && events->currentSelectedGameObject() == gameObject())
+        events->setSelectedGameObject(nullptr);
+    if (m_selected)
+        onDeselect();
     m_pressed = false;
     m_hovered = false;
     if (Graphic* graphic = m_targetGraphic.get())

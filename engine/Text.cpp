@@ -1,12 +1,14 @@
 #include "engine/Text.h"
 
 #include "engine/RichText.h"
+#include "engine/Time.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -184,7 +186,7 @@ QSizeF Text::preferredSize(float width) const {
 }
 
 void Text::paint(QPainter& painter, const QRectF& rect) {
-    if (m_text.isEmpty())
+    if (m_text.isEmpty() && !m_caretShown)
         return;
     const Layout& layout = layoutFor(float(rect.width()));
     const QColor color = drawColor();
@@ -195,6 +197,24 @@ void Text::paint(QPainter& painter, const QRectF& rect) {
         rect.top() + (rect.height() - layout.size.height()) * double(verticalFraction(m_alignment));
     for (const auto& text : layout.paragraphs)
         text->draw(&painter, QPointF(rect.left(), top));
+    // On for half of each second.
+    if (m_caretShown && std::fmod(Time::unscaledTime(), 1.0) < 0.5) {
+        const QTextLayout& last = *layout.paragraphs.back();
+        const double height =
+            last.lineCount() > 0 ? last.lineAt(last.lineCount() - 1).height() : m_fontSize * 1.2;
+        double x = double(rect.width()) * double(horizontalFraction(m_alignment));
+        double y = 0.0;
+        if (last.lineCount() > 0) {
+            const QTextLine line = last.lineAt(last.lineCount() - 1);
+            x = line.x() + line.naturalTextWidth();
+            y = line.y();
+        }
+        const double caretTop =
+            m_text.isEmpty() ? rect.top() + (rect.height() - height) * double(verticalFraction(m_alignment))
+                             : top + y;
+        painter.fillRect(QRectF(rect.left() + x + 1.0, caretTop, std::max(1.0, m_fontSize / 12.0), height),
+                         painter.pen().color());
+    }
     painter.setOpacity(opacity);
 }
 

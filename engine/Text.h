@@ -45,6 +45,10 @@ public:
     float lineSpacing() const { return m_lineSpacing; }
     void setLineSpacing(float spacing);
 
+    // A blinking caret after the last character (an input field shows it while focused).
+    bool caretShown() const { return m_caretShown; }
+    void setCaretShown(bool shown) { m_caretShown = shown; }
+
     // The size the text needs: the widest line unwrapped, and the height when wrapped at width (no wrapping
     // when width is 0 or less).
     QSizeF preferredSize(float width = 0.0f) const;
@@ -66,6 +70,7 @@ private:
     bool m_wrap = true;
     bool m_richText = true;
     float m_lineSpacing = 1.0f;
+    bool m_caretShown = false;
     // Laid-out lines for the last width drawn; rebuilt when the text or a setting changes.
     mutable std::unique_ptr<Layout> m_layout;
     mutable QSizeF m_naturalSize;

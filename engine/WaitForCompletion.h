@@ -9,12 +9,15 @@
 // one holds it. Otherwise the routine resumes in the routine phase of the frame the tween ended in.
 class WaitForCompletion : public WaitUntil {
 public:
-    explicit WaitForCompletion(Tween tween)
-        : WaitUntil([tween] { return !tween.isActive(); }), m_ended(!tween.isActive()) {}
+    explicit WaitForCompletion(Tween tween) : WaitUntil(Built{}, ended(tween)), m_ended(!tween.isActive()) {}
 
     bool await_ready() const noexcept { return m_ended; }
 
 private:
+    static std::function<bool()> ended(const Tween& tween) {
+        return [tween] { return !tween.isActive(); };
+    }
+
     bool m_ended;
 };
 

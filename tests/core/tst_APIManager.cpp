@@ -49,7 +49,8 @@ public:
     }
 
     Routine refreshWallet() {
-        co_await APIManager::GetWallet();
+        const Task<void> refresh = APIManager::GetWallet();
+        co_await refresh;
         walletDone = true;
     }
 };

@@ -32,8 +32,9 @@ public:
     bool finished = false;
 
     Routine load(QString url, FormFields fields) {
-        const std::optional<TableReply> reply =
-            co_await WebRequest::PostForm<TableReply>(url, fields, "RES_Check + table");
+        const Task<std::optional<TableReply>> post =
+            WebRequest::PostForm<TableReply>(url, fields, "RES_Check + table");
+        const std::optional<TableReply> reply = co_await post;
         if (reply)
             tableId = reply->table_id;
         finished = true;

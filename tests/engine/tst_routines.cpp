@@ -25,7 +25,8 @@ struct Countdown {
     int left = 0;
 };
 WaitUntil operator co_await(Countdown& countdown) {
-    return WaitUntil([&countdown] { return countdown.left <= 0; });
+    auto done = [&countdown] { return countdown.left <= 0; };
+    return WaitUntil(done);
 }
 
 class Runner : public Cloneable<Runner> {
@@ -71,7 +72,8 @@ public:
     }
 
     Routine until(const bool* flag) {
-        co_await WaitUntil([flag] { return *flag; });
+        auto held = [flag] { return *flag; };
+        co_await WaitUntil(held);
         log.append("condition held");
     }
 

@@ -1,0 +1,11 @@
+#include "account/ReferralCapture.h"
+
+namespace ReferralCapture {
+
+std::optional<QString> fromClipboard(const QString& text) {
+    if (!text.contains(QStringLiteral("777-")))
+        return std::nullopt;
+    return text.mid(text.indexOf(u'-') + 1);
+}
+
+} // namespace ReferralCapture

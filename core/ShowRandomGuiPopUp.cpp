@@ -1,0 +1,23 @@
+#include "core/ShowRandomGuiPopUp.h"
+
+#include "core/GuiController.h"
+#include "core/PopUpsController.h"
+#include "engine/ObjectMap.h"
+#include "engine/RandomSource.h"
+
+namespace Torvik {
+
+void ShowRandomGuiPopUp::ShowRandomPopUp() const {
+    GuiController* gui = GuiController::Instance();
+    if (!gui || popUps.empty())
+        return;
+    const int index = RandomSource::shared().range(0, int(popUps.size()));
+    gui->ShowPopUp(popUps[std::size_t(index)].get());
+}
+
+void ShowRandomGuiPopUp::remapReferences(const ObjectMap& copies) {
+    for (Ref<PopUpsController>& popup : popUps)
+        copies.remap(popup);
+}
+
+} // namespace Torvik

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/PSlider.h"
+#include "engine/Ref.h"
+
+class Image;
+class RectTransform;
+
+namespace Torvik {
+
+// A slider whose filled picture shows the value.
+class SimpleSlider : public Cloneable<SimpleSlider, PSlider> {
+public:
+    Ref<Image> fillImage;
+    Ref<RectTransform> rtL;
+    Ref<RectTransform> rtR;
+
+    void remapReferences(const ObjectMap& copies) override;
+
+protected:
+    void update() override;
+};
+
+} // namespace Torvik

@@ -1,0 +1,29 @@
+#include "core/TweenExt.h"
+
+#include "core/SimpleTween.h"
+
+namespace Torvik {
+
+SimpleTweenObject& TweenExt::DelayAction(GameObject* object, float delay, std::function<void()> callback) {
+    return SimpleTween::Value(object, 0.0f, 1.0f, delay).AddCompleteCallBack(std::move(callback));
+}
+
+SimpleTweenObject& TweenExt::TweenColor(GameObject* object, const QColor& start, const QColor& end,
+                                        float tweenTime, float delayTime,
+                                        std::function<void(QColor)> onUpdate,
+                                        std::function<void()> callback) {
+    const QColor from = start.toRgb();
+    const QColor to = end.toRgb();
+    auto lerp = [](float a, float b, float f) { return a + (b - a) * f; };
+    return SimpleTween::Value(object, 0.0f, 1.0f, tweenTime)
+        .SetDelay(delayTime)
+        .SetOnUpdate([from, to, lerp, onUpdate = std::move(onUpdate)](float f) {
+            if (onUpdate)
+                onUpdate(
+                    QColor::fromRgbF(lerp(from.redF(), to.redF(), f), lerp(from.greenF(), to.greenF(), f),
+                                     lerp(from.blueF(), to.blueF(), f), lerp(from.alphaF(), to.alphaF(), f)));
+        })
+        .AddCompleteCallBack(std::move(callback));
+}
+
+} // namespace Torvik

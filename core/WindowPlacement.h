@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/WindowOptions.h"
+
+#include <QRectF>
+#include <QVector3D>
+
+class RectTransform;
+
+namespace Torvik {
+
+// Geometry of window panels in world space (x right, y up; rotations are not taken into account).
+class WindowPlacement {
+public:
+    // The rectangle of transform in world coordinates.
+    static QRectF worldRect(const RectTransform* transform);
+    // The world position for panel's pivot that puts the panel at place against area; the present one for
+    // AsIs and CustomPosition (which is set through the anchored position instead).
+    static QVector3D pivotPositionFor(const RectTransform* panel, const QRectF& area, Position place);
+    // Moves panel to place against area.
+    static void place(RectTransform* panel, const QRectF& area, Position place, const QVector2D& custom);
+};
+
+} // namespace Torvik

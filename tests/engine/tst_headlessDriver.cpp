@@ -1,0 +1,190 @@
+#include "UiFixture.h"
+
+#include "engine/Button.h"
+#include "engine/EventSystem.h"
+#include "engine/HeadlessDriver.h"
+#include "engine/Image.h"
+#include "engine/InputField.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "engine/Tweens.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace UiFixture;
+
+namespace {
+
+// A login form: a mobile field, a password field, a button that shows a status and, 2 s later, a panel.
+void buildScene() {
+    GameObject* root = canvas();
+    for (const char* name : {"Mobile", "Password"}) {
+        const bool password = QByteArray(name) == "Password";
+        GameObject* object = rect(name, root, {640, password ? 400.0 : 500.0}, {300, 60});
+        object->addComponent<Image>();
+        auto* field = object->addComponent<InputField>();
+        auto* text = rect("Text", object, {150, 30}, {280, 50})->addComponent<Text>();
+        field->setTextComponent(text);
+        if (password)
+            field->setContentType(InputField::ContentType::Password);
+    }
+    auto* status = rect("Status", root, {640, 650}, {400, 50})->addComponent<Text>();
+    GameObject* panel = rect("Home Panel", root, {640, 200}, {300, 100});
+    panel->addComponent<Image>();
+    panel->setActive(false);
+    GameObject* login = rect("Login", root, {640, 300}, {200, 60});
+    login->addComponent<Image>();
+    const Ref<GameObject> shown(panel);
+    login->addComponent<Button>()->onClick.addListener([status, shown] {
+        status->setText("clicked");
+        Tweens::delayedCall(2.0f, [shown] {
+            if (shown)
+                shown->setActive(true);
+        });
+    });
+    // Covers the lower half of the button.
+    rect("Cover", root, {640, 280}, {400, 20})->addComponent<Image>();
+    rect("Manager (1)", root, {100, 100}, {80, 80})->addComponent<Image>();
+}
+
+QJsonObject componentOf(const QJsonObject& object, const QString& type) {
+    for (const QJsonValue& component : object["components"].toArray())
+        if (component["type"].toString() == type)
+            return component.toObject();
+    return {};
+}
+
+QJsonObject childOf(const QJsonObject& object, const QString& name) {
+    for (const QJsonValue& child : object["children"].toArray())
+        if (child["name"].toString() == name)
+            return child.toObject();
+    return {};
+}
+
+} // namespace
+
+class HeadlessDriverTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void scriptTapsTypesWaitsAndDumps();
+    void failures_data();
+    void failures();
+    void runStopsAtFirstFailureAndAtQuit();
+    void screenshotWritesPng();
+};
+
+void HeadlessDriverTest::scriptTapsTypesWaitsAndDumps() {
+    Engine engine;
+    EventSystem events;
+    buildScene();
+    QString printed;
+    QTextStream output(&printed);
+    HeadlessDriver driver(output);
+    driver.setWaitPacing(1);
+
+    QVERIFY(driver.execute("tap Canvas/Login"));
+    QVERIFY(driver.execute("type Canvas/Mobile 98765 43210"));
+    QVERIFY(driver.execute("type Canvas/Password \"pa ss\\\"w0rd\""));
+    QVERIFY(driver.execute("key Enter"));
+    const double before = Time::time();
+    QVERIFY(driver.execute("advance 1.5"));
+    QVERIFY(qAbs(Time::time() - before - 1.5) < 1e-3);
+    QVERIFY(driver.execute("wait-active \"Canvas/Home Panel\" 1"));
+    QVERIFY(driver.execute("tap \"Canvas/Manager (1)\""));
+    printed.clear();
+    QVERIFY(driver.execute("dump Canvas"));
+
+    QVERIFY(printed.startsWith("ok {"));
+    const QJsonObject root = QJsonDocument::fromJson(printed.mid(3).toUtf8()).object();
+    QCOMPARE(root["name"].toString(), QString("Canvas"));
+    QCOMPARE(componentOf(childOf(root, "Status"), "Text")["text"].toString(), QString("clicked"));
+    QCOMPARE(componentOf(childOf(root, "Mobile"), "InputField")["text"].toString(), QString("98765 43210"));
+    QCOMPARE(componentOf(childOf(root, "Password"), "InputField")["text"].toString(), QString("**********"));
+    QVERIFY(!printed.contains("w0rd"));
+    QCOMPARE(componentOf(childOf(root, "Login"), "Button")["interactable"].toBool(), true);
+    QCOMPARE(childOf(root, "Home Panel")["active"].toBool(), true);
+    QCOMPARE(engine.findPath("Canvas/Password")->getComponent<InputField>()->text(), QString("pa ss\"w0rd"));
+}
+
+void HeadlessDriverTest::failures_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("unknown object") << "tap Canvas/Missing"
+                                    << "error tap no object Canvas/Missing";
+    QTest::newRow("the covering object itself") << "tap Canvas/Cover"
+                                                << "ok tap Canvas/Cover";
+    QTest::newRow("inactive object") << "tap \"Canvas/Home Panel\""
+                                     << "error tap Canvas/Home Panel: not active";
+    QTest::newRow("no input field") << "type Canvas/Login 123"
+                                    << "error type Canvas/Login: no input field";
+    QTest::newRow("wait times out") << "wait-exists Canvas/Never 0.25"
+                                    << "error wait-exists Canvas/Never: not after 0.25 s";
+    QTest::newRow("negative time") << "advance -1"
+                                   << "error advance needs seconds of 0 or more";
+    QTest::newRow("unknown key") << "key NoSuchKey"
+                                 << "error key: unknown key NoSuchKey";
+    QTest::newRow("unknown command") << "fly Canvas"
+                                     << "error unknown command fly";
+    QTest::newRow("unclosed quote") << "tap \"Canvas/Login"
+                                    << "error tap needs a path";
+    QTest::newRow("comment") << "# a note"
+                             << "";
+}
+
+void HeadlessDriverTest::failures() {
+    QFETCH(QString, line);
+    QFETCH(QString, result);
+    Engine engine;
+    EventSystem events;
+    buildScene();
+    QString printed;
+    QTextStream output(&printed);
+    HeadlessDriver driver(output);
+    driver.setWaitPacing(0);
+    QCOMPARE(driver.execute(line), !result.startsWith("error"));
+    QCOMPARE(printed.trimmed(), result);
+}
+
+void HeadlessDriverTest::runStopsAtFirstFailureAndAtQuit() {
+    Engine engine;
+    EventSystem events;
+    buildScene();
+    QString printed;
+    QTextStream output(&printed);
+    HeadlessDriver driver(output);
+
+    QString script = "\n# the form\ntap Canvas/Login\nquit\ntap Canvas/Login\n";
+    QTextStream good(&script);
+    QCOMPARE(driver.run(good), 0);
+    QCOMPARE(printed.count('\n'), 2);
+
+    // Grown, the cover hides the button's centre: the tap reaches the cover and the run ends there.
+    printed.clear();
+    Engine::instance().findPath("Canvas/Cover")->rectTransform()->setSizeDelta(QVector2D(400, 200));
+    QString failing = "tap Canvas/Login\ntap Canvas/Mobile\n";
+    QTextStream bad(&failing);
+    HeadlessDriver second(output);
+    QCOMPARE(second.run(bad), 1);
+    QCOMPARE(printed.trimmed(), QString("error tap Canvas/Login: reached Canvas/Cover"));
+}
+
+void HeadlessDriverTest::screenshotWritesPng() {
+    Engine engine;
+    EventSystem events;
+    buildScene();
+    QTemporaryDir folder;
+    QString printed;
+    QTextStream output(&printed);
+    HeadlessDriver driver(output);
+    const QString file = folder.filePath("shot.png");
+    QVERIFY(driver.execute(QString("screenshot \"%1\"").arg(file)));
+    QCOMPARE(QImage(file).size(), QSize(1280, 720));
+    QVERIFY(!driver.execute(QString("screenshot \"%1\"").arg(folder.filePath("missing/folder/shot.png"))));
+}
+
+QTEST_MAIN(HeadlessDriverTest)
+#include "tst_headlessDriver.moc"

@@ -1,0 +1,288 @@
+#include "UiFixture.h"
+
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/Dropdown.h"
+#include "engine/EventSystem.h"
+#include "engine/Image.h"
+#include "engine/ParticleSystem.h"
+#include "engine/RandomSource.h"
+#include "engine/ScrollRect.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+#include "engine/Toggle.h"
+#include "engine/ToggleGroup.h"
+
+#include <QtTest>
+
+using namespace UiFixture;
+
+namespace {
+
+Toggle* toggle(const QString& name, GameObject* parent, const QPointF& centre, ToggleGroup* group) {
+    GameObject* object = rect(name, parent, centre, {60, 60});
+    object->addComponent<Image>();
+    auto* widget = object->addComponent<Toggle>();
+    widget->setIsOnWithoutNotify(false);
+    widget->setGroup(group);
+    return widget;
+}
+
+bool near(float a, float b) {
+    return std::abs(a - b) < 1e-4f;
+}
+
+} // namespace
+
+class WidgetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void toggleGroupKeepsOneOn();
+    void toggleGroupMayAllowNone();
+    void sliderClampsRoundsAndFollowsPointer();
+    void scrollRectNormalisedPosition();
+    void dropdownPicksAnOptionThroughItsList();
+    void buttonTintFollowsState();
+    void animatorStatesParametersAndHistory();
+    void particleSystemPlaysAndStops();
+};
+
+void WidgetTest::toggleGroupKeepsOneOn() {
+    Engine engine;
+    EventSystem events;
+    GameObject* root = canvas();
+    auto* group = root->addComponent<ToggleGroup>();
+    Toggle* winning = toggle("winning_wallet", root, {100, 100}, group);
+    Toggle* bonus = toggle("bonus_wallet", root, {200, 100}, group);
+    Toggle* unutilized = toggle("unutilized_wallet", root, {300, 100}, group);
+    QStringList changes;
+    for (Toggle* each : {winning, bonus, unutilized})
+        each->onValueChanged.addListener(
+            [&changes, each](bool on) { changes << each->gameObject()->name() + (on ? " on" : " off"); });
+    frames();
+    // Start turns the first one on when none is.
+    QVERIFY(winning->isOn());
+    changes.clear();
+
+    tap({200, 100});
+    QVERIFY(bonus->isOn());
+    QVERIFY(!winning->isOn());
+    QCOMPARE(changes, (QStringList{"winning_wallet off", "bonus_wallet on"}));
+    // The one on stays on when tapped again.
+    tap({200, 100});
+    QVERIFY(bonus->isOn());
+    bonus->setIsOn(false);
+    QVERIFY(bonus->isOn());
+    QCOMPARE(group->activeToggles(), std::vector<Toggle*>{bonus});
+}
+
+void WidgetTest::toggleGroupMayAllowNone() {
+    Engine engine;
+    EventSystem events;
+    GameObject* root = canvas();
+    auto* group = root->addComponent<ToggleGroup>();
+    group->setAllowSwitchOff(true);
+    Toggle* a = toggle("A", root, {100, 100}, group);
+    Toggle* b = toggle("B", root, {200, 100}, group);
+    frames();
+    QVERIFY(!group->anyTogglesOn());
+    tap({100, 100});
+    tap({100, 100});
+    QVERIFY(!a->isOn());
+    b->setIsOn(true);
+    group->setAllTogglesOff();
+    QVERIFY(!b->isOn());
+}
+
+void WidgetTest::sliderClampsRoundsAndFollowsPointer() {
+    Engine engine;
+    EventSystem events;
+    GameObject* root = canvas();
+    GameObject* object = rect("Boot", root, {640, 360}, {400, 40});
+    object->addComponent<Image>();
+    GameObject* fill = rect("Fill", object, {0, 0}, {0, 0});
+    fill->addComponent<Image>();
+    auto* slider = object->addComponent<Slider>();
+    slider->setFillRect(fill->rectTransform());
+    slider->setMinValue(10);
+    slider->setMaxValue(110);
+    QList<float> values;
+    slider->onValueChanged.addListener([&values](float value) { values << value; });
+    QCOMPARE(slider->value(), 10.0f);
+
+    slider->setValue(500);
+    QCOMPARE(slider->value(), 110.0f);
+    slider->setWholeNumbers(true);
+    slider->setValue(35.4f);
+    QCOMPARE(slider->value(), 35.0f);
+    QVERIFY(near(slider->normalizedValue(), 0.25f));
+    QCOMPARE(fill->rectTransform()->anchorMax(), QVector2D(0.25f, 1.0f));
+
+    frames();
+    // A press three quarters along sets the value there.
+    tap({640 + 100, 360});
+    QCOMPARE(slider->value(), 85.0f);
+    QCOMPARE(values, (QList<float>{110.0f, 35.0f, 85.0f}));
+    slider->setValueWithoutNotify(20);
+    QCOMPARE(values.size(), 3);
+}
+
+void WidgetTest::scrollRectNormalisedPosition() {
+    Engine engine;
+    EventSystem events;
+    GameObject* root = canvas();
+    GameObject* view = rect("Scroll View", root, {640, 360}, {400, 300});
+    view->addComponent<Image>();
+    auto* scroll = view->addComponent<ScrollRect>();
+    scroll->setHorizontal(false);
+    GameObject* content = GameObject::create("Content", view, GameObject::TransformKind::Rect);
+    RectTransform* area = content->rectTransform();
+    area->setAnchorMin(QVector2D(0, 1));
+    area->setAnchorMax(QVector2D(1, 1));
+    area->setPivot(QVector2D(0.5f, 1));
+    area->setSizeDelta(QVector2D(0, 900));
+    scroll->setContent(area);
+    frames();
+    // Content top at the viewport top: the top of the list shows.
+    QVERIFY(near(scroll->verticalNormalizedPosition(), 1.0f));
+
+    scroll->setVerticalNormalizedPosition(0.0f);
+    QCOMPARE(area->anchoredPosition().y(), 600.0f);
+    scroll->setVerticalNormalizedPosition(0.5f);
+    QCOMPARE(area->anchoredPosition().y(), 300.0f);
+
+    // Dragging moves the content with the pointer, within its ends.
+    drag({640, 360}, {640, 460});
+    QVERIFY(near(area->anchoredPosition().y(), 400.0f));
+    drag({640, 300}, {640, 700});
+    QVERIFY(near(scroll->verticalNormalizedPosition(), 0.0f));
+    QVERIFY(near(area->anchoredPosition().x(), 0.0f));
+}
+
+void WidgetTest::dropdownPicksAnOptionThroughItsList() {
+    Engine engine;
+    EventSystem events;
+    GameObject* root = canvas();
+    GameObject* object = rect("Category", root, {640, 500}, {300, 50});
+    object->addComponent<Image>();
+    auto* dropdown = object->addComponent<Dropdown>();
+    auto* caption = rect("Label", object, {150, 25}, {280, 50})->addComponent<Text>();
+    caption->setRaycastTarget(false);
+    dropdown->setCaptionText(caption);
+    dropdown->addOptions({"Deposit", "Withdrawal", "Other"});
+    QList<int> picked;
+    dropdown->onValueChanged.addListener([&picked](int value) { picked << value; });
+    QCOMPARE(caption->text(), QString("Deposit"));
+    frames();
+
+    tap({640, 500});
+    QVERIFY(dropdown->isExpanded());
+    QVERIFY(engine.findPath("Canvas/Category/Dropdown List/Item 2: Other"));
+    // The second item lies one item height below the first, under the dropdown.
+    tap({640, 500 - 25 - 50 - 25});
+    QCOMPARE(picked, QList<int>{1});
+    QCOMPARE(caption->text(), QString("Withdrawal"));
+    frames();
+    QVERIFY(!dropdown->isExpanded());
+    QVERIFY(!engine.findPath("Canvas/Category/Dropdown List"));
+    QVERIFY(!engine.findPath("Canvas/Blocker"));
+
+    // A tap beside the open list only closes it.
+    tap({640, 500});
+    tap({100, 100});
+    frames();
+    QVERIFY(!dropdown->isExpanded());
+    QCOMPARE(picked, QList<int>{1});
+}
+
+void WidgetTest::buttonTintFollowsState() {
+    Engine engine;
+    EventSystem events;
+    GameObject* root = canvas();
+    GameObject* object = rect("Play", root, {640, 360}, {200, 80});
+    auto* image = object->addComponent<Image>();
+    auto* button = object->addComponent<Button>();
+    frames();
+    QCOMPARE(image->tint(), button->colors().normal);
+    Input::pointerDown({640, 360});
+    frames();
+    QCOMPARE(image->tint(), button->colors().pressed);
+    Input::pointerUp({640, 360});
+    frames();
+    button->setInteractable(false);
+    QCOMPARE(image->tint(), button->colors().disabled);
+    QCOMPARE(image->drawColor().alpha(), button->colors().disabled.alpha());
+}
+
+void WidgetTest::animatorStatesParametersAndHistory() {
+    Engine engine;
+    GameObject* wheel = GameObject::create("wheelanim");
+    auto* animator = wheel->addComponent<Animator>();
+    animator->addState("Idle", 0, true);
+    animator->addState("Spin", 2.0f, false, "Slow");
+    animator->addState("Slow", 1.0f, false, "Idle");
+    animator->addState("Refreshwallet", 0.5f);
+    animator->addTransition("Idle", "Spin", {{"winning", Animator::Condition::Mode::Greater, -1}});
+    animator->addTransition("", "Refreshwallet", {{"refresh", Animator::Condition::Mode::If, 0}});
+    QStringList entered;
+    animator->onStateEntered.addListener([&entered](const QString& state) { entered << state; });
+    animator->play("Idle");
+    animator->setInteger("winning", -1);
+    frames(10);
+    QCOMPARE(animator->currentState(), QString("Idle"));
+
+    animator->setInteger("winning", 7);
+    frames();
+    QCOMPARE(animator->currentState(), QString("Spin"));
+    animator->setInteger("winning", -1);
+    frames(60);
+    QVERIFY(near(animator->normalizedTime(), 0.5f));
+    frames(60 + 60 + 1);
+    QCOMPARE(animator->currentState(), QString("Idle"));
+
+    animator->setTrigger("refresh");
+    frames();
+    QCOMPARE(animator->currentState(), QString("Refreshwallet"));
+    frames(5);
+    // The trigger was used up.
+    QCOMPARE(animator->currentState(), QString("Refreshwallet"));
+    animator->play("Nowhere");
+    QCOMPARE(animator->currentState(), QString("Refreshwallet"));
+    QCOMPARE(animator->history(), (QStringList{"Idle", "Spin", "Slow", "Idle", "Refreshwallet"}));
+    QCOMPARE(entered, animator->history());
+}
+
+void WidgetTest::particleSystemPlaysAndStops() {
+    Engine engine;
+    SeededRandom seeded(7);
+    RandomSource::setShared(&seeded);
+    GameObject* object = GameObject::create("Glow");
+    ParticleSystem::Settings settings;
+    settings.playOnAwake = false;
+    settings.loop = false;
+    settings.duration = 1.0f;
+    settings.rateOverTime = 30.0f;
+    settings.burstCount = 5;
+    settings.startLifetime = 0.5f;
+    auto* particles = object->addComponent<ParticleSystem>(settings);
+    QVERIFY(!particles->isPlaying());
+    particles->play();
+    QCOMPARE(particles->particleCount(), 5);
+    frames(30);
+    QVERIFY(particles->isPlaying());
+    QVERIFY(particles->particleCount() > 5);
+    frames(31);
+    QVERIFY(!particles->isPlaying());
+    QVERIFY(particles->isAlive());
+    frames(31);
+    QVERIFY(!particles->isAlive());
+
+    particles->play();
+    particles->stop(true);
+    QVERIFY(!particles->isAlive());
+    RandomSource::setShared(nullptr);
+}
+
+QTEST_MAIN(WidgetTest)
+#include "tst_widgets.moc"
