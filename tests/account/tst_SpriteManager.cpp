@@ -219,10 +219,10 @@ private slots:
 
     void secondInstanceDestroysItself() {
         SpriteManager* first = create();
-        SpriteManager* second = create();
+        const Ref<SpriteManager> second = create();
         GameTime::stepFrames(1);
         QCOMPARE(SpriteManager::Instance(), first);
-        QVERIFY(Ref<SpriteManager>(second).get() == nullptr);
+        QVERIFY(!second);
     }
 
 private:
