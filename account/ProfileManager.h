@@ -6,12 +6,11 @@
 
 class Text;
 
-// Shows the app's version and holds the Ludo entry's flag for the whole run. One process-wide instance,
-// kept across scene loads; a second one destroys its own object.
+// Shows the app's version. One process-wide instance, kept across scene loads; a second one destroys its
+// own object. (The Ludo entry's once-per-run flag lives with the entry itself, GameSelection, in the
+// layer below.)
 class ProfileManager : public Cloneable<ProfileManager>, public Singleton<ProfileManager> {
 public:
-    // Read and set by the Ludo entry.
-    bool ludoloaded{false};
     // Shows "Version " followed by the app's version.
     Ref<Text> VersionText;
 
