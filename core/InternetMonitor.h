@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/Cloneable.h"
+#include "engine/Listeners.h"
+
+#include <functional>
+
+// Watches connectivity once per frame and tells the app when it is lost and when it comes back. The state
+// it starts with raises nothing.
+class InternetMonitor : public Cloneable<InternetMonitor> {
+public:
+    using AvailabilityCheck = std::function<bool()>;
+
+    static inline Listeners<> OnInternetLost;
+    static inline Listeners<> OnInternetRestored;
+
+    // True unless the device reports no reachability at all.
+    static bool IsInternetAvailable();
+    // Replaces the device's report (tests); an empty check restores it.
+    static void setAvailabilityCheck(AvailabilityCheck check);
+
+    bool hasInternet() const { return m_hasInternet; }
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    static AvailabilityCheck& availabilityCheck();
+
+    bool m_hasInternet = false;
+};
