@@ -6,6 +6,7 @@
 #include "account/SpriteManager.h"
 #include "core/DeploymentSettings.h"
 #include "core/LogCapture.h"
+#include "core/SceneLoader.h"
 #include "engine/Engine.h"
 #include "engine/PreferenceStore.h"
 #include "engine/SceneManager.h"
@@ -150,6 +151,17 @@ private slots:
         // The awaiting caller does not go on as if the session were there.
         QVERIFY(first.isFailed() && second.isFailed());
         QCOMPARE(PreferenceStore::getString("id"), QString("2002"));
+        QCOMPARE(m_loginScenes, 1);
+    }
+
+    void signOutOpensTheLoginSceneThroughTheSceneLoader() {
+        auto* loader = GameObject::create("SceneLoader")->addComponent<Torvik::SceneLoader>();
+        signIn("1001", "stale", "");
+        m_peer.setJsonReply("/api/User/profile", {{"code", 411}});
+        create();
+        QVERIFY(GameTime::stepUntil([&] { return loader->loading(); }));
+        QVERIFY(
+            GameTime::stepUntil([this] { return m_engine->scenes().activeScene().name == "LoginRegister"; }));
         QCOMPARE(m_loginScenes, 1);
     }
 
