@@ -9,6 +9,7 @@
 #include "engine/Text.h"
 #include "engine/Toggle.h"
 #include "records/AccountRecords.h"
+#include "records/CoreRecords.h"
 #include "records/LoginRecords.h"
 
 #include <QString>

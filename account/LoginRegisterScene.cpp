@@ -83,7 +83,7 @@ void buildSignUpPanel(const UiFactory& ui, AuthManager* auth, OtpManager* codes,
     form.EmailAddInputfield =
         ui.input(panel, QStringLiteral("EmailAddInputfield"), ContentType::EmailAddress);
     form.ReferralCodeInputfield =
-        ui.input(panel, QStringLiteral("ReferralCodeInputfield"), ContentType::Alphanumeric);
+        ui.input(panel, QStringLiteral("ReferralCodeInputfield"), ContentType::Standard);
     for (const Ref<InputField>& field : {form.NameInputfield, form.MobileInputfield, form.PasswordInputfield,
                                          form.EmailAddInputfield, form.ReferralCodeInputfield})
         collectLabels(auth, field.get());

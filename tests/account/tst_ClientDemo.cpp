@@ -1,0 +1,122 @@
+#include "PeerProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The built client, headless, against the stand-in servers in demo mode: from the boot screen through the
+// login to the home screen, as a player would go, with screenshots of both screens for a person to look at
+// (kept in CLIENT_ARTIFACTS_DIR when it is set).
+class TestClientDemo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
+        m_client = build + "/app/client";
+        if (build.isEmpty() || !QFile::exists(m_client))
+            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
+        // The demo content host serves the bundles of this build.
+        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
+        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
+        QVERIFY(m_folder.isValid());
+        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
+        QVERIFY(QDir().mkpath(m_artifacts));
+    }
+
+    void playerLogsInAndReachesTheHomeScreen() {
+        const QString login = QDir(m_artifacts).filePath("login-screen.png");
+        const QString home = QDir(m_artifacts).filePath("home-screen.png");
+        QFile::remove(login);
+        QFile::remove(home);
+        const QStringList script{
+            "wait-active Canvas/LogInPnl/LogInButton 30",
+            "advance 0.6",
+            "screenshot \"" + login + "\"",
+            "type Canvas/LogInPnl/MobileInputfield 9876543210",
+            "type Canvas/LogInPnl/PasswordInputfield demo@123",
+            "tap Canvas/LogInPnl/LogInButton",
+            "wait-active Canvas/HomePage 30",
+            // The tournament types come after the profile load, so the screen is complete once they show.
+            "tap Canvas/Tabs/TournamentTab",
+            "wait-active Canvas/tournamentcontent/Tournamentprefab 10",
+            "advance 0.5",
+            "screenshot \"" + home + "\"",
+            "dump Canvas/TopBar/name",
+            "quit",
+        };
+
+        QString printed;
+        const int status = run(script, printed);
+        QVERIFY2(status == 0, qPrintable(printed));
+        const QStringList lines = printed.trimmed().split('\n');
+        QCOMPARE(lines.size(), script.size());
+        for (const QString& line : lines)
+            QVERIFY2(line.startsWith("ok "), qPrintable(line));
+        // The home screen shows the demo player's name from the profile.
+        QVERIFY2(lines[11].contains("Asha Verma"), qPrintable(lines[11]));
+        QCOMPARE(QImage(login).size(), QSize(1280, 720));
+        QCOMPARE(QImage(home).size(), QSize(1280, 720));
+
+        // The session and the player's figures are stored; the password never is.
+        QFile prefs(QDir(m_folder.filePath("data")).filePath("prefs.ini"));
+        QVERIFY(prefs.open(QIODevice::ReadOnly));
+        const QByteArray stored = prefs.readAll();
+        QVERIFY(stored.contains("Asha Verma"));
+        QVERIFY(!stored.contains("demo@123"));
+    }
+
+private:
+    QString demoToken() const {
+        QFile demo(qEnvironmentVariable("CLIENT_SOURCE_DIR") + "/tests/peer/demo/demo.json");
+        if (!demo.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(demo.readAll()).object().value("apiToken").toString();
+    }
+
+    int run(const QStringList& script, QString& printed) {
+        const QString settings = m_folder.filePath("client.ini");
+        QFile ini(settings);
+        if (!ini.open(QIODevice::WriteOnly))
+            return -1;
+        const QString host = m_peer.baseUrl();
+        ini.write(
+            QString("[deployment]\nadmin_host=%1\nsocket_host=%1\ncontent_host=%1/content\napi_token=%2\n"
+                    "app_version=1\nsign_up_otp=1234\nsign_up_otp_id=123456\n")
+                .arg(host, demoToken())
+                .toUtf8());
+        ini.close();
+        const QString scriptFile = m_folder.filePath("script.txt");
+        QFile commands(scriptFile);
+        if (!commands.open(QIODevice::WriteOnly))
+            return -1;
+        commands.write(script.join('\n').toUtf8() + '\n');
+        commands.close();
+
+        QProcess client;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        client.setProcessEnvironment(environment);
+        client.start(m_client, {"--headless", "--script", scriptFile, "--settings", settings, "--data",
+                                m_folder.filePath("data")});
+        if (!client.waitForStarted(10000))
+            return -2;
+        if (!client.waitForFinished(120000))
+            return -3;
+        printed = QString::fromUtf8(client.readAllStandardOutput());
+        return client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -4;
+    }
+
+    PeerProcess m_peer;
+    QTemporaryDir m_folder;
+    QString m_client;
+    QString m_artifacts;
+};
+
+QTEST_GUILESS_MAIN(TestClientDemo)
+#include "tst_ClientDemo.moc"

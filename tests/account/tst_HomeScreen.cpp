@@ -1,0 +1,413 @@
+#include "AccountFixture.h"
+#include "account/Profile.h"
+#include "account/Tournamenttypedata.h"
+#include "core/BuiltContent.h"
+#include "core/ContentSystem.h"
+#include "engine/Button.h"
+#include "engine/ContentCache.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/GridLayoutGroup.h"
+#include "engine/PreferenceStore.h"
+#include "engine/SceneManager.h"
+
+#include <QCryptographicHash>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Json = AccountFixture::Json;
+using Fields = AccountFixture::Fields;
+
+namespace {
+
+// The home scene's tiles, each named after its game switch.
+const QStringList Tiles{"point_rummy", "pool_rummy", "deal_rummy",   "private_rummy",
+                        "teen_patti",  "poker",      "ludo_computer"};
+
+Json profileReply() {
+    Json user = {{"id", "1001"},
+                 {"name", "Asha"},
+                 {"mobile", "9876543210"},
+                 {"email", "asha@example.com"},
+                 {"profile_pic", "me.png"},
+                 {"total_recharge", "2500"},
+                 {"referral_code", "ASHA77"},
+                 {"wallet", "150.50"},
+                 {"unutilized_wallet", "40.00"},
+                 {"winning_wallet", "60.25"},
+                 {"bonus_wallet", "10.00"},
+                 {"token", "session-1"},
+                 {"password", "never-kept"}};
+    return {{"message", "Success"},
+            {"user_data", {user}},
+            {"user_kyc", {{{"pan_img", "pan.png"}, {"aadhar_img", "aadhar.png"}}}},
+            {"user_bank_details", {{{"passbook_img", "passbook.png"}}}},
+            {"avatar", {"a1.png", "a2.png"}},
+            {"setting",
+             {{"app_url", "https://example.com/app.apk"},
+              {"share_text", "Play with me"},
+              {"dollar", "83"},
+              {"referral_link", "https://example.com/?ref=777-"},
+              {"unutilize_withdraw_percent", "5"},
+              {"bonus_withdraw_percent", "10"},
+              {"winning_withdraw_percent", "2"}}},
+            {"notification_image", "welcome.png"},
+            {"reward_info",
+             {{"level", "2"},
+              {"designation", "Silver"},
+              {"reward", "100"},
+              {"target", "5000"},
+              {"next_target", "9000"}}},
+            {"code", 200}};
+}
+
+Json switchesReply(const QStringList& on) {
+    Json setting = Json::object();
+    for (const QString& tile : Tiles)
+        setting[tile.toStdString()] = on.contains(tile) ? "1" : "0";
+    return {{"message", "Success"}, {"game_setting", setting}, {"code", 200}};
+}
+
+} // namespace
+
+// The home scene against the stand-in admin host: the keys the profile load writes, the tiles the switches
+// show, the grid's columns, the balance refresh, the guest restrictions, the settings and the sign-out of a
+// session used elsewhere.
+class TestHomeScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY2(m_fx.startPeer(), qPrintable(m_fx.peerError())); }
+
+    void init() {
+        m_fx.setUp();
+        signIn("Asha");
+        m_fx.peer.setJsonReply("/api/User/profile", profileReply());
+        m_fx.peer.setJsonReply("/api/User/randomBoatUsers",
+                               {{"List", Json::array()}, {"message", "ok"}, {"code", 200}});
+        m_fx.peer.setJsonReply("/api/user/game_on_off", switchesReply(Tiles));
+        m_fx.peer.setJsonReply("/api/user/setting",
+                               {{"message", "Success"}, {"setting", {{"upi_id", "pay@upi"}}}, {"code", 200}});
+    }
+
+    void cleanup() { m_fx.tearDown(); }
+
+    void profileLoadStoresThePlayersFigures() {
+        Profile* home = openHome();
+        QVERIFY(home);
+        QVERIFY(m_fx.stepUntil([] { return PreferenceStore::getString("App_url") != ""; }));
+
+        const QMap<QString, QString> expected{{"id", "1001"},
+                                              {"mobile", "9876543210"},
+                                              {"token", "session-1"},
+                                              {"wallet", "150.50"},
+                                              {"profile_pic", "me.png"},
+                                              {"name", "Asha"},
+                                              {"email", "asha@example.com"},
+                                              {"bonus", "10.00"},
+                                              {"winning", "60.25"},
+                                              {"unutilized", "40.00"},
+                                              {"share_text", "Play with me"},
+                                              {"referral_code", "ASHA77"},
+                                              {"referral_link", "https://example.com/?ref=777-"},
+                                              {"getdollar", "83"},
+                                              {"App_url", "https://example.com/app.apk"},
+                                              {"unutilize_withdraw_percentage", "5"},
+                                              {"bonus_withdraw_percentage", "10"},
+                                              {"winning_withdraw_percentage", "2"},
+                                              {"passbook_pic", "passbook.png"},
+                                              {"adhar_pic", "aadhar.png"},
+                                              {"pan_pic", "pan.png"}};
+        for (auto it = expected.begin(); it != expected.end(); ++it)
+            QCOMPARE(PreferenceStore::getString(it.key()), it.value());
+        QVERIFY(!PreferenceStore::has("password"));
+
+        const Json profile = m_fx.posts()[0];
+        QCOMPARE(profile["path"], "/api/User/profile");
+        QCOMPARE(AccountFixture::fields(profile),
+                 (Fields{{"fcm", ""}, {"app_version", "1"}, {"id", "1001"}, {"token", "session-1"}}));
+        QVERIFY(m_fx.stepUntil([&] { return home->wallet->text() == "150.50"; }));
+        QCOMPARE(home->profileid->text(), QString("ID :1001"));
+        QCOMPARE(home->id->text(), QString("ASHA77"));
+        QCOMPARE(home->EmailAddressInputField->text(), QString("as**@example.com"));
+        QCOMPARE(home->phonenumber->text(), QString("9876****10"));
+        QCOMPARE(home->RewardText->text(), QString(": 2\n: Silver\n: 100\n: 5000\n: 9000\n: 2500"));
+    }
+
+    void switchesShowOnlyTheTilesTheServerTurnedOn() {
+        m_fx.peer.setJsonReply("/api/user/game_on_off",
+                               switchesReply({"poker", "teen_patti", "point_rummy"}));
+        Profile* home = openHome();
+        QVERIFY(home);
+        QVERIFY(m_fx.stepUntil([&] { return !home->activeGameNames().isEmpty(); }));
+
+        QCOMPARE(home->activeGameNames(), (QStringList{"teen_patti", "point_rummy", "poker"}));
+        QCOMPARE(shownTiles(), (QStringList{"point_rummy", "teen_patti", "poker"}));
+        const Json switches = postTo("/api/user/game_on_off");
+        QCOMPARE(AccountFixture::fields(switches), (Fields{{"id", "1001"}, {"token", "session-1"}}));
+        QCOMPARE(AccountFixture::fields(postTo("/api/User/randomBoatUsers")),
+                 (Fields{{"user_id", ""}, {"token", ""}}));
+
+        // A tab shows its tiles, but not those the server turned off.
+        home->ShowGames(1);
+        QCOMPARE(shownTiles(), QStringList{"point_rummy"});
+        home->ShowGames(0);
+        QCOMPARE(shownTiles(), (QStringList{"point_rummy", "teen_patti", "poker"}));
+        home->ShowGames(6);
+        QCOMPARE(shownTiles(), (QStringList{"point_rummy", "teen_patti", "poker"}));
+    }
+
+    void refusedSwitchReplyHidesEverySwitchedTile() {
+        m_fx.peer.setJsonReply("/api/user/game_on_off", {{"message", "Invalid user"}, {"code", 403}});
+        Profile* home = openHome();
+        QVERIFY(home);
+        QVERIFY(m_fx.stepUntil([&] { return shownTiles().isEmpty(); }));
+    }
+
+    void columnCounts_data() {
+        QTest::addColumn<int>("tiles");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("none") << 0 << 4;
+        QTest::newRow("7") << 7 << 4;
+        QTest::newRow("8") << 8 << 4;
+        QTest::newRow("9") << 9 << 5;
+        QTest::newRow("10") << 10 << 5;
+        QTest::newRow("11") << 11 << 6;
+        QTest::newRow("14") << 14 << 7;
+    }
+    void columnCounts() {
+        QFETCH(int, tiles);
+        QFETCH(int, columns);
+        QCOMPARE(Profile::GetNumber(tiles), columns);
+    }
+
+    void gridColumnsFollowTheActiveTiles() {
+        Profile* home = openHome();
+        QVERIFY(home);
+        QCOMPARE(home->gridlayoutgroup->constraint(), GridLayoutGroup::Constraint::FixedColumnCount);
+        QCOMPARE(home->gridlayoutgroup->constraintCount(), 4);
+        // Ten tiles in the grid: five columns after a tab change.
+        for (int i = 0; i < 3; ++i)
+            home->allgames.push_back(GameObject::create(
+                QStringLiteral("extra%1").arg(i), home->gamecontent.get(), GameObject::TransformKind::Rect));
+        home->ShowGames(0);
+        QCOMPARE(home->gridlayoutgroup->constraintCount(), 5);
+    }
+
+    void balanceRefreshLeavesUnutilizedAlone() {
+        Profile* home = openHome();
+        QVERIFY(home);
+        QVERIFY(m_fx.stepUntil([] { return PreferenceStore::getString("unutilized") == "40.00"; }));
+        m_fx.peer.setJsonReply("/api/User/wallet", {{"message", "Success"},
+                                                    {"wallet", "500.00"},
+                                                    {"winning_wallet", "300.00"},
+                                                    {"unutilized_wallet", "99.00"},
+                                                    {"bonus_wallet", "20.00"},
+                                                    {"code", 200}});
+
+        home->UpdateWalletButton();
+        QVERIFY(m_fx.stepUntil([] { return PreferenceStore::getString("wallet") == "500.00"; }));
+
+        QCOMPARE(PreferenceStore::getString("winning"), QString("300.00"));
+        QCOMPARE(PreferenceStore::getString("bonus"), QString("20.00"));
+        QCOMPARE(PreferenceStore::getString("unutilized"), QString("40.00"));
+        QCOMPARE(home->wallet->text(), QString("500.00"));
+        QVERIFY(home->RefreshWallet->history().contains("Refreshwallet"));
+        const Json refresh = postTo("/api/User/wallet");
+        QVERIFY(refresh["contentType"].get<std::string>().starts_with("application/x-www-form-urlencoded"));
+        QCOMPARE(AccountFixture::fields(refresh), (Fields{{"user_id", "1001"}, {"token", "session-1"}}));
+        QCOMPARE(refresh["headers"]["token"], AccountFixture::ApiToken.toStdString());
+    }
+
+    void refusedBalanceRefreshChangesNothing() {
+        Profile* home = openHome();
+        QVERIFY(home);
+        QVERIFY(m_fx.stepUntil([] { return PreferenceStore::getString("wallet") == "150.50"; }));
+        m_fx.peer.setJsonReply("/api/User/wallet",
+                               {{"message", "Invalid user"}, {"wallet", "0"}, {"code", 403}});
+
+        home->UpdateWallet();
+        QVERIFY(m_fx.stepUntil([&] { return !postTo("/api/User/wallet").is_null(); }));
+        m_fx.settle();
+        QCOMPARE(PreferenceStore::getString("wallet"), QString("150.50"));
+    }
+
+    void guestOpeningAddChipSeesTheGuestPopup_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("guest");
+        QTest::newRow("guest") << "Guest9" << true;
+        QTest::newRow("registered") << "Asha" << false;
+    }
+    void guestOpeningAddChipSeesTheGuestPopup() {
+        QFETCH(QString, name);
+        QFETCH(bool, guest);
+        signIn(name);
+        Json reply = profileReply();
+        reply["user_data"][0]["name"] = name.toStdString();
+        m_fx.peer.setJsonReply("/api/User/profile", reply);
+        Profile* home = openHome();
+        QVERIFY(home);
+
+        m_fx.find("Canvas/TopBar/AddChipButton")->getComponent<Button>()->onClick.invoke();
+        m_fx.settle(0.4);
+
+        QCOMPARE(home->GuestPopup->activeSelf(), guest);
+        QCOMPARE(m_fx.find("Canvas/ADD Chip")->activeSelf(), !guest);
+    }
+
+    void refusedSettingsReplyKeepsTheStoredUpiAddress_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("accepted") << 200 << "new@upi";
+        QTest::newRow("refused") << 403 << "old@upi";
+    }
+    void refusedSettingsReplyKeepsTheStoredUpiAddress() {
+        QFETCH(int, code);
+        QFETCH(QString, stored);
+        PreferenceStore::setString("MyUPIAddress", "old@upi");
+        m_fx.peer.setJsonReply(
+            "/api/user/setting",
+            code == 200 ? Json{{"message", "Success"}, {"setting", {{"upi_id", "new@upi"}}}, {"code", 200}}
+                        : Json{{"message", "Invalid user"}, {"code", code}});
+        Profile* home = openHome();
+        QVERIFY(home);
+        QVERIFY(m_fx.stepUntil([&] { return !postTo("/api/user/setting").is_null(); }));
+        m_fx.settle();
+        QCOMPARE(PreferenceStore::getString("MyUPIAddress"), stored);
+    }
+
+    void sessionUsedElsewhereSignsOutAfterAMoment() {
+        m_fx.peer.setJsonReply("/api/User/profile",
+                               {{"message", "You are logged in on another device"}, {"code", 411}});
+        int loadingOpened = 0;
+        Engine::instance().scenes().registerScene("Loading", [&] {
+            ++loadingOpened;
+            GameObject::create("Loading stand-in");
+        });
+        Profile* home = openHome();
+        QVERIFY(home);
+        QVERIFY(m_fx.stepUntil([&] { return !m_fx.toasts().isEmpty(); }, 1.0));
+        QCOMPARE(m_fx.toasts(), QStringList{"You are logged in on another device"});
+        QCOMPARE(PreferenceStore::getString("id"), QString("1001"));
+
+        QVERIFY(m_fx.stepUntil([&] { return loadingOpened == 1; }, 5.0));
+        QVERIFY(!PreferenceStore::has("id"));
+        QVERIFY(!PreferenceStore::has("token"));
+    }
+
+    void tournamentTypesReplaceTheLastTiles() {
+        m_fx.peer.setJsonReply("/api/rummy-tournament/types",
+                               {{"message", "Success"},
+                                {"data",
+                                 {{{"id", 3}, {"name", "Daily"}, {"image", "d.png"}},
+                                  {{"id", 4}, {"name", "Weekly"}, {"image", "w.png"}}}},
+                                {"code", 200}});
+        Profile* home = openHome();
+        QVERIFY(home);
+        home->ShowTournamentType();
+        QVERIFY(m_fx.stepUntil([&] { return home->tournamentcontent->childCount() == 2; }));
+        auto* daily = home->tournamentcontent->child(0)->getComponent<Tournamenttypedata>();
+        QCOMPARE(daily->txt->text(), QString("Daily"));
+        QCOMPARE(daily->id, QString("3"));
+        QVERIFY(postTo("/api/rummy-tournament/types")["contentType"].get<std::string>().starts_with(
+            "application/x-www-form-urlencoded"));
+
+        m_fx.peer.setJsonReply("/api/rummy-tournament/types",
+                               {{"message", "Success"}, {"data", Json::array()}, {"code", 200}});
+        home->ShowTournamentType();
+        QVERIFY(m_fx.stepUntil([&] { return home->tournamentcontent->childCount() == 0; }));
+    }
+
+    void tileDownloadsItsGameWithProgressOnTheTile() {
+        const QByteArray bundle = BuiltContent::loginHomeBundle();
+        if (bundle.isEmpty())
+            QSKIP("the built content (CLIENT_BINARY_DIR/content/host) is there when run by CTest");
+        // A game bundle for the points tile, on the content host beside its catalogue.
+        const Json catalog = {
+            {"bundles",
+             {{{"name", "point-table"},
+               {"size", bundle.size()},
+               {"sha256", QCryptographicHash::hash(bundle, QCryptographicHash::Sha256).toHex().toStdString()},
+               {"keys", {"point", "PointTable"}},
+               {"labels", Json::array()}}}}};
+        m_fx.peer.setReply("GET", "/content/catalog.json", {{"json", catalog}});
+        m_fx.peer.setReply("GET", "/content/point-table.rcc",
+                           {{"base64", bundle.toBase64().toStdString()}, {"chunked", true}});
+        QTemporaryDir cacheDir;
+        ContentCache cache(QUrl(m_fx.peer.baseUrl() + "/content"), cacheDir.path());
+        Profile* home = openHome();
+        QVERIFY(home);
+        QVERIFY(m_fx.stepUntil([&] { return !home->activeGameNames().isEmpty(); }));
+        ContentSystem::install(&cache);
+        int tableOpened = 0;
+        Engine::instance().scenes().registerDownloadableScene("PointTable", [&] {
+            ++tableOpened;
+            GameObject::create("Points table stand-in");
+        });
+        GameObject* tile = m_fx.find("Canvas/gamecontent/point_rummy");
+        const Ref<GameObject> overlay = tile->findPath("Overlay");
+        const Ref<Text> percent = overlay->findPath("Text")->getComponent<Text>();
+        const Ref<Image> artwork = tile->findPath("Art/Face")->getComponent<Image>();
+        QStringList shown;
+        float dimmest = 1.0f;
+        const int hook = Engine::instance().addFrameHook(FramePhase::AfterLateUpdate, [&] {
+            if (overlay && overlay->activeSelf() && !percent->text().isEmpty() &&
+                (shown.isEmpty() || shown.last() != percent->text()))
+                shown << percent->text();
+            if (artwork)
+                dimmest = std::min(dimmest, artwork->alpha());
+        });
+
+        tile->getComponent<Button>()->onClick.invoke();
+        // A tab that keeps the tile shown leaves its download running.
+        home->ShowGames(1);
+        QVERIFY(m_fx.stepUntil([&] { return m_fx.toasts().contains("Download Successfully..."); }));
+        Engine::instance().removeFrameHook(hook);
+
+        QVERIFY2(!shown.isEmpty() && shown.first().startsWith("Downloading.. "),
+                 qPrintable(shown.join(", ")));
+        QVERIFY(qAbs(dimmest - 180.0f / 255.0f) < 1e-3f);
+        QVERIFY(!overlay->activeSelf());
+        QCOMPARE(artwork->alpha(), 1.0f);
+        QCOMPARE(tableOpened, 0);
+
+        // The next tap opens the game.
+        tile->getComponent<Button>()->onClick.invoke();
+        QVERIFY(m_fx.stepUntil([&] { return tableOpened == 1; }));
+        ContentSystem::install(nullptr);
+    }
+
+private:
+    void signIn(const QString& name) {
+        PreferenceStore::setString("id", "1001");
+        PreferenceStore::setString("token", "session-1");
+        PreferenceStore::setString("name", name);
+    }
+
+    Profile* openHome() {
+        if (!m_fx.openScene("HomePage"))
+            return nullptr;
+        GameObject* controllers = m_fx.find("Canvas/HomePage");
+        return controllers ? controllers->getComponent<Profile>() : nullptr;
+    }
+
+    QStringList shownTiles() const {
+        QStringList shown;
+        for (const QString& tile : Tiles)
+            if (GameObject* object = m_fx.find("Canvas/gamecontent/" + tile); object && object->activeSelf())
+                shown.push_back(tile);
+        return shown;
+    }
+
+    Json postTo(const std::string& path) {
+        for (const Json& record : m_fx.posts())
+            if (record["path"] == path)
+                return record;
+        return nullptr;
+    }
+
+    AccountFixture m_fx;
+};
+
+QTEST_MAIN(TestHomeScreen)
+#include "tst_HomeScreen.moc"
