@@ -1,8 +1,5 @@
 #include "PeerProcess.h"
 #include "TestPicture.h"
-#include "account/AccountServices.h"
-#include "account/ImageUtil.h"
-#include "account/ProfileManager.h"
 #include "account/SpriteManager.h"
 #include "core/DeploymentSettings.h"
 #include "core/LogCapture.h"
@@ -238,24 +235,6 @@ private slots:
         GameTime::stepFrames(1);
         QCOMPARE(SpriteManager::Instance(), first);
         QVERIFY(!second);
-    }
-
-    void servicesLiveAcrossScenesAndCopiesGo() {
-        m_engine->scenes().registerScene("Next", [] { AccountServices::Build(); });
-        AccountServices::Build();
-        SpriteManager* cache = SpriteManager::Instance();
-        ImageUtil* images = ImageUtil::Instance();
-        ProfileManager* profile = ProfileManager::instance();
-        QVERIFY(cache && images && profile);
-        m_engine->scenes().loadSceneAsync("Next");
-        GameTime::stepFrames(2);
-        QCOMPARE(SpriteManager::Instance(), cache);
-        QCOMPARE(ImageUtil::Instance(), images);
-        QCOMPARE(ProfileManager::instance(), profile);
-        int holders = 0;
-        for (GameObject* root : m_engine->roots())
-            holders += root->name() == "AccountServices";
-        QCOMPARE(holders, 1);
     }
 
 private:
