@@ -3,10 +3,9 @@
 #include "account/ImageUtil.h"
 #include "core/APIManager.h"
 #include "core/Configuration.h"
-#include "engine/Engine.h"
+#include "core/ContentSystem.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
-#include "engine/SceneManager.h"
 
 namespace {
 
@@ -74,7 +73,7 @@ void SpriteManager::SignOutOnOtherDevice() {
         return;
     callones = true;
     ClearUserData();
-    Engine::instance().scenes().loadDownloadableSceneAsync(QStringLiteral("LoginRegister"));
+    ContentSystem::openScene(QStringLiteral("LoginRegister"));
 }
 
 void SpriteManager::PostUserSetting(const QString& path) {

@@ -8,18 +8,10 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 
-namespace {
-
-void openDownloadableScene(const QString& key) {
-    Engine::instance().scenes().loadDownloadableSceneAsync(key);
-}
-
-} // namespace
-
 void AddressableDownload::CheckAndDownload(const QString& scenename) {
     if (ContentSystem::loadUsingLocal()) {
         qCCritical(lcCore) << "LoadUsingLocal";
-        openDownloadableScene(scenename);
+        ContentSystem::openScene(scenename);
         return;
     }
     EventSystem* events = EventSystem::current();
@@ -47,5 +39,5 @@ void AddressableDownload::LoadDynamic(const QString& key) {
         qCInfo(lcCore) << "teenpatti";
         return;
     }
-    openDownloadableScene(LoaderScript::SceneKey(key));
+    ContentSystem::openScene(LoaderScript::SceneKey(key));
 }

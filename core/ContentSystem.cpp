@@ -1,6 +1,7 @@
 #include "core/ContentSystem.h"
 
 #include "core/LoaderUtil.h"
+#include "core/SceneLoader.h"
 #include "engine/ContentCache.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
@@ -33,4 +34,11 @@ ContentCache* ContentSystem::cache() {
 bool ContentSystem::loadUsingLocal() {
     return (s_cache && s_cache->localContent()) ||
            (LoaderUtil::Instance() && LoaderUtil::Instance()->LoadUsingLocal);
+}
+
+void ContentSystem::openScene(const QString& key) {
+    if (Torvik::SceneLoader* loader = Torvik::SceneLoader::Instance())
+        loader->LoadDynamicScene(key);
+    else
+        Engine::instance().scenes().loadDownloadableSceneAsync(key);
 }

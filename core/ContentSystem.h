@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class ContentCache;
 
 // The process's downloadable content: the one content cache that the boot scene, the game tiles and the
@@ -15,4 +17,7 @@ public:
     // The local-content switch, as the scene set it (LoaderUtil) or as the content cache runs: either
     // way nothing is downloaded.
     static bool loadUsingLocal();
+    // Opens a downloadable scene through the scene loader and its loading window, or straight away
+    // when there is no scene loader.
+    static void openScene(const QString& key);
 };

@@ -4,13 +4,11 @@
 #include "core/ContentSystem.h"
 #include "core/LoadingManager.h"
 #include "engine/ContentCache.h"
-#include "engine/Engine.h"
 #include "engine/Format.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/RoutineWaits.h"
-#include "engine/SceneManager.h"
 #include "engine/Text.h"
 
 #include <algorithm>
@@ -141,5 +139,5 @@ void LoaderScript::LoadDynamic(const QString& scene) {
     const QString key = SceneKey(scene);
     if (key == scene)
         qCInfo(lcCore).noquote() << "Name of Load Scene:" << scene;
-    Engine::instance().scenes().loadDownloadableSceneAsync(key);
+    ContentSystem::openScene(key);
 }

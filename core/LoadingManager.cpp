@@ -55,7 +55,7 @@ Routine LoadingManager::Boot() {
     }
     if (ContentSystem::loadUsingLocal()) {
         qCCritical(lcCore) << "::Load Using Local Is Enable::";
-        co_await FinishToFull(TargetScene());
+        co_await FinishToFull();
         co_return;
     }
     const std::shared_ptr<ContentOperation> size = cache->downloadSize(packedTogetherGroupLabel);
@@ -68,7 +68,7 @@ Routine LoadingManager::Boot() {
         qCInfo(lcCore) << "Asset is in Cache !";
         qCInfo(lcCore).noquote() << "Group" << packedTogetherGroupLabel
                                  << "is already cached, loading directly.";
-        co_await RunCachedTransition(TargetScene());
+        co_await RunCachedTransition();
         co_return;
     }
     qCInfo(lcCore).noquote() << Format::text(u"Group {0} needs to be downloaded. Size: {1} bytes.",
@@ -76,7 +76,7 @@ Routine LoadingManager::Boot() {
     co_await DownloadGroup();
 }
 
-Routine LoadingManager::RunCachedTransition(QString target) {
+Routine LoadingManager::RunCachedTransition() {
     for (;;) {
         const double t = Time::time() - startTime;
         if (t >= duration)
@@ -89,7 +89,7 @@ Routine LoadingManager::RunCachedTransition(QString target) {
     }
     if (slider)
         slider->setValue(targetValue);
-    LoadSceneSafely(target);
+    LoadSceneSafely(TargetScene());
 }
 
 Routine LoadingManager::DownloadGroup() {
@@ -121,10 +121,10 @@ Routine LoadingManager::DownloadGroup() {
     qCInfo(lcCore).noquote() << QStringLiteral("Successfully downloaded group: ") + packedTogetherGroupLabel;
     download.reset();
     qCInfo(lcCore) << "Asset is NOT in Cache !";
-    co_await FinishToFull(TargetScene());
+    co_await FinishToFull();
 }
 
-Routine LoadingManager::FinishToFull(QString target) {
+Routine LoadingManager::FinishToFull() {
     const double from = progressBar ? double(progressBar->value()) : 0.0;
     const double begun = Time::time();
     for (;;) {
@@ -134,7 +134,7 @@ Routine LoadingManager::FinishToFull(QString target) {
             break;
         co_await WaitForNextFrame();
     }
-    LoadSceneSafely(target);
+    LoadSceneSafely(TargetScene());
 }
 
 void LoadingManager::UpdateProgress(double fraction) {

@@ -39,11 +39,12 @@ protected:
     void start() override;
 
 private:
+    // Decided when the scene is loaded: a session check may have signed the user out meanwhile.
     static QString TargetScene();
     Routine Boot();
-    Routine RunCachedTransition(QString target);
+    Routine RunCachedTransition();
     Routine DownloadGroup();
-    Routine FinishToFull(QString target);
+    Routine FinishToFull();
     void UpdateProgress(double fraction);
     void LoadSceneSafely(const QString& key);
 };

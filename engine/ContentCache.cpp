@@ -112,46 +112,20 @@ std::shared_ptr<ContentOperation> ContentCache::checkForUpdates() {
 }
 
 std::shared_ptr<ContentOperation> ContentCache::downloadSize(const QString& keyOrLabel) {
-    if (m_localContent)
-        return finishedLater({});
-    auto op = std::make_shared<ContentOperation>();
-    whenCatalogReady([this, op, keyOrLabel](const QString& error) {
-        if (!error.isEmpty()) {
-            op->finish(error);
-            return;
-        }
-        const QList<ContentBundle> bundles = m_catalog->bundlesFor(keyOrLabel);
-        if (bundles.isEmpty()) {
-            op->finish(QStringLiteral("no content for ") + keyOrLabel);
-            return;
-        }
-        qint64 size = 0;
-        for (const ContentBundle& bundle : bundles) {
-            if (!isCached(bundle))
-                size += bundle.size;
-        }
-        op->finish({}, size);
-    });
-    return op;
+    return withBundles(
+        keyOrLabel, [this](const std::shared_ptr<ContentOperation>& op, const QList<ContentBundle>& bundles) {
+            qint64 size = 0;
+            for (const ContentBundle& bundle : bundles) {
+                if (!isCached(bundle))
+                    size += bundle.size;
+            }
+            op->finish({}, size);
+        });
 }
 
 std::shared_ptr<ContentOperation> ContentCache::download(const QString& keyOrLabel) {
-    if (m_localContent)
-        return finishedLater({});
-    auto op = std::make_shared<ContentOperation>();
-    whenCatalogReady([this, op, keyOrLabel](const QString& error) {
-        if (!error.isEmpty()) {
-            op->finish(error);
-            return;
-        }
-        const QList<ContentBundle> bundles = m_catalog->bundlesFor(keyOrLabel);
-        if (bundles.isEmpty()) {
-            op->finish(QStringLiteral("no content for ") + keyOrLabel);
-            return;
-        }
-        runDownload(op, bundles);
-    });
-    return op;
+    return withBundles(keyOrLabel, [this](const std::shared_ptr<ContentOperation>& op,
+                                          const QList<ContentBundle>& bundles) { runDownload(op, bundles); });
 }
 
 bool ContentCache::mount(const QString& keyOrLabel) {
@@ -205,6 +179,25 @@ bool ContentCache::isCached(const ContentBundle& bundle) {
 
 QString ContentCache::resourcePath(const QString& key, const QString& file) {
     return QStringLiteral(":/content/%1/%2").arg(key, file);
+}
+
+std::shared_ptr<ContentOperation> ContentCache::withBundles(const QString& keyOrLabel, BundlesTask task) {
+    if (m_localContent)
+        return finishedLater({});
+    auto op = std::make_shared<ContentOperation>();
+    whenCatalogReady([this, op, keyOrLabel, task = std::move(task)](const QString& error) {
+        if (!error.isEmpty()) {
+            op->finish(error);
+            return;
+        }
+        const QList<ContentBundle> bundles = m_catalog->bundlesFor(keyOrLabel);
+        if (bundles.isEmpty()) {
+            op->finish(QStringLiteral("no content for ") + keyOrLabel);
+            return;
+        }
+        task(op, bundles);
+    });
+    return op;
 }
 
 void ContentCache::loadCachedCatalog() {

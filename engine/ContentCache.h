@@ -61,6 +61,11 @@ private:
     struct Download;
 
     using CatalogWaiter = std::function<void(const QString& error)>;
+    using BundlesTask =
+        std::function<void(const std::shared_ptr<ContentOperation>& op, const QList<ContentBundle>& bundles)>;
+    // An operation that runs the task with the bundles serving a key or label once the catalogue is
+    // ready, or finishes with the reason it cannot; with local content it succeeds at once.
+    std::shared_ptr<ContentOperation> withBundles(const QString& keyOrLabel, BundlesTask task);
     void loadCachedCatalog();
     void whenCatalogReady(CatalogWaiter waiter);
     void fetchCatalog(std::function<void(const QByteArray& body, const QString& error)> done);

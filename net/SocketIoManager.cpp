@@ -183,10 +183,7 @@ void SocketIoManager::onEngineOpen(QByteArrayView payload) {
         if (!self)
             return;
     }
-    std::vector<QPointer<SocketIoSocket>> sockets;
-    for (const auto& [nsp, socket] : m_sockets)
-        sockets.emplace_back(socket);
-    for (const auto& socket : sockets)
+    for (const auto& socket : guardedSockets())
         if (socket && m_state == State::Open)
             socket->onManagerOpen();
 }
@@ -216,10 +213,7 @@ void SocketIoManager::failOpen(const QString& message) {
     emit error(message);
     if (!self)
         return;
-    std::vector<QPointer<SocketIoSocket>> sockets;
-    for (const auto& [nsp, socket] : m_sockets)
-        sockets.emplace_back(socket);
-    for (const auto& socket : sockets)
+    for (const auto& socket : guardedSockets())
         if (socket)
             socket->onManagerError(message);
     if (!self)
@@ -244,14 +238,18 @@ void SocketIoManager::lose(const QString& reason) {
     emit closed(reason);
     if (!self)
         return;
-    std::vector<QPointer<SocketIoSocket>> sockets;
-    for (const auto& [nsp, socket] : m_sockets)
-        sockets.emplace_back(socket);
-    for (const auto& socket : sockets)
+    for (const auto& socket : guardedSockets())
         if (socket)
             socket->onManagerClose(reason);
     if (self && m_options.reconnection && !m_skipReconnect)
         reconnect();
+}
+
+std::vector<QPointer<SocketIoSocket>> SocketIoManager::guardedSockets() const {
+    std::vector<QPointer<SocketIoSocket>> sockets;
+    for (const auto& [nsp, socket] : m_sockets)
+        sockets.emplace_back(socket);
+    return sockets;
 }
 
 void SocketIoManager::dropTransport() {

@@ -5,10 +5,12 @@
 #include "SocketIoPacket.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
 #include <map>
+#include <vector>
 
 class WebSocketClient;
 class SocketIoSocket;
@@ -67,6 +69,8 @@ private:
     void onMessage(QByteArrayView payload);
     void failOpen(const QString& message);
     void lose(const QString& reason);
+    // The joined sockets, guarded: a socket's callback may delete itself or another one.
+    std::vector<QPointer<SocketIoSocket>> guardedSockets() const;
     void dropTransport();
     void reconnect();
     void resetPingTimer();

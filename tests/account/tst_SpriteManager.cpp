@@ -3,6 +3,7 @@
 #include "account/SpriteManager.h"
 #include "core/DeploymentSettings.h"
 #include "core/LogCapture.h"
+#include "core/SceneLoader.h"
 #include "engine/Engine.h"
 #include "engine/PreferenceStore.h"
 #include "engine/SceneManager.h"
@@ -150,6 +151,17 @@ private slots:
         QCOMPARE(m_loginScenes, 1);
     }
 
+    void signOutOpensTheLoginSceneThroughTheSceneLoader() {
+        auto* loader = GameObject::create("SceneLoader")->addComponent<Torvik::SceneLoader>();
+        signIn("1001", "stale", "");
+        m_peer.setJsonReply("/api/User/profile", {{"code", 411}});
+        create();
+        QVERIFY(GameTime::stepUntil([&] { return loader->loading(); }));
+        QVERIFY(
+            GameTime::stepUntil([this] { return m_engine->scenes().activeScene().name == "LoginRegister"; }));
+        QCOMPARE(m_loginScenes, 1);
+    }
+
     void okReplyWithoutUserRecordIsIgnored() {
         signIn("1001", "session-1", "me.png");
         m_peer.setJsonReply("/api/User/profile",
@@ -219,10 +231,10 @@ private slots:
 
     void secondInstanceDestroysItself() {
         SpriteManager* first = create();
-        const Ref<SpriteManager> second(create());
+        const Ref<SpriteManager> second = create();
         GameTime::stepFrames(1);
         QCOMPARE(SpriteManager::Instance(), first);
-        QVERIFY(second.get() == nullptr);
+        QVERIFY(!second);
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "FrameStep.h"
 #include "core/GuiController.h"
 #include "core/GuiFader_v2.h"
 #include "core/PopUpsController.h"
@@ -10,7 +11,6 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
-#include "support/GameTime.h"
 
 #include <QTest>
 
@@ -22,12 +22,6 @@ Q_DECLARE_METATYPE(Torvik::Position)
 Q_DECLARE_METATYPE(Torvik::ScaleType)
 
 namespace {
-
-constexpr float Dt = 0.125f;
-
-void step(int frames = 1) {
-    GameTime::stepFrames(frames, Dt);
-}
 
 int g_destroyed = 0;
 

@@ -1,3 +1,4 @@
+#include "FrameStep.h"
 #include "core/SimpleTween.h"
 #include "core/TweenExt.h"
 #include "engine/Engine.h"
@@ -12,18 +13,6 @@
 using namespace Torvik;
 
 Q_DECLARE_METATYPE(Torvik::CancelCondition)
-
-namespace {
-
-// A frame length that floats hold exactly, so frame counts are exact.
-constexpr float Dt = 0.125f;
-
-void step(int frames = 1) {
-    for (int i = 0; i < frames; ++i)
-        Engine::instance().step(Dt);
-}
-
-} // namespace
 
 // The kit's tween manager and its pooled tweens, on hand-stepped game time.
 class TestSimpleTween : public QObject {

@@ -1,3 +1,4 @@
+#include "FrameStep.h"
 #include "core/GUIMusicSoundButtonBehavior.h"
 #include "core/PopUpsController.h"
 #include "core/SoundMaster.h"
@@ -7,7 +8,6 @@
 #include "engine/PreferenceStore.h"
 #include "engine/RecordingAudioBackend.h"
 #include "engine/Text.h"
-#include "support/GameTime.h"
 
 #include <QTest>
 
@@ -16,12 +16,6 @@
 using namespace Torvik;
 
 namespace {
-
-constexpr float Dt = 0.125f;
-
-void step(int frames = 1) {
-    GameTime::stepFrames(frames, Dt);
-}
 
 AudioClip loaded(const QString& path) {
     const Task<AudioClip> task = AudioClip::load(path);

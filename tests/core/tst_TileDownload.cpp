@@ -3,6 +3,7 @@
 #include "core/AddressableDownload.h"
 #include "core/ContentSystem.h"
 #include "core/LoaderScript.h"
+#include "core/SceneLoader.h"
 #include "engine/ContentCache.h"
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
@@ -94,6 +95,15 @@ private slots:
         tile->CheckAndDownload("HomePage");
         QVERIFY(GameTime::stepUntil([this] { return activeScene() == "HomePage"; }, 1.0));
         QVERIFY(m_platform.callsNamed("showToast").isEmpty());
+    }
+
+    void sceneOpensThroughTheSceneLoader() {
+        downloadGroup();
+        auto* loader = GameObject::create("SceneLoader")->addComponent<Torvik::SceneLoader>();
+        LoaderScript* tile = makeTile(3);
+        tile->CheckAndDownload("HomePage");
+        QVERIFY(GameTime::stepUntil([&] { return loader->loading(); }, 1.0));
+        QVERIFY(GameTime::stepUntil([this] { return activeScene() == "HomePage"; }, 5.0));
     }
 
     void firstTapDownloadsWithProgressAndTheNextOpens() {

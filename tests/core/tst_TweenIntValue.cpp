@@ -1,3 +1,4 @@
+#include "FrameStep.h"
 #include "core/TweenIntValue.h"
 #include "core/TweenLongValue.h"
 #include "engine/Engine.h"
@@ -7,17 +8,6 @@
 #include <memory>
 
 using namespace Torvik;
-
-namespace {
-
-constexpr float Dt = 0.125f;
-
-void step(int frames = 1) {
-    for (int i = 0; i < frames; ++i)
-        Engine::instance().step(Dt);
-}
-
-} // namespace
 
 // Whole-number counters shown through the kit's tweens.
 class TestTweenIntValue : public QObject {

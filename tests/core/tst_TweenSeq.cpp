@@ -1,3 +1,4 @@
+#include "FrameStep.h"
 #include "core/ParallelTween.h"
 #include "core/TweenExt.h"
 #include "core/TweenSeq.h"
@@ -11,13 +12,6 @@
 using namespace Torvik;
 
 namespace {
-
-constexpr float Dt = 0.125f;
-
-void step(int frames = 1) {
-    for (int i = 0; i < frames; ++i)
-        Engine::instance().step(Dt);
-}
 
 // A step that notes its start and its end in log and takes frames frames of game time.
 TweenSeq::Step timedStep(QStringList& log, const QString& name, int frames) {
