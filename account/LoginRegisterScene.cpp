@@ -156,11 +156,24 @@ void LoginRegisterScene::build() {
     buildSignUpPanel(ui, auth, codes, signUp);
     buildForgotPanels(ui, auth, codes, forgotMobile, forgotCode);
 
-    ui.button(logIn, QStringLiteral("ForgotPasswordButton"), switchPanels(auth, logIn, forgotMobile));
-    ui.button(logIn, QStringLiteral("SignUpLink"), switchPanels(auth, logIn, signUp));
-    ui.button(signUp, QStringLiteral("LogInLink"), switchPanels(auth, signUp, logIn));
-    ui.button(forgotMobile, QStringLiteral("BackButton"), switchPanels(auth, forgotMobile, logIn));
-    ui.button(forgotCode, QStringLiteral("BackButton"), switchPanels(auth, forgotCode, logIn));
+    // Leaving a panel empties what was typed into it.
+    Button* forgot = ui.button(logIn, QStringLiteral("ForgotPasswordButton"),
+                               call(auth, &AuthManager::OnClickClearDatainLogin));
+    forgot->onClick.addListener(switchPanels(auth, logIn, forgotMobile));
+    Button* toSignUp =
+        ui.button(logIn, QStringLiteral("SignUpLink"), call(auth, &AuthManager::OnClickClearDatainLogin));
+    toSignUp->onClick.addListener(switchPanels(auth, logIn, signUp));
+    Button* toLogIn =
+        ui.button(signUp, QStringLiteral("LogInLink"), call(auth, &AuthManager::OnClearSignUpDetails));
+    toLogIn->onClick.addListener(switchPanels(auth, signUp, logIn));
+    const Ref<OtpManager> inputs(codes);
+    for (GameObject* forgotPanel : {forgotMobile, forgotCode}) {
+        Button* back = ui.button(forgotPanel, QStringLiteral("BackButton"), [inputs] {
+            if (inputs)
+                inputs->ClearOTPDetails();
+        });
+        back->onClick.addListener(switchPanels(auth, forgotPanel, logIn));
+    }
 
     signUp->setActive(false);
     forgotMobile->setActive(false);

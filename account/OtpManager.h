@@ -17,15 +17,6 @@ public:
     struct ForgotDetails {
         Ref<InputField> MobileInputfield;
     };
-    struct OtpOutputs {
-        QString message;
-        int otp_id = 0;
-        int code = 0;
-    };
-    struct ForgotOutputs {
-        QString message;
-        int code = 0;
-    };
 
     static OtpManager* Instance() { return s_instance.get(); }
 
@@ -35,9 +26,6 @@ public:
     // Set by the scene.
     OtpDetails OtpDetail;
     ForgotDetails ForgotDetial;
-
-    OtpOutputs OtpOutput;
-    ForgotOutputs ForgotOutput;
 
 protected:
     void awake() override { s_instance = this; }

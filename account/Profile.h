@@ -56,7 +56,6 @@ public:
 
     // The switch names the server turned on, after the last switch reply.
     const QStringList& activeGameNames() const { return activegamenames; }
-    const newLogInOutputs& lastProfile() const { return LogInOutput; }
 
     // Set by the scene.
     Ref<Image> profilepic;

@@ -16,13 +16,8 @@ SceneLayout SceneLayout::load(const QString& key) {
         qCWarning(lcAccount) << "the scene data of" << key << "is not a JSON object";
         return {};
     }
-    return fromJson(std::move(data));
-}
-
-SceneLayout SceneLayout::fromJson(Json data) {
     SceneLayout layout;
-    if (data.is_object())
-        layout.m_data = std::move(data);
+    layout.m_data = std::move(data);
     return layout;
 }
 

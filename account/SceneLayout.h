@@ -18,7 +18,6 @@ public:
     SceneLayout() = default;
     // The scene data of key, or empty data (logged) when the content is missing or not a JSON object.
     static SceneLayout load(const QString& key);
-    static SceneLayout fromJson(Json data);
 
     const Json& data() const { return m_data; }
     std::optional<QRectF> rect(const QString& path) const;

@@ -1,6 +1,7 @@
 #include "AccountFixture.h"
 #include "account/AuthManager.h"
 #include "account/OtpManager.h"
+#include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
@@ -415,6 +416,24 @@ private slots:
         QVERIFY(auth->number_otp->text().isEmpty());
         QVERIFY(auth->OtpTMPInput_Text->text().isEmpty());
         QVERIFY(auth->password_text->text().isEmpty());
+    }
+
+    void leavingTheSignUpPanelKeepsTheReferralAndEmail() {
+        AuthManager* auth = openLogin();
+        QVERIFY(auth);
+        fillSignUp(auth, {"Asha", "9876543210", "pw1", "asha@example.com"});
+        auth->SignUpDetail.ReferralCodeInputfield->setText("AB12");
+        auth->SignUpDetail.SignUpPnl->setActive(true);
+
+        m_fx.find("Canvas/SignUpPnl/LogInLink")->getComponent<Button>()->onClick.invoke();
+
+        QVERIFY(auth->SignUpDetail.NameInputfield->text().isEmpty());
+        QVERIFY(auth->SignUpDetail.MobileInputfield->text().isEmpty());
+        QVERIFY(auth->SignUpDetail.PasswordInputfield->text().isEmpty());
+        QCOMPARE(auth->SignUpDetail.EmailAddInputfield->text(), QString("asha@example.com"));
+        QCOMPARE(auth->SignUpDetail.ReferralCodeInputfield->text(), QString("AB12"));
+        QVERIFY(auth->LogInDetail.LogInPnl->activeSelf());
+        QVERIFY(!auth->SignUpDetail.SignUpPnl->activeSelf());
     }
 
     void showPasswordSwitchesBothInputs() {
