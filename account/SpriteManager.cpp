@@ -85,8 +85,11 @@ Routine SpriteManager::LoadSettings(QString path) {
                           {QStringLiteral("token"), Configuration::GetToken()}};
     const UserSettingOutPuts reply =
         co_await APIManager::Post<UserSettingOutPuts>(Configuration::AdminUrl(path.toStdString()), form);
-    PreferenceStore::setString(QStringLiteral("MyUPIAddress"), reply.setting.upi_id);
-    PreferenceStore::save();
+    // A refused reply carries no settings row: keep the address the last accepted one stored.
+    if (reply.code == 200) {
+        PreferenceStore::setString(QStringLiteral("MyUPIAddress"), reply.setting.upi_id);
+        PreferenceStore::save();
+    }
     app_banner.clear();
     for (const AppBanner& banner : reply.app_banner)
         app_banner.push_back(co_await ImageUtil::GetSpriteFromURLAsync(

@@ -129,6 +129,18 @@ private slots:
         QVERIFY(!hasRequest("GET /data/post/"));
     }
 
+    void refusedSettingsReplyKeepsTheStoredUpiAddress() {
+        signIn("1001", "session-1", "");
+        PreferenceStore::setString("MyUPIAddress", "kept@upi");
+        m_peer.setJsonReply("/api/User/profile", {{"user_data", {{{"id", "1001"}}}}, {"code", 200}});
+        m_peer.setJsonReply("/api/user/setting", {{"message", "Try later"}, {"code", 500}});
+        create();
+        QVERIFY(GameTime::stepUntil([this] { return hasRequest("POST /api/user/setting"); }));
+        // Let the refusal arrive and be handled.
+        GameTime::stepUntil([] { return false; }, 0.5, GameTime::Frame, 200);
+        QCOMPARE(PreferenceStore::getString("MyUPIAddress"), QString("kept@upi"));
+    }
+
     void repeated411SignsOutOnce() {
         signIn("1001", "stale", "me.png");
         m_peer.setJsonReply("/api/User/profile", {{"message", "Logged in on another device"}, {"code", 411}});
