@@ -249,9 +249,6 @@ void HomePageScene::build() {
     const UiFactory ui(layout);
 
     GameObject* canvas = ui.canvas(QStringLiteral("Canvas"));
-    ui.fill(canvas, QStringLiteral("Background"))
-        ->addComponent<Image>()
-        ->setColor(layout.color("background", Qt::black));
 
     // The controllers wake once their scene references are set: the object starts inactive.
     GameObject* controllers =

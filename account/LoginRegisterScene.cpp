@@ -136,9 +136,6 @@ void LoginRegisterScene::build() {
     const UiFactory ui(layout);
 
     GameObject* canvas = ui.canvas(QStringLiteral("Canvas"));
-    ui.fill(canvas, QStringLiteral("Background"))
-        ->addComponent<Image>()
-        ->setColor(layout.color("background", Qt::black));
     GameObject* logIn = ui.panel(canvas, QStringLiteral("LogInPnl"))->gameObject();
     GameObject* signUp = ui.panel(canvas, QStringLiteral("SignUpPnl"))->gameObject();
     GameObject* forgotMobile = ui.panel(canvas, QStringLiteral("password_panel"))->gameObject();

@@ -24,6 +24,9 @@ void stretch(RectTransform* rect, float inset = 0.0f) {
 GameObject* UiFactory::canvas(const QString& name) const {
     GameObject* root = GameObject::create(name, nullptr, GameObject::TransformKind::Rect);
     root->addComponent<Canvas>();
+    fill(root, QStringLiteral("Background"))
+        ->addComponent<Image>()
+        ->setColor(m_layout.color("background", Qt::black));
     return root;
 }
 

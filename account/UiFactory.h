@@ -22,7 +22,7 @@ class UiFactory {
 public:
     explicit UiFactory(const SceneLayout& layout) : m_layout(layout) {}
 
-    // A scene root that draws over the screen.
+    // A scene root that draws over the screen, its "Background" filled with the data's "background" colour.
     GameObject* canvas(const QString& name) const;
     // An empty rectangle.
     GameObject* node(GameObject* parent, const QString& name) const;
