@@ -1,4 +1,5 @@
 #include "BuiltContent.h"
+#include "ContentHost.h"
 #include "LogCapture.h"
 #include "PeerProcess.h"
 #include "core/BootScene.h"
@@ -72,25 +73,17 @@ private slots:
     }
 
     void init() {
-        m_peer.reset();
-        m_peer.serveStatic("/content", BuiltContent::hostDir());
         PreferenceStore::deleteAll();
         Platform::install(&m_platform);
         m_platform.clearCalls();
-        m_cacheDir = std::make_unique<QTemporaryDir>();
-        m_engine = std::make_unique<Engine>();
-        m_cache = std::make_unique<ContentCache>(QUrl(m_peer.baseUrl() + "/content"), m_cacheDir->path());
-        ContentSystem::install(m_cache.get());
-        SceneManager& scenes = m_engine->scenes();
+        m_content.open(m_peer);
+        SceneManager& scenes = m_content.engine->scenes();
         scenes.registerScene(BootScene::name(), BootScene::Build);
         m_missingScene.clear();
     }
 
     void cleanup() {
-        ContentSystem::install(nullptr);
-        m_engine.reset();
-        m_cache.reset();
-        m_cacheDir.reset();
+        m_content.close();
         Platform::install(nullptr);
     }
 
@@ -128,7 +121,7 @@ private slots:
         Ref<GameObject> panel = boot->panel;
         float lastBarValue = -1.0f;
         bool panelShown = false;
-        const int hook = m_engine->addFrameHook(FramePhase::AfterLateUpdate, [&] {
+        const int hook = m_content.engine->addFrameHook(FramePhase::AfterLateUpdate, [&] {
             if (bar)
                 lastBarValue = bar->value();
             if (panel && panel->activeSelf())
@@ -140,7 +133,7 @@ private slots:
         QCOMPARE(activeScene(), BootScene::name());
 
         QVERIFY(GameTime::stepUntil([this] { return activeScene() == "HomePage"; }, 5.0));
-        m_engine->removeFrameHook(hook);
+        m_content.engine->removeFrameHook(hook);
         QVERIFY2(Time::time() >= 2.0 && Time::time() < 2.0 + 3 * GameTime::Frame,
                  qPrintable(QString::number(Time::time())));
         QCOMPARE(lastBarValue, 1.0f);
@@ -166,7 +159,7 @@ private slots:
         Ref<GameObject> panel = boot->panel;
         QStringList shown;
         bool panelShown = false;
-        const int hook = m_engine->addFrameHook(FramePhase::AfterLateUpdate, [&] {
+        const int hook = m_content.engine->addFrameHook(FramePhase::AfterLateUpdate, [&] {
             if (label && !label->text().isEmpty() && (shown.isEmpty() || shown.last() != label->text()))
                 shown << label->text();
             if (panel && panel->activeSelf())
@@ -176,7 +169,7 @@ private slots:
         // The network first, then the game time of the finish.
         QVERIFY(GameTime::stepUntil([&] { return log.contains("Asset is NOT in Cache !"); }));
         QVERIFY(GameTime::stepUntil([this] { return activeScene() == "LoginRegister"; }, 2.0));
-        m_engine->removeFrameHook(hook);
+        m_content.engine->removeFrameHook(hook);
 
         QVERIFY(panelShown);
         const QRegularExpression form("^Downloading\\.\\. (\\d+)%$");
@@ -212,7 +205,7 @@ private slots:
     void groupCachedBetweenTheSizeQueriesKeepsTheSignedInUserHome() {
         PreferenceStore::setString("id", "1001");
         LogCapture log;
-        const QString bundles = m_cacheDir->filePath("bundles");
+        const QString bundles = m_content.cacheDir->filePath("bundles");
         LogHook placeBundle([bundles](const QString& line) {
             if (!line.contains("needs to be downloaded"))
                 return;
@@ -228,14 +221,14 @@ private slots:
     }
 
     void finishFromAFullBarShowsHundredForAFifthOfASecond() {
-        m_cache->setLocalContent(true);
+        m_content.cache->setLocalContent(true);
         LogCapture log;
         LoadingManager* boot = openBoot();
         boot->progressBar->setValue(1.0f);
         Ref<Text> label = boot->progressText;
         QStringList shown;
         double firstShown = -1.0;
-        const int hook = m_engine->addFrameHook(FramePhase::AfterLateUpdate, [&] {
+        const int hook = m_content.engine->addFrameHook(FramePhase::AfterLateUpdate, [&] {
             if (label && !label->text().isEmpty()) {
                 if (firstShown < 0)
                     firstShown = Time::time();
@@ -243,7 +236,7 @@ private slots:
             }
         });
         QVERIFY(GameTime::stepUntil([this] { return activeScene() == "LoginRegister"; }, 2.0));
-        m_engine->removeFrameHook(hook);
+        m_content.engine->removeFrameHook(hook);
         QVERIFY(log.contains("::Load Using Local Is Enable::"));
         QVERIFY(!shown.isEmpty());
         for (const QString& text : shown)
@@ -288,24 +281,24 @@ private:
     LoadingManager* openBoot() {
         for (const QString key : {"HomePage", "LoginRegister"})
             if (key != m_missingScene)
-                m_engine->scenes().registerDownloadableScene(
+                m_content.engine->scenes().registerDownloadableScene(
                     key, [key] { GameObject::create(key + " stand-in"); });
-        m_engine->scenes().loadSceneAsync(BootScene::name());
+        m_content.engine->scenes().loadSceneAsync(BootScene::name());
         GameTime::stepFrames(1);
-        GameObject* controller = m_engine->find("LoadingManager");
+        GameObject* controller = m_content.engine->find("LoadingManager");
         return controller ? controller->getComponent<LoadingManager>() : nullptr;
     }
 
-    QString activeScene() const { return m_engine->scenes().activeScene().name; }
+    QString activeScene() const { return m_content.engine->scenes().activeScene().name; }
 
     void downloadGroup() {
-        const auto download = m_cache->download("Login-Home");
+        const auto download = m_content.cache->download("Login-Home");
         QVERIFY(GameTime::pumpUntil([&] { return download->isDone(); }));
         QVERIFY2(download->succeeded(), qPrintable(download->error()));
     }
 
     qint64 sizeOf(const QString& label) {
-        const auto size = m_cache->downloadSize(label);
+        const auto size = m_content.cache->downloadSize(label);
         GameTime::pumpUntil([&] { return size->isDone(); });
         return size->succeeded() ? size->result() : -1;
     }
@@ -313,9 +306,7 @@ private:
     PeerProcess m_peer;
     QString m_missingScene;
     RecordingPlatform m_platform;
-    std::unique_ptr<QTemporaryDir> m_cacheDir;
-    std::unique_ptr<Engine> m_engine;
-    std::unique_ptr<ContentCache> m_cache;
+    ContentHost m_content;
 };
 
 QTEST_GUILESS_MAIN(TestBoot)

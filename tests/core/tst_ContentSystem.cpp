@@ -1,4 +1,5 @@
 #include "BuiltContent.h"
+#include "ContentHost.h"
 #include "LogCapture.h"
 #include "PeerProcess.h"
 #include "core/AddressableUpdater.h"
@@ -27,38 +28,29 @@ private slots:
     }
 
     void init() {
-        m_peer.reset();
-        m_peer.serveStatic("/content", BuiltContent::hostDir());
-        m_cacheDir = std::make_unique<QTemporaryDir>();
-        m_engine = std::make_unique<Engine>();
-        m_cache = std::make_unique<ContentCache>(QUrl(m_peer.baseUrl() + "/content"), m_cacheDir->path());
-        ContentSystem::install(m_cache.get());
-        m_engine->scenes().registerDownloadableScene("HomePage", [] { GameObject::create("Home stand-in"); });
-        m_engine->scenes().registerDownloadableScene("Unlisted",
-                                                     [] { GameObject::create("Unlisted stand-in"); });
+        m_content.open(m_peer);
+        m_content.engine->scenes().registerDownloadableScene("HomePage",
+                                                             [] { GameObject::create("Home stand-in"); });
+        m_content.engine->scenes().registerDownloadableScene("Unlisted",
+                                                             [] { GameObject::create("Unlisted stand-in"); });
     }
 
-    void cleanup() {
-        ContentSystem::install(nullptr);
-        m_engine.reset();
-        m_cache.reset();
-        m_cacheDir.reset();
-    }
+    void cleanup() { m_content.close(); }
 
     void downloadableSceneLoadsOnlyOnceItsContentIsHere() {
         QVERIFY(load("HomePage")->failed());
-        const auto download = m_cache->download("Login-Home");
+        const auto download = m_content.cache->download("Login-Home");
         QVERIFY(GameTime::pumpUntil([&] { return download->isDone(); }));
         QVERIFY(download->succeeded());
         QVERIFY(!load("HomePage")->failed());
-        QCOMPARE(m_engine->scenes().activeScene().name, QString("HomePage"));
-        QVERIFY(m_engine->find("Home stand-in"));
+        QCOMPARE(m_content.engine->scenes().activeScene().name, QString("HomePage"));
+        QVERIFY(m_content.engine->find("Home stand-in"));
         // A key that no bundle serves never loads.
         QVERIFY(load("Unlisted")->failed());
     }
 
     void localContentLoadsWithoutDownloading() {
-        m_cache->setLocalContent(true);
+        m_content.cache->setLocalContent(true);
         QVERIFY(!load("HomePage")->failed());
         QVERIFY(m_peer.httpRecords().empty());
     }
@@ -91,7 +83,7 @@ private slots:
         GameObject::create("Updater")->addComponent<AddressableUpdater>();
         QVERIFY(GameTime::stepUntil([this] { return m_peer.httpRecords().size() == 1; }));
         // A second check asked after the updater's: once it is answered, so is the updater's.
-        const auto probe = m_cache->checkForUpdates();
+        const auto probe = m_content.cache->checkForUpdates();
         QVERIFY(GameTime::pumpUntil([&] { return probe->isDone(); }));
         GameTime::stepFrames(3);
         QCOMPARE(log.contains("Catalogs updated successfully."), replaced);
@@ -100,26 +92,24 @@ private slots:
 
 private:
     std::shared_ptr<SceneLoadOperation> load(const QString& key) {
-        auto operation = m_engine->scenes().loadDownloadableSceneAsync(key);
+        auto operation = m_content.engine->scenes().loadDownloadableSceneAsync(key);
         GameTime::stepFrames(2);
         return operation;
     }
 
     void writeCachedCatalog(const QByteArray& json) {
-        QFile file(m_cacheDir->filePath("catalog.json"));
+        QFile file(m_content.cacheDir->filePath("catalog.json"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(json);
     }
 
     QByteArray readCachedCatalog() {
-        QFile file(m_cacheDir->filePath("catalog.json"));
+        QFile file(m_content.cacheDir->filePath("catalog.json"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     PeerProcess m_peer;
-    std::unique_ptr<QTemporaryDir> m_cacheDir;
-    std::unique_ptr<Engine> m_engine;
-    std::unique_ptr<ContentCache> m_cache;
+    ContentHost m_content;
 };
 
 QTEST_GUILESS_MAIN(TestContentSystem)

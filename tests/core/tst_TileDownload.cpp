@@ -1,4 +1,5 @@
 #include "BuiltContent.h"
+#include "ContentHost.h"
 #include "PeerProcess.h"
 #include "core/AddressableDownload.h"
 #include "core/ContentSystem.h"
@@ -31,25 +32,18 @@ private slots:
     }
 
     void init() {
-        m_peer.reset();
-        m_peer.serveStatic("/content", BuiltContent::hostDir());
         Platform::install(&m_platform);
         m_platform.clearCalls();
-        m_cacheDir = std::make_unique<QTemporaryDir>();
-        m_engine = std::make_unique<Engine>();
-        m_cache = std::make_unique<ContentCache>(QUrl(m_peer.baseUrl() + "/content"), m_cacheDir->path());
-        ContentSystem::install(m_cache.get());
-        m_engine->scenes().registerScene("Home screen", [] {});
-        m_engine->scenes().registerDownloadableScene("HomePage", [] { GameObject::create("Home stand-in"); });
-        m_engine->scenes().loadSceneAsync("Home screen");
+        m_content.open(m_peer);
+        m_content.engine->scenes().registerScene("Home screen", [] {});
+        m_content.engine->scenes().registerDownloadableScene("HomePage",
+                                                             [] { GameObject::create("Home stand-in"); });
+        m_content.engine->scenes().loadSceneAsync("Home screen");
         GameTime::stepFrames(1);
     }
 
     void cleanup() {
-        ContentSystem::install(nullptr);
-        m_engine.reset();
-        m_cache.reset();
-        m_cacheDir.reset();
+        m_content.close();
         Platform::install(nullptr);
     }
 
@@ -117,7 +111,7 @@ private slots:
         Ref<Image> artwork = tile->AllImages.front();
         QStringList shown;
         float dimmest = 1.0f;
-        const int hook = m_engine->addFrameHook(FramePhase::AfterLateUpdate, [&] {
+        const int hook = m_content.engine->addFrameHook(FramePhase::AfterLateUpdate, [&] {
             if (label && tile->Panel->activeSelf() && !label->text().isEmpty() &&
                 (shown.isEmpty() || shown.last() != label->text()))
                 shown << label->text();
@@ -127,7 +121,7 @@ private slots:
 
         tile->CheckAndDownload("HomePage");
         QVERIFY(GameTime::stepUntil([this] { return !m_platform.callsNamed("showToast").isEmpty(); }));
-        m_engine->removeFrameHook(hook);
+        m_content.engine->removeFrameHook(hook);
 
         QCOMPARE(m_platform.callsNamed("showToast").first().args.first().toString(),
                  QString("Download Successfully..."));
@@ -169,7 +163,7 @@ private slots:
     }
 
     void homeScreenEntryWithLocalContentOpensTheKeyAsGiven() {
-        m_cache->setLocalContent(true);
+        m_content.cache->setLocalContent(true);
         auto* entry = GameObject::create("AddressableDownload")->addComponent<AddressableDownload>();
         entry->CheckAndDownload("HomePage");
         QVERIFY(GameTime::stepUntil([this] { return activeScene() == "HomePage"; }, 1.0));
@@ -198,19 +192,17 @@ private:
         return tile->addComponent<LoaderScript>();
     }
 
-    QString activeScene() const { return m_engine->scenes().activeScene().name; }
+    QString activeScene() const { return m_content.engine->scenes().activeScene().name; }
 
     void downloadGroup() {
-        const auto download = m_cache->download("Login-Home");
+        const auto download = m_content.cache->download("Login-Home");
         QVERIFY(GameTime::pumpUntil([&] { return download->isDone(); }));
         QVERIFY(download->succeeded());
     }
 
     PeerProcess m_peer;
     RecordingPlatform m_platform;
-    std::unique_ptr<QTemporaryDir> m_cacheDir;
-    std::unique_ptr<Engine> m_engine;
-    std::unique_ptr<ContentCache> m_cache;
+    ContentHost m_content;
 };
 
 QTEST_GUILESS_MAIN(TestTileDownload)
