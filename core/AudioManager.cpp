@@ -3,9 +3,9 @@
 #include "core/AudioUtil.h"
 #include "core/Configuration.h"
 #include "engine/AudioSource.h"
+#include "engine/FieldList.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/ObjectMap.h"
 #include "engine/PreferenceStore.h"
 
 #include <algorithm>
@@ -185,7 +185,7 @@ void AudioManager::PlayCarRacingSound() {
     PlayEffect(Car_Racing_source);
 }
 
-void AudioManager::remapReferences(const ObjectMap& copies) {
-    copies.remap(bgAudioSource);
-    copies.remap(planetakeof);
+void AudioManager::declareFields(FieldList& fields) {
+    fields.ref("bgAudioSource", bgAudioSource);
+    fields.ref("planetakeof", planetakeof);
 }

@@ -1,9 +1,9 @@
 #include "core/AudioSourcePool.h"
 
 #include "engine/AudioSource.h"
+#include "engine/FieldList.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/ObjectMap.h"
 
 void AudioSourcePool::awake() {
     AudioSourcePool* existing = s_instance.get();
@@ -53,6 +53,6 @@ void AudioSourcePool::ReturnAudioSource(AudioSource* source) {
     source->gameObject()->setActive(false);
 }
 
-void AudioSourcePool::remapReferences(const ObjectMap& copies) {
-    copies.remap(audioSourcePrefab);
+void AudioSourcePool::declareFields(FieldList& fields) {
+    fields.ref("audioSourcePrefab", audioSourcePrefab);
 }

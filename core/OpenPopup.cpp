@@ -1,5 +1,6 @@
 #include "core/OpenPopup.h"
 
+#include "engine/FieldList.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Tweens.h"
@@ -56,4 +57,8 @@ void OpenPopup::OnCloseObject(GameObject* _Penal) {
             object->transform()->setLocalScale(QVector3D(1, 1, 1));
         }
     });
+}
+
+void OpenPopup::declareFields(FieldList& fields) {
+    fields.ref("Penal", Penal);
 }

@@ -7,9 +7,9 @@
 #include "core/PSlider.h"
 #include "core/PopUpsController.h"
 #include "engine/Engine.h"
+#include "engine/FieldList.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/ObjectMap.h"
 #include "engine/RoutineWaits.h"
 #include "engine/SceneLoadOperation.h"
 #include "engine/SceneManager.h"
@@ -206,9 +206,9 @@ void SceneLoader::HandleInternetRestored() {
     CommonUtil::ShowToast(QStringLiteral("Back To Online!"));
 }
 
-void SceneLoader::remapReferences(const ObjectMap& copies) {
-    copies.remap(LoadGroupPrefab);
-    copies.remap(InternetPenal);
+void SceneLoader::declareFields(FieldList& fields) {
+    fields.ref("LoadGroupPrefab", LoadGroupPrefab);
+    fields.ref("InternetPenal", InternetPenal);
 }
 
 } // namespace Torvik

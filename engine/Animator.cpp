@@ -1,5 +1,7 @@
 #include "engine/Animator.h"
 
+#include "engine/FieldList.h"
+
 #include <QJsonArray>
 
 #include "engine/Log.h"
@@ -130,7 +132,7 @@ void Animator::update() {
         enter(state.next, 0.0f);
 }
 
-void Animator::inspect(QJsonObject& state) const {
-    state["state"] = m_current;
-    state["history"] = QJsonArray::fromStringList(m_history);
+void Animator::declareFields(FieldList& fields) {
+    fields.value("state", m_current);
+    fields.value("history", m_history);
 }

@@ -1,6 +1,6 @@
 #include "engine/Slider.h"
 
-#include "engine/ObjectMap.h"
+#include "engine/FieldList.h"
 #include "engine/RectTransform.h"
 #include "engine/RectTransformUtility.h"
 
@@ -57,10 +57,11 @@ void Slider::setHandleRect(RectTransform* rect) {
     updateVisuals();
 }
 
-void Slider::remapReferences(const ObjectMap& copies) {
-    Selectable::remapReferences(copies);
-    copies.remap(m_fillRect);
-    copies.remap(m_handleRect);
+void Slider::declareFields(FieldList& fields) {
+    Selectable::declareFields(fields);
+    fields.ref("fillRect", m_fillRect);
+    fields.ref("handleRect", m_handleRect);
+    fields.value("value", m_value);
 }
 
 void Slider::onEnable() {
@@ -131,9 +132,4 @@ void Slider::updateVisuals() {
         handle->setAnchorMin(low);
         handle->setAnchorMax(high);
     }
-}
-
-void Slider::inspect(QJsonObject& state) const {
-    state["value"] = double(m_value);
-    state["interactable"] = isInteractable();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Cloneable.h"
-#include "engine/Inspectable.h"
 #include "engine/Listeners.h"
 #include "engine/RectTransform.h"
 #include "engine/Selectable.h"
@@ -9,7 +8,7 @@
 // A value between minValue and maxValue that a player sets by pressing or dragging along the slider's
 // rectangle. The fill rectangle stretches from the start edge to the value, the handle sits at the value
 // (both through their anchors, inside their parents).
-class Slider : public Cloneable<Slider, Selectable>, public IDragHandler, public Inspectable {
+class Slider : public Cloneable<Slider, Selectable>, public IDragHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -35,11 +34,8 @@ public:
 
     Listeners<float> onValueChanged;
 
-    void remapReferences(const ObjectMap& copies) override;
-
-    void inspect(QJsonObject& state) const override;
-
 protected:
+    void declareFields(FieldList& fields) override;
     void onEnable() override;
     void onPointerDown(PointerEventData& event) override;
     void onDrag(PointerEventData& event) override;
