@@ -1,9 +1,6 @@
 #include "engine/Animator.h"
 
 #include "engine/FieldList.h"
-
-#include <QJsonArray>
-
 #include "engine/Log.h"
 #include "engine/Time.h"
 

@@ -150,6 +150,7 @@ void InputField::declareFields(FieldList& fields) {
     Selectable::declareFields(fields);
     fields.ref("textComponent", m_textComponent);
     fields.ref("placeholder", m_placeholder);
+    // The masked text for a password: secrets stay out of the dump.
     fields.value("text", [this] { return displayedText(); });
     fields.value("focused", m_focused);
 }

@@ -1,9 +1,6 @@
 #include "engine/ScrollRect.h"
 
 #include "engine/FieldList.h"
-
-#include <QJsonArray>
-
 #include "engine/RectTransformUtility.h"
 
 #include <algorithm>
