@@ -1,4 +1,4 @@
-#include "account/SceneLayout.h"
+#include "core/SceneLayout.h"
 
 #include "engine/ContentCache.h"
 #include "engine/Log.h"
@@ -8,12 +8,12 @@
 SceneLayout SceneLayout::load(const QString& key) {
     QFile file(ContentCache::resourcePath(key, QStringLiteral("scene.json")));
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcAccount) << "no scene data for" << key;
+        qCWarning(lcCore) << "no scene data for" << key;
         return {};
     }
     Json data = Json::parse(file.readAll().toStdString(), nullptr, false);
     if (data.is_discarded() || !data.is_object()) {
-        qCWarning(lcAccount) << "the scene data of" << key << "is not a JSON object";
+        qCWarning(lcCore) << "the scene data of" << key << "is not a JSON object";
         return {};
     }
     SceneLayout layout;
