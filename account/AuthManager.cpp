@@ -2,6 +2,7 @@
 
 #include "account/AuthChecks.h"
 #include "account/ImageUtil.h"
+#include "account/Log.h"
 #include "account/OtpManager.h"
 #include "account/ReferralCapture.h"
 #include "account/SpriteManager.h"
@@ -12,7 +13,6 @@
 #include "core/InternetMonitor.h"
 #include "core/SceneLoader.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/PreferenceStore.h"
 #include "engine/SceneManager.h"

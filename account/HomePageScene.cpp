@@ -1,5 +1,6 @@
 #include "account/HomePageScene.h"
 
+#include "account/Log.h"
 #include "account/Profile.h"
 #include "account/SceneLayout.h"
 #include "account/Tournamenttypedata.h"
@@ -13,7 +14,6 @@
 #include "engine/GridLayoutGroup.h"
 #include "engine/HorizontalLayoutGroup.h"
 #include "engine/Image.h"
-#include "engine/Log.h"
 #include "engine/ProceduralArt.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"

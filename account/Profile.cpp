@@ -1,6 +1,7 @@
 #include "account/Profile.h"
 
 #include "account/ImageUtil.h"
+#include "account/Log.h"
 #include "account/SpriteManager.h"
 #include "account/Tournamenttypedata.h"
 #include "core/APIManager.h"
@@ -13,7 +14,6 @@
 #include "core/SceneLoader.h"
 #include "core/WebRequest.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/PreferenceStore.h"
 #include "engine/RoutineWaits.h"

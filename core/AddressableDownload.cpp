@@ -2,10 +2,10 @@
 
 #include "core/ContentSystem.h"
 #include "core/LoaderScript.h"
+#include "core/Log.h"
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/SceneManager.h"
 
 void AddressableDownload::CheckAndDownload(const QString& scenename) {

@@ -1,8 +1,8 @@
 #include "core/AudioSourcePool.h"
 
+#include "core/Log.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/ObjectMap.h"
 
 void AudioSourcePool::awake() {

@@ -1,8 +1,8 @@
 #include "core/InputFieldHandler.h"
 
+#include "core/Log.h"
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
-#include "engine/Log.h"
 #include "engine/ObjectMap.h"
 
 void InputFieldHandler::onSelect() {

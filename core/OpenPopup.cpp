@@ -1,7 +1,7 @@
 #include "core/OpenPopup.h"
 
+#include "core/Log.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Tweens.h"
 
 namespace {
