@@ -2,6 +2,7 @@
 
 #include "account/AuthChecks.h"
 #include "account/ImageUtil.h"
+#include "account/Log.h"
 #include "account/OtpManager.h"
 #include "account/ReferralCapture.h"
 #include "account/SpriteManager.h"
@@ -13,7 +14,6 @@
 #include "core/SceneLoader.h"
 #include "engine/Engine.h"
 #include "engine/FieldList.h"
-#include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/PreferenceStore.h"
 #include "engine/SceneManager.h"

@@ -1,5 +1,6 @@
 #include "account/HomePageScene.h"
 
+#include "account/Log.h"
 #include "account/Profile.h"
 #include "account/Tournamenttypedata.h"
 #include "core/AddressableDownload.h"
@@ -14,7 +15,6 @@
 #include "engine/GridLayoutGroup.h"
 #include "engine/HorizontalLayoutGroup.h"
 #include "engine/Image.h"
-#include "engine/Log.h"
 #include "engine/ProceduralArt.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"

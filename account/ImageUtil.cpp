@@ -1,12 +1,12 @@
 #include "account/ImageUtil.h"
 
+#include "account/Log.h"
 #include "account/SpriteManager.h"
 #include "core/Configuration.h"
 #include "core/SharedHttpClient.h"
 #include "engine/Engine.h"
 #include "engine/FieldList.h"
 #include "engine/Image.h"
-#include "engine/Log.h"
 #include "engine/Platform.h"
 #include "net/HttpClient.h"
 

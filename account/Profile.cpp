@@ -1,6 +1,7 @@
 #include "account/Profile.h"
 
 #include "account/ImageUtil.h"
+#include "account/Log.h"
 #include "account/SpriteManager.h"
 #include "account/Tournamenttypedata.h"
 #include "core/APIManager.h"
@@ -14,7 +15,6 @@
 #include "core/WebRequest.h"
 #include "engine/FieldList.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/PreferenceStore.h"
 #include "engine/RoutineWaits.h"

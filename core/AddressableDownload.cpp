@@ -2,11 +2,11 @@
 
 #include "core/ContentSystem.h"
 #include "core/LoaderScript.h"
+#include "core/Log.h"
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
 #include "engine/FieldList.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Slider.h"
 

@@ -2,10 +2,11 @@
 
 #include "core/AudioUtil.h"
 #include "core/Configuration.h"
+#include "core/Log.h"
 #include "engine/AudioSource.h"
 #include "engine/FieldList.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/ObjectMap.h"
 #include "engine/PreferenceStore.h"
 
 #include <algorithm>

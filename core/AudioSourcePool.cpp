@@ -1,9 +1,10 @@
 #include "core/AudioSourcePool.h"
 
+#include "core/Log.h"
 #include "engine/AudioSource.h"
 #include "engine/FieldList.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/ObjectMap.h"
 
 void AudioSourcePool::awake() {
     AudioSourcePool* existing = s_instance.get();

@@ -1,13 +1,14 @@
 #include "core/GuiController.h"
 
 #include "core/GuiFader_v2.h"
+#include "core/Log.h"
 #include "core/MessageAnswer.h"
 #include "core/PopUpsController.h"
 #include "core/WarningMessController.h"
 #include "core/WindowPlacement.h"
 #include "engine/FieldList.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/ObjectMap.h"
 #include "engine/RectTransform.h"
 #include "engine/Selectable.h"
 

@@ -1,9 +1,10 @@
 #include "core/InputFieldHandler.h"
 
+#include "core/Log.h"
 #include "engine/FieldList.h"
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
-#include "engine/Log.h"
+#include "engine/ObjectMap.h"
 
 void InputFieldHandler::onSelect() {
     qCInfo(lcCore).noquote() << "Input field focused: " + gameObject()->name();

@@ -3,12 +3,12 @@
 #include "core/CommonUtil.h"
 #include "core/ContentSystem.h"
 #include "core/LoadingManager.h"
+#include "core/Log.h"
 #include "engine/ContentCache.h"
 #include "engine/FieldList.h"
 #include "engine/Format.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "engine/Log.h"
 #include "engine/RoutineWaits.h"
 #include "engine/Text.h"
 

@@ -2,11 +2,11 @@
 
 #include "core/Configuration.h"
 #include "core/ContentSystem.h"
+#include "core/Log.h"
 #include "engine/ContentCache.h"
 #include "engine/Engine.h"
 #include "engine/FieldList.h"
 #include "engine/Format.h"
-#include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/RoutineWaits.h"
 #include "engine/SceneManager.h"

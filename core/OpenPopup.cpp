@@ -1,8 +1,8 @@
 #include "core/OpenPopup.h"
 
+#include "core/Log.h"
 #include "engine/FieldList.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Tweens.h"
 
 namespace {

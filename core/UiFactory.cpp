@@ -1,10 +1,10 @@
 #include "core/UiFactory.h"
 
+#include "account/Log.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "engine/Log.h"
 #include "engine/ProceduralArt.h"
 #include "engine/RectTransform.h"
 #include "engine/Slider.h"
