@@ -1,6 +1,6 @@
 #include "core/SceneLayout.h"
 
-#include "account/Log.h"
+#include "core/Log.h"
 #include "engine/ContentCache.h"
 #include "net/JsonReader.h"
 
@@ -12,16 +12,10 @@ SceneLayout SceneLayout::load(const QString& key) {
         qCWarning(lcCore) << "no scene data for" << key;
         return {};
     }
-<<<<<<< HEAD:core/SceneLayout.cpp
-    Json data = Json::parse(file.readAll().toStdString(), nullptr, false);
-    if (data.is_discarded() || !data.is_object()) {
-        qCWarning(lcCore) << "the scene data of" << key << "is not a JSON object";
-=======
     const QByteArray text = file.readAll();
     std::optional<Json> data = JsonReader::parse(text.constData(), std::size_t(text.size()));
     if (!data || !data->is_object()) {
-        qCWarning(lcAccount) << "the scene data of" << key << "is not a JSON object";
->>>>>>> h12-content:account/SceneLayout.cpp
+        qCWarning(lcCore) << "the scene data of" << key << "is not a JSON object";
         return {};
     }
     SceneLayout layout;
