@@ -3,34 +3,37 @@
 #include "core/Configuration.h"
 #include "core/Log.h"
 #include "core/SharedHttpClient.h"
-#include "engine/PreferenceStore.h"
+#include "engine/platform/PreferenceStore.h"
 #include "net/HttpClient.h"
 #include "records/CoreRecords.h"
+
+namespace core {
 
 void APIManager::awake() {
     claimInstance();
 }
 
 QString APIManager::apiToken() {
-    return Configuration::TokenLoginHeader();
+    return Configuration::tokenLoginHeader();
 }
 
-void APIManager::send(BodyKind kind, const QString& url, const FormFields& formData, const QString& token,
-                      const QString& replyType, BodyHandler onBody, ErrorHandler onError) {
+void APIManager::send(BodyKind kind, const QString& url, const net::FormFields& formData,
+                      const QString& token, const QString& replyType, BodyHandler onBody,
+                      ErrorHandler onError) {
     qCInfo(lcCore).noquote() << "url " + url;
-    HttpRequest request;
+    net::HttpRequest request;
     request.url = url;
     request.headers = {{"Token", token.toUtf8()}};
     auto done = [replyType, onBody = std::move(onBody),
-                 onError = std::move(onError)](const HttpResult& result) {
+                 onError = std::move(onError)](const net::HttpResult& result) {
         if (result.ok()) {
             // Replies can carry the session token: only the reply type is logged.
             qCInfo(lcCore).noquote() << "Res_CheckResponse: " + replyType;
             onBody(result.response.body);
             return;
         }
-        const HttpError& error = *result.error;
-        if (error.kind == HttpError::Kind::Status) {
+        const net::HttpError& error = *result.error;
+        if (error.kind == net::HttpError::Kind::Status) {
             qCWarning(lcCore).noquote()
                 << QStringLiteral("Server sent an error: %1-%2").arg(error.status).arg(error.message);
             // The body of a refusal can hold tokens and personal data: its length only.
@@ -42,28 +45,30 @@ void APIManager::send(BodyKind kind, const QString& url, const FormFields& formD
             onError(error.message);
         }
     };
-    HttpClient& client = SharedHttpClient::get();
+    net::HttpClient& client = SharedHttpClient::get();
     if (kind == BodyKind::Json) {
         request.headers.emplace_back("Content-Type", "application/json");
-        client.postJson(request, HttpForm::jsonObject(formData), std::move(done));
+        client.postJson(request, net::HttpForm::jsonObject(formData), std::move(done));
     } else {
         client.postMultipart(request, formData, std::move(done));
     }
 }
 
-Task<void> APIManager::GetWallet() {
+engine::Task<void> APIManager::getWallet() {
     qCInfo(lcCore).noquote() << "RES_Check + API-Call + profile";
-    TaskSource<void> source;
-    const FormFields fields{{"id", Configuration::GetId()}, {"token", Configuration::GetToken()}};
-    Post<Wallet>(Configuration::AdminUrl("/api/User/wallet"), fields)
+    engine::TaskSource<void> source;
+    const net::FormFields fields{{"id", Configuration::getId()}, {"token", Configuration::getToken()}};
+    post<records::Wallet>(Configuration::adminUrl("/api/User/wallet"), fields)
         .then(
-            [source](const Wallet& reply) {
+            [source](const records::Wallet& reply) {
                 if (reply.code == 200) {
-                    PreferenceStore::setString(QStringLiteral("wallet"), reply.wallet);
-                    PreferenceStore::save();
+                    engine::PreferenceStore::setString(QStringLiteral("wallet"), reply.wallet);
+                    engine::PreferenceStore::save();
                 }
                 source.setResult();
             },
             [source](const QString& message) { source.setError(message); });
     return source.task();
 }
+
+} // namespace core

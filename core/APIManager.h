@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Cloneable.h"
-#include "engine/Singleton.h"
-#include "engine/Task.h"
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Singleton.h"
+#include "engine/scene/Task.h"
 #include "net/HttpForm.h"
 #include "records/RecordJson.h"
 
@@ -10,6 +10,8 @@
 #include <QString>
 
 #include <functional>
+
+namespace core {
 
 // The shared REST client: every call is a POST carrying the "Token" header and answers with one JSON object
 // parsed into the caller's reply record T. A call returns a pending task at once; awaiting it in a routine
@@ -20,21 +22,20 @@
 // One process-wide instance, kept across scene loads; a second one destroys its own object. The calls
 // themselves need no instance and keep no state: replies of calls still in flight arrive after any scene
 // change.
-class APIManager : public Cloneable<APIManager>, public Singleton<APIManager> {
+class APIManager : public engine::Cloneable<APIManager>, public engine::Singleton<APIManager> {
 public:
-    static APIManager* Instance() { return instance(); }
-
     // The fields as a multipart form, in order, each a text/plain UTF-8 part.
-    template <class T> static Task<T> Post(const QString& url, const FormFields& formData);
+    template <class T> static engine::Task<T> post(const QString& url, const net::FormFields& formData);
     // The fields as one JSON object of strings, members in order, with "Content-Type" "application/json".
-    template <class T> static Task<T> PostRaw(const QString& url, const FormFields& formData);
+    template <class T> static engine::Task<T> postRaw(const QString& url, const net::FormFields& formData);
     // As Post, with the caller's value in the "Token" header instead of the API token.
     template <class T>
-    static Task<T> PostWithCustomToken(const QString& url, const FormFields& formData, const QString& token);
+    static engine::Task<T> postWithCustomToken(const QString& url, const net::FormFields& formData,
+                                               const QString& token);
 
     // Posts the stored id and session token to the wallet refresh and, on code 200, stores "wallet" and
     // saves the store. Fails as the calls above do.
-    static Task<void> GetWallet();
+    static engine::Task<void> getWallet();
 
 protected:
     void awake() override;
@@ -45,32 +46,32 @@ private:
     using ErrorHandler = std::function<void(const QString& message)>;
 
     template <class T>
-    static Task<T> request(BodyKind kind, const QString& url, const FormFields& formData,
-                           const QString& token);
+    static engine::Task<T> request(BodyKind kind, const QString& url, const net::FormFields& formData,
+                                   const QString& token);
     // Sends, logs the outcome, and hands over the body of a success or the failure's message.
-    static void send(BodyKind kind, const QString& url, const FormFields& formData, const QString& token,
+    static void send(BodyKind kind, const QString& url, const net::FormFields& formData, const QString& token,
                      const QString& replyType, BodyHandler onBody, ErrorHandler onError);
     static QString apiToken();
 };
 
-template <class T> Task<T> APIManager::Post(const QString& url, const FormFields& formData) {
+template <class T> engine::Task<T> APIManager::post(const QString& url, const net::FormFields& formData) {
     return request<T>(BodyKind::Multipart, url, formData, apiToken());
 }
 
-template <class T> Task<T> APIManager::PostRaw(const QString& url, const FormFields& formData) {
+template <class T> engine::Task<T> APIManager::postRaw(const QString& url, const net::FormFields& formData) {
     return request<T>(BodyKind::Json, url, formData, apiToken());
 }
 
 template <class T>
-Task<T> APIManager::PostWithCustomToken(const QString& url, const FormFields& formData,
-                                        const QString& token) {
+engine::Task<T> APIManager::postWithCustomToken(const QString& url, const net::FormFields& formData,
+                                                const QString& token) {
     return request<T>(BodyKind::Multipart, url, formData, token);
 }
 
 template <class T>
-Task<T> APIManager::request(BodyKind kind, const QString& url, const FormFields& formData,
-                            const QString& token) {
-    TaskSource<T> source;
+engine::Task<T> APIManager::request(BodyKind kind, const QString& url, const net::FormFields& formData,
+                                    const QString& token) {
+    engine::TaskSource<T> source;
     const QString replyType = QString::fromLatin1(QMetaType::fromType<T>().name());
     send(
         kind, url, formData, token, replyType,
@@ -83,3 +84,5 @@ Task<T> APIManager::request(BodyKind kind, const QString& url, const FormFields&
         [source](const QString& message) { source.setError(message); });
     return source.task();
 }
+
+} // namespace core

@@ -3,48 +3,52 @@
 #include "core/ContentSystem.h"
 #include "core/LoaderScript.h"
 #include "core/Log.h"
-#include "engine/Engine.h"
-#include "engine/EventSystem.h"
-#include "engine/FieldList.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
-#include "engine/Slider.h"
+#include "engine/input/EventSystem.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/FieldList.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Slider.h"
 
-void AddressableDownload::CheckAndDownload(const QString& scenename) {
+namespace core {
+
+void AddressableDownload::checkAndDownload(const QString& scenename) {
     if (ContentSystem::loadUsingLocal()) {
         qCCritical(lcCore) << "LoadUsingLocal";
         ContentSystem::openScene(scenename);
         return;
     }
-    EventSystem* events = EventSystem::current();
-    GameObject* tile = events ? events->currentSelectedGameObject() : nullptr;
+    engine::EventSystem* events = engine::EventSystem::current();
+    engine::GameObject* tile = events ? events->currentSelectedGameObject() : nullptr;
     LoaderScript* loader = tile ? tile->getComponent<LoaderScript>() : nullptr;
     if (!loader) {
         qCWarning(lcCore).noquote() << "No game tile pressed for" << scenename;
         return;
     }
-    loader->CheckAndDownload(scenename);
+    loader->checkAndDownload(scenename);
 }
 
-void AddressableDownload::LoadPoker() {
-    Engine::instance().scenes().loadSceneAsync(QStringLiteral("pokertable"));
+void AddressableDownload::loadPoker() {
+    engine::Engine::instance().scenes().loadSceneAsync(QStringLiteral("pokertable"));
 }
 
-void AddressableDownload::LoadRummyTournamentList() {
-    Engine::instance().scenes().loadSceneAsync(QStringLiteral("Select_Tournament"));
+void AddressableDownload::loadRummyTournamentList() {
+    engine::Engine::instance().scenes().loadSceneAsync(QStringLiteral("Select_Tournament"));
 }
 
-void AddressableDownload::LoadDynamic(const QString& key) {
+void AddressableDownload::loadDynamic(const QString& key) {
     if (progressBar && panel)
         panel->setActive(false);
     if (key == QLatin1String("teenpatti")) {
         qCInfo(lcCore) << "teenpatti";
         return;
     }
-    ContentSystem::openScene(LoaderScript::SceneKey(key));
+    ContentSystem::openScene(LoaderScript::sceneKey(key));
 }
 
-void AddressableDownload::declareFields(FieldList& fields) {
+void AddressableDownload::declareFields(engine::FieldList& fields) {
     fields.ref("progressBar", progressBar);
     fields.ref("panel", panel);
 }
+
+} // namespace core

@@ -2,20 +2,24 @@
 
 #include "core/ContentSystem.h"
 #include "core/Log.h"
-#include "engine/ContentCache.h"
-#include "engine/RoutineWaits.h"
+#include "engine/content/ContentCache.h"
+#include "engine/scene/RoutineWaits.h"
+
+namespace core {
 
 void AddressableUpdater::start() {
-    startRoutine(CheckForCatalogUpdates());
+    startRoutine(checkForCatalogUpdates());
 }
 
-Routine AddressableUpdater::CheckForCatalogUpdates() {
-    ContentCache* cache = ContentSystem::cache();
+engine::Routine AddressableUpdater::checkForCatalogUpdates() {
+    engine::ContentCache* cache = ContentSystem::cache();
     if (!cache)
         co_return;
-    const std::shared_ptr<ContentOperation> check = cache->checkForUpdates();
+    const std::shared_ptr<engine::ContentOperation> check = cache->checkForUpdates();
     auto done = [check] { return check->isDone(); };
-    co_await WaitUntil(done);
+    co_await engine::WaitUntil(done);
     if (check->succeeded() && check->result() == 1)
         qCInfo(lcCore) << "Catalogs updated successfully.";
 }
+
+} // namespace core

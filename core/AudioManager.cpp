@@ -3,23 +3,25 @@
 #include "core/AudioUtil.h"
 #include "core/Configuration.h"
 #include "core/Log.h"
-#include "engine/AudioSource.h"
-#include "engine/FieldList.h"
-#include "engine/GameObject.h"
-#include "engine/ObjectMap.h"
-#include "engine/PreferenceStore.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/scene/FieldList.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectMap.h"
 
 #include <algorithm>
+
+namespace core {
 
 namespace {
 
 const QString On = QStringLiteral("on");
 
 void seed(const QString& key) {
-    if (PreferenceStore::has(key))
+    if (engine::PreferenceStore::has(key))
         return;
-    PreferenceStore::setString(key, On);
-    PreferenceStore::save();
+    engine::PreferenceStore::setString(key, On);
+    engine::PreferenceStore::save();
 }
 
 } // namespace
@@ -33,37 +35,37 @@ void AudioManager::onEnable() {
     seed(QStringLiteral("sound"));
 }
 
-void AudioManager::PlayBackgroundAudio() {
-    if (Configuration::GetMusic() != On)
+void AudioManager::playBackgroundAudio() {
+    if (Configuration::getMusic() != On)
         return;
     loadAndPlay(audioFolderPath + QStringLiteral("/background.mp3"), bgAudioSource.get(), true);
 }
 
-void AudioManager::StopBackgroundAudio() {
-    AudioUtil::StopAudio(bgAudioSource.get());
+void AudioManager::stopBackgroundAudio() {
+    AudioUtil::stopAudio(bgAudioSource.get());
 }
 
-AudioSource* AudioManager::effectSource() {
-    std::erase_if(m_loading, [](const Ref<AudioSource>& s) { return !s; });
-    for (const Ref<AudioSource>& source : m_effectAudioSources) {
-        AudioSource* s = source.get();
+engine::AudioSource* AudioManager::effectSource() {
+    std::erase_if(m_loading, [](const engine::Ref<engine::AudioSource>& s) { return !s; });
+    for (const engine::Ref<engine::AudioSource>& source : m_effectAudioSources) {
+        engine::AudioSource* s = source.get();
         if (s && !s->isPlaying() && std::find(m_loading.begin(), m_loading.end(), s) == m_loading.end())
             return s;
     }
-    AudioSource* added = gameObject()->addComponent<AudioSource>();
+    engine::AudioSource* added = gameObject()->addComponent<engine::AudioSource>();
     m_effectAudioSources.emplace_back(added);
     return added;
 }
 
-void AudioManager::PlayEffect(const QString& effectName) {
-    if (Configuration::GetSound() != On)
+void AudioManager::playEffect(const QString& effectName) {
+    if (Configuration::getSound() != On)
         return;
-    AudioSource* source = effectSource();
+    engine::AudioSource* source = effectSource();
     loadAndPlay(audioFolderPath + QLatin1Char('/') + effectName, source, false);
     m_allSoundPlayAudioSource.emplace_back(source);
 }
 
-void AudioManager::loadAndPlay(const QString& fileName, AudioSource* source, bool loop) {
+void AudioManager::loadAndPlay(const QString& fileName, engine::AudioSource* source, bool loop) {
     if (!source) {
         qCWarning(lcCore) << "No audio source for" << fileName;
         return;
@@ -72,121 +74,124 @@ void AudioManager::loadAndPlay(const QString& fileName, AudioSource* source, boo
     startRoutine(loadTracked(fileName, source, loop));
 }
 
-Routine AudioManager::loadTracked(QString fileName, Ref<AudioSource> source, bool loop) {
+engine::Routine AudioManager::loadTracked(QString fileName, engine::Ref<engine::AudioSource> source,
+                                          bool loop) {
     // Awaited by name: GCC 12 can destroy a temporary awaited object twice.
-    Routine load = AudioUtil::LoadAndPlayAudio(fileName, source, loop, true);
+    engine::Routine load = AudioUtil::loadAndPlayAudio(fileName, source, loop, true);
     co_await std::move(load);
     const auto found = std::find(m_loading.begin(), m_loading.end(), source.get());
     if (found != m_loading.end())
         m_loading.erase(found);
 }
 
-void AudioManager::StopEffect() {
-    for (const Ref<AudioSource>& source : m_allSoundPlayAudioSource)
-        AudioUtil::StopAudio(source.get());
+void AudioManager::stopEffect() {
+    for (const engine::Ref<engine::AudioSource>& source : m_allSoundPlayAudioSource)
+        AudioUtil::stopAudio(source.get());
     m_allSoundPlayAudioSource.clear();
 }
 
-void AudioManager::StopAudio() {
-    if (AudioManager* manager = Instance())
-        manager->StopEffect();
+void AudioManager::stopAudio() {
+    if (AudioManager* manager = instance())
+        manager->stopEffect();
 }
 
-void AudioManager::SetBackgroundVolume(float volume) {
-    AudioUtil::SetVolume(bgAudioSource.get(), volume);
+void AudioManager::setBackgroundVolume(float volume) {
+    AudioUtil::setVolume(bgAudioSource.get(), volume);
 }
 
-void AudioManager::SetEffectVolume(float volume) {
-    for (const Ref<AudioSource>& source : m_effectAudioSources)
-        AudioUtil::SetVolume(source.get(), volume);
+void AudioManager::setEffectVolume(float volume) {
+    for (const engine::Ref<engine::AudioSource>& source : m_effectAudioSources)
+        AudioUtil::setVolume(source.get(), volume);
 }
 
-void AudioManager::ButtonClick() {
+void AudioManager::buttonClick() {
     qCInfo(lcCore).noquote() << "Button::" + button_click_source;
-    PlayEffect(button_click_source);
+    playEffect(button_click_source);
 }
 
-void AudioManager::PlaneTakeOff() {
+void AudioManager::planeTakeOff() {
     qCInfo(lcCore).noquote() << "Button::" + button_click_source;
-    PlayEffect(plane_take_off_source);
+    playEffect(plane_take_off_source);
 }
 
-void AudioManager::PlaneCrash() {
+void AudioManager::planeCrash() {
     qCInfo(lcCore).noquote() << "Button::" + button_click_source;
-    PlayEffect(plane_crash_source);
+    playEffect(plane_crash_source);
 }
 
-void AudioManager::ClickInputField() {
-    PlayEffect(inputfield_click_source);
+void AudioManager::clickInputField() {
+    playEffect(inputfield_click_source);
 }
 
-void AudioManager::PlayWinSound() {
-    PlayEffect(win_source);
+void AudioManager::playWinSound() {
+    playEffect(win_source);
 }
 
-void AudioManager::PlayLoseSound() {
-    PlayEffect(lose_source);
+void AudioManager::playLoseSound() {
+    playEffect(lose_source);
 }
 
-void AudioManager::PlayPlaceBetSound() {
-    PlayEffect(place_bet_source);
+void AudioManager::playPlaceBetSound() {
+    playEffect(place_bet_source);
 }
 
-void AudioManager::PlayStopBetSound() {
-    PlayEffect(stop_bet_source);
+void AudioManager::playStopBetSound() {
+    playEffect(stop_bet_source);
 }
 
-void AudioManager::PlayHighlightWinSound() {
-    PlayEffect(highlight_win_source);
+void AudioManager::playHighlightWinSound() {
+    playEffect(highlight_win_source);
 }
 
-void AudioManager::PlayTickingSound() {
-    PlayEffect(ticking_source);
+void AudioManager::playTickingSound() {
+    playEffect(ticking_source);
 }
 
-void AudioManager::PlayCardFlipSound() {
-    PlayEffect(card_flip_source);
+void AudioManager::playCardFlipSound() {
+    playEffect(card_flip_source);
 }
 
-void AudioManager::PlayCoinDrop() {
-    PlayEffect(coin_drop_source);
+void AudioManager::playCoinDrop() {
+    playEffect(coin_drop_source);
 }
 
-void AudioManager::PlayMultipleCoinDrop() {
-    PlayEffect(coin_multiple_source);
+void AudioManager::playMultipleCoinDrop() {
+    playEffect(coin_multiple_source);
 }
 
-void AudioManager::PlayDragonHightligtWin() {
-    PlayEffect(Dragon_Highlight_sourc);
+void AudioManager::playDragonHighlightWin() {
+    playEffect(dragonHighlightSource);
 }
 
-void AudioManager::PlayTigerHighlightWin() {
-    PlayEffect(Tiger_Highlight_source);
+void AudioManager::playTigerHighlightWin() {
+    playEffect(tigerHighlightSource);
 }
 
-void AudioManager::PlayCoinFlipSound() {
-    PlayEffect(Coin_Flip_source);
+void AudioManager::playCoinFlipSound() {
+    playEffect(coinFlipSource);
 }
 
-void AudioManager::PlayWheelSound() {
-    PlayEffect(Wheel_Round_source);
+void AudioManager::playWheelSound() {
+    playEffect(wheelRoundSource);
 }
 
-void AudioManager::PlayDiceSound() {
+void AudioManager::playDiceSound() {
     qCWarning(lcCore) << "Play Dice Sound";
-    PlayEffect(Dice_Roll);
+    playEffect(diceRoll);
 }
 
-void AudioManager::PlaySlotReelSpin() {
-    if (Configuration::GetMusic() == On)
-        PlayEffect(Reel_Spin_slot);
+void AudioManager::playSlotReelSpin() {
+    if (Configuration::getMusic() == On)
+        playEffect(reelSpinSlot);
 }
 
-void AudioManager::PlayCarRacingSound() {
-    PlayEffect(Car_Racing_source);
+void AudioManager::playCarRacingSound() {
+    playEffect(carRacingSource);
 }
 
-void AudioManager::declareFields(FieldList& fields) {
+void AudioManager::declareFields(engine::FieldList& fields) {
     fields.ref("bgAudioSource", bgAudioSource);
-    fields.ref("planetakeof", planetakeof);
+    fields.ref("planetakeof", planeTakeOffSource);
 }
+
+} // namespace core

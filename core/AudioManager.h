@@ -1,27 +1,29 @@
 #pragma once
 
-#include "engine/Cloneable.h"
-#include "engine/Ref.h"
-#include "engine/Singleton.h"
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Singleton.h"
 
 #include <QString>
 
 #include <vector>
 
+namespace engine {
 class AudioSource;
+}
+
+namespace core {
 
 // The app's sound service: one looping background track while "music" is "on", and effects from the
 // packaged "Audio" folder while "sound" is "on". Effects play on the first idle effect source, and a new
 // source joins the service's object whenever all are busy (there is no cap). One instance, kept across
 // scene loads; a second one destroys its own object.
-class AudioManager : public Cloneable<AudioManager>, public Singleton<AudioManager> {
+class AudioManager : public engine::Cloneable<AudioManager>, public engine::Singleton<AudioManager> {
 public:
-    static AudioManager* Instance() { return instance(); }
-
     // The background track's source, set by the scene.
-    Ref<AudioSource> bgAudioSource;
+    engine::Ref<engine::AudioSource> bgAudioSource;
     // The source that last loaded the crash game's take-off clip.
-    Ref<AudioSource> planetakeof;
+    engine::Ref<engine::AudioSource> planeTakeOffSource;
     QString audioFolderPath = QStringLiteral("Audio");
 
     QString button_click_source = QStringLiteral("button-click.wav");
@@ -37,64 +39,68 @@ public:
     QString card_flip_source = QStringLiteral("card-flip.mp3");
     QString coin_drop_source = QStringLiteral("coin-drop-sound.mp3");
     QString coin_multiple_source = QStringLiteral("coin-distribute.mp3");
-    QString Dragon_Highlight_sourc = QStringLiteral("dragon-shout.mp3");
-    QString Tiger_Highlight_source = QStringLiteral("tiger-attack.mp3");
-    QString Coin_Flip_source = QStringLiteral("coin-flip.mp3");
-    QString Wheel_Round_source = QStringLiteral("spin-wheel.mp3");
-    QString Dice_Roll = QStringLiteral("diceplay.mp3");
-    QString Reel_Spin_slot = QStringLiteral("spin-sound-slot.wav");
-    QString Car_Racing_source = QStringLiteral("racing-car-sound-effect.mp3");
+    QString dragonHighlightSource = QStringLiteral("dragon-shout.mp3");
+    QString tigerHighlightSource = QStringLiteral("tiger-attack.mp3");
+    QString coinFlipSource = QStringLiteral("coin-flip.mp3");
+    QString wheelRoundSource = QStringLiteral("spin-wheel.mp3");
+    QString diceRoll = QStringLiteral("diceplay.mp3");
+    QString reelSpinSlot = QStringLiteral("spin-sound-slot.wav");
+    QString carRacingSource = QStringLiteral("racing-car-sound-effect.mp3");
 
-    const std::vector<Ref<AudioSource>>& effectAudioSources() const { return m_effectAudioSources; }
+    const std::vector<engine::Ref<engine::AudioSource>>& effectAudioSources() const {
+        return m_effectAudioSources;
+    }
 
     // "background.mp3", looping, when music is on.
-    void PlayBackgroundAudio();
-    void StopBackgroundAudio();
+    void playBackgroundAudio();
+    void stopBackgroundAudio();
     // The named file of the audio folder, once, when sound is on.
-    void PlayEffect(const QString& effectName);
+    void playEffect(const QString& effectName);
     // Stops every effect started since the last call.
-    void StopEffect();
-    static void StopAudio();
-    void SetBackgroundVolume(float volume);
+    void stopEffect();
+    static void stopAudio();
+    void setBackgroundVolume(float volume);
     // Every effect source made so far.
-    void SetEffectVolume(float volume);
+    void setEffectVolume(float volume);
 
-    void ButtonClick();
-    void PlaneTakeOff();
-    void PlaneCrash();
-    void ClickInputField();
-    void PlayWinSound();
-    void PlayLoseSound();
-    void PlayPlaceBetSound();
-    void PlayStopBetSound();
-    void PlayHighlightWinSound();
-    void PlayTickingSound();
-    void PlayCardFlipSound();
-    void PlayCoinDrop();
-    void PlayMultipleCoinDrop();
-    void PlayDragonHightligtWin();
-    void PlayTigerHighlightWin();
-    void PlayCoinFlipSound();
-    void PlayWheelSound();
-    void PlayDiceSound();
+    void buttonClick();
+    void planeTakeOff();
+    void planeCrash();
+    void clickInputField();
+    void playWinSound();
+    void playLoseSound();
+    void playPlaceBetSound();
+    void playStopBetSound();
+    void playHighlightWinSound();
+    void playTickingSound();
+    void playCardFlipSound();
+    void playCoinDrop();
+    void playMultipleCoinDrop();
+    void playDragonHighlightWin();
+    void playTigerHighlightWin();
+    void playCoinFlipSound();
+    void playWheelSound();
+    void playDiceSound();
     // Needs music on as well as sound.
-    void PlaySlotReelSpin();
-    void PlayCarRacingSound();
+    void playSlotReelSpin();
+    void playCarRacingSound();
 
 protected:
-    void declareFields(FieldList& fields) override;
+    void declareFields(engine::FieldList& fields) override;
     void awake() override;
     // Seeds "music" and "sound" with "on" when the store has no value for them.
     void onEnable() override;
 
 private:
-    AudioSource* effectSource();
+    engine::AudioSource* effectSource();
     // Starts the load-and-play routine, keeping the source busy until its clip is in place.
-    void loadAndPlay(const QString& fileName, AudioSource* source, bool loop);
-    Routine loadTracked(QString fileName, Ref<AudioSource> source, bool loop);
+    void loadAndPlay(const QString& fileName, engine::AudioSource* source, bool loop);
+    engine::Routine loadTracked(QString fileName, engine::Ref<engine::AudioSource> source, bool loop);
 
-    std::vector<Ref<AudioSource>> m_effectAudioSources;
-    std::vector<Ref<AudioSource>> m_allSoundPlayAudioSource;
+    std::vector<engine::Ref<engine::AudioSource>> m_effectAudioSources;
+    std::vector<engine::Ref<engine::AudioSource>> m_allSoundPlayAudioSource;
     // Sources whose clip is still loading: not idle although not playing yet.
-    std::vector<Ref<AudioSource>> m_loading;
+    std::vector<engine::Ref<engine::AudioSource>> m_loading;
 };
+
+} // namespace core

@@ -1,10 +1,12 @@
 #include "core/AudioSourcePool.h"
 
 #include "core/Log.h"
-#include "engine/AudioSource.h"
-#include "engine/FieldList.h"
-#include "engine/GameObject.h"
-#include "engine/ObjectMap.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/FieldList.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectMap.h"
+
+namespace core {
 
 void AudioSourcePool::awake() {
     AudioSourcePool* existing = s_instance.get();
@@ -14,7 +16,7 @@ void AudioSourcePool::awake() {
     }
     s_instance = this;
     for (int i = 0; i < initialPoolSize; ++i)
-        if (AudioSource* copy = addCopy())
+        if (engine::AudioSource* copy = addCopy())
             copy->gameObject()->setActive(false);
 }
 
@@ -23,37 +25,39 @@ void AudioSourcePool::onDestroy() {
         s_instance = nullptr;
 }
 
-AudioSource* AudioSourcePool::addCopy() {
-    AudioSource* prefab = audioSourcePrefab.get();
+engine::AudioSource* AudioSourcePool::addCopy() {
+    engine::AudioSource* prefab = audioSourcePrefab.get();
     if (!prefab) {
         qCWarning(lcCore) << "Audio source pool without a template source";
         return nullptr;
     }
-    AudioSource* copy = instantiate(*prefab, gameObject());
+    engine::AudioSource* copy = instantiate(*prefab, gameObject());
     m_audioSourcePool.emplace_back(copy);
     return copy;
 }
 
-AudioSource* AudioSourcePool::GetAvailableAudioSource() {
-    for (const Ref<AudioSource>& source : m_audioSourcePool) {
+engine::AudioSource* AudioSourcePool::getAvailableAudioSource() {
+    for (const engine::Ref<engine::AudioSource>& source : m_audioSourcePool) {
         if (source && !source->isPlaying()) {
             source->gameObject()->setActive(true);
             return source.get();
         }
     }
-    AudioSource* added = addCopy();
+    engine::AudioSource* added = addCopy();
     if (added)
         added->gameObject()->setActive(true);
     return added;
 }
 
-void AudioSourcePool::ReturnAudioSource(AudioSource* source) {
+void AudioSourcePool::returnAudioSource(engine::AudioSource* source) {
     if (!source)
         return;
     source->stop();
     source->gameObject()->setActive(false);
 }
 
-void AudioSourcePool::declareFields(FieldList& fields) {
+void AudioSourcePool::declareFields(engine::FieldList& fields) {
     fields.ref("audioSourcePrefab", audioSourcePrefab);
 }
+
+} // namespace core

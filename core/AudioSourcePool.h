@@ -1,38 +1,44 @@
 #pragma once
 
-#include "engine/Cloneable.h"
-#include "engine/Ref.h"
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Ref.h"
 
 #include <vector>
 
+namespace engine {
 class AudioSource;
+}
+
+namespace core {
 
 // A pool of copies of one template source under its own object: idle copies are handed out again, and one
 // more copy is made whenever all are playing. One per scene: a second one destroys its own object.
-class AudioSourcePool : public Cloneable<AudioSourcePool> {
+class AudioSourcePool : public engine::Cloneable<AudioSourcePool> {
 public:
-    static AudioSourcePool* Instance() { return s_instance.get(); }
+    static AudioSourcePool* instance() { return s_instance.get(); }
 
-    Ref<AudioSource> audioSourcePrefab;
+    engine::Ref<engine::AudioSource> audioSourcePrefab;
     int initialPoolSize = 5;
 
-    const std::vector<Ref<AudioSource>>& audioSourcePool() const { return m_audioSourcePool; }
+    const std::vector<engine::Ref<engine::AudioSource>>& audioSourcePool() const { return m_audioSourcePool; }
 
     // The first pooled source that is not playing, activated; a new copy when all are playing.
-    AudioSource* GetAvailableAudioSource();
+    engine::AudioSource* getAvailableAudioSource();
     // Stops the source and deactivates it.
-    void ReturnAudioSource(AudioSource* source);
+    void returnAudioSource(engine::AudioSource* source);
 
 protected:
-    void declareFields(FieldList& fields) override;
+    void declareFields(engine::FieldList& fields) override;
     // Fills the pool with initialPoolSize inactive copies.
     void awake() override;
     void onDestroy() override;
 
 private:
-    AudioSource* addCopy();
+    engine::AudioSource* addCopy();
 
-    static inline Ref<AudioSourcePool> s_instance;
+    static inline engine::Ref<AudioSourcePool> s_instance;
 
-    std::vector<Ref<AudioSource>> m_audioSourcePool;
+    std::vector<engine::Ref<engine::AudioSource>> m_audioSourcePool;
 };
+
+} // namespace core

@@ -2,17 +2,19 @@
 
 #include "core/AudioManager.h"
 #include "core/Log.h"
-#include "engine/AudioSource.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Task.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Task.h"
 
-QHash<QString, AudioClip>& AudioUtil::cache() {
-    static QHash<QString, AudioClip> clips;
+namespace core {
+
+QHash<QString, engine::AudioClip>& AudioUtil::cache() {
+    static QHash<QString, engine::AudioClip> clips;
     return clips;
 }
 
-const QHash<QString, AudioClip>& AudioUtil::audioClipCache() {
+const QHash<QString, engine::AudioClip>& AudioUtil::audioClipCache() {
     return cache();
 }
 
@@ -20,65 +22,68 @@ void AudioUtil::clearCache() {
     cache().clear();
 }
 
-void AudioUtil::apply(AudioSource* audioSource, const AudioClip& clip, bool loop, bool playSound) {
-    AssignAudioClip(audioSource, clip);
+void AudioUtil::apply(engine::AudioSource* audioSource, const engine::AudioClip& clip, bool loop,
+                      bool playSound) {
+    assignAudioClip(audioSource, clip);
     audioSource->setLoop(loop);
     if (playSound)
-        StartAudio(audioSource);
+        startAudio(audioSource);
 }
 
-Routine AudioUtil::LoadAndPlayAudio(QString fileName, Ref<AudioSource> audioSource, bool loop,
-                                    bool playSound) {
-    const QString path = AudioClip::resolve(fileName);
+engine::Routine AudioUtil::loadAndPlayAudio(QString fileName, engine::Ref<engine::AudioSource> audioSource,
+                                            bool loop, bool playSound) {
+    const QString path = engine::AudioClip::resolve(fileName);
     const auto cached = cache().constFind(path);
     if (cached != cache().constEnd()) {
-        if (AudioSource* source = audioSource.get())
+        if (engine::AudioSource* source = audioSource.get())
             apply(source, *cached, loop, playSound);
         co_return;
     }
-    AudioClip clip;
+    engine::AudioClip clip;
     try {
         // Awaited by name: GCC 12 can destroy a temporary awaited object twice.
-        const Task<AudioClip> load = AudioClip::load(path);
+        const engine::Task<engine::AudioClip> load = engine::AudioClip::load(path);
         clip = co_await load;
-    } catch (const TaskError& error) {
+    } catch (const engine::TaskError& error) {
         qCWarning(lcCore).noquote() << "Error loading audio file:" + path + " ERROR : " + error.message();
         co_return;
     }
     cache().insert(path, clip);
-    AudioSource* source = audioSource.get();
+    engine::AudioSource* source = audioSource.get();
     if (!source)
         co_return;
     if (fileName.contains(QLatin1String("plane-takeoff")))
-        if (AudioManager* manager = AudioManager::Instance())
-            manager->planetakeof = source;
+        if (AudioManager* manager = AudioManager::instance())
+            manager->planeTakeOffSource = source;
     apply(source, clip, loop, playSound);
 }
 
-void AudioUtil::AssignAudioClip(AudioSource* audioSource, const AudioClip& clip) {
+void AudioUtil::assignAudioClip(engine::AudioSource* audioSource, const engine::AudioClip& clip) {
     if (audioSource)
         audioSource->setClip(clip);
 }
 
-void AudioUtil::StartAudio(AudioSource* audioSource) {
+void AudioUtil::startAudio(engine::AudioSource* audioSource) {
     if (audioSource && !audioSource->isPlaying())
         audioSource->play();
 }
 
-void AudioUtil::StopAudio(AudioSource* audioSource) {
+void AudioUtil::stopAudio(engine::AudioSource* audioSource) {
     if (audioSource && audioSource->isPlaying())
         audioSource->stop();
 }
 
-void AudioUtil::SetVolume(AudioSource* audioSource, float volume) {
+void AudioUtil::setVolume(engine::AudioSource* audioSource, float volume) {
     if (audioSource)
         audioSource->setVolume(volume);
 }
 
-void AudioUtil::StopAllAudio() {
-    for (GameObject* root : Engine::instance().roots())
-        for (AudioSource* source : root->getComponentsInChildren<AudioSource>(true))
-            StopAudio(source);
-    if (AudioManager* manager = AudioManager::Instance())
-        StartAudio(manager->bgAudioSource.get());
+void AudioUtil::stopAllAudio() {
+    for (engine::GameObject* root : engine::Engine::instance().roots())
+        for (engine::AudioSource* source : root->getComponentsInChildren<engine::AudioSource>(true))
+            stopAudio(source);
+    if (AudioManager* manager = AudioManager::instance())
+        startAudio(manager->bgAudioSource.get());
 }
+
+} // namespace core

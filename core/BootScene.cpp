@@ -7,19 +7,21 @@
 #include "core/SceneLayout.h"
 #include "core/SceneStyle.h"
 #include "core/UiFactory.h"
-#include "engine/GameObject.h"
-#include "engine/Slider.h"
-#include "engine/Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace core {
 
 namespace TypeSize = SceneStyle::TypeSize;
 
-void BootScene::Build() {
+void BootScene::build() {
     // The boot screen opens before any content is there, so it has no scene data: everything is placed here.
     const SceneLayout noData;
     const UiFactory ui(noData);
-    GameObject* canvas = ui.canvas(QStringLiteral("Canvas"), SceneStyle::BootBackground);
+    engine::GameObject* canvas = ui.canvas(QStringLiteral("Canvas"), SceneStyle::BootBackground);
 
-    Text* title = ui.text(
+    engine::Text* title = ui.text(
         ui.node(canvas, QStringLiteral("Title"), {{0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 60.0f}, {0.0f, 80.0f}}),
         TypeSize::Display);
     title->setText(QStringLiteral("Loading"));
@@ -27,24 +29,26 @@ void BootScene::Build() {
     const auto barAt = [](float y) {
         return Placement{{0.2f, 0.0f}, {0.8f, 0.0f}, {0.0f, y}, {0.0f, 18.0f}};
     };
-    Slider* cachedBar = ui.bar(canvas, QStringLiteral("Slider"), barAt(60.0f));
+    engine::Slider* cachedBar = ui.bar(canvas, QStringLiteral("Slider"), barAt(60.0f));
 
-    GameObject* panel =
+    engine::GameObject* panel =
         ui.node(canvas, QStringLiteral("Panel"), {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 80.0f}, {0.0f, 120.0f}});
-    Slider* progressBar = ui.bar(panel, QStringLiteral("ProgressBar"), barAt(40.0f));
-    Text* progressText = ui.text(ui.node(panel, QStringLiteral("ProgressText"),
-                                         {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 80.0f}, {0.0f, 40.0f}}),
-                                 TypeSize::Large);
+    engine::Slider* progressBar = ui.bar(panel, QStringLiteral("ProgressBar"), barAt(40.0f));
+    engine::Text* progressText = ui.text(ui.node(panel, QStringLiteral("ProgressText"),
+                                                 {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 80.0f}, {0.0f, 40.0f}}),
+                                         TypeSize::Large);
     panel->setActive(false);
 
-    GameObject* controller = GameObject::create(QStringLiteral("LoadingManager"));
+    engine::GameObject* controller = engine::GameObject::create(QStringLiteral("LoadingManager"));
     auto* loading = controller->addComponent<LoadingManager>();
     loading->panel = panel;
     loading->progressBar = progressBar;
     loading->progressText = progressText;
     loading->slider = cachedBar;
 
-    GameObject::create(QStringLiteral("AddressableUpdater"))->addComponent<AddressableUpdater>();
-    GameObject::create(QStringLiteral("LoaderUtil"))->addComponent<LoaderUtil>()->LoadUsingLocal =
+    engine::GameObject::create(QStringLiteral("AddressableUpdater"))->addComponent<AddressableUpdater>();
+    engine::GameObject::create(QStringLiteral("LoaderUtil"))->addComponent<LoaderUtil>()->loadUsingLocal =
         DeploymentSettings::current().localContent;
 }
+
+} // namespace core

@@ -2,44 +2,48 @@
 
 #include "core/Configuration.h"
 #include "core/Log.h"
-#include "engine/DecimalNumber.h"
-#include "engine/NumberFormat.h"
-#include "engine/Platform.h"
+#include "engine/format/DecimalNumber.h"
+#include "engine/format/NumberFormat.h"
+#include "engine/platform/Platform.h"
 
 #include <QUrl>
 
-void CommonUtil::ShowToast(const QString& message) {
-    Platform::instance().showToast(message, ToastSeconds);
+namespace core {
+
+void CommonUtil::showToast(const QString& message) {
+    engine::Platform::instance().showToast(message, toastSeconds);
 }
 
-void CommonUtil::ShowToastDebug(const QString& message) {
-    Platform::instance().showToast(message, ToastSeconds);
+void CommonUtil::showToastDebug(const QString& message) {
+    engine::Platform::instance().showToast(message, toastSeconds);
 }
 
-QString CommonUtil::GetFormattedWallet(const QString& wallet) {
-    const QString text = wallet.isEmpty() ? Configuration::GetWallet() : wallet;
-    const std::optional<DecimalNumber> value = DecimalNumber::parse(text);
+QString CommonUtil::getFormattedWallet(const QString& wallet) {
+    const QString text = wallet.isEmpty() ? Configuration::getWallet() : wallet;
+    const std::optional<engine::DecimalNumber> value = engine::DecimalNumber::parse(text);
     if (!value)
         return QStringLiteral("0.00");
-    return NumberFormat::apply(*value, u"F2").value_or(QStringLiteral("0.00"));
+    return engine::NumberFormat::apply(*value, u"F2").value_or(QStringLiteral("0.00"));
 }
 
-void CommonUtil::OpenTandC() {
-    Platform::instance().openUrl(QUrl(Configuration::Url(Endpoints::TermsAndCondititon)));
+void CommonUtil::openTandC() {
+    engine::Platform::instance().openUrl(QUrl(Configuration::url(Endpoints::TermsAndCondition)));
 }
 
-void CommonUtil::OpenPrivacyPolicy() {
-    Platform::instance().openUrl(QUrl(Configuration::Url(Endpoints::PrivacyAndpolicy)));
+void CommonUtil::openPrivacyPolicy() {
+    engine::Platform::instance().openUrl(QUrl(Configuration::url(Endpoints::PrivacyAndpolicy)));
 }
 
-void CommonUtil::CheckLog(const QString& text) {
+void CommonUtil::checkLog(const QString& text) {
     qCInfo(lcCore).noquote() << "RES_Check " + text;
 }
 
-void CommonUtil::ValueLog(const QString& text) {
+void CommonUtil::valueLog(const QString& text) {
     qCInfo(lcCore).noquote() << "RES_Value " + text;
 }
 
-void CommonUtil::LogError(const QString& text) {
+void CommonUtil::logError(const QString& text) {
     qCWarning(lcCore).noquote() << "RES_Error " + text;
 }
+
+} // namespace core

@@ -1,37 +1,41 @@
 #include "core/Configuration.h"
 
 #include "core/DeploymentSettings.h"
-#include "engine/PreferenceStore.h"
+#include "engine/platform/PreferenceStore.h"
 
-QString Configuration::Get(const char* key) {
-    return PreferenceStore::getString(QString::fromLatin1(key));
+namespace core {
+
+QString Configuration::get(const char* key) {
+    return engine::PreferenceStore::getString(QString::fromLatin1(key));
 }
 
-QString Configuration::BaseUrl() {
+QString Configuration::baseUrl() {
     return DeploymentSettings::current().adminHost;
 }
 
-QString Configuration::BaseSocketUrl() {
+QString Configuration::baseSocketUrl() {
     return DeploymentSettings::current().socketHost;
 }
 
-QString Configuration::TokenLoginHeader() {
+QString Configuration::tokenLoginHeader() {
     return DeploymentSettings::current().apiToken;
 }
 
-QString Configuration::Url(const Endpoint& endpoint) {
-    return endpoint.host == Host::Admin ? AdminUrl(endpoint.path) : SocketUrl(endpoint.path);
+QString Configuration::url(const Endpoint& endpoint) {
+    return endpoint.host == Host::Admin ? adminUrl(endpoint.path) : socketUrl(endpoint.path);
 }
 
-QString Configuration::AdminUrl(std::string_view path) {
+QString Configuration::adminUrl(std::string_view path) {
     // The admin base ends in "/" and catalogue paths begin with one: join them on a single slash so the
     // path's own doubled slashes survive.
-    QString base = BaseUrl();
+    QString base = baseUrl();
     if (base.endsWith('/') && path.starts_with('/'))
         base.chop(1);
     return base + QString::fromUtf8(path.data(), qsizetype(path.size()));
 }
 
-QString Configuration::SocketUrl(std::string_view path) {
-    return BaseSocketUrl() + QString::fromUtf8(path.data(), qsizetype(path.size()));
+QString Configuration::socketUrl(std::string_view path) {
+    return baseSocketUrl() + QString::fromUtf8(path.data(), qsizetype(path.size()));
 }
+
+} // namespace core

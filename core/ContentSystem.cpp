@@ -2,43 +2,47 @@
 
 #include "core/LoaderUtil.h"
 #include "core/SceneLoader.h"
-#include "engine/ContentCache.h"
-#include "engine/Engine.h"
-#include "engine/SceneManager.h"
+#include "engine/content/ContentCache.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneManager.h"
 
 #include <QPointer>
 
+namespace core {
+
 namespace {
 
-QPointer<ContentCache> s_cache;
+QPointer<engine::ContentCache> s_cache;
 
 } // namespace
 
-void ContentSystem::install(ContentCache* cache) {
+void ContentSystem::install(engine::ContentCache* cache) {
     s_cache = cache;
     if (!cache) {
-        Engine::instance().scenes().setAvailabilityCheck({});
+        engine::Engine::instance().scenes().setAvailabilityCheck({});
         return;
     }
     // A cache deleted before the engine leaves no key present rather than a dangling check.
-    Engine::instance().scenes().setAvailabilityCheck(
-        [guarded = QPointer<ContentCache>(cache)](const QString& key) {
+    engine::Engine::instance().scenes().setAvailabilityCheck(
+        [guarded = QPointer<engine::ContentCache>(cache)](const QString& key) {
             return guarded && guarded->mount(key);
         });
 }
 
-ContentCache* ContentSystem::cache() {
+engine::ContentCache* ContentSystem::cache() {
     return s_cache.data();
 }
 
 bool ContentSystem::loadUsingLocal() {
     return (s_cache && s_cache->localContent()) ||
-           (LoaderUtil::Instance() && LoaderUtil::Instance()->LoadUsingLocal);
+           (LoaderUtil::instance() && LoaderUtil::instance()->loadUsingLocal);
 }
 
 void ContentSystem::openScene(const QString& key) {
-    if (Torvik::SceneLoader* loader = Torvik::SceneLoader::Instance())
-        loader->LoadDynamicScene(key);
+    if (SceneLoader* loader = SceneLoader::instance())
+        loader->loadDynamicScene(key);
     else
-        Engine::instance().scenes().loadDownloadableSceneAsync(key);
+        engine::Engine::instance().scenes().loadDownloadableSceneAsync(key);
 }
+
+} // namespace core

@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+namespace core {
+
 namespace {
 DeploymentSettings& installed() {
     static DeploymentSettings settings;
@@ -47,3 +49,5 @@ void DeploymentSettings::setCurrent(const DeploymentSettings& settings) {
     installed().socketHost = withoutTrailingSlash(settings.socketHost);
     installed().contentHost = withTrailingSlash(settings.contentHost);
 }
+
+} // namespace core

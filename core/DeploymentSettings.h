@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace core {
+
 // The values fixed per deployment: hosts, the API token, the app version, the local-content switch. They come
 // from the settings file and the command line, never from source code, and are never stored in the
 // preference store.
@@ -23,3 +25,5 @@ struct DeploymentSettings {
     static const DeploymentSettings& current();
     static void setCurrent(const DeploymentSettings& settings);
 };
+
+} // namespace core

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "engine/Cloneable.h"
+#include "engine/scene/Cloneable.h"
+
+namespace core {
 
 // Marks the dots of a dotted line in a scene.
-class DotLine : public Cloneable<DotLine> {};
+class DotLine : public engine::Cloneable<DotLine> {};
+
+} // namespace core

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+namespace core {
+
 // The catalogue of REST addresses shared by the screens. Each entry is a host and a path; the path is sent
 // exactly as written, case and doubled "/" included. Configuration::Url turns an entry into a full address.
 
@@ -18,9 +20,9 @@ namespace Endpoints {
 
 // Core and account
 inline constexpr Endpoint PrivacyAndpolicy{"PrivacyAndpolicy", Host::Admin, "/privacy-policy"};
-inline constexpr Endpoint TermsAndCondititon{"TermsAndCondititon", Host::Admin, "/terms-conditions"};
+inline constexpr Endpoint TermsAndCondition{"TermsAndCondition", Host::Admin, "/terms-conditions"};
 inline constexpr Endpoint LevelWiseRefer{"LevelWiseRefer", Host::Admin, "/api/User/reffer_level"};
-inline constexpr Endpoint GameNotificcations{"GameNotificcations", Host::Admin, "/api/User/randomBoatUsers"};
+inline constexpr Endpoint GameNotifications{"GameNotifications", Host::Admin, "/api/User/randomBoatUsers"};
 inline constexpr Endpoint TournamentType{"TournamentType", Host::Socket, "/api/rummy-tournament/types"};
 inline constexpr Endpoint createticket{"createticket", Host::Admin, "/api/User/createTicket"};
 inline constexpr Endpoint getticket{"getticket", Host::Admin, "/api/User/getTickets"};
@@ -38,15 +40,15 @@ inline constexpr Endpoint PurchaseHistory{"PurchaseHistory", Host::Admin, "/api/
 inline constexpr Endpoint purchasehistory{"purchasehistory", Host::Admin, "/api/User/purchase_history"};
 inline constexpr Endpoint USDT_Get_QR{"USDT_Get_QR", Host::Admin, "/api/Plan/get_usdt_qr"};
 inline constexpr Endpoint CryptoPayment{"CryptoPayment", Host::Admin, "/api/Plan/Place_Order_NowPayment"};
-inline constexpr Endpoint paymentviaagnet{"paymentviaagnet", Host::Admin,
+inline constexpr Endpoint paymentViaAgent{"paymentViaAgent", Host::Admin,
                                           "/api/User/get_payment_method_by_user_id"};
 inline constexpr Endpoint AgentAddPaymentProof{"AgentAddPaymentProof", Host::Admin,
                                                "/api/User/addPaymentProof"};
 inline constexpr Endpoint AviatorMyHistory{"AviatorMyHistory", Host::Admin, "/api/User/aviator_myHistory"};
-inline constexpr Endpoint CarRoulletGameHistory{"CarRoulletGameHistory", Host::Admin,
-                                                "/api/User/wallet_history_car_roulette"};
-inline constexpr Endpoint AnimalRoulletGameHistory{"AnimalRoulletGameHistory", Host::Admin,
-                                                   "/api/User/wallet_history_animal_roulette"};
+inline constexpr Endpoint CarRouletteGameHistory{"CarRouletteGameHistory", Host::Admin,
+                                                 "/api/User/wallet_history_car_roulette"};
+inline constexpr Endpoint AnimalRouletteGameHistory{"AnimalRouletteGameHistory", Host::Admin,
+                                                    "/api/User/wallet_history_animal_roulette"};
 inline constexpr Endpoint JackPotGameHistory{"JackPotGameHistory", Host::Admin,
                                              "/api/User/wallet_history_jackpot"};
 inline constexpr Endpoint RedAndBlackGameHistory{"RedAndBlackGameHistory", Host::Admin,
@@ -74,8 +76,8 @@ inline constexpr Endpoint Rummy_PointGameHistory{"Rummy_PointGameHistory", Host:
                                                  "/api/User/rummy_gamelog_history"};
 inline constexpr Endpoint JhandiMundaGameHistory{"JhandiMundaGameHistory", Host::Admin,
                                                  "/api/User/jhandiMunda_gamelog_history"};
-inline constexpr Endpoint PockerGameHistory{"PockerGameHistory", Host::Admin,
-                                            "/api/User/poker_gamelog_history"};
+inline constexpr Endpoint PokerGameHistory{"PokerGameHistory", Host::Admin,
+                                           "/api/User/poker_gamelog_history"};
 inline constexpr Endpoint TeenPattiHistory{"TeenPattiHistory", Host::Admin,
                                            "/api/User/teenpatti_gamelog_history"};
 
@@ -112,9 +114,9 @@ inline constexpr Endpoint Poker_Status{"Poker_Status", Host::Admin, "/api/poker/
 // Card-draw betting tables
 inline constexpr Endpoint SevenUpDownResult{"SevenUpDownResult", Host::Admin, "//api/SevenUp/get_result"};
 inline constexpr Endpoint BaccaratResult{"BaccaratResult", Host::Admin, "//api/baccarat/get_result"};
-inline constexpr Endpoint Bacarrat_PutBet{"Bacarrat_PutBet", Host::Admin, "//api/Baccarat/place_bet"};
-inline constexpr Endpoint JackpotTeenPatiResult{"JackpotTeenPatiResult", Host::Admin,
-                                                "//api/jackpot/get_result"};
+inline constexpr Endpoint BaccaratPutBet{"BaccaratPutBet", Host::Admin, "//api/Baccarat/place_bet"};
+inline constexpr Endpoint JackpotTeenPattiResult{"JackpotTeenPattiResult", Host::Admin,
+                                                 "//api/jackpot/get_result"};
 inline constexpr Endpoint Jackpot_TeenPatti_PutBet{"Jackpot_TeenPatti_PutBet", Host::Admin,
                                                    "//api/jackpot/place_bet"};
 
@@ -175,10 +177,10 @@ inline constexpr Endpoint VCP5mindetails{"VCP5mindetails", Host::Admin,
 // Dice, coin and wheel tables
 inline constexpr Endpoint AnimalRouletteResult{"AnimalRouletteResult", Host::Admin,
                                                "//api/AnimalRoulette/get_result"};
-inline constexpr Endpoint AnimalRoulletePutBet{"AnimalRoulletePutBet", Host::Admin,
+inline constexpr Endpoint AnimalRoulettePutBet{"AnimalRoulettePutBet", Host::Admin,
                                                "//api/AnimalRoulette/place_bet"};
-inline constexpr Endpoint JhundiMunda_Prediction_PutBet{"JhundiMunda_Prediction_PutBet", Host::Admin,
-                                                        "//api/JhandiMunda/place_bet"};
+inline constexpr Endpoint JhandiMundaPredictionPutBet{"JhandiMundaPredictionPutBet", Host::Admin,
+                                                      "//api/JhandiMunda/place_bet"};
 
 // Ludo
 inline constexpr Endpoint ludoGetLobby{"ludoGetLobby", Host::Admin, "/api/LudoOld/get_table_master"};
@@ -188,3 +190,5 @@ inline constexpr Endpoint ludoGetStatus{"ludoGetStatus", Host::Admin, "/api/Ludo
 inline constexpr std::string_view Place_Order_NowPayment = "Plan/Place_Order_NowPayment";
 
 } // namespace Endpoints
+
+} // namespace core

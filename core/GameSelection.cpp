@@ -3,14 +3,16 @@
 #include "core/CommonUtil.h"
 #include "core/Log.h"
 #include "core/SceneLoader.h"
-#include "engine/Engine.h"
-#include "engine/PreferenceStore.h"
-#include "engine/SceneManager.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneManager.h"
+
+namespace core {
 
 namespace {
 
-Torvik::SceneLoader* loader() {
-    Torvik::SceneLoader* instance = Torvik::SceneLoader::Instance();
+SceneLoader* loader() {
+    SceneLoader* instance = SceneLoader::instance();
     if (!instance)
         qCWarning(lcCore) << "No scene loader to change scenes";
     return instance;
@@ -23,19 +25,19 @@ void GameSelection::loadscene(int) {
 }
 
 void GameSelection::loadscenebyname(const QString& scenename) {
-    if (Torvik::SceneLoader* instance = loader())
-        instance->LoadScene(scenename);
+    if (SceneLoader* instance = loader())
+        instance->loadScene(scenename);
 }
 
 void GameSelection::loaddynamicscenebyname(const QString& scenename) {
-    if (Torvik::SceneLoader* instance = loader())
-        instance->LoadDynamicScene(scenename);
+    if (SceneLoader* instance = loader())
+        instance->loadDynamicScene(scenename);
 }
 
-void GameSelection::OpenLudo() {
-    SceneManager& scenes = Engine::instance().scenes();
+void GameSelection::openLudo() {
+    engine::SceneManager& scenes = engine::Engine::instance().scenes();
     if (!s_ludoloaded) {
-        CommonUtil::ShowToast(QStringLiteral("Loading..."));
+        CommonUtil::showToast(QStringLiteral("Loading..."));
         s_ludoloaded = true;
         scenes.loadSceneAsync(QStringLiteral("LoginSplash"));
     } else {
@@ -44,21 +46,23 @@ void GameSelection::OpenLudo() {
 }
 
 void GameSelection::openPractice() {
-    PreferenceStore::setString(QStringLiteral("Getpointplayer"), QStringLiteral("2"));
-    PreferenceStore::setString(QStringLiteral("Getpointboot"), QStringLiteral("00"));
-    PreferenceStore::save();
-    if (Torvik::SceneLoader* instance = loader())
-        instance->LoadDynamicScene(QStringLiteral("Rummy_13"));
+    engine::PreferenceStore::setString(QStringLiteral("Getpointplayer"), QStringLiteral("2"));
+    engine::PreferenceStore::setString(QStringLiteral("Getpointboot"), QStringLiteral("00"));
+    engine::PreferenceStore::save();
+    if (SceneLoader* instance = loader())
+        instance->loadDynamicScene(QStringLiteral("Rummy_13"));
 }
 
-void GameSelection::PracticeRummy() {
+void GameSelection::practiceRummy() {
     openPractice();
 }
 
-void GameSelection::PracticePoker() {
+void GameSelection::practicePoker() {
     openPractice();
 }
 
-void GameSelection::ShowComingSoon() {
-    CommonUtil::ShowToast(QStringLiteral("Coming Soon"));
+void GameSelection::showComingSoon() {
+    CommonUtil::showToast(QStringLiteral("Coming Soon"));
 }
+
+} // namespace core

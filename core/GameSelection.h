@@ -1,12 +1,14 @@
 #pragma once
 
-#include "engine/Cloneable.h"
+#include "engine/scene/Cloneable.h"
 
 #include <QString>
 
+namespace core {
+
 // Scene navigation for scene buttons and game screens, through the scene loader, plus the practice-table
 // and Ludo entries.
-class GameSelection : public Cloneable<GameSelection> {
+class GameSelection : public engine::Cloneable<GameSelection> {
 public:
     // Opens "HomePage"; num is ignored.
     void loadscene(int num);
@@ -16,11 +18,11 @@ public:
     void loaddynamicscenebyname(const QString& scenename);
     // The first time in a run: toast "Loading..." and the packaged scene "LoginSplash"; afterwards
     // "MenuScene". Either replaces the current scene directly, without the loading window.
-    void OpenLudo();
+    void openLudo();
     // Both store a two-player points table with boot "00" and open "Rummy_13".
-    void PracticeRummy();
-    void PracticePoker();
-    void ShowComingSoon();
+    void practiceRummy();
+    void practicePoker();
+    void showComingSoon();
 
     // Whether the Ludo scenes were opened in this run.
     static bool ludoloaded() { return s_ludoloaded; }
@@ -32,3 +34,5 @@ private:
 
     static inline bool s_ludoloaded = false;
 };
+
+} // namespace core

@@ -1,10 +1,12 @@
 #include "core/InputFieldHandler.h"
 
 #include "core/Log.h"
-#include "engine/FieldList.h"
-#include "engine/GameObject.h"
-#include "engine/InputField.h"
-#include "engine/ObjectMap.h"
+#include "engine/scene/FieldList.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectMap.h"
+#include "engine/ui/InputField.h"
+
+namespace core {
 
 void InputFieldHandler::onSelect() {
     qCInfo(lcCore).noquote() << "Input field focused: " + gameObject()->name();
@@ -14,6 +16,8 @@ void InputFieldHandler::onDeselect() {
     qCInfo(lcCore).noquote() << "Input field unfocused: " + gameObject()->name();
 }
 
-void InputFieldHandler::declareFields(FieldList& fields) {
+void InputFieldHandler::declareFields(engine::FieldList& fields) {
     fields.ref("inputField", inputField);
 }
+
+} // namespace core

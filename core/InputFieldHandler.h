@@ -1,21 +1,27 @@
 #pragma once
 
-#include "engine/Cloneable.h"
-#include "engine/EventHandlers.h"
-#include "engine/Ref.h"
+#include "engine/input/EventHandlers.h"
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Ref.h"
 
+namespace engine {
 class InputField;
+}
+
+namespace core {
 
 // Logs when the input field on its object gains and loses focus.
-class InputFieldHandler : public Cloneable<InputFieldHandler>,
-                          public ISelectHandler,
-                          public IDeselectHandler {
+class InputFieldHandler : public engine::Cloneable<InputFieldHandler>,
+                          public engine::ISelectHandler,
+                          public engine::IDeselectHandler {
 public:
-    Ref<InputField> inputField;
+    engine::Ref<engine::InputField> inputField;
 
     void onSelect() override;
     void onDeselect() override;
 
 protected:
-    void declareFields(FieldList& fields) override;
+    void declareFields(engine::FieldList& fields) override;
 };
+
+} // namespace core

@@ -4,6 +4,8 @@
 
 #include <QNetworkInformation>
 
+namespace core {
+
 InternetMonitor::AvailabilityCheck& InternetMonitor::availabilityCheck() {
     static AvailabilityCheck check;
     return check;
@@ -13,7 +15,7 @@ void InternetMonitor::setAvailabilityCheck(AvailabilityCheck check) {
     availabilityCheck() = std::move(check);
 }
 
-bool InternetMonitor::IsInternetAvailable() {
+bool InternetMonitor::isInternetAvailable() {
     if (const AvailabilityCheck& check = availabilityCheck())
         return check();
     static const bool loaded =
@@ -23,18 +25,20 @@ bool InternetMonitor::IsInternetAvailable() {
 }
 
 void InternetMonitor::start() {
-    m_hasInternet = IsInternetAvailable();
+    m_hasInternet = isInternetAvailable();
 }
 
 void InternetMonitor::update() {
-    const bool available = IsInternetAvailable();
+    const bool available = isInternetAvailable();
     if (m_hasInternet && !available) {
         m_hasInternet = false;
-        OnInternetLost.invoke();
+        onInternetLost.invoke();
         qCWarning(lcCore).noquote() << QString::fromUtf8("🚨 Internet Lost!");
     } else if (!m_hasInternet && available) {
         m_hasInternet = true;
-        OnInternetRestored.invoke();
+        onInternetRestored.invoke();
         qCInfo(lcCore).noquote() << QString::fromUtf8("✅ Internet Restored!");
     }
 }
+
+} // namespace core

@@ -1,21 +1,23 @@
 #pragma once
 
-#include "engine/Cloneable.h"
-#include "engine/Listeners.h"
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Listeners.h"
 
 #include <functional>
 
+namespace core {
+
 // Watches connectivity once per frame and tells the app when it is lost and when it comes back. The state
 // it starts with raises nothing.
-class InternetMonitor : public Cloneable<InternetMonitor> {
+class InternetMonitor : public engine::Cloneable<InternetMonitor> {
 public:
     using AvailabilityCheck = std::function<bool()>;
 
-    static inline Listeners<> OnInternetLost;
-    static inline Listeners<> OnInternetRestored;
+    static inline engine::Listeners<> onInternetLost;
+    static inline engine::Listeners<> onInternetRestored;
 
     // True unless the device reports no reachability at all.
-    static bool IsInternetAvailable();
+    static bool isInternetAvailable();
     // Replaces the device's report (tests); an empty check restores it.
     static void setAvailabilityCheck(AvailabilityCheck check);
 
@@ -30,3 +32,5 @@ private:
 
     bool m_hasInternet = false;
 };
+
+} // namespace core

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Torvik {
+namespace core {
 
 // The pace of the scene loader's progress slider. The shown progress is not the load's own: it climbs in
 // 25 steps of 0.04 spread over an estimate of the load time (0.25 s at first), and the estimate adapts to
@@ -8,11 +8,11 @@ namespace Torvik {
 // 10 % shorter while it is past half (down to 0.2 s).
 class LoadPacer {
 public:
-    static constexpr float StartEstimate = 0.25f;
-    static constexpr float MinEstimate = 0.2f;
-    static constexpr float MaxEstimate = 5.0f;
-    static constexpr int Steps = 25;
-    static constexpr float StepSize = 0.04f;
+    static constexpr float startEstimate = 0.25f;
+    static constexpr float minEstimate = 0.2f;
+    static constexpr float maxEstimate = 5.0f;
+    static constexpr int steps = 25;
+    static constexpr float stepSize = 0.04f;
 
     float progress() const { return m_progress; }
     float estimate() const { return m_estimate; }
@@ -27,8 +27,8 @@ public:
 
 private:
     float m_progress = 0.0f;
-    float m_estimate = StartEstimate;
+    float m_estimate = startEstimate;
     double m_measured = 0.0;
 };
 
-} // namespace Torvik
+} // namespace core

@@ -4,29 +4,31 @@
 #include "core/ContentSystem.h"
 #include "core/LoadingManager.h"
 #include "core/Log.h"
-#include "engine/ContentCache.h"
-#include "engine/FieldList.h"
-#include "engine/Format.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RoutineWaits.h"
-#include "engine/Text.h"
+#include "engine/content/ContentCache.h"
+#include "engine/format/Format.h"
+#include "engine/scene/FieldList.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RoutineWaits.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
+
+namespace core {
 
 namespace {
 
 constexpr int dimmedAlpha = 180;
 constexpr int fullAlpha = 255;
 
-WaitUntil done(const std::shared_ptr<ContentOperation>& operation) {
+engine::WaitUntil done(const std::shared_ptr<engine::ContentOperation>& operation) {
     auto finished = [operation] { return operation->isDone(); };
-    return WaitUntil(finished);
+    return engine::WaitUntil(finished);
 }
 
 } // namespace
 
-QString LoaderScript::SceneKey(const QString& key) {
+QString LoaderScript::sceneKey(const QString& key) {
     if (key == QLatin1String("point"))
         return QStringLiteral("PointTable");
     if (key == QLatin1String("pool"))
@@ -39,53 +41,53 @@ QString LoaderScript::SceneKey(const QString& key) {
 }
 
 void LoaderScript::awake() {
-    GameObject* tile = gameObject();
-    GameObject* overlay = tile->child(tile->childCount() >= 3 ? 2 : 0);
+    engine::GameObject* tile = gameObject();
+    engine::GameObject* overlay = tile->child(tile->childCount() >= 3 ? 2 : 0);
     Panel = overlay;
     if (overlay) {
-        if (GameObject* fill = overlay->child(1))
-            slider = fill->getComponent<Image>();
-        if (GameObject* label = overlay->child(2))
-            text = label->getComponent<Text>();
+        if (engine::GameObject* fill = overlay->child(1))
+            slider = fill->getComponent<engine::Image>();
+        if (engine::GameObject* label = overlay->child(2))
+            text = label->getComponent<engine::Text>();
     }
-    if (GameObject* artwork = tile->child(0))
-        for (GameObject* part : artwork->children())
-            if (Image* image = part->getComponent<Image>())
-                AllImages.emplace_back(image);
+    if (engine::GameObject* artwork = tile->child(0))
+        for (engine::GameObject* part : artwork->children())
+            if (engine::Image* image = part->getComponent<engine::Image>())
+                allImages.emplace_back(image);
 }
 
-void LoaderScript::CheckAndDownload(const QString& scenename) {
+void LoaderScript::checkAndDownload(const QString& scenename) {
     startRoutine(Check(scenename));
 }
 
-Routine LoaderScript::Check(QString key) {
-    ContentCache* cache = ContentSystem::cache();
+engine::Routine LoaderScript::Check(QString key) {
+    engine::ContentCache* cache = ContentSystem::cache();
     if (!cache) {
-        LoadDynamic(key);
+        loadDynamic(key);
         co_return;
     }
-    const std::shared_ptr<ContentOperation> size = cache->downloadSize(key);
+    const std::shared_ptr<engine::ContentOperation> size = cache->downloadSize(key);
     co_await done(size);
     if (!size->succeeded() || size->result() <= 0) {
         qCInfo(lcCore).noquote() << "Group" << key << "is already downloaded.";
-        LoadDynamic(key);
+        loadDynamic(key);
         co_return;
     }
-    qCInfo(lcCore).noquote() << Format::text(u"Group {0} needs to be downloaded. Size: {1} bytes.",
-                                             {key, size->result()});
+    qCInfo(lcCore).noquote() << engine::Format::text(u"Group {0} needs to be downloaded. Size: {1} bytes.",
+                                                     {key, size->result()});
     bool succeeded = false;
     co_await Download(key, &succeeded);
     if (succeeded)
-        CommonUtil::ShowToast(QStringLiteral("Download Successfully..."));
-    HidePanel();
+        CommonUtil::showToast(QStringLiteral("Download Successfully..."));
+    hidePanel();
 }
 
-Routine LoaderScript::Download(QString key, bool* succeeded) {
+engine::Routine LoaderScript::Download(QString key, bool* succeeded) {
     if (Panel)
         Panel->setActive(true);
-    SetAlpha(dimmedAlpha);
-    ContentCache* cache = ContentSystem::cache();
-    const std::shared_ptr<ContentOperation> size = cache->downloadSize(key);
+    setAlpha(dimmedAlpha);
+    engine::ContentCache* cache = ContentSystem::cache();
+    const std::shared_ptr<engine::ContentOperation> size = cache->downloadSize(key);
     co_await done(size);
     if (!size->succeeded()) {
         qCWarning(lcCore) << "Failed to get download size.";
@@ -93,14 +95,14 @@ Routine LoaderScript::Download(QString key, bool* succeeded) {
     }
     if (size->result() <= 0) {
         qCInfo(lcCore).noquote() << key + QStringLiteral(" is already downloaded.");
-        HidePanel();
+        hidePanel();
         co_return;
     }
     qCInfo(lcCore).noquote() << QStringLiteral("Downloading ") + key + QStringLiteral("...");
-    const std::shared_ptr<ContentOperation> download = cache->download(key);
+    const std::shared_ptr<engine::ContentOperation> download = cache->download(key);
     while (!download->isDone()) {
-        UpdateTile(download->progress());
-        co_await WaitForNextFrame();
+        updateTile(download->progress());
+        co_await engine::WaitForNextFrame();
     }
     if (download->succeeded()) {
         qCInfo(lcCore).noquote() << QStringLiteral("Successfully downloaded group: ") + key;
@@ -110,7 +112,7 @@ Routine LoaderScript::Download(QString key, bool* succeeded) {
     }
 }
 
-void LoaderScript::UpdateTile(double fraction) {
+void LoaderScript::updateTile(double fraction) {
     if (text)
         text->setColor(Qt::white);
     if (Panel)
@@ -118,34 +120,36 @@ void LoaderScript::UpdateTile(double fraction) {
     if (slider)
         slider->setFillAmount(float(fraction));
     if (text)
-        text->setText(LoadingManager::DownloadingText(fraction));
+        text->setText(LoadingManager::downloadingText(fraction));
 }
 
-void LoaderScript::SetAlpha(int alpha) {
+void LoaderScript::setAlpha(int alpha) {
     const float opacity = float(std::clamp(alpha, 0, fullAlpha)) / float(fullAlpha);
-    for (const Ref<Image>& image : AllImages)
+    for (const engine::Ref<engine::Image>& image : allImages)
         if (image)
             image->setAlpha(opacity);
 }
 
-void LoaderScript::HidePanel() {
+void LoaderScript::hidePanel() {
     if (Panel)
         Panel->setActive(false);
-    SetAlpha(fullAlpha);
+    setAlpha(fullAlpha);
 }
 
-void LoaderScript::LoadDynamic(const QString& scene) {
+void LoaderScript::loadDynamic(const QString& scene) {
     if (Panel)
-        HidePanel();
-    const QString key = SceneKey(scene);
+        hidePanel();
+    const QString key = sceneKey(scene);
     if (key == scene)
         qCInfo(lcCore).noquote() << "Name of Load Scene:" << scene;
     ContentSystem::openScene(key);
 }
 
-void LoaderScript::declareFields(FieldList& fields) {
+void LoaderScript::declareFields(engine::FieldList& fields) {
     fields.ref("Panel", Panel);
     fields.ref("slider", slider);
     fields.ref("text", text);
-    fields.refs("AllImages", AllImages);
+    fields.refs("AllImages", allImages);
 }
+
+} // namespace core

@@ -1,14 +1,18 @@
 #pragma once
 
-#include "engine/Cloneable.h"
-#include "engine/Ref.h"
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Ref.h"
 
 #include <QString>
 
 #include <vector>
 
+namespace engine {
 class Image;
 class Text;
+} // namespace engine
+
+namespace core {
 
 // The download-or-open sequence of one game tile. A tile whose content is on the device opens its scene
 // through the scene loader at once; otherwise the tile downloads it with the progress drawn on its
@@ -18,33 +22,35 @@ class Text;
 // The overlay and its parts are found in the tile's children when it wakes: the overlay is the third
 // child (the first when the tile has fewer than three), its second child's image is the fill and its
 // third child's label the text; the artwork is the images of the first child's children.
-class LoaderScript : public Cloneable<LoaderScript> {
+class LoaderScript : public engine::Cloneable<LoaderScript> {
 public:
     // The scene key a tile key opens: "point", "pool", "deal" and "teenpatti" are short for
     // "PointTable", "Join_Table(Pool)", "Join_Table(Deal)" and "TeenPatti_GamePlay"; any other key is
     // the scene key itself.
-    static QString SceneKey(const QString& key);
+    static QString sceneKey(const QString& key);
 
     // Downloads the content named by the tile key when it is not on the device, else opens its scene.
     // A size query that fails counts as content on the device.
-    void CheckAndDownload(const QString& scenename);
+    void checkAndDownload(const QString& scenename);
     // Hides the overlay, restores the artwork and opens the key's scene through the scene loader.
-    void LoadDynamic(const QString& scene);
+    void loadDynamic(const QString& scene);
 
-    Ref<GameObject> Panel;
-    Ref<Image> slider;
-    Ref<Text> text;
-    std::vector<Ref<Image>> AllImages;
+    engine::Ref<engine::GameObject> Panel;
+    engine::Ref<engine::Image> slider;
+    engine::Ref<engine::Text> text;
+    std::vector<engine::Ref<engine::Image>> allImages;
 
 protected:
-    void declareFields(FieldList& fields) override;
+    void declareFields(engine::FieldList& fields) override;
     void awake() override;
 
 private:
-    Routine Check(QString key);
-    Routine Download(QString key, bool* succeeded);
-    void UpdateTile(double fraction);
+    engine::Routine Check(QString key);
+    engine::Routine Download(QString key, bool* succeeded);
+    void updateTile(double fraction);
     // Dims the artwork (0 to 255) keeping its colours.
-    void SetAlpha(int alpha);
-    void HidePanel();
+    void setAlpha(int alpha);
+    void hidePanel();
 };
+
+} // namespace core

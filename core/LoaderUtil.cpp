@@ -1,27 +1,31 @@
 #include "core/LoaderUtil.h"
 
 #include "core/CommonUtil.h"
-#include "engine/Engine.h"
-#include "engine/Platform.h"
-#include "engine/SceneManager.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneManager.h"
+
+namespace core {
 
 void LoaderUtil::awake() {
-    Platform::instance().setRunInBackground(true);
+    engine::Platform::instance().setRunInBackground(true);
     if (!claimInstance())
         return;
     m_isInstance = true;
-    Platform::instance().setKeepAwake(true);
+    engine::Platform::instance().setKeepAwake(true);
 }
 
 void LoaderUtil::onDestroy() {
     if (m_isInstance)
-        Platform::instance().setKeepAwake(false);
+        engine::Platform::instance().setKeepAwake(false);
 }
 
-void LoaderUtil::ShowToast(const QString& message) const {
-    CommonUtil::ShowToast(message);
+void LoaderUtil::showToast(const QString& message) const {
+    CommonUtil::showToast(message);
 }
 
-void LoaderUtil::LoadScene(const QString& scene_name) const {
-    Engine::instance().scenes().loadDownloadableSceneAsync(scene_name);
+void LoaderUtil::loadScene(const QString& scene_name) const {
+    engine::Engine::instance().scenes().loadDownloadableSceneAsync(scene_name);
 }
+
+} // namespace core

@@ -1,24 +1,24 @@
 #pragma once
 
-#include "engine/Cloneable.h"
-#include "engine/Singleton.h"
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Singleton.h"
 
 #include <QString>
+
+namespace core {
 
 // The app's persistent object: keeps the app running in the background and the screen awake for the whole
 // run, gives sleep back to the system when it goes, and loads downloadable scenes without the loading
 // pop-up. One instance, kept across scene loads; a second one destroys its own object.
-class LoaderUtil : public Cloneable<LoaderUtil>, public Singleton<LoaderUtil> {
+class LoaderUtil : public engine::Cloneable<LoaderUtil>, public engine::Singleton<LoaderUtil> {
 public:
-    static LoaderUtil* Instance() { return instance(); }
-
     // The local-content switch the boot screen reads; the scene sets it from the deployment settings.
-    bool LoadUsingLocal = false;
+    bool loadUsingLocal = false;
 
     // A 3-second toast.
-    void ShowToast(const QString& message) const;
+    void showToast(const QString& message) const;
     // Loads the downloadable scene name as the only scene.
-    void LoadScene(const QString& scene_name) const;
+    void loadScene(const QString& scene_name) const;
 
 protected:
     void awake() override;
@@ -27,3 +27,5 @@ protected:
 private:
     bool m_isInstance = false;
 };
+
+} // namespace core

@@ -3,63 +3,65 @@
 #include "core/Configuration.h"
 #include "core/ContentSystem.h"
 #include "core/Log.h"
-#include "engine/ContentCache.h"
-#include "engine/Engine.h"
-#include "engine/FieldList.h"
-#include "engine/Format.h"
-#include "engine/Platform.h"
-#include "engine/RoutineWaits.h"
-#include "engine/SceneManager.h"
-#include "engine/Slider.h"
-#include "engine/Text.h"
-#include "engine/Time.h"
+#include "engine/content/ContentCache.h"
+#include "engine/format/Format.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/FieldList.h"
+#include "engine/scene/RoutineWaits.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
+
+namespace core {
 
 namespace {
 
 constexpr double finishSeconds = 0.2;
 
-WaitUntil done(const std::shared_ptr<ContentOperation>& operation) {
+engine::WaitUntil done(const std::shared_ptr<engine::ContentOperation>& operation) {
     auto done = [operation] { return operation->isDone(); };
-    return WaitUntil(done);
+    return engine::WaitUntil(done);
 }
 
 } // namespace
 
-int LoadingManager::DownloadPercent(double fraction) {
+int LoadingManager::downloadPercent(double fraction) {
     // Multiplied in float: in double, 0.995 * 100 lies just below 99.5 and would show 99.
-    return int(Format::roundHalfToEven(double(float(fraction) * 100.0f)));
+    return int(engine::Format::roundHalfToEven(double(float(fraction) * 100.0f)));
 }
 
-QString LoadingManager::DownloadingText(double fraction) {
-    return QStringLiteral("Downloading.. %1%").arg(DownloadPercent(fraction));
+QString LoadingManager::downloadingText(double fraction) {
+    return QStringLiteral("Downloading.. %1%").arg(downloadPercent(fraction));
 }
 
 void LoadingManager::awake() {
-    Platform::instance().setOrientation(Platform::Orientation::LandscapeLeft);
+    engine::Platform::instance().setOrientation(engine::Platform::Orientation::LandscapeLeft);
 }
 
 void LoadingManager::start() {
-    startRoutine(Boot());
+    startRoutine(boot());
 }
 
-QString LoadingManager::TargetScene() {
-    return Configuration::GetId().isEmpty() ? QStringLiteral("LoginRegister") : QStringLiteral("HomePage");
+QString LoadingManager::targetScene() {
+    return Configuration::getId().isEmpty() ? QStringLiteral("LoginRegister") : QStringLiteral("HomePage");
 }
 
-Routine LoadingManager::Boot() {
-    ContentCache* cache = ContentSystem::cache();
+engine::Routine LoadingManager::boot() {
+    engine::ContentCache* cache = ContentSystem::cache();
     if (!cache) {
         qCWarning(lcCore) << "No content cache: nothing to boot from.";
         co_return;
     }
     if (ContentSystem::loadUsingLocal()) {
         qCCritical(lcCore) << "::Load Using Local Is Enable::";
-        co_await FinishToFull();
+        co_await finishToFull();
         co_return;
     }
-    const std::shared_ptr<ContentOperation> size = cache->downloadSize(packedTogetherGroupLabel);
+    const std::shared_ptr<engine::ContentOperation> size = cache->downloadSize(packedTogetherGroupLabel);
     co_await done(size);
     if (!size->succeeded()) {
         qCWarning(lcCore) << "Failed to get download size.";
@@ -69,33 +71,33 @@ Routine LoadingManager::Boot() {
         qCInfo(lcCore) << "Asset is in Cache !";
         qCInfo(lcCore).noquote() << "Group" << packedTogetherGroupLabel
                                  << "is already cached, loading directly.";
-        co_await RunCachedTransition();
+        co_await runCachedTransition();
         co_return;
     }
-    qCInfo(lcCore).noquote() << Format::text(u"Group {0} needs to be downloaded. Size: {1} bytes.",
-                                             {packedTogetherGroupLabel, size->result()});
-    co_await DownloadGroup();
+    qCInfo(lcCore).noquote() << engine::Format::text(u"Group {0} needs to be downloaded. Size: {1} bytes.",
+                                                     {packedTogetherGroupLabel, size->result()});
+    co_await downloadGroup();
 }
 
-Routine LoadingManager::RunCachedTransition() {
+engine::Routine LoadingManager::runCachedTransition() {
     for (;;) {
-        const double t = Time::time() - startTime;
+        const double t = engine::Time::time() - startTime;
         if (t >= duration)
             break;
         if (slider) {
             const double share = std::clamp(t / duration, 0.0, 1.0);
             slider->setValue(float(startValue + (targetValue - startValue) * share));
         }
-        co_await WaitForNextFrame();
+        co_await engine::WaitForNextFrame();
     }
     if (slider)
         slider->setValue(targetValue);
-    LoadSceneSafely(TargetScene());
+    loadSceneSafely(targetScene());
 }
 
-Routine LoadingManager::DownloadGroup() {
-    ContentCache* cache = ContentSystem::cache();
-    const std::shared_ptr<ContentOperation> size = cache->downloadSize(packedTogetherGroupLabel);
+engine::Routine LoadingManager::downloadGroup() {
+    engine::ContentCache* cache = ContentSystem::cache();
+    const std::shared_ptr<engine::ContentOperation> size = cache->downloadSize(packedTogetherGroupLabel);
     co_await done(size);
     if (!size->succeeded()) {
         qCWarning(lcCore) << "Failed to get download size.";
@@ -104,15 +106,15 @@ Routine LoadingManager::DownloadGroup() {
     if (size->result() <= 0) {
         qCInfo(lcCore).noquote() << packedTogetherGroupLabel + QStringLiteral(" is already downloaded.");
         // Whoever is signed in goes home; only a signed-out user sees the login scene.
-        LoadSceneSafely(TargetScene());
+        loadSceneSafely(targetScene());
         co_return;
     }
     qCInfo(lcCore).noquote() << QStringLiteral("Downloading ") + packedTogetherGroupLabel +
                                     QStringLiteral("...");
-    std::shared_ptr<ContentOperation> download = cache->download(packedTogetherGroupLabel);
+    std::shared_ptr<engine::ContentOperation> download = cache->download(packedTogetherGroupLabel);
     while (!download->isDone()) {
-        UpdateProgress(download->progress());
-        co_await WaitForNextFrame();
+        updateProgress(download->progress());
+        co_await engine::WaitForNextFrame();
     }
     if (!download->succeeded()) {
         qCWarning(lcCore).noquote() << QStringLiteral("Failed to download group: ") +
@@ -122,43 +124,45 @@ Routine LoadingManager::DownloadGroup() {
     qCInfo(lcCore).noquote() << QStringLiteral("Successfully downloaded group: ") + packedTogetherGroupLabel;
     download.reset();
     qCInfo(lcCore) << "Asset is NOT in Cache !";
-    co_await FinishToFull();
+    co_await finishToFull();
 }
 
-Routine LoadingManager::FinishToFull() {
+engine::Routine LoadingManager::finishToFull() {
     const double from = progressBar ? double(progressBar->value()) : 0.0;
-    const double begun = Time::time();
+    const double begun = engine::Time::time();
     for (;;) {
-        const double elapsed = Time::time() - begun;
-        UpdateProgress(from + (1.0 - from) * std::min(1.0, elapsed / finishSeconds));
+        const double elapsed = engine::Time::time() - begun;
+        updateProgress(from + (1.0 - from) * std::min(1.0, elapsed / finishSeconds));
         if (elapsed >= finishSeconds)
             break;
-        co_await WaitForNextFrame();
+        co_await engine::WaitForNextFrame();
     }
-    LoadSceneSafely(TargetScene());
+    loadSceneSafely(targetScene());
 }
 
-void LoadingManager::UpdateProgress(double fraction) {
+void LoadingManager::updateProgress(double fraction) {
     if (panel)
         panel->setActive(true);
     if (progressBar)
         progressBar->setValue(float(fraction));
     if (progressText)
-        progressText->setText(DownloadingText(fraction));
+        progressText->setText(downloadingText(fraction));
 }
 
-void LoadingManager::LoadSceneSafely(const QString& key) {
+void LoadingManager::loadSceneSafely(const QString& key) {
     qCInfo(lcCore).noquote() << QStringLiteral("Loading scene: ") + key;
-    Engine::instance().scenes().loadDownloadableSceneAsync(key)->onCompleted(
-        [key](const SceneLoadOperation& load) {
+    engine::Engine::instance().scenes().loadDownloadableSceneAsync(key)->onCompleted(
+        [key](const engine::SceneLoadOperation& load) {
             if (load.failed())
                 qCWarning(lcCore).noquote() << QStringLiteral("Failed to load scene: ") + key;
         });
 }
 
-void LoadingManager::declareFields(FieldList& fields) {
+void LoadingManager::declareFields(engine::FieldList& fields) {
     fields.ref("panel", panel);
     fields.ref("progressBar", progressBar);
     fields.ref("progressText", progressText);
     fields.ref("slider", slider);
 }
+
+} // namespace core

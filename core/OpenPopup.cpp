@@ -1,13 +1,15 @@
 #include "core/OpenPopup.h"
 
 #include "core/Log.h"
-#include "engine/FieldList.h"
-#include "engine/GameObject.h"
-#include "engine/Tweens.h"
+#include "engine/scene/FieldList.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+
+namespace core {
 
 namespace {
 
-GameObject* rootOf(GameObject* object) {
+engine::GameObject* rootOf(engine::GameObject* object) {
     while (object->parent())
         object = object->parent();
     return object;
@@ -18,47 +20,51 @@ GameObject* rootOf(GameObject* object) {
 void OpenPopup::onEnable() {
     s_instance = this;
     transform()->setLocalScale(QVector3D(0, 0, 0));
-    Tweens::scale(transform(), 1.0f, 0.2f).setDelay(0.2f).setEase(Ease::OutBack);
+    engine::Tweens::scale(transform(), 1.0f, 0.2f).setDelay(0.2f).setEase(engine::Ease::OutBack);
 }
 
 void OpenPopup::OnDisable() {
-    GameObject* root = rootOf(gameObject());
+    engine::GameObject* root = rootOf(gameObject());
     qCInfo(lcCore).noquote() << root->name();
-    const Ref<GameObject> hide(Penal ? Penal.get() : root);
-    Tweens::scale(transform(), 0.0f, 0.2f).setEase(Ease::InBack).onComplete([hide] {
-        if (GameObject* object = hide.get())
+    const engine::Ref<engine::GameObject> hide(penal ? penal.get() : root);
+    engine::Tweens::scale(transform(), 0.0f, 0.2f).setEase(engine::Ease::InBack).onComplete([hide] {
+        if (engine::GameObject* object = hide.get())
             object->setActive(false);
     });
 }
 
-void OpenPopup::ClosePanel(GameObject* panelToClose) {
+void OpenPopup::closePanel(engine::GameObject* panelToClose) {
     if (!panelToClose || !panelToClose->activeInHierarchy())
         return;
-    const Ref<GameObject> panel(panelToClose);
-    Tweens::scale(panelToClose->transform(), 0.0f, 0.2f).setEase(Ease::InBack).onComplete([panel] {
-        if (GameObject* object = panel.get()) {
-            object->setActive(false);
-            if (object->name() != QLatin1String("backpanel"))
-                Tweens::delayedCall(0.2f, [panel] {
-                    if (GameObject* later = panel.get())
-                        later->transform()->setLocalScale(QVector3D(1, 1, 1));
-                });
-        }
-    });
+    const engine::Ref<engine::GameObject> panel(panelToClose);
+    engine::Tweens::scale(panelToClose->transform(), 0.0f, 0.2f)
+        .setEase(engine::Ease::InBack)
+        .onComplete([panel] {
+            if (engine::GameObject* object = panel.get()) {
+                object->setActive(false);
+                if (object->name() != QLatin1String("backpanel"))
+                    engine::Tweens::delayedCall(0.2f, [panel] {
+                        if (engine::GameObject* later = panel.get())
+                            later->transform()->setLocalScale(QVector3D(1, 1, 1));
+                    });
+            }
+        });
 }
 
-void OpenPopup::OnCloseObject(GameObject* _Penal) {
+void OpenPopup::onCloseObject(engine::GameObject* _Penal) {
     if (!_Penal)
         return;
-    const Ref<GameObject> panel(_Penal);
-    Tweens::scale(_Penal->transform(), 0.0f, 0.2f).setEase(Ease::InBack).onComplete([panel] {
-        if (GameObject* object = panel.get()) {
+    const engine::Ref<engine::GameObject> panel(_Penal);
+    engine::Tweens::scale(_Penal->transform(), 0.0f, 0.2f).setEase(engine::Ease::InBack).onComplete([panel] {
+        if (engine::GameObject* object = panel.get()) {
             object->setActive(false);
             object->transform()->setLocalScale(QVector3D(1, 1, 1));
         }
     });
 }
 
-void OpenPopup::declareFields(FieldList& fields) {
-    fields.ref("Penal", Penal);
+void OpenPopup::declareFields(engine::FieldList& fields) {
+    fields.ref("Penal", penal);
 }
+
+} // namespace core

@@ -1,14 +1,18 @@
 #include "core/PingManager.h"
 
-#include "engine/FieldList.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/scene/FieldList.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+
+namespace core {
 
 void PingManager::onEnable() {
-    if (Text* text = pingText.get())
+    if (engine::Text* text = pingText.get())
         text->gameObject()->setActive(false);
 }
 
-void PingManager::declareFields(FieldList& fields) {
+void PingManager::declareFields(engine::FieldList& fields) {
     fields.ref("pingText", pingText);
 }
+
+} // namespace core

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "engine/Cloneable.h"
+#include "engine/scene/Cloneable.h"
 
 #include <QVector3D>
 
+namespace core {
+
 // Turns its object about its own vertical axis at 100 degrees per second of game time.
-class Rotate : public Cloneable<Rotate> {
+class Rotate : public engine::Cloneable<Rotate> {
 public:
-    static constexpr float DegreesPerSecond = 100.0f;
+    static constexpr float degreesPerSecond = 100.0f;
 
     // The object's Euler angles when it started.
     QVector3D angle;
@@ -16,3 +18,5 @@ protected:
     void start() override;
     void update() override;
 };
+
+} // namespace core

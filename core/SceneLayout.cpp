@@ -1,19 +1,21 @@
 #include "core/SceneLayout.h"
 
 #include "core/Log.h"
-#include "engine/ContentCache.h"
+#include "engine/content/ContentCache.h"
 #include "net/JsonReader.h"
 
 #include <QFile>
 
+namespace core {
+
 SceneLayout SceneLayout::load(const QString& key) {
-    QFile file(ContentCache::resourcePath(key, QStringLiteral("scene.json")));
+    QFile file(engine::ContentCache::resourcePath(key, QStringLiteral("scene.json")));
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(lcCore) << "no scene data for" << key;
         return {};
     }
     const QByteArray text = file.readAll();
-    std::optional<Json> data = JsonReader::parse(text.constData(), std::size_t(text.size()));
+    std::optional<records::Json> data = net::JsonReader::parse(text.constData(), std::size_t(text.size()));
     if (!data || !data->is_object()) {
         qCWarning(lcCore) << "the scene data of" << key << "is not a JSON object";
         return {};
@@ -30,7 +32,7 @@ std::optional<QRectF> SceneLayout::rect(const QString& path) const {
     const auto entry = layout->find(path.toStdString());
     if (entry == layout->end() || !entry->is_array() || entry->size() != 4)
         return std::nullopt;
-    for (const Json& value : *entry)
+    for (const records::Json& value : *entry)
         if (!value.is_number())
             return std::nullopt;
     return QRectF((*entry)[0].get<double>(), (*entry)[1].get<double>(), (*entry)[2].get<double>(),
@@ -57,3 +59,5 @@ QString SceneLayout::text(const QString& path) const {
         return {};
     return QString::fromStdString(entry->get<std::string>());
 }
+
+} // namespace core

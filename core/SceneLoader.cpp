@@ -1,90 +1,90 @@
 #include "core/SceneLoader.h"
 
 #include "core/CommonUtil.h"
-#include "core/GuiController.h"
 #include "core/InternetMonitor.h"
 #include "core/LoadPacer.h"
 #include "core/Log.h"
-#include "core/PSlider.h"
-#include "core/PopUpsController.h"
-#include "engine/Engine.h"
-#include "engine/FieldList.h"
-#include "engine/GameObject.h"
-#include "engine/ObjectMap.h"
-#include "engine/RoutineWaits.h"
-#include "engine/SceneLoadOperation.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/FieldList.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectMap.h"
+#include "engine/scene/RoutineWaits.h"
+#include "engine/scene/SceneLoadOperation.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
+#include "slotkit/GuiController.h"
+#include "slotkit/PSlider.h"
+#include "slotkit/PopUpsController.h"
 
 #include <algorithm>
 
-namespace Torvik {
+namespace core {
 
 void SceneLoader::awake() {
     if (!claimInstance())
         return;
-    const Ref<SceneLoader> self(this);
-    m_lostListener = InternetMonitor::OnInternetLost.addListener([self] {
+    const engine::Ref<SceneLoader> self(this);
+    m_lostListener = InternetMonitor::onInternetLost.addListener([self] {
         if (SceneLoader* loader = self.get())
-            loader->HandleInternetLost();
+            loader->handleInternetLost();
     });
-    m_restoredListener = InternetMonitor::OnInternetRestored.addListener([self] {
+    m_restoredListener = InternetMonitor::onInternetRestored.addListener([self] {
         if (SceneLoader* loader = self.get())
-            loader->HandleInternetRestored();
+            loader->handleInternetRestored();
     });
     m_subscribed = true;
 }
 
 void SceneLoader::onDestroy() {
     if (m_subscribed) {
-        InternetMonitor::OnInternetLost.removeListener(m_lostListener);
-        InternetMonitor::OnInternetRestored.removeListener(m_restoredListener);
+        InternetMonitor::onInternetLost.removeListener(m_lostListener);
+        InternetMonitor::onInternetRestored.removeListener(m_restoredListener);
     }
     // A packaged scene held back for the pop-up still comes in.
     if (m_asyncLoad && !m_asyncLoad->isDone())
         m_asyncLoad->setAllowSceneActivation(true);
 }
 
-GuiController* SceneLoader::MGUI() {
+slotkit::GuiController* SceneLoader::mgui() {
     if (!m_mGUI)
-        for (GameObject* root : Engine::instance().roots())
-            if (auto* gui = root->getComponentInChildren<GuiController>(true)) {
+        for (engine::GameObject* root : engine::Engine::instance().roots())
+            if (auto* gui = root->getComponentInChildren<slotkit::GuiController>(true)) {
                 m_mGUI = gui;
                 break;
             }
     return m_mGUI.get();
 }
 
-void SceneLoader::LoadDynamicScene(const QString& sceneName) {
+void SceneLoader::loadDynamicScene(const QString& sceneName) {
     begin({Kind::Downloadable, sceneName, -1, {}, {}});
 }
 
-void SceneLoader::LoadScene(const QString& sceneName) {
+void SceneLoader::loadScene(const QString& sceneName) {
     begin({Kind::Packaged, sceneName, -1, {}, {}});
 }
 
-void SceneLoader::LoadScene(int scene) {
-    LoadScene(scene, ProgressUpdate(), Complete());
+void SceneLoader::loadScene(int scene) {
+    loadScene(scene, ProgressUpdate(), Complete());
 }
 
-void SceneLoader::LoadScene(int scene, Complete completeCallBack) {
-    LoadScene(scene, ProgressUpdate(), std::move(completeCallBack));
+void SceneLoader::loadScene(int scene, Complete completeCallBack) {
+    loadScene(scene, ProgressUpdate(), std::move(completeCallBack));
 }
 
-void SceneLoader::LoadScene(int scene, ProgressUpdate progresUpdate, Complete completeCallBack) {
-    begin({Kind::Packaged, {}, scene, std::move(progresUpdate), std::move(completeCallBack)});
+void SceneLoader::loadScene(int scene, ProgressUpdate progressUpdate, Complete completeCallBack) {
+    begin({Kind::Packaged, {}, scene, std::move(progressUpdate), std::move(completeCallBack)});
 }
 
-void SceneLoader::ReLoadCurrentScene() {
-    LoadScene(GetCurrentSceneBuildIndex());
+void SceneLoader::reLoadCurrentScene() {
+    loadScene(getCurrentSceneBuildIndex());
 }
 
-QString SceneLoader::GetCurrentSceneName() const {
-    return Engine::instance().scenes().activeScene().name;
+QString SceneLoader::getCurrentSceneName() const {
+    return engine::Engine::instance().scenes().activeScene().name;
 }
 
-int SceneLoader::GetCurrentSceneBuildIndex() const {
-    return Engine::instance().scenes().activeScene().buildIndex;
+int SceneLoader::getCurrentSceneBuildIndex() const {
+    return engine::Engine::instance().scenes().activeScene().buildIndex;
 }
 
 void SceneLoader::begin(Request request) {
@@ -92,12 +92,12 @@ void SceneLoader::begin(Request request) {
 }
 
 void SceneLoader::closeLoadGroup() {
-    if (PopUpsController* window = m_loadGroup.get())
-        window->CloseWindow(window->playClose);
+    if (slotkit::PopUpsController* window = m_loadGroup.get())
+        window->closeWindow(window->playClose);
 }
 
-Routine SceneLoader::loadRoutine(Request request) {
-    SceneManager& scenes = Engine::instance().scenes();
+engine::Routine SceneLoader::loadRoutine(Request request) {
+    engine::SceneManager& scenes = engine::Engine::instance().scenes();
     const QString label = request.kind == Kind::Downloadable || request.buildIndex < 0
                               ? request.name
                               : QString::number(request.buildIndex);
@@ -105,34 +105,35 @@ Routine SceneLoader::loadRoutine(Request request) {
         << QStringLiteral("Scene name %1 index %2").arg(label).arg(scenes.buildIndexOf(label));
 
     // The marker lives in the scene being left: once it is gone, that scene has been unloaded.
-    const Ref<GameObject> marker(GameObject::create(QStringLiteral("LoadController")));
+    const engine::Ref<engine::GameObject> marker(
+        engine::GameObject::create(QStringLiteral("LoadController")));
     m_loading = true;
     LoadPacer pacer;
     m_loadProgress = 0.0f;
 
     m_loadGroup = nullptr;
     m_simpleSlider = nullptr;
-    if (LoadGroupPrefab) {
-        if (GuiController* gui = MGUI()) {
+    if (loadGroupPrefab) {
+        if (slotkit::GuiController* gui = mgui()) {
             auto opened = std::make_shared<bool>(false);
-            m_loadGroup =
-                gui->ShowPopUp(LoadGroupPrefab.get(), [opened](PopUpsController*) { *opened = true; });
+            m_loadGroup = gui->showPopUp(loadGroupPrefab.get(),
+                                         [opened](slotkit::PopUpsController*) { *opened = true; });
             if (m_loadGroup) {
-                const Ref<PopUpsController> window = m_loadGroup;
+                const engine::Ref<slotkit::PopUpsController> window = m_loadGroup;
                 auto isOpen = [opened, window] { return *opened || !window; };
-                const WaitUntil open(isOpen);
+                const engine::WaitUntil open(isOpen);
                 co_await open;
             }
         } else {
             qCWarning(lcCore) << "No GUI controller to show the loading window";
         }
     }
-    if (PopUpsController* window = m_loadGroup.get())
-        m_simpleSlider = window->getComponentInChildren<PSlider>(true);
-    if (PSlider* slider = m_simpleSlider.get())
-        slider->SetFillAmount(0.0f);
+    if (slotkit::PopUpsController* window = m_loadGroup.get())
+        m_simpleSlider = window->getComponentInChildren<slotkit::PSlider>(true);
+    if (slotkit::PSlider* slider = m_simpleSlider.get())
+        slider->setFillAmount(0.0f);
 
-    std::shared_ptr<SceneLoadOperation> operation;
+    std::shared_ptr<engine::SceneLoadOperation> operation;
     if (request.kind == Kind::Downloadable) {
         operation = scenes.loadDownloadableSceneAsync(request.name);
     } else {
@@ -141,14 +142,14 @@ Routine SceneLoader::loadRoutine(Request request) {
         operation->setAllowSceneActivation(false);
         m_asyncLoad = operation;
     }
-    double lastStep = Time::time();
+    double lastStep = engine::Time::time();
 
     while (true) {
         if (operation->failed()) {
             // Left alone, the window would wait for ever for a scene that cannot come.
             qCWarning(lcCore).noquote()
                 << "Scene " + label + " could not be loaded: " + operation->errorMessage();
-            CommonUtil::ShowToast(QStringLiteral("Unable to load, please try again."));
+            CommonUtil::showToast(QStringLiteral("Unable to load, please try again."));
             closeLoadGroup();
             destroy(marker.get());
             if (m_asyncLoad == operation)
@@ -157,19 +158,19 @@ Routine SceneLoader::loadRoutine(Request request) {
             co_return;
         }
         if (pacer.finished(operation->progress())) {
-            const WaitForSeconds settle(1.0f);
+            const engine::WaitForSeconds settle(1.0f);
             co_await settle;
             break;
         }
-        const double now = Time::time();
+        const double now = engine::Time::time();
         const float wait = pacer.step(now - lastStep, operation->progress());
         lastStep = now;
         m_loadProgress = pacer.progress();
-        if (PSlider* slider = m_simpleSlider.get())
-            slider->SetFillAmount(m_loadProgress);
-        if (request.progresUpdate)
-            request.progresUpdate(m_loadProgress);
-        const WaitForSeconds pace(wait);
+        if (slotkit::PSlider* slider = m_simpleSlider.get())
+            slider->setFillAmount(m_loadProgress);
+        if (request.progressUpdate)
+            request.progressUpdate(m_loadProgress);
+        const engine::WaitForSeconds pace(wait);
         co_await pace;
     }
 
@@ -178,13 +179,13 @@ Routine SceneLoader::loadRoutine(Request request) {
     if (request.kind == Kind::Downloadable) {
         closeLoadGroup();
         auto markerGone = [marker] { return !marker; };
-        const WaitUntil unloaded(markerGone);
+        const engine::WaitUntil unloaded(markerGone);
         co_await unloaded;
         closeLoadGroup();
     } else {
         operation->setAllowSceneActivation(true);
         auto markerGone = [marker] { return !marker; };
-        const WaitUntil unloaded(markerGone);
+        const engine::WaitUntil unloaded(markerGone);
         co_await unloaded;
         closeLoadGroup();
         if (m_asyncLoad == operation)
@@ -195,21 +196,21 @@ Routine SceneLoader::loadRoutine(Request request) {
     m_loading = false;
 }
 
-void SceneLoader::HandleInternetLost() {
-    CommonUtil::ShowToast(QStringLiteral("No Internet Connection!"));
-    if (GameObject* panel = InternetPenal.get())
+void SceneLoader::handleInternetLost() {
+    CommonUtil::showToast(QStringLiteral("No Internet Connection!"));
+    if (engine::GameObject* panel = internetPenal.get())
         panel->setActive(true);
 }
 
-void SceneLoader::HandleInternetRestored() {
-    if (GameObject* panel = InternetPenal.get())
+void SceneLoader::handleInternetRestored() {
+    if (engine::GameObject* panel = internetPenal.get())
         panel->setActive(false);
-    CommonUtil::ShowToast(QStringLiteral("Back To Online!"));
+    CommonUtil::showToast(QStringLiteral("Back To Online!"));
 }
 
-void SceneLoader::declareFields(FieldList& fields) {
-    fields.ref("LoadGroupPrefab", LoadGroupPrefab);
-    fields.ref("InternetPenal", InternetPenal);
+void SceneLoader::declareFields(engine::FieldList& fields) {
+    fields.ref("LoadGroupPrefab", loadGroupPrefab);
+    fields.ref("InternetPenal", internetPenal);
 }
 
-} // namespace Torvik
+} // namespace core

@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+namespace core {
+
 // The look the scene builders share. The colours are what a scene falls back on when its data names none
 // (under "colors"); the boot screen's own colours are here too, as it opens before any scene data is there.
 namespace SceneStyle {
@@ -34,3 +36,5 @@ constexpr int Display = 48;
 constexpr float Inset = 10.0f;
 
 } // namespace SceneStyle
+
+} // namespace core

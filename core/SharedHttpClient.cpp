@@ -5,9 +5,13 @@
 #include <QCoreApplication>
 #include <QPointer>
 
-HttpClient& SharedHttpClient::get() {
-    static QPointer<HttpClient> client;
+namespace core {
+
+net::HttpClient& SharedHttpClient::get() {
+    static QPointer<net::HttpClient> client;
     if (!client)
-        client = new HttpClient(QCoreApplication::instance());
+        client = new net::HttpClient(QCoreApplication::instance());
     return *client;
 }
+
+} // namespace core

@@ -1,11 +1,13 @@
 #include "core/SpriteAnimationLoader.h"
 
 #include "core/Log.h"
-#include "engine/Image.h"
-#include "engine/RoutineWaits.h"
+#include "engine/scene/RoutineWaits.h"
+#include "engine/ui/Image.h"
+
+namespace core {
 
 void SpriteAnimationLoader::start() {
-    m_spriteRenderer = getComponent<Image>();
+    m_spriteRenderer = getComponent<engine::Image>();
     if (!spriteAtlas) {
         qCWarning(lcCore) << "Frame animation without a Sprite Atlas";
         return;
@@ -13,7 +15,7 @@ void SpriteAnimationLoader::start() {
     m_animationFrames.clear();
     for (int i = startIndex; i <= endIndex; ++i) {
         const QString name = spritePrefix + QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
-        const Sprite frame = spriteAtlas->GetSprite(name);
+        const engine::Sprite frame = spriteAtlas->getSprite(name);
         if (frame.isNull())
             qCWarning(lcCore).noquote() << "Frame sprite '" + name + "' not found.";
         else
@@ -26,12 +28,14 @@ void SpriteAnimationLoader::start() {
     startRoutine(animate());
 }
 
-Routine SpriteAnimationLoader::animate() {
+engine::Routine SpriteAnimationLoader::animate() {
     m_currentFrame = 0;
     while (true) {
-        if (Image* image = m_spriteRenderer.get())
+        if (engine::Image* image = m_spriteRenderer.get())
             image->setSprite(m_animationFrames[std::size_t(m_currentFrame)]);
-        co_await WaitForSeconds(frameRate);
+        co_await engine::WaitForSeconds(frameRate);
         m_currentFrame = (m_currentFrame + 1) % int(m_animationFrames.size());
     }
 }
+
+} // namespace core

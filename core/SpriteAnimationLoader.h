@@ -1,20 +1,24 @@
 #pragma once
 
 #include "core/SpriteAtlas.h"
-#include "engine/Cloneable.h"
-#include "engine/Ref.h"
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Ref.h"
 
 #include <QString>
 
 #include <memory>
 #include <vector>
 
+namespace engine {
 class Image;
+}
+
+namespace core {
 
 // A frame animation on the Image of its object: the atlas sprites named spritePrefix followed by the
 // indexes startIndex to endIndex in five digits ("Loading_00000"), shown one after another every frameRate
 // seconds, cycling.
-class SpriteAnimationLoader : public Cloneable<SpriteAnimationLoader> {
+class SpriteAnimationLoader : public engine::Cloneable<SpriteAnimationLoader> {
 public:
     std::shared_ptr<const SpriteAtlas> spriteAtlas;
     QString spritePrefix = QStringLiteral("Loading_");
@@ -23,16 +27,18 @@ public:
     // Seconds between frames.
     float frameRate = 0.05f;
 
-    const std::vector<Sprite>& animationFrames() const { return m_animationFrames; }
+    const std::vector<engine::Sprite>& animationFrames() const { return m_animationFrames; }
     int currentFrame() const { return m_currentFrame; }
 
 protected:
     void start() override;
 
 private:
-    Routine animate();
+    engine::Routine animate();
 
-    std::vector<Sprite> m_animationFrames;
-    Ref<Image> m_spriteRenderer;
+    std::vector<engine::Sprite> m_animationFrames;
+    engine::Ref<engine::Image> m_spriteRenderer;
     int m_currentFrame = 0;
 };
+
+} // namespace core

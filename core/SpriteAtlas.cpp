@@ -1,10 +1,14 @@
 #include "core/SpriteAtlas.h"
 
-SpriteAtlas::SpriteAtlas(const std::vector<Sprite>& sprites) {
-    for (const Sprite& sprite : sprites)
+namespace core {
+
+SpriteAtlas::SpriteAtlas(const std::vector<engine::Sprite>& sprites) {
+    for (const engine::Sprite& sprite : sprites)
         add(sprite);
 }
 
-void SpriteAtlas::add(const Sprite& sprite) {
+void SpriteAtlas::add(const engine::Sprite& sprite) {
     m_sprites.insert(sprite.name(), sprite);
 }
+
+} // namespace core

@@ -1,22 +1,26 @@
 #include "core/SpriteAtlasManager.h"
 
-#include "engine/FieldList.h"
-#include "engine/Image.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/FieldList.h"
+#include "engine/ui/Image.h"
+
+namespace core {
 
 void SpriteAtlasManager::onEnable() {
     QStringList names;
-    for (const Sprite& s : sprite)
+    for (const engine::Sprite& s : sprite)
         names << s.name();
-    SpriteAtlasUtil::Assign(targetImages, targetRenderers, names, spriteCache, spriteAtlas.get());
+    SpriteAtlasUtil::assign(targetImages, targetRenderers, names, spriteCache, spriteAtlas.get());
 }
 
 void SpriteAtlasManager::onDestroy() {
     spriteCache.clear();
-    SpriteAtlasUtil::ClearCache();
+    SpriteAtlasUtil::clearCache();
 }
 
-void SpriteAtlasManager::declareFields(FieldList& fields) {
+void SpriteAtlasManager::declareFields(engine::FieldList& fields) {
     fields.refs("targetImages", targetImages);
     fields.refs("targetRenderers", targetRenderers);
 }
+
+} // namespace core

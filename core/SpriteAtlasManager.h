@@ -2,28 +2,34 @@
 
 #include "core/SpriteAtlas.h"
 #include "core/SpriteAtlasUtil.h"
-#include "engine/Cloneable.h"
-#include "engine/Ref.h"
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Ref.h"
 
 #include <memory>
 #include <vector>
 
+namespace engine {
 class Image;
 class SpriteRenderer;
+} // namespace engine
+
+namespace core {
 
 // Gives its target images and renderers their sprites from an atlas by object name when enabled.
-class SpriteAtlasManager : public Cloneable<SpriteAtlasManager> {
+class SpriteAtlasManager : public engine::Cloneable<SpriteAtlasManager> {
 public:
     std::shared_ptr<const SpriteAtlas> spriteAtlas;
-    std::vector<Ref<Image>> targetImages;
-    std::vector<Ref<SpriteRenderer>> targetRenderers;
+    std::vector<engine::Ref<engine::Image>> targetImages;
+    std::vector<engine::Ref<engine::SpriteRenderer>> targetRenderers;
     // The sprites whose names are to be assigned.
-    std::vector<Sprite> sprite;
+    std::vector<engine::Sprite> sprite;
     SpriteAtlasUtil::SpriteCache spriteCache;
 
 protected:
-    void declareFields(FieldList& fields) override;
+    void declareFields(engine::FieldList& fields) override;
     void onEnable() override;
     // Clears its cache and the shared one.
     void onDestroy() override;
 };
+
+} // namespace core

@@ -1,11 +1,13 @@
 #include "core/SpriteAtlasUtil.h"
 
 #include "core/Log.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 
 #include <QMultiHash>
+
+namespace core {
 
 SpriteAtlasUtil::SpriteCache& SpriteAtlasUtil::cache() {
     static SpriteCache sprites;
@@ -16,11 +18,11 @@ const SpriteAtlasUtil::SpriteCache& SpriteAtlasUtil::cachedSprites() {
     return cache();
 }
 
-void SpriteAtlasUtil::ClearCache() {
+void SpriteAtlasUtil::clearCache() {
     cache().clear();
 }
 
-Sprite SpriteAtlasUtil::LoadSprite(const SpriteAtlas* atlas, const QString& spriteName) {
+engine::Sprite SpriteAtlasUtil::loadSprite(const SpriteAtlas* atlas, const QString& spriteName) {
     if (!atlas) {
         qCWarning(lcCore).noquote() << "No Sprite Atlas to load '" + spriteName + "' from.";
         return {};
@@ -28,30 +30,30 @@ Sprite SpriteAtlasUtil::LoadSprite(const SpriteAtlas* atlas, const QString& spri
     const auto cached = cache().constFind(spriteName);
     if (cached != cache().constEnd())
         return *cached;
-    const Sprite sprite = atlas->GetSprite(spriteName);
+    const engine::Sprite sprite = atlas->getSprite(spriteName);
     if (sprite.isNull())
         qCWarning(lcCore).noquote() << "Sprite '" + spriteName + "' not found in the provided Sprite Atlas.";
     cache().insert(spriteName, sprite);
     return sprite;
 }
 
-void SpriteAtlasUtil::Assign(const std::vector<Ref<Image>>& targetImages,
-                             const std::vector<Ref<SpriteRenderer>>& targetRenderers,
+void SpriteAtlasUtil::assign(const std::vector<engine::Ref<engine::Image>>& targetImages,
+                             const std::vector<engine::Ref<engine::SpriteRenderer>>& targetRenderers,
                              const QStringList& spriteNames, SpriteCache& spriteCache,
                              const SpriteAtlas* spriteAtlas) {
     if ((targetImages.empty() && targetRenderers.empty()) || spriteNames.isEmpty()) {
         qCWarning(lcCore) << "Sprite assignment needs targets and sprite names";
         return;
     }
-    QMultiHash<QString, Image*> images;
-    for (const Ref<Image>& image : targetImages) {
+    QMultiHash<QString, engine::Image*> images;
+    for (const engine::Ref<engine::Image>& image : targetImages) {
         if (!image)
             qCWarning(lcCore) << "Sprite assignment: an empty target image is skipped";
         else
             images.insert(image->gameObject()->name(), image.get());
     }
-    QMultiHash<QString, SpriteRenderer*> renderers;
-    for (const Ref<SpriteRenderer>& renderer : targetRenderers) {
+    QMultiHash<QString, engine::SpriteRenderer*> renderers;
+    for (const engine::Ref<engine::SpriteRenderer>& renderer : targetRenderers) {
         if (!renderer)
             qCWarning(lcCore) << "Sprite assignment: an empty target renderer is skipped";
         else
@@ -63,11 +65,14 @@ void SpriteAtlasUtil::Assign(const std::vector<Ref<Image>>& targetImages,
             continue;
         }
         auto cached = spriteCache.constFind(name);
-        const Sprite sprite = cached != spriteCache.constEnd() ? *cached : LoadSprite(spriteAtlas, name);
+        const engine::Sprite sprite =
+            cached != spriteCache.constEnd() ? *cached : loadSprite(spriteAtlas, name);
         spriteCache.insert(name, sprite);
-        for (Image* image : images.values(name))
+        for (engine::Image* image : images.values(name))
             image->setSprite(sprite);
-        for (SpriteRenderer* renderer : renderers.values(name))
+        for (engine::SpriteRenderer* renderer : renderers.values(name))
             renderer->setSprite(sprite);
     }
 }
+
+} // namespace core

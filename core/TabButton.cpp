@@ -1,55 +1,59 @@
 #include "core/TabButton.h"
 
 #include "core/TabGroup.h"
-#include "engine/FieldList.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
+#include "engine/scene/FieldList.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+
+namespace core {
 
 void TabButton::awake() {
-    m_bg = getComponent<Image>();
+    m_bg = getComponent<engine::Image>();
 }
 
 void TabButton::start() {
     if (!m_bg)
-        m_bg = getComponent<Image>();
+        m_bg = getComponent<engine::Image>();
     if (TabGroup* group = tabGroup.get())
-        group->Subscribe(this);
+        group->subscribe(this);
 }
 
-void TabButton::onPointerClick(PointerEventData&) {
+void TabButton::onPointerClick(engine::PointerEventData&) {
     if (TabGroup* group = tabGroup.get())
-        group->OnTabSelected(this);
+        group->onTabSelected(this);
 }
 
-void TabButton::onPointerEnter(PointerEventData&) {
+void TabButton::onPointerEnter(engine::PointerEventData&) {
     if (TabGroup* group = tabGroup.get())
-        group->OnTabEnter(this);
+        group->onTabEnter(this);
 }
 
-void TabButton::onPointerExit(PointerEventData&) {
+void TabButton::onPointerExit(engine::PointerEventData&) {
     if (TabGroup* group = tabGroup.get())
-        group->OnTabExit(this);
+        group->onTabExit(this);
 }
 
-void TabButton::Select() {
+void TabButton::select() {
     onTabSelected.invoke();
-    if (GameObject* shown = window.get())
+    if (engine::GameObject* shown = window.get())
         shown->setActive(true);
 }
 
-void TabButton::Deselect() {
+void TabButton::deselect() {
     onTabDeselected.invoke();
-    if (GameObject* shown = window.get())
+    if (engine::GameObject* shown = window.get())
         shown->setActive(false);
 }
 
-void TabButton::ChangeColor(const QColor& newColor) {
-    if (Image* image = m_bg.get())
+void TabButton::changeColor(const QColor& newColor) {
+    if (engine::Image* image = m_bg.get())
         image->setColor(newColor);
 }
 
-void TabButton::declareFields(FieldList& fields) {
+void TabButton::declareFields(engine::FieldList& fields) {
     fields.ref("tabGroup", tabGroup);
     fields.ref("window", window);
     fields.ref("m_bg", m_bg);
 }
+
+} // namespace core

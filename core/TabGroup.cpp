@@ -1,54 +1,58 @@
 #include "core/TabGroup.h"
 
 #include "core/TabButton.h"
-#include "engine/FieldList.h"
+#include "engine/scene/FieldList.h"
 
 #include <algorithm>
 
-void TabGroup::Subscribe(TabButton* button) {
+namespace core {
+
+void TabGroup::subscribe(TabButton* button) {
     if (button && std::find(tabButtons.begin(), tabButtons.end(), button) == tabButtons.end())
         tabButtons.emplace_back(button);
 }
 
-void TabGroup::OnTabEnter(TabButton* button) {
+void TabGroup::onTabEnter(TabButton* button) {
     if (!button)
         return;
     if (!tab || tab.get() != button)
-        button->ChangeColor(tabHover);
+        button->changeColor(tabHover);
 }
 
-void TabGroup::OnTabExit(TabButton*) {
-    ResetTabs();
+void TabGroup::onTabExit(TabButton*) {
+    resetTabs();
 }
 
-void TabGroup::OnTabSelected(TabButton* button) {
+void TabGroup::onTabSelected(TabButton* button) {
     if (!button)
         return;
     if (TabButton* previous = tab.get())
-        previous->Deselect();
+        previous->deselect();
     tab = button;
-    button->Select();
-    ResetTabs();
-    button->ChangeColor(tabActive);
+    button->select();
+    resetTabs();
+    button->changeColor(tabActive);
 }
 
-void TabGroup::ResetTabs() {
-    for (const Ref<TabButton>& button : tabButtons)
+void TabGroup::resetTabs() {
+    for (const engine::Ref<TabButton>& button : tabButtons)
         if (button && button.get() != tab.get())
-            button->ChangeColor(tabIdle);
+            button->changeColor(tabIdle);
 }
 
-void TabGroup::DeselectTabs() {
+void TabGroup::deselectTabs() {
     tab = nullptr;
-    for (const Ref<TabButton>& button : tabButtons) {
+    for (const engine::Ref<TabButton>& button : tabButtons) {
         if (!button)
             continue;
-        button->ChangeColor(tabIdle);
-        button->Deselect();
+        button->changeColor(tabIdle);
+        button->deselect();
     }
 }
 
-void TabGroup::declareFields(FieldList& fields) {
+void TabGroup::declareFields(engine::FieldList& fields) {
     fields.refs("tabButtons", tabButtons);
     fields.ref("tab", tab);
 }
+
+} // namespace core

@@ -1,38 +1,42 @@
 #pragma once
 
-#include "engine/Cloneable.h"
-#include "engine/Ref.h"
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Ref.h"
 
 #include <QColor>
 
 #include <vector>
 
+namespace core {
+
 class TabButton;
 
 // A strip of tab buttons with one selected tab: idle, hover and active background colours, and the
 // selected tab's window shown while the others' are hidden.
-class TabGroup : public Cloneable<TabGroup> {
+class TabGroup : public engine::Cloneable<TabGroup> {
 public:
-    std::vector<Ref<TabButton>> tabButtons;
+    std::vector<engine::Ref<TabButton>> tabButtons;
     QColor tabIdle{Qt::white};
     QColor tabHover{Qt::lightGray};
     QColor tabActive{Qt::gray};
     QColor tabDeactive{Qt::darkGray};
     // The selected tab, or none.
-    Ref<TabButton> tab;
+    engine::Ref<TabButton> tab;
 
     // Adds the button once.
-    void Subscribe(TabButton* button);
+    void subscribe(TabButton* button);
     // Hover colour, unless the button is the selected one.
-    void OnTabEnter(TabButton* button);
-    void OnTabExit(TabButton* button);
+    void onTabEnter(TabButton* button);
+    void onTabExit(TabButton* button);
     // Deselects the previous tab, selects this one and gives it the active colour.
-    void OnTabSelected(TabButton* button);
+    void onTabSelected(TabButton* button);
     // Every button but the selected one gets the idle colour.
-    void ResetTabs();
+    void resetTabs();
     // No tab selected: every button idle and deselected.
-    void DeselectTabs();
+    void deselectTabs();
 
 protected:
-    void declareFields(FieldList& fields) override;
+    void declareFields(engine::FieldList& fields) override;
 };
+
+} // namespace core

@@ -2,8 +2,8 @@
 
 #include "core/SceneLayout.h"
 #include "core/SceneStyle.h"
-#include "engine/InputField.h"
-#include "engine/TextAnchor.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/TextAnchor.h"
 
 #include <QColor>
 #include <QString>
@@ -11,12 +11,16 @@
 
 #include <functional>
 
+namespace engine {
 class Button;
 class GameObject;
 class Image;
 class Slider;
 class Text;
 class Toggle;
+} // namespace engine
+
+namespace core {
 
 // Where a widget of a scene built in code sits: its anchors in the parent, its offset from them and its
 // size beyond them.
@@ -36,32 +40,38 @@ public:
 
     // A scene root that draws over the screen, its "Background" filled with the data's "background" colour
     // (else with background).
-    GameObject* canvas(const QString& name, const QColor& background = SceneStyle::Background) const;
+    engine::GameObject* canvas(const QString& name, const QColor& background = SceneStyle::Background) const;
     // An empty rectangle.
-    GameObject* node(GameObject* parent, const QString& name) const;
-    GameObject* node(GameObject* parent, const QString& name, const Placement& placement) const;
+    engine::GameObject* node(engine::GameObject* parent, const QString& name) const;
+    engine::GameObject* node(engine::GameObject* parent, const QString& name,
+                             const Placement& placement) const;
     // A rectangle stretched over the whole parent.
-    GameObject* fill(GameObject* parent, const QString& name) const;
-    Image* image(GameObject* parent, const QString& name, const QColor& color) const;
+    engine::GameObject* fill(engine::GameObject* parent, const QString& name) const;
+    engine::Image* image(engine::GameObject* parent, const QString& name, const QColor& color) const;
     // A rounded, shaded panel of the data's "panel" colour.
-    Image* panel(GameObject* parent, const QString& name) const;
-    Text* label(GameObject* parent, const QString& name, int fontSize,
-                TextAnchor alignment = TextAnchor::MiddleCenter) const;
+    engine::Image* panel(engine::GameObject* parent, const QString& name) const;
+    engine::Text* label(engine::GameObject* parent, const QString& name, int fontSize,
+                        engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) const;
     // The label's text on an object already placed.
-    Text* text(GameObject* object, int fontSize, TextAnchor alignment = TextAnchor::MiddleCenter) const;
-    Button* button(GameObject* parent, const QString& name, std::function<void()> onClick) const;
+    engine::Text* text(engine::GameObject* object, int fontSize,
+                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) const;
+    engine::Button* button(engine::GameObject* parent, const QString& name,
+                           std::function<void()> onClick) const;
     // A one-line input with its text label and placeholder (captioned by the data's text for the input).
-    InputField* input(GameObject* parent, const QString& name, InputField::ContentType type) const;
+    engine::InputField* input(engine::GameObject* parent, const QString& name,
+                              engine::InputField::ContentType type) const;
     // A switch with its box, checkmark and caption.
-    Toggle* toggle(GameObject* parent, const QString& name, bool on) const;
+    engine::Toggle* toggle(engine::GameObject* parent, const QString& name, bool on) const;
     // A bar that shows a value from 0 to 1 and takes no input: a faint track and its fill.
-    Slider* bar(GameObject* parent, const QString& name, const Placement& placement) const;
+    engine::Slider* bar(engine::GameObject* parent, const QString& name, const Placement& placement) const;
 
     const SceneLayout& layout() const { return m_layout; }
 
 private:
-    QString pathOf(const GameObject* object) const;
-    void place(GameObject* object) const;
+    QString pathOf(const engine::GameObject* object) const;
+    void place(engine::GameObject* object) const;
 
     const SceneLayout& m_layout;
 };
+
+} // namespace core

@@ -1,11 +1,13 @@
 #include "core/VibrationController.h"
 
 #include "core/Log.h"
-#include "engine/Platform.h"
-#include "engine/RoutineWaits.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/RoutineWaits.h"
+
+namespace core {
 
 void VibrationController::onEnable() {
-    if (!Platform::instance().hasVibrator())
+    if (!engine::Platform::instance().hasVibrator())
         qCWarning(lcCore) << "Vibration is not supported on this device.";
 }
 
@@ -13,7 +15,9 @@ void VibrationController::start() {
     startRoutine(disableLater());
 }
 
-Routine VibrationController::disableLater() {
-    co_await WaitForSeconds(2.0f);
+engine::Routine VibrationController::disableLater() {
+    co_await engine::WaitForSeconds(2.0f);
     setEnabled(false);
 }
+
+} // namespace core

@@ -5,14 +5,16 @@
 #include "core/SharedHttpClient.h"
 #include "net/HttpClient.h"
 
-void WebRequest::send(const QString& url, const FormFields& fields, const QString& what, BodyHandler onBody,
-                      FailureHandler onFailure) {
-    HttpRequest request;
+namespace core {
+
+void WebRequest::send(const QString& url, const net::FormFields& fields, const QString& what,
+                      BodyHandler onBody, FailureHandler onFailure) {
+    net::HttpRequest request;
     request.url = url;
-    request.headers = {{"Token", Configuration::TokenLoginHeader().toUtf8()}};
+    request.headers = {{"Token", Configuration::tokenLoginHeader().toUtf8()}};
     SharedHttpClient::get().postUrlEncoded(
         request, fields,
-        [what, onBody = std::move(onBody), onFailure = std::move(onFailure)](const HttpResult& result) {
+        [what, onBody = std::move(onBody), onFailure = std::move(onFailure)](const net::HttpResult& result) {
             const int status = result.response.status;
             if (result.ok() && status >= 200 && status <= 299) {
                 onBody(result.response.body);
@@ -20,7 +22,7 @@ void WebRequest::send(const QString& url, const FormFields& fields, const QStrin
             }
             if (result.ok())
                 logFailure(what, QStringLiteral("HTTP %1").arg(status));
-            else if (result.error->kind == HttpError::Kind::Status)
+            else if (result.error->kind == net::HttpError::Kind::Status)
                 logFailure(what, QStringLiteral("HTTP %1 %2, body of %3 bytes")
                                      .arg(result.error->status)
                                      .arg(result.error->message)
@@ -34,3 +36,5 @@ void WebRequest::send(const QString& url, const FormFields& fields, const QStrin
 void WebRequest::logFailure(const QString& what, const QString& reason) {
     qCWarning(lcCore).noquote() << what + ": " + reason;
 }
+
+} // namespace core

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Task.h"
+#include "engine/scene/Task.h"
 #include "net/HttpForm.h"
 #include "records/RecordJson.h"
 
@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <optional>
+
+namespace core {
 
 // The screens' own form posts: a URL-encoded form (fields in order) with the "Token" header. Awaiting the
 // task yields the reply parsed into the screen's record T, or nothing when the call failed (no connection,
@@ -17,20 +19,21 @@
 class WebRequest {
 public:
     template <class T>
-    static Task<std::optional<T>> PostForm(const QString& url, const FormFields& fields, const QString& what);
+    static engine::Task<std::optional<T>> postForm(const QString& url, const net::FormFields& fields,
+                                                   const QString& what);
 
 private:
     using BodyHandler = std::function<void(const QByteArray& body)>;
     using FailureHandler = std::function<void()>;
-    static void send(const QString& url, const FormFields& fields, const QString& what, BodyHandler onBody,
-                     FailureHandler onFailure);
+    static void send(const QString& url, const net::FormFields& fields, const QString& what,
+                     BodyHandler onBody, FailureHandler onFailure);
     static void logFailure(const QString& what, const QString& reason);
 };
 
 template <class T>
-Task<std::optional<T>> WebRequest::PostForm(const QString& url, const FormFields& fields,
-                                            const QString& what) {
-    TaskSource<std::optional<T>> source;
+engine::Task<std::optional<T>> WebRequest::postForm(const QString& url, const net::FormFields& fields,
+                                                    const QString& what) {
+    engine::TaskSource<std::optional<T>> source;
     send(
         url, fields, what,
         [source, what](const QByteArray& body) {
@@ -42,3 +45,5 @@ Task<std::optional<T>> WebRequest::PostForm(const QString& url, const FormFields
         [source] { source.setResult(std::nullopt); });
     return source.task();
 }
+
+} // namespace core

@@ -1,74 +1,76 @@
-#include "core/ProgressBarSlider.h"
-#include "core/ProgressSlider.h"
-#include "core/SimpleSlider.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "slotkit/ProgressBarSlider.h"
+#include "slotkit/ProgressSlider.h"
+#include "slotkit/SimpleSlider.h"
 #include "support/GameTime.h"
 
 #include <QTest>
 
 #include <memory>
 
-using namespace Torvik;
-
 // The kit's progress sliders.
 class TestSliders : public QObject {
     Q_OBJECT
 
-private slots:
-    void init() { m_engine = std::make_unique<Engine>(); }
+private Q_SLOTS:
+    void init() { m_engine = std::make_unique<engine::Engine>(); }
     void cleanup() { m_engine.reset(); }
 
     void fillAmountClampsAndNotifiesChanges() {
-        auto* slider = GameObject::create("Slider")->addComponent<PSlider>();
+        auto* slider = engine::GameObject::create("Slider")->addComponent<slotkit::PSlider>();
         std::vector<float> heard;
-        slider->OnValueChanged.addListener([&](float v) { heard.push_back(v); });
-        slider->SetFillAmount(0.4f);
-        slider->SetFillAmount(0.4f);
-        slider->SetFillAmount(1.7f);
-        slider->AddAmount(0.5f);
-        slider->AddAmount(-2.0f);
+        slider->onValueChanged.addListener([&](float v) { heard.push_back(v); });
+        slider->setFillAmount(0.4f);
+        slider->setFillAmount(0.4f);
+        slider->setFillAmount(1.7f);
+        slider->addAmount(0.5f);
+        slider->addAmount(-2.0f);
         QCOMPARE(heard, (std::vector<float>{0.4f, 1.0f, 0.0f}));
-        slider->SetValueWithoutNotify(-3.0f);
-        slider->SetValueWithoutNotify(0.25f);
-        QCOMPARE(slider->FillAmount(), 0.25f);
+        slider->setValueWithoutNotify(-3.0f);
+        slider->setValueWithoutNotify(0.25f);
+        QCOMPARE(slider->fillAmount(), 0.25f);
         QCOMPARE(heard.size(), std::size_t(3));
     }
 
     void simpleSliderFillsItsPicture() {
-        GameObject* object = GameObject::create("Slider", nullptr, GameObject::TransformKind::Rect);
-        auto* fill =
-            GameObject::create("Fill", object, GameObject::TransformKind::Rect)->addComponent<Image>();
-        fill->setType(Image::Type::Filled);
-        auto* slider = object->addComponent<SimpleSlider>();
+        engine::GameObject* object =
+            engine::GameObject::create("Slider", nullptr, engine::GameObject::TransformKind::Rect);
+        auto* fill = engine::GameObject::create("Fill", object, engine::GameObject::TransformKind::Rect)
+                         ->addComponent<engine::Image>();
+        fill->setType(engine::Image::Type::Filled);
+        auto* slider = object->addComponent<slotkit::SimpleSlider>();
         slider->fillImage = fill;
-        slider->SetFillAmount(0.3f);
+        slider->setFillAmount(0.3f);
         GameTime::stepFrames(2);
         QCOMPARE(fill->fillAmount(), 0.3f);
     }
 
     void progressSliderSplitsItsValue() {
-        GameObject* object = GameObject::create("Slider", nullptr, GameObject::TransformKind::Rect);
-        GameObject* leftObject = GameObject::create("Left", object, GameObject::TransformKind::Rect);
-        GameObject* rightObject = GameObject::create("Right", object, GameObject::TransformKind::Rect);
+        engine::GameObject* object =
+            engine::GameObject::create("Slider", nullptr, engine::GameObject::TransformKind::Rect);
+        engine::GameObject* leftObject =
+            engine::GameObject::create("Left", object, engine::GameObject::TransformKind::Rect);
+        engine::GameObject* rightObject =
+            engine::GameObject::create("Right", object, engine::GameObject::TransformKind::Rect);
         leftObject->rectTransform()->setSizeDelta({100, 10});
-        auto* slider = object->addComponent<ProgressSlider>();
-        slider->left = leftObject->addComponent<Image>();
-        slider->right = rightObject->addComponent<Image>();
+        auto* slider = object->addComponent<slotkit::ProgressSlider>();
+        slider->left = leftObject->addComponent<engine::Image>();
+        slider->right = rightObject->addComponent<engine::Image>();
         slider->rtL = leftObject->rectTransform();
         slider->rtR = rightObject->rectTransform();
-        slider->pointer = GameObject::create("Pointer", object);
+        slider->pointer = engine::GameObject::create("Pointer", object);
         slider->minPointerAmount = 0.1f;
         slider->maxPointerAmount = 0.9f;
-        slider->SetFillAmount(0.5f);
+        slider->setFillAmount(0.5f);
         GameTime::stepFrames(2);
         QCOMPARE(slider->left->fillAmount(), 0.05f);
         QCOMPARE(slider->right->fillAmount(), 0.45f);
         QCOMPARE(rightObject->rectTransform()->anchoredPosition().x(), 5.0f);
         QVERIFY(slider->pointer->activeSelf());
-        slider->SetFillAmount(0.95f);
+        slider->setFillAmount(0.95f);
         GameTime::stepFrames(1);
         QVERIFY(!slider->pointer->activeSelf());
     }
@@ -86,11 +88,11 @@ private slots:
     void progressBarLightsWholeTenths() {
         QFETCH(float, value);
         QFETCH(int, lit);
-        GameObject* object = GameObject::create("Bar");
-        auto* bar = object->addComponent<ProgressBarSlider>();
+        engine::GameObject* object = engine::GameObject::create("Bar");
+        auto* bar = object->addComponent<slotkit::ProgressBarSlider>();
         for (int i = 0; i < 10; ++i)
-            bar->full.emplace_back(GameObject::create(QStringLiteral("Step%1").arg(i), object));
-        bar->SetFillAmount(value);
+            bar->full.emplace_back(engine::GameObject::create(QStringLiteral("Step%1").arg(i), object));
+        bar->setFillAmount(value);
         GameTime::stepFrames(2);
         int on = 0;
         for (const auto& picture : bar->full)
@@ -102,7 +104,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<engine::Engine> m_engine;
 };
 
 QTEST_GUILESS_MAIN(TestSliders)

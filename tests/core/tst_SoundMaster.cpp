@@ -1,25 +1,23 @@
 #include "FrameStep.h"
-#include "core/GUIMusicSoundButtonBehavior.h"
-#include "core/PopUpsController.h"
-#include "core/SoundMaster.h"
-#include "engine/AudioSource.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/PreferenceStore.h"
-#include "engine/RecordingAudioBackend.h"
-#include "engine/Text.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "slotkit/GUIMusicSoundButtonBehavior.h"
+#include "slotkit/PopUpsController.h"
+#include "slotkit/SoundMaster.h"
 
 #include <QTest>
 
 #include <memory>
 
-using namespace Torvik;
-
 namespace {
 
-AudioClip loaded(const QString& path) {
-    const Task<AudioClip> task = AudioClip::load(path);
-    Engine::instance().step(0.0f);
+engine::AudioClip loaded(const QString& path) {
+    const engine::Task<engine::AudioClip> task = engine::AudioClip::load(path);
+    engine::Engine::instance().step(0.0f);
     return task.result();
 }
 
@@ -29,27 +27,27 @@ AudioClip loaded(const QString& path) {
 class TestSoundMaster : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init() {
-        AudioBackend::install(&m_backend);
+        engine::AudioBackend::install(&m_backend);
         m_backend.clearCalls();
-        PreferenceStore::deleteAll();
-        PreferenceStore::setString("sound", "on");
-        PreferenceStore::setString("music", "on");
-        m_engine = std::make_unique<Engine>();
+        engine::PreferenceStore::deleteAll();
+        engine::PreferenceStore::setString("sound", "on");
+        engine::PreferenceStore::setString("music", "on");
+        m_engine = std::make_unique<engine::Engine>();
         m_coin = loaded("Audio/coin.wav");
         m_theme = loaded("Audio/theme.mp3");
         m_other = loaded("Audio/bonus-theme.mp3");
     }
     void cleanup() {
         m_engine.reset();
-        AudioBackend::install(nullptr);
+        engine::AudioBackend::install(nullptr);
     }
 
     void clipPlaysAndIsReleasedWhenItEnds() {
-        SoundMaster* sound = make();
+        slotkit::SoundMaster* sound = make();
         int done = 0;
-        sound->PlayClip(0.0f, m_coin, [&] { ++done; });
+        sound->playClip(0.0f, m_coin, [&] { ++done; });
         QCOMPARE(m_backend.playing(), QStringList{m_coin.path()});
         QCOMPARE(sound->tempAudioSources().size(), std::size_t(1));
         step(2);
@@ -62,8 +60,8 @@ private slots:
     }
 
     void delayedClipWaits() {
-        SoundMaster* sound = make();
-        sound->PlayClip(0.3f, m_coin);
+        slotkit::SoundMaster* sound = make();
+        sound->playClip(0.3f, m_coin);
         step(2);
         QVERIFY(m_backend.playing().isEmpty());
         step();
@@ -71,60 +69,61 @@ private slots:
     }
 
     void eleventhClipIsNotPlayed() {
-        SoundMaster* sound = make();
+        slotkit::SoundMaster* sound = make();
         for (int i = 0; i < 11; ++i)
-            sound->PlayClip(0.0f, m_coin);
+            sound->playClip(0.0f, m_coin);
         QCOMPARE(m_backend.playing().size(), 10);
         QCOMPARE(sound->tempAudioSources().size(), std::size_t(10));
         m_backend.finish(m_coin.path());
         step(2);
-        sound->PlayClip(0.0f, m_coin);
+        sound->playClip(0.0f, m_coin);
         QCOMPARE(m_backend.playing().size(), 1);
     }
 
     void appSoundOffPlaysNothingAndLeavesVolumes() {
-        SoundMaster* sound = make();
-        PreferenceStore::setString("sound", "");
+        slotkit::SoundMaster* sound = make();
+        engine::PreferenceStore::setString("sound", "");
         sound->musicSource()->setVolume(0.7f);
-        sound->PlayClip(0.0f, m_coin);
-        sound->SoundPlayClick(0.0f, {});
-        sound->ApplyVolume();
+        sound->playClip(0.0f, m_coin);
+        sound->soundPlayClick(0.0f, {});
+        sound->applyVolume();
         QCOMPARE(sound->musicSource()->volume(), 0.7f);
         QVERIFY(!m_backend.playing().contains(m_coin.path()));
         QVERIFY(sound->tempAudioSources().empty());
     }
 
     void storedKitSwitchIsReadOnceAndCannotChange() {
-        PreferenceStore::setString("tv_soundon", "0");
-        PreferenceStore::setString("tv_volume", "0.5");
-        SoundMaster* sound = make();
-        QVERIFY(!sound->SoundOn());
-        QCOMPARE(sound->Volume(), 0.5f);
-        sound->PlayClip(0.0f, m_coin);
+        engine::PreferenceStore::setString("tv_soundon", "0");
+        engine::PreferenceStore::setString("tv_volume", "0.5");
+        slotkit::SoundMaster* sound = make();
+        QVERIFY(!sound->soundOn());
+        QCOMPARE(sound->volume(), 0.5f);
+        sound->playClip(0.0f, m_coin);
         QVERIFY(m_backend.playing().isEmpty() || !m_backend.playing().contains(m_coin.path()));
-        sound->SetSound(true);
-        sound->SetVolume(1.0f);
-        QVERIFY(!sound->SoundOn());
-        QCOMPARE(sound->Volume(), 0.5f);
+        sound->setSound(true);
+        sound->setVolume(1.0f);
+        QVERIFY(!sound->soundOn());
+        QCOMPARE(sound->volume(), 0.5f);
     }
 
     void kitSettingsButtonChangesNothing() {
-        SoundMaster* sound = make();
-        GameObject* object = GameObject::create("MusicButton", nullptr, GameObject::TransformKind::Rect);
-        auto* label =
-            GameObject::create("Label", object, GameObject::TransformKind::Rect)->addComponent<Text>();
-        auto* button = object->addComponent<GUIMusicSoundButtonBehavior>();
+        slotkit::SoundMaster* sound = make();
+        engine::GameObject* object =
+            engine::GameObject::create("MusicButton", nullptr, engine::GameObject::TransformKind::Rect);
+        auto* label = engine::GameObject::create("Label", object, engine::GameObject::TransformKind::Rect)
+                          ->addComponent<engine::Text>();
+        auto* button = object->addComponent<slotkit::GUIMusicSoundButtonBehavior>();
         button->textOnOff = label;
-        button->soundOrMusic = SoundMusic::Music;
+        button->soundOrMusic = slotkit::SoundMusic::Music;
         step();
         QCOMPARE(label->text(), QStringLiteral("On"));
-        button->Toggle();
+        button->toggle();
         QCOMPARE(label->text(), QStringLiteral("On"));
-        QVERIFY(sound->MusicOn());
+        QVERIFY(sound->musicOn());
     }
 
     void musicFadesInToItsVolume() {
-        SoundMaster* sound = make(m_theme);
+        slotkit::SoundMaster* sound = make(m_theme);
         QCOMPARE(m_backend.playing(), QStringList{m_theme.path()});
         QCOMPARE(sound->musicSource()->volume(), 0.0f);
         QVERIFY(sound->musicSource()->loop());
@@ -136,9 +135,9 @@ private slots:
     }
 
     void newMusicFadesTheOldOneOutFirst() {
-        SoundMaster* sound = make(m_theme);
+        slotkit::SoundMaster* sound = make(m_theme);
         step(8);
-        sound->SetMusicAndPlay(m_other);
+        sound->setMusicAndPlay(m_other);
         step(4);
         QCOMPARE(m_backend.playing(), QStringList{m_theme.path()});
         step(4);
@@ -148,57 +147,58 @@ private slots:
     }
 
     void appMusicOffStopsTheMusic() {
-        PreferenceStore::setString("music", "");
-        SoundMaster* sound = make(m_theme);
+        engine::PreferenceStore::setString("music", "");
+        slotkit::SoundMaster* sound = make(m_theme);
         QVERIFY(m_backend.playing().isEmpty());
-        PreferenceStore::setString("music", "on");
-        sound->PlayCurrentMusic();
+        engine::PreferenceStore::setString("music", "on");
+        sound->playCurrentMusic();
         step(8);
-        PreferenceStore::setString("music", "");
-        sound->PlayCurrentMusic();
+        engine::PreferenceStore::setString("music", "");
+        sound->playCurrentMusic();
         QCOMPARE(m_backend.playing(), QStringList{m_theme.path()});
         step(8);
         QVERIFY(m_backend.playing().isEmpty());
     }
 
     void windowsSoundTheirOpeningAndClosing() {
-        SoundMaster* sound = make();
+        slotkit::SoundMaster* sound = make();
         sound->openWindow = loaded("Audio/open.wav");
         sound->closeWindow = loaded("Audio/close.wav");
-        GameObject* object = GameObject::create("Window", nullptr, GameObject::TransformKind::Rect);
-        auto* window = object->addComponent<PopUpsController>();
+        engine::GameObject* object =
+            engine::GameObject::create("Window", nullptr, engine::GameObject::TransformKind::Rect);
+        auto* window = object->addComponent<slotkit::PopUpsController>();
         window->closeClip = m_coin;
-        window->ShowWindow(true);
+        window->showWindow(true);
         QCOMPARE(m_backend.playing(), QStringList{":/Audio/open.wav"});
-        window->CloseWindow(true);
+        window->closeWindow(true);
         QVERIFY(m_backend.playing().contains(m_coin.path()));
         QVERIFY(!m_backend.playing().contains(":/Audio/close.wav"));
     }
 
     void secondSoundMasterDestroysItself() {
-        SoundMaster* sound = make();
-        GameObject::create("Sound (2)")->addComponent<SoundMaster>();
+        slotkit::SoundMaster* sound = make();
+        engine::GameObject::create("Sound (2)")->addComponent<slotkit::SoundMaster>();
         step();
         QVERIFY(!m_engine->find("Sound (2)"));
-        QCOMPARE(SoundMaster::Instance(), sound);
+        QCOMPARE(slotkit::SoundMaster::instance(), sound);
     }
 
 private:
-    SoundMaster* make(const AudioClip& music = {}) {
-        GameObject* object = GameObject::create("SoundMaster");
+    slotkit::SoundMaster* make(const engine::AudioClip& music = {}) {
+        engine::GameObject* object = engine::GameObject::create("SoundMaster");
         object->setActive(false);
-        auto* sound = object->addComponent<SoundMaster>();
+        auto* sound = object->addComponent<slotkit::SoundMaster>();
         sound->music = music;
         object->setActive(true);
         m_engine->step(0.0f);
         return sound;
     }
 
-    RecordingAudioBackend m_backend;
-    std::unique_ptr<Engine> m_engine;
-    AudioClip m_coin;
-    AudioClip m_theme;
-    AudioClip m_other;
+    engine::RecordingAudioBackend m_backend;
+    std::unique_ptr<engine::Engine> m_engine;
+    engine::AudioClip m_coin;
+    engine::AudioClip m_theme;
+    engine::AudioClip m_other;
 };
 
 QTEST_GUILESS_MAIN(TestSoundMaster)

@@ -1,20 +1,18 @@
 #include "FrameStep.h"
-#include "core/TweenIntValue.h"
-#include "core/TweenLongValue.h"
-#include "engine/Engine.h"
+#include "engine/scene/Engine.h"
+#include "slotkit/TweenIntValue.h"
+#include "slotkit/TweenLongValue.h"
 
 #include <QTest>
 
 #include <memory>
 
-using namespace Torvik;
-
 // Whole-number counters shown through the kit's tweens.
 class TestTweenIntValue : public QObject {
     Q_OBJECT
 
-private slots:
-    void init() { m_engine = std::make_unique<Engine>(); }
+private Q_SLOTS:
+    void init() { m_engine = std::make_unique<engine::Engine>(); }
     void cleanup() { m_engine.reset(); }
 
     void countsUpOverTheClampedTime_data() {
@@ -32,8 +30,8 @@ private slots:
         QFETCH(float, perSecond);
         QFETCH(int, frames);
         std::vector<int> shown;
-        TweenIntValue counter(nullptr, 100, 1.0f, 2.0f, true, [&](int v) { shown.push_back(v); });
-        counter.Tween(to, perSecond);
+        slotkit::TweenIntValue counter(nullptr, 100, 1.0f, 2.0f, true, [&](int v) { shown.push_back(v); });
+        counter.tween(to, perSecond);
         step(frames - 1);
         QVERIFY(!shown.empty());
         QVERIFY(shown.back() < to);
@@ -47,16 +45,16 @@ private slots:
 
     void stepsShowTheTruncatedInterpolation() {
         std::vector<int> shown;
-        TweenIntValue counter(nullptr, -5, 0.0f, 10.0f, false, [&](int v) { shown.push_back(v); });
-        counter.Tween(5, 10.0f); // 1 s
+        slotkit::TweenIntValue counter(nullptr, -5, 0.0f, 10.0f, false, [&](int v) { shown.push_back(v); });
+        counter.tween(5, 10.0f); // 1 s
         step(8);
         QCOMPARE(shown, (std::vector<int>{-3, -2, -1, 0, 1, 2, 3, 5}));
     }
 
     void goingDownWithOnlyPositiveJumps() {
         std::vector<int> shown;
-        TweenIntValue counter(nullptr, 500, 1.0f, 3.0f, true, [&](int v) { shown.push_back(v); });
-        counter.Tween(200, 100.0f);
+        slotkit::TweenIntValue counter(nullptr, 500, 1.0f, 3.0f, true, [&](int v) { shown.push_back(v); });
+        counter.tween(200, 100.0f);
         QCOMPARE(shown, std::vector<int>{200});
         QCOMPARE(counter.value(), 200);
         step(30);
@@ -65,8 +63,8 @@ private slots:
 
     void goingDownWithoutOnlyPositiveCounts() {
         std::vector<int> shown;
-        TweenIntValue counter(nullptr, 500, 1.0f, 3.0f, false, [&](int v) { shown.push_back(v); });
-        counter.Tween(200, 300.0f);
+        slotkit::TweenIntValue counter(nullptr, 500, 1.0f, 3.0f, false, [&](int v) { shown.push_back(v); });
+        counter.tween(200, 300.0f);
         QVERIFY(shown.empty());
         step(8);
         QCOMPARE(shown.back(), 200);
@@ -75,11 +73,11 @@ private slots:
 
     void newTargetStopsTheRunningCount() {
         std::vector<int> shown;
-        TweenIntValue counter(nullptr, 0, 1.0f, 1.0f, true, [&](int v) { shown.push_back(v); });
-        counter.Tween(800, 1.0f);
+        slotkit::TweenIntValue counter(nullptr, 0, 1.0f, 1.0f, true, [&](int v) { shown.push_back(v); });
+        counter.tween(800, 1.0f);
         step(4);
         QCOMPARE(counter.value(), 400);
-        counter.Tween(100, 1.0f); // below: jumps, and the first count no longer runs
+        counter.tween(100, 1.0f); // below: jumps, and the first count no longer runs
         step(8);
         QCOMPARE(shown.back(), 100);
         QCOMPARE(counter.value(), 100);
@@ -88,8 +86,8 @@ private slots:
     void minimumTimeIsKeptBelowTheMaximum() {
         std::vector<int> shown;
         // Minimum 5 s clamped to the 1 s maximum.
-        TweenIntValue counter(nullptr, 0, 5.0f, 1.0f, true, [&](int v) { shown.push_back(v); });
-        counter.Tween(1000, 1.0f);
+        slotkit::TweenIntValue counter(nullptr, 0, 5.0f, 1.0f, true, [&](int v) { shown.push_back(v); });
+        counter.tween(1000, 1.0f);
         step(8);
         QCOMPARE(shown.back(), 1000);
     }
@@ -97,8 +95,8 @@ private slots:
     void destroyedCounterReportsNoMore() {
         int calls = 0;
         {
-            TweenIntValue counter(nullptr, 0, 1.0f, 1.0f, true, [&](int) { ++calls; });
-            counter.Tween(100, 1.0f);
+            slotkit::TweenIntValue counter(nullptr, 0, 1.0f, 1.0f, true, [&](int) { ++calls; });
+            counter.tween(100, 1.0f);
             step();
         }
         const int before = calls;
@@ -109,15 +107,16 @@ private slots:
     void longValuesBeyond32Bits() {
         std::vector<long long> shown;
         const long long start = 5'000'000'000LL;
-        TweenLongValue counter(nullptr, start, 0.5f, 0.5f, true, [&](long long v) { shown.push_back(v); });
-        counter.Tween(start + 4'000'000'000LL, 1.0f);
+        slotkit::TweenLongValue counter(nullptr, start, 0.5f, 0.5f, true,
+                                        [&](long long v) { shown.push_back(v); });
+        counter.tween(start + 4'000'000'000LL, 1.0f);
         step(4);
         QCOMPARE(shown.front(), start + 1'000'000'000LL);
         QCOMPARE(shown.back(), start + 4'000'000'000LL);
     }
 
 private:
-    std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<engine::Engine> m_engine;
 };
 
 QTEST_GUILESS_MAIN(TestTweenIntValue)

@@ -1,31 +1,29 @@
 #include "FrameStep.h"
-#include "core/ParallelTween.h"
-#include "core/TweenExt.h"
-#include "core/TweenSeq.h"
-#include "core/TweenSeqGruop.h"
-#include "engine/Engine.h"
+#include "engine/scene/Engine.h"
+#include "slotkit/ParallelTween.h"
+#include "slotkit/TweenExt.h"
+#include "slotkit/TweenSeq.h"
+#include "slotkit/TweenSeqGroup.h"
 
 #include <QTest>
 
 #include <memory>
 
-using namespace Torvik;
-
 namespace {
 
 // A step that notes its start and its end in log and takes frames frames of game time.
-TweenSeq::Step timedStep(QStringList& log, const QString& name, int frames) {
-    return [&log, name, frames](TweenSeq::Continue next) {
+slotkit::TweenSeq::Step timedStep(QStringList& log, const QString& name, int frames) {
+    return [&log, name, frames](slotkit::TweenSeq::Continue next) {
         log << name + " start";
-        TweenExt::DelayAction(nullptr, frames * Dt, [&log, name, next] {
+        slotkit::TweenExt::delayAction(nullptr, frames * Dt, [&log, name, next] {
             log << name + " end";
             next();
         });
     };
 }
 
-TweenSeq::Step instantStep(QStringList& log, const QString& name) {
-    return [&log, name](TweenSeq::Continue next) {
+slotkit::TweenSeq::Step instantStep(QStringList& log, const QString& name) {
+    return [&log, name](slotkit::TweenSeq::Continue next) {
         log << name;
         next();
     };
@@ -37,76 +35,76 @@ TweenSeq::Step instantStep(QStringList& log, const QString& name) {
 class TestTweenSeq : public QObject {
     Q_OBJECT
 
-private slots:
-    void init() { m_engine = std::make_unique<Engine>(); }
+private Q_SLOTS:
+    void init() { m_engine = std::make_unique<engine::Engine>(); }
     void cleanup() { m_engine.reset(); }
 
     void stepsRunInOrderThenTheCompletion() {
         QStringList log;
-        TweenSeq seq;
-        seq.Add(timedStep(log, "a", 2));
-        seq.Add(instantStep(log, "b"));
-        seq.Add(timedStep(log, "c", 1));
-        seq.OnComplete([&] { log << "done"; });
+        slotkit::TweenSeq seq;
+        seq.add(timedStep(log, "a", 2));
+        seq.add(instantStep(log, "b"));
+        seq.add(timedStep(log, "c", 1));
+        seq.onComplete([&] { log << "done"; });
         seq.Start();
         QCOMPARE(log, QStringList{"a start"});
-        QVERIFY(!seq.IsComplete());
+        QVERIFY(!seq.isComplete());
         step(2);
         QCOMPARE(log, (QStringList{"a start", "a end", "b", "c start"}));
         step();
         QCOMPARE(log, (QStringList{"a start", "a end", "b", "c start", "c end", "done"}));
-        QVERIFY(seq.IsComplete());
+        QVERIFY(seq.isComplete());
     }
 
     void emptySequenceCompletesAtOnce() {
         int done = 0;
-        TweenSeq seq;
-        seq.OnComplete([&] { ++done; });
+        slotkit::TweenSeq seq;
+        seq.onComplete([&] { ++done; });
         seq.Start();
         QCOMPARE(done, 1);
-        QVERIFY(seq.IsComplete());
+        QVERIFY(seq.isComplete());
     }
 
     void breakLetsTheRunningStepFinishAndNothingFollows() {
         QStringList log;
-        TweenSeq seq;
-        seq.Add(timedStep(log, "a", 2));
-        seq.Add(timedStep(log, "b", 1));
-        seq.OnComplete([&] { log << "done"; });
+        slotkit::TweenSeq seq;
+        seq.add(timedStep(log, "a", 2));
+        seq.add(timedStep(log, "b", 1));
+        seq.onComplete([&] { log << "done"; });
         seq.Start();
         step();
         seq.Break();
-        QVERIFY(seq.IsComplete());
+        QVERIFY(seq.isComplete());
         step(5);
         QCOMPARE(log, (QStringList{"a start", "a end"}));
     }
 
     void breakFromInsideAStep() {
         QStringList log;
-        TweenSeq seq;
-        seq.Add([&](TweenSeq::Continue next) {
+        slotkit::TweenSeq seq;
+        seq.add([&](slotkit::TweenSeq::Continue next) {
             log << "a";
             seq.Break();
             next();
         });
-        seq.Add(instantStep(log, "b"));
-        seq.OnComplete([&] { log << "done"; });
+        seq.add(instantStep(log, "b"));
+        seq.onComplete([&] { log << "done"; });
         seq.Start();
         QCOMPARE(log, QStringList{"a"});
     }
 
     void restartIgnoresTheBrokenRunsCallbacks() {
         QStringList log;
-        TweenSeq seq;
-        TweenSeq::Continue stale;
-        seq.Add([&](TweenSeq::Continue next) {
+        slotkit::TweenSeq seq;
+        slotkit::TweenSeq::Continue stale;
+        seq.add([&](slotkit::TweenSeq::Continue next) {
             log << "a";
             stale = next;
         });
-        seq.Add(instantStep(log, "b"));
+        seq.add(instantStep(log, "b"));
         seq.Start();
         seq.Break();
-        seq.Add([&](TweenSeq::Continue next) { log << "c", next(); });
+        seq.add([&](slotkit::TweenSeq::Continue next) { log << "c", next(); });
         seq.Start();
         stale();
         QCOMPARE(log, (QStringList{"a", "c"}));
@@ -114,14 +112,14 @@ private slots:
 
     void removedStepDoesNotRun() {
         QStringList log;
-        TweenSeq seq;
-        seq.Add(instantStep(log, "a"));
-        const int b = seq.Add(instantStep(log, "b"));
-        seq.Add(instantStep(log, "c"));
-        seq.Remove(b);
+        slotkit::TweenSeq seq;
+        seq.add(instantStep(log, "a"));
+        const int b = seq.add(instantStep(log, "b"));
+        seq.add(instantStep(log, "c"));
+        seq.remove(b);
         seq.Start();
         QCOMPARE(log, (QStringList{"a", "c"}));
-        seq.Clear();
+        seq.clear();
         log.clear();
         seq.Start();
         QVERIFY(log.isEmpty());
@@ -130,10 +128,10 @@ private slots:
     void cycleRepeatsUntilBroken() {
         QStringList log;
         int done = 0;
-        TweenSeq seq;
-        seq.Add(timedStep(log, "a", 1));
-        seq.OnComplete([&] { ++done; });
-        seq.StartCycle();
+        slotkit::TweenSeq seq;
+        seq.add(timedStep(log, "a", 1));
+        seq.onComplete([&] { ++done; });
+        seq.startCycle();
         step(3);
         QCOMPARE(log.count("a end"), 3);
         QCOMPARE(log.count("a start"), 4);
@@ -146,9 +144,9 @@ private slots:
 
     void instantCycleGoesOnOncePerFrame() {
         QStringList log;
-        TweenSeq seq;
-        seq.Add(instantStep(log, "a"));
-        seq.StartCycle();
+        slotkit::TweenSeq seq;
+        seq.add(instantStep(log, "a"));
+        seq.startCycle();
         QCOMPARE(log.size(), 1);
         step(3);
         QCOMPARE(log.size(), 4);
@@ -160,10 +158,10 @@ private slots:
     void sequenceOutlivesItsHandleWhileRunning() {
         QStringList log;
         {
-            TweenSeq seq;
-            seq.Add(timedStep(log, "a", 1));
-            seq.Add(timedStep(log, "b", 1));
-            seq.OnComplete([&] { log << "done"; });
+            slotkit::TweenSeq seq;
+            seq.add(timedStep(log, "a", 1));
+            seq.add(timedStep(log, "b", 1));
+            seq.onComplete([&] { log << "done"; });
             seq.Start();
         }
         step(2);
@@ -172,17 +170,17 @@ private slots:
 
     void parallelWithoutStepsCompletesAtOnce() {
         int done = 0;
-        ParallelTween parallel;
+        slotkit::ParallelTween parallel;
         parallel.Start([&] { ++done; });
         QCOMPARE(done, 1);
     }
 
     void parallelCompletesAfterTheLastStep() {
         QStringList log;
-        ParallelTween parallel;
-        parallel.Add(timedStep(log, "long", 3));
-        parallel.Add(timedStep(log, "short", 1));
-        parallel.Add([&](TweenSeq::Continue next) {
+        slotkit::ParallelTween parallel;
+        parallel.add(timedStep(log, "long", 3));
+        parallel.add(timedStep(log, "short", 1));
+        parallel.add([&](slotkit::TweenSeq::Continue next) {
             // A step that calls back twice is counted once.
             next();
             next();
@@ -200,25 +198,25 @@ private slots:
 
     void groupCompletesWhenAllSequencesHave() {
         QStringList log;
-        TweenSeq first;
-        first.Add(timedStep(log, "a", 1));
-        TweenSeq second;
-        second.Add(timedStep(log, "b", 3));
-        TweenSeq instant;
-        instant.Add(instantStep(log, "c"));
-        TweenSeqGruop group;
-        group.Add(instant);
-        group.Add(first);
-        group.Add(second);
+        slotkit::TweenSeq first;
+        first.add(timedStep(log, "a", 1));
+        slotkit::TweenSeq second;
+        second.add(timedStep(log, "b", 3));
+        slotkit::TweenSeq instant;
+        instant.add(instantStep(log, "c"));
+        slotkit::TweenSeqGroup group;
+        group.add(instant);
+        group.add(first);
+        group.add(second);
         int done = 0;
-        group.OnComplete([&] { ++done; });
+        group.onComplete([&] { ++done; });
         group.Start();
         step(2);
         QCOMPARE(done, 0);
-        QVERIFY(!group.IsComplete());
+        QVERIFY(!group.isComplete());
         step();
         QCOMPARE(done, 1);
-        QVERIFY(group.IsComplete());
+        QVERIFY(group.isComplete());
 
         // Started again, it waits for its sequences' new runs.
         group.Start();
@@ -229,14 +227,14 @@ private slots:
 
     void emptyGroupCompletesAtOnce() {
         int done = 0;
-        TweenSeqGruop group;
-        group.OnComplete([&] { ++done; });
+        slotkit::TweenSeqGroup group;
+        group.onComplete([&] { ++done; });
         group.Start();
         QCOMPARE(done, 1);
     }
 
 private:
-    std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<engine::Engine> m_engine;
 };
 
 QTEST_GUILESS_MAIN(TestTweenSeq)
