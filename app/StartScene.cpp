@@ -1,6 +1,7 @@
 #include "app/StartScene.h"
 
-#include "account/AccountScenes.h"
+#include "app/LayerScenes.h"
+
 #include "account/ImageUtil.h"
 #include "account/SpriteManager.h"
 #include "core/APIManager.h"
@@ -39,7 +40,8 @@ void buildStartScene() {
     engine::SceneManager& scenes = engine::Engine::instance().scenes();
     // The boot scene first: build index 0, the scene the app opens with.
     scenes.registerScene(core::BootScene::name(), &core::BootScene::build);
-    account::AccountScenes::registerWith(scenes);
+    // Then every layer's downloadable scenes, as the layers declare them.
+    registerLayerScenes(scenes);
 
     const core::DeploymentSettings& deployment = core::DeploymentSettings::current();
     auto* content = new engine::ContentCache(QUrl(deployment.contentHost), contentCacheFolder(),

@@ -1,4 +1,3 @@
-#include "FrameStep.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -11,6 +10,7 @@
 #include "slotkit/PopUpsController.h"
 #include "slotkit/WarningMessageController.h"
 #include "slotkit/WindowPlacement.h"
+#include "support/FrameStep.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "FrameStep.h"
 #include "engine/scene/Engine.h"
 #include "slotkit/TweenIntValue.h"
 #include "slotkit/TweenLongValue.h"
+#include "support/FrameStep.h"
 
 #include <QTest>
 

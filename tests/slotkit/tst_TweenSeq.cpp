@@ -1,9 +1,9 @@
-#include "FrameStep.h"
 #include "engine/scene/Engine.h"
 #include "slotkit/ParallelTween.h"
 #include "slotkit/TweenExt.h"
 #include "slotkit/TweenSeq.h"
 #include "slotkit/TweenSeqGroup.h"
+#include "support/FrameStep.h"
 
 #include <QTest>
 

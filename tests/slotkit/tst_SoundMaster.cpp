@@ -1,4 +1,3 @@
-#include "FrameStep.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/PreferenceStore.h"
@@ -8,6 +7,7 @@
 #include "slotkit/GUIMusicSoundButtonBehavior.h"
 #include "slotkit/PopUpsController.h"
 #include "slotkit/SoundMaster.h"
+#include "support/FrameStep.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
-#include "FrameStep.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "slotkit/SimpleTween.h"
 #include "slotkit/TweenExt.h"
+#include "support/FrameStep.h"
 
 #include <QTest>
 
