@@ -2,8 +2,8 @@
 
 #include "account/Log.h"
 #include "account/SpriteManager.h"
-#include "core/Configuration.h"
-#include "core/SharedHttpClient.h"
+#include "core/config/Configuration.h"
+#include "core/network/SharedHttpClient.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/FieldList.h"

@@ -2,9 +2,9 @@
 
 #include "account/AuthManager.h"
 #include "account/OtpManager.h"
-#include "core/SceneLayout.h"
-#include "core/SceneStyle.h"
-#include "core/UiFactory.h"
+#include "core/build/SceneLayout.h"
+#include "core/build/SceneStyle.h"
+#include "core/build/UiFactory.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

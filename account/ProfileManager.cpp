@@ -1,6 +1,6 @@
 #include "account/ProfileManager.h"
 
-#include "core/DeploymentSettings.h"
+#include "core/config/DeploymentSettings.h"
 #include "engine/scene/FieldList.h"
 #include "engine/ui/Text.h"
 

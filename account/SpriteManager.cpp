@@ -2,9 +2,9 @@
 
 #include "account/ImageUtil.h"
 #include "account/Log.h"
-#include "core/APIManager.h"
-#include "core/Configuration.h"
-#include "core/ContentSystem.h"
+#include "core/boot/ContentSystem.h"
+#include "core/config/Configuration.h"
+#include "core/network/APIManager.h"
 #include "engine/platform/PreferenceStore.h"
 
 namespace account {

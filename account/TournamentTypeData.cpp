@@ -1,8 +1,8 @@
 #include "account/TournamentTypeData.h"
 
 #include "account/ImageUtil.h"
-#include "core/Configuration.h"
-#include "core/SceneLoader.h"
+#include "core/config/Configuration.h"
+#include "core/scenes/SceneLoader.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/FieldList.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DeploymentSettings.h"
+#include "core/config/DeploymentSettings.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 #include "account/Profile.h"
 #include "account/TournamentTypeData.h"
 #include "core/BuiltContent.h"
-#include "core/ContentSystem.h"
+#include "core/boot/ContentSystem.h"
 #include "engine/content/ContentCache.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Engine.h"

@@ -2,7 +2,7 @@
 
 #include "BuiltContent.h"
 #include "PeerProcess.h"
-#include "core/ContentSystem.h"
+#include "core/boot/ContentSystem.h"
 #include "engine/content/ContentCache.h"
 #include "engine/scene/Engine.h"
 

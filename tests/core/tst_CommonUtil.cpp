@@ -1,6 +1,6 @@
 #include "LogCapture.h"
-#include "core/CommonUtil.h"
-#include "core/DeploymentSettings.h"
+#include "core/config/DeploymentSettings.h"
+#include "core/ui/CommonUtil.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/RecordingPlatform.h"
 

@@ -1,5 +1,5 @@
-#include "core/Configuration.h"
-#include "core/DeploymentSettings.h"
+#include "core/config/Configuration.h"
+#include "core/config/DeploymentSettings.h"
 #include "engine/platform/PreferenceStore.h"
 
 #include <QTemporaryDir>

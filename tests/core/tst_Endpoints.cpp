@@ -1,6 +1,6 @@
-#include "core/Configuration.h"
-#include "core/DeploymentSettings.h"
-#include "core/Endpoints.h"
+#include "core/config/Configuration.h"
+#include "core/config/DeploymentSettings.h"
+#include "core/network/Endpoints.h"
 
 #include <QTest>
 

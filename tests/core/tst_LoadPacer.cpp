@@ -1,4 +1,4 @@
-#include "core/LoadPacer.h"
+#include "core/scenes/LoadPacer.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "core/LoaderUtil.h"
+#include "core/ui/LoaderUtil.h"
 #include "engine/platform/RecordingPlatform.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"

@@ -1,6 +1,6 @@
 #include "LogCapture.h"
-#include "core/OpenPopup.h"
-#include "core/PopUpUtil.h"
+#include "core/ui/OpenPopup.h"
+#include "core/ui/PopUpUtil.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,6 @@
 #include "PeerProcess.h"
-#include "core/DeploymentSettings.h"
-#include "core/SocketConnection.h"
+#include "core/config/DeploymentSettings.h"
+#include "core/network/SocketConnection.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "support/GameTime.h"

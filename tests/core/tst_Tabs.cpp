@@ -1,5 +1,5 @@
-#include "core/TabButton.h"
-#include "core/TabGroup.h"
+#include "core/ui/TabButton.h"
+#include "core/ui/TabGroup.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
