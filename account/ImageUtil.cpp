@@ -26,7 +26,7 @@ Task<Sprite> ImageUtil::GetSpriteFromURLAsync(const QString& url) {
     }
     HttpRequest request;
     request.url = url;
-    SharedHttpClient::get().get(request, [source, url](const HttpResult& result) {
+    SharedHttpClient::get().get(request, [source, url = loggableUrl(url)](const HttpResult& result) {
         if (!result.ok()) {
             qCWarning(lcAccount).noquote() << "Image download failed:" << url << "-" << result.error->message;
         } else if (result.response.body.isEmpty()) {

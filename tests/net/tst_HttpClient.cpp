@@ -49,7 +49,7 @@ private slots:
     void invalidAddressOrHeaderFailsLater();
     void sequentialCallsShareOneConnection();
     void connectionClosedByTheServerWhileIdleIsReplaced();
-    void requestOnAConnectionTheServerJustClosedIsRetriedOnce();
+    void postAfterTheServerClosedTheKeptConnectionGoesOutOnceOnANewOne();
     void progressReachesTheAnnouncedTotal();
     void cancelledCallNeverCallsBack();
     void silentServerTimesOut();
@@ -332,7 +332,7 @@ void TestHttpClient::connectionClosedByTheServerWhileIdleIsReplaced() {
     QVERIFY(http[0]["remotePort"] != http[1]["remotePort"]);
 }
 
-void TestHttpClient::requestOnAConnectionTheServerJustClosedIsRetriedOnce() {
+void TestHttpClient::postAfterTheServerClosedTheKeptConnectionGoesOutOnceOnANewOne() {
     m_peer.setJsonReply("/k", {{"code", 200}});
     QVERIFY(run([&](auto done) { m_client.postMultipart(request("/k"), {}, done); }).ok());
     // Closed behind the client's back: the control call bypasses the event loop, so the client has not
