@@ -9,6 +9,8 @@
 
 #include <curl/curl.h>
 
+namespace net {
+
 Q_LOGGING_CATEGORY(lcHttp, "net.http")
 
 namespace {
@@ -556,3 +558,5 @@ void HttpClient::closeIdleConnections() {
         return;
     m_transfers = std::make_unique<Transfers>(*this);
 }
+
+} // namespace net

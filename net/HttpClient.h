@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace net {
+
 // The client's HTTP/1.1 client on libcurl: keep-alive connections shared per host, TLS with certificate
 // and host-name verification, and the request target sent byte for byte from the caller's address (this
 // system's servers need "//" in paths kept and the body of a 304 read).
@@ -78,3 +80,5 @@ private:
     CallId m_nextId{1};
     bool m_closeWhenIdle{false};
 };
+
+} // namespace net

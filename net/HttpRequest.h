@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace net {
+
 using HttpHeaders = std::vector<std::pair<QByteArray, QByteArray>>;
 
 struct HttpRequest {
@@ -32,3 +34,5 @@ inline QString loggableUrl(const QString& url) {
         end = fragment;
     return end < 0 ? url : url.left(end);
 }
+
+} // namespace net

@@ -10,7 +10,7 @@
 class TestHttpHostileServer : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void requestOnAKeptConnectionThatDiesUnansweredGoesOutOnceUnlessGet_data();
     void requestOnAKeptConnectionThatDiesUnansweredGoesOutOnceUnlessGet();
     void stalledServerFailsByTheDeadline_data();
@@ -25,14 +25,15 @@ private slots:
     void framingsAreReadAndMalformedRepliesRefused();
 
 private:
-    static HttpResult run(HttpClient& client, const QByteArray& method, const QString& url) {
-        std::optional<HttpResult> result;
-        HttpRequest request;
+    static net::HttpResult run(net::HttpClient& client, const QByteArray& method, const QString& url) {
+        std::optional<net::HttpResult> result;
+        net::HttpRequest request;
         request.url = url;
-        client.send(method, request, HttpForm::urlEncoded({{"bet", "10"}}),
-                    [&](const HttpResult& r) { result = r; });
+        client.send(method, request, net::HttpForm::urlEncoded({{"bet", "10"}}),
+                    [&](const net::HttpResult& r) { result = r; });
         if (!QTest::qWaitFor([&] { return result.has_value(); }, 10000))
-            return {{}, HttpError{HttpError::Kind::Transport, 0, {}, QStringLiteral("test timed out")}};
+            return {{},
+                    net::HttpError{net::HttpError::Kind::Transport, 0, {}, QStringLiteral("test timed out")}};
         return *result;
     }
 };
@@ -57,12 +58,12 @@ void TestHttpHostileServer::requestOnAKeptConnectionThatDiesUnansweredGoesOutOnc
         else
             socket->write(ScriptedHttpServer::ok("{}"));
     });
-    HttpClient client;
+    net::HttpClient client;
     QVERIFY(run(client, method, server.url()).ok());
-    const HttpResult second = run(client, method, server.url());
+    const net::HttpResult second = run(client, method, server.url());
     QCOMPARE(second.ok(), succeeds);
     if (!succeeds)
-        QCOMPARE(second.error->kind, HttpError::Kind::Transport);
+        QCOMPARE(second.error->kind, net::HttpError::Kind::Transport);
     QCOMPARE(server.requests(method), 1 + timesSeen);
 }
 
@@ -78,14 +79,14 @@ void TestHttpHostileServer::stalledServerFailsByTheDeadline() {
         if (!reply.isEmpty())
             ScriptedHttpServer::trickle(socket, reply, 1, 20);
     });
-    HttpClient::Options options;
+    net::HttpClient::Options options;
     options.totalTimeoutMs = 300;
-    HttpClient client(options);
+    net::HttpClient client(options);
     QElapsedTimer clock;
     clock.start();
-    const HttpResult result = run(client, "POST", server.url());
+    const net::HttpResult result = run(client, "POST", server.url());
     QVERIFY(!result.ok());
-    QCOMPARE(result.error->kind, HttpError::Kind::Transport);
+    QCOMPARE(result.error->kind, net::HttpError::Kind::Transport);
     QVERIFY2(result.error->message.contains(QLatin1String("timed out")), qPrintable(result.error->message));
     QVERIFY(clock.elapsed() < 5000);
 }
@@ -116,15 +117,15 @@ void TestHttpHostileServer::bodyBeyondTheCapIsRefused() {
         if (head.contains("close"))
             socket->disconnectFromHost();
     });
-    HttpClient::Options options;
+    net::HttpClient::Options options;
     options.maxBodyBytes = 64 * 1024;
-    HttpClient client(options);
-    const HttpResult result = run(client, "GET", server.url());
+    net::HttpClient client(options);
+    const net::HttpResult result = run(client, "GET", server.url());
     QCOMPARE(result.ok(), succeeds);
     if (succeeds) {
         QCOMPARE(result.response.body.size(), bodyBytes);
     } else {
-        QCOMPARE(result.error->kind, HttpError::Kind::Transport);
+        QCOMPARE(result.error->kind, net::HttpError::Kind::Transport);
         QVERIFY2(result.error->message.contains(QLatin1String("limit")), qPrintable(result.error->message));
     }
 }
@@ -146,13 +147,13 @@ void TestHttpHostileServer::contentLengthHeadersMustAgree() {
     ScriptedHttpServer server([&](int, const QByteArray&, QTcpSocket* socket) {
         socket->write("HTTP/1.1 200 OK\r\n" + lengths + "\r\nhello12");
     });
-    HttpClient client;
-    const HttpResult result = run(client, "GET", server.url());
+    net::HttpClient client;
+    const net::HttpResult result = run(client, "GET", server.url());
     QCOMPARE(result.ok(), succeeds);
     if (succeeds)
         QCOMPARE(result.response.body, QByteArray("hello"));
     else
-        QCOMPARE(result.error->kind, HttpError::Kind::Transport);
+        QCOMPARE(result.error->kind, net::HttpError::Kind::Transport);
 }
 
 void TestHttpHostileServer::headerLimitHoldsHoweverTheBytesArrive_data() {
@@ -180,8 +181,8 @@ void TestHttpHostileServer::headerLimitHoldsHoweverTheBytesArrive() {
         else
             socket->write(reply);
     });
-    HttpClient client;
-    const HttpResult result = run(client, "GET", server.url());
+    net::HttpClient client;
+    const net::HttpResult result = run(client, "GET", server.url());
     QCOMPARE(result.ok(), succeeds);
     if (!succeeds)
         QVERIFY2(result.error->message.contains(QLatin1String("headers")), qPrintable(result.error->message));
@@ -220,13 +221,13 @@ void TestHttpHostileServer::framingsAreReadAndMalformedRepliesRefused() {
         socket->write(reply);
         socket->disconnectFromHost();
     });
-    HttpClient client;
-    const HttpResult result = run(client, "GET", server.url());
+    net::HttpClient client;
+    const net::HttpResult result = run(client, "GET", server.url());
     QCOMPARE(result.ok(), succeeds);
     if (succeeds)
         QCOMPARE(result.response.body, body);
     else
-        QCOMPARE(result.error->kind, HttpError::Kind::Transport);
+        QCOMPARE(result.error->kind, net::HttpError::Kind::Transport);
 }
 
 QTEST_GUILESS_MAIN(TestHttpHostileServer)

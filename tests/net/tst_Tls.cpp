@@ -17,7 +17,7 @@
 class TestTls : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void untrustedCertificateIsRefused();
     void certificateForAnotherNameIsRefused();
@@ -25,16 +25,17 @@ private slots:
     void cleanupTestCase() { QSslConfiguration::setDefaultConfiguration(m_original); }
 
 private:
-    HttpResult post(const QByteArray& trusted = {}) {
-        HttpClient::Options options;
+    net::HttpResult post(const QByteArray& trusted = {}) {
+        net::HttpClient::Options options;
         options.caCertificates = trusted;
-        HttpClient client(options);
-        HttpRequest request;
+        net::HttpClient client(options);
+        net::HttpRequest request;
         request.url = m_peer.baseUrl() + QStringLiteral("//api/Baccarat/place_bet");
-        std::optional<HttpResult> result;
-        client.postMultipart(request, {{"user_id", "5"}}, [&](const HttpResult& r) { result = r; });
+        std::optional<net::HttpResult> result;
+        client.postMultipart(request, {{"user_id", "5"}}, [&](const net::HttpResult& r) { result = r; });
         if (!QTest::qWaitFor([&] { return result.has_value(); }, 10000))
-            return {{}, HttpError{HttpError::Kind::Transport, 0, {}, QStringLiteral("test timed out")}};
+            return {{},
+                    net::HttpError{net::HttpError::Kind::Transport, 0, {}, QStringLiteral("test timed out")}};
         return *result;
     }
 
@@ -61,15 +62,15 @@ void TestTls::initTestCase() {
 }
 
 void TestTls::untrustedCertificateIsRefused() {
-    const HttpResult result = post();
+    const net::HttpResult result = post();
     QVERIFY(!result.ok());
-    QCOMPARE(result.error->kind, HttpError::Kind::Transport);
+    QCOMPARE(result.error->kind, net::HttpError::Kind::Transport);
 
-    SocketIoOptions options;
+    net::SocketIoOptions options;
     options.reconnection = false;
-    SocketIoManager manager(m_peer.baseUrl(), options);
-    SocketIoSocket* socket = manager.socket("/rummy");
-    QSignalSpy errors(socket, &SocketIoSocket::connectError);
+    net::SocketIoManager manager(m_peer.baseUrl(), options);
+    net::SocketIoSocket* socket = manager.socket("/rummy");
+    QSignalSpy errors(socket, &net::SocketIoSocket::connectError);
     socket->open();
     QTRY_COMPARE(errors.size(), 1);
     QVERIFY(!socket->isConnected());
@@ -80,17 +81,17 @@ void TestTls::untrustedCertificateIsRefused() {
 void TestTls::certificateForAnotherNameIsRefused() {
     QFile cert(m_dir.filePath("cert.pem"));
     QVERIFY(cert.open(QIODevice::ReadOnly));
-    HttpClient::Options options;
+    net::HttpClient::Options options;
     options.caCertificates = cert.readAll();
-    HttpClient client(options);
-    HttpRequest request;
+    net::HttpClient client(options);
+    net::HttpRequest request;
     // The certificate names 127.0.0.1 only.
     request.url = m_peer.baseUrl().replace(QLatin1String("127.0.0.1"), QLatin1String("localhost"));
-    std::optional<HttpResult> result;
-    client.get(request, [&](const HttpResult& r) { result = r; });
+    std::optional<net::HttpResult> result;
+    client.get(request, [&](const net::HttpResult& r) { result = r; });
     QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 10000);
     QVERIFY(!result->ok());
-    QCOMPARE(result->error->kind, HttpError::Kind::Transport);
+    QCOMPARE(result->error->kind, net::HttpError::Kind::Transport);
     QCOMPARE(m_peer.httpRecords().size(), size_t(0));
 }
 
@@ -101,12 +102,12 @@ void TestTls::trustedCertificateWorks() {
 
     QFile cert(m_dir.filePath("cert.pem"));
     QVERIFY(cert.open(QIODevice::ReadOnly));
-    const HttpResult result = post(cert.readAll());
+    const net::HttpResult result = post(cert.readAll());
     QVERIFY2(result.ok(), qPrintable(result.error ? result.error->message : QString()));
     QCOMPARE(m_peer.httpRecords().at(0)["path"].get<std::string>(), std::string("//api/Baccarat/place_bet"));
 
-    SocketIoManager manager(m_peer.baseUrl());
-    SocketIoSocket* socket = manager.socket("/rummy");
+    net::SocketIoManager manager(m_peer.baseUrl());
+    net::SocketIoSocket* socket = manager.socket("/rummy");
     socket->open();
     QTRY_VERIFY(socket->isConnected());
 }
