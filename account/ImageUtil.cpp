@@ -29,7 +29,8 @@ engine::Task<engine::Sprite> ImageUtil::getSpriteFromURLAsync(const QString& url
     }
     net::HttpRequest request;
     request.url = url;
-    core::SharedHttpClient::get().get(request, [source, url](const net::HttpResult& result) {
+    core::SharedHttpClient::get().get(request, [source,
+                                                url = net::loggableUrl(url)](const net::HttpResult& result) {
         if (!result.ok()) {
             qCWarning(lcAccount).noquote() << "Image download failed:" << url << "-" << result.error->message;
         } else if (result.response.body.isEmpty()) {

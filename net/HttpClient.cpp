@@ -1,10 +1,15 @@
 #include "HttpClient.h"
 
-#include "HttpConnection.h"
+#include "JsonReader.h"
 
+#include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QPointer>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QUrl>
+
+#include <curl/curl.h>
 
 namespace net {
 
@@ -13,6 +18,8 @@ Q_LOGGING_CATEGORY(lcHttp, "net.http")
 namespace {
 
 constexpr int MaxRedirects = 5;
+// Reply headers beyond this are refused, however the bytes arrive.
+constexpr qint64 MaxHeaderBytes = 64 * 1024;
 
 bool is_redirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
@@ -46,47 +53,15 @@ QByteArray request_target(const QString& text) {
     return out;
 }
 
-// The address without its query, for log lines.
-QString loggable(const QString& url) {
-    return url.left(url.indexOf(QLatin1Char('?')));
-}
-
-} // namespace
-
-struct HttpClient::Origin {
-    bool tls{false};
-    QString host;
-    quint16 port{0};
-    QByteArray hostHeader;
-    QString key;
-};
-
-struct HttpClient::Call {
-    CallId id{0};
-    QByteArray method;
-    HttpRequest request;
-    HttpForm::Body body;
-    Callback done;
-    Origin origin;
-    QByteArray target;
-    HttpConnection* connection{nullptr};
-    std::unique_ptr<QTimer> idleTimer;
-    int redirects{0};
-    bool retried{false};
-};
-
-namespace {
-
-// Splits "scheme://authority/rest" by hand: QUrl would read a path that starts with "//" as an authority.
-bool parse_address(const QString& url, bool& tls, QString& host, quint16& port, QByteArray& hostHeader,
-                   QByteArray& target, QString& why) {
+// "scheme://authority/target", split by hand: QUrl would read a path that starts with "//" as an
+// authority. Empty when the address is not one this client serves.
+QByteArray wire_address(const QString& url, QString& why) {
     const qsizetype schemeEnd = url.indexOf(QLatin1String("://"));
     const QString scheme = schemeEnd > 0 ? url.left(schemeEnd).toLower() : QString();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
         why = QStringLiteral("unsupported address");
-        return false;
+        return {};
     }
-    tls = scheme == QLatin1String("https");
     const QString rest = url.mid(schemeEnd + 3);
     qsizetype end = rest.size();
     for (const QChar c : {QLatin1Char('/'), QLatin1Char('?'), QLatin1Char('#')}) {
@@ -97,26 +72,237 @@ bool parse_address(const QString& url, bool& tls, QString& host, quint16& port, 
     const QUrl authority(scheme + QLatin1String("://") + rest.left(end), QUrl::StrictMode);
     if (!authority.isValid() || authority.host().isEmpty() || !authority.userInfo().isEmpty()) {
         why = QStringLiteral("invalid address");
-        return false;
+        return {};
     }
-    host = authority.host();
-    port = quint16(authority.port(tls ? 443 : 80));
-    hostHeader = authority.authority(QUrl::FullyEncoded).toLatin1();
     QString path = rest.mid(end);
     if (const qsizetype fragment = path.indexOf(QLatin1Char('#')); fragment >= 0)
         path.truncate(fragment);
-    target = request_target(path);
-    return true;
+    return scheme.toLatin1() + "://" + authority.authority(QUrl::FullyEncoded).toLatin1() +
+           request_target(path);
+}
+
+bool same_origin(const QUrl& a, const QUrl& b) {
+    return a.scheme() == b.scheme() && a.host() == b.host() && a.port(0) == b.port(0);
 }
 
 } // namespace
 
-HttpClient::HttpClient(QObject* parent) : QObject(parent) {}
+struct HttpClient::Call {
+    CallId id{0};
+    QByteArray method;
+    HttpRequest request;
+    HttpForm::Body body;
+    Callback done;
+    qint64 maxBodyBytes{0};
+    QElapsedTimer clock;
+    int redirects{0};
+    std::unique_ptr<QTimer> idleTimer;
+
+    // The transfer under way.
+    CURL* easy{nullptr};
+    curl_slist* headers{nullptr};
+    char error[CURL_ERROR_SIZE]{};
+    QString refused;
+    int attempts{0};
+    HttpResponse response;
+    QByteArray reason;
+    QByteArray announcedLength;
+    qint64 headerBytes{0};
+    bool progressed{false};
+
+    bool idempotent() const { return method == "GET" || method == "HEAD"; }
+
+    void touch() {
+        if (idleTimer)
+            idleTimer->start();
+    }
+
+    // Stops the transfer from inside one of curl's callbacks; the reason becomes the call's error.
+    size_t refuse(const QString& why) {
+        refused = why;
+        return 0;
+    }
+
+    qint64 total() const {
+        bool ok = false;
+        const qint64 n = announcedLength.toLongLong(&ok);
+        return ok ? n : -1;
+    }
+
+    static size_t onHeader(char* data, size_t size, size_t count, void* self) {
+        Call& call = *static_cast<Call*>(self);
+        const size_t length = size * count;
+        const QByteArrayView line(data, qsizetype(length));
+        call.touch();
+        if (line.startsWith("HTTP/")) {
+            // A new response begins (an interim 1xx came first).
+            call.response.headers.clear();
+            call.announcedLength.clear();
+            call.headerBytes = 0;
+            const QList<QByteArray> parts = line.trimmed().toByteArray().split(' ');
+            call.reason = parts.mid(2).join(' ');
+        }
+        call.headerBytes += qint64(length);
+        if (call.headerBytes > MaxHeaderBytes)
+            return call.refuse(QStringLiteral("reply headers are over %1 bytes").arg(MaxHeaderBytes));
+        const qsizetype colon = line.indexOf(':');
+        if (line.startsWith("HTTP/") || colon <= 0)
+            return length;
+        const QByteArray name = line.first(colon).trimmed().toByteArray();
+        const QByteArray value = line.sliced(colon + 1).trimmed().toByteArray();
+        if (name.compare("Content-Length", Qt::CaseInsensitive) == 0) {
+            if (!call.announcedLength.isNull() && call.announcedLength != value)
+                return call.refuse(QStringLiteral("conflicting Content-Length headers"));
+            bool ok = false;
+            const qint64 announced = value.toLongLong(&ok);
+            if (!ok || announced < 0)
+                return call.refuse(QStringLiteral("invalid Content-Length"));
+            if (announced > call.maxBodyBytes)
+                return call.refuse(QStringLiteral("announced body of %1 bytes is over the limit of %2")
+                                       .arg(announced)
+                                       .arg(call.maxBodyBytes));
+            call.announcedLength = value;
+            call.response.body.reserve(qsizetype(announced));
+        }
+        call.response.headers.append({name, value});
+        return length;
+    }
+
+    static size_t onBody(char* data, size_t size, size_t count, void* self) {
+        Call& call = *static_cast<Call*>(self);
+        const size_t length = size * count;
+        call.touch();
+        if (call.response.body.size() + qint64(length) > call.maxBodyBytes)
+            return call.refuse(QStringLiteral("body is over the limit of %1 bytes").arg(call.maxBodyBytes));
+        call.response.body.append(data, qsizetype(length));
+        call.progressed = true;
+        return length;
+    }
+
+    // Runs each time the request is about to go out, so also when curl would send it again on a fresh
+    // connection after a kept one died unanswered.
+    static int onRequest(void* self, char*, char*, int, int) {
+        Call& call = *static_cast<Call*>(self);
+        if (++call.attempts > 1 && !call.idempotent()) {
+            call.refused = QStringLiteral("connection lost before the reply; a %1 is not sent twice")
+                               .arg(QString::fromLatin1(call.method));
+            return CURL_PREREQFUNC_ABORT;
+        }
+        return CURL_PREREQFUNC_OK;
+    }
+};
+
+// curl's multi interface on the Qt event loop: a socket notifier per socket curl watches and one timer.
+// Finished transfers and progress are handed to the client only after curl has returned, so callers may
+// start, cancel or destroy from their callbacks.
+class HttpClient::Transfers {
+public:
+    explicit Transfers(HttpClient& client) : m_client(client), m_multi(curl_multi_init()) {
+        curl_multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &Transfers::onSocket);
+        curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
+        curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &Transfers::onTimer);
+        curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
+        m_timer.setSingleShot(true);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_client, [this] { drive(CURL_SOCKET_TIMEOUT, 0); });
+    }
+
+    ~Transfers() { curl_multi_cleanup(m_multi); }
+
+    void add(CURL* easy) { curl_multi_add_handle(m_multi, easy); }
+    void remove(CURL* easy) { curl_multi_remove_handle(m_multi, easy); }
+    bool driving() const { return m_depth > 0; }
+
+private:
+    struct Watch {
+        std::unique_ptr<QSocketNotifier> read;
+        std::unique_ptr<QSocketNotifier> write;
+    };
+
+    static int onSocket(CURL*, curl_socket_t socket, int what, void* self, void*) {
+        static_cast<Transfers*>(self)->watch(socket, what);
+        return 0;
+    }
+
+    static int onTimer(CURLM*, long timeoutMs, void* self) {
+        auto& transfers = *static_cast<Transfers*>(self);
+        if (timeoutMs < 0)
+            transfers.m_timer.stop();
+        else
+            transfers.m_timer.start(int(std::min<long>(timeoutMs, INT_MAX)));
+        return 0;
+    }
+
+    void watch(curl_socket_t socket, int what) {
+        if (what == CURL_POLL_REMOVE) {
+            const auto found = m_watches.find(socket);
+            if (found == m_watches.end())
+                return;
+            // The notifier may be the one whose signal is running.
+            for (auto* notifier : {found->second.read.release(), found->second.write.release()}) {
+                notifier->setEnabled(false);
+                notifier->deleteLater();
+            }
+            m_watches.erase(found);
+            return;
+        }
+        Watch& w = m_watches[socket];
+        if (!w.read) {
+            w.read = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
+            w.write = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Write);
+            QObject::connect(w.read.get(), &QSocketNotifier::activated, &m_client,
+                             [this, socket] { drive(socket, CURL_CSELECT_IN); });
+            QObject::connect(w.write.get(), &QSocketNotifier::activated, &m_client,
+                             [this, socket] { drive(socket, CURL_CSELECT_OUT); });
+        }
+        w.read->setEnabled(what == CURL_POLL_IN || what == CURL_POLL_INOUT);
+        w.write->setEnabled(what == CURL_POLL_OUT || what == CURL_POLL_INOUT);
+    }
+
+    void drive(curl_socket_t socket, int flags) {
+        const QPointer<HttpClient> alive(&m_client);
+        int running = 0;
+        ++m_depth;
+        curl_multi_socket_action(m_multi, socket, flags, &running);
+        m_client.onProgress();
+        if (!alive)
+            return;
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+            if (message->msg != CURLMSG_DONE)
+                continue;
+            Call* call = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &call);
+            m_client.onTransferDone(*call, message->data.result);
+            if (!alive)
+                return;
+        }
+        --m_depth;
+    }
+
+    HttpClient& m_client;
+    CURLM* m_multi;
+    QTimer m_timer;
+    std::map<curl_socket_t, Watch> m_watches;
+    int m_depth{0};
+};
+
+HttpClient::HttpClient(QObject* parent) : HttpClient(Options{}, parent) {}
+
+HttpClient::HttpClient(const Options& options, QObject* parent)
+    : QObject(parent), m_options(options), m_transfers(std::make_unique<Transfers>(*this)) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+}
 
 HttpClient::~HttpClient() {
     for (auto& [id, call] : m_calls)
-        if (call->connection)
-            call->connection->abort();
+        release(*call);
+    m_calls.clear();
+    m_transfers.reset();
+}
+
+void HttpClient::setOptions(const Options& options) {
+    m_options = options;
 }
 
 HttpClient::CallId HttpClient::postMultipart(const HttpRequest& request, const FormFields& fields,
@@ -147,6 +333,16 @@ HttpClient::CallId HttpClient::send(const QByteArray& method, const HttpRequest&
     call->request = request;
     call->body = body;
     call->done = std::move(done);
+    call->maxBodyBytes = m_options.maxBodyBytes;
+    call->clock.start();
+    if (request.idleTimeoutMs > 0) {
+        call->idleTimer = std::make_unique<QTimer>();
+        call->idleTimer->setSingleShot(true);
+        call->idleTimer->setInterval(request.idleTimeoutMs);
+        connect(call->idleTimer.get(), &QTimer::timeout, this, [this, id, ms = request.idleTimeoutMs] {
+            fail(id, QStringLiteral("no data for %1 ms").arg(ms));
+        });
+    }
     Call& ref = *call;
     m_calls.emplace(id, std::move(call));
     start(ref);
@@ -155,181 +351,172 @@ HttpClient::CallId HttpClient::send(const QByteArray& method, const HttpRequest&
 
 void HttpClient::start(Call& call) {
     QString why;
-    Origin& o = call.origin;
-    if (!parse_address(call.request.url, o.tls, o.host, o.port, o.hostHeader, call.target, why)) {
+    const QByteArray url = wire_address(call.request.url, why);
+    if (url.isEmpty()) {
         failLater(call.id, {HttpError::Kind::Transport, 0, {}, why});
         return;
     }
-    o.key = QStringLiteral("%1://%2:%3").arg(o.tls ? "https" : "http", o.host).arg(o.port);
+    bool typeGiven = false;
+    curl_slist* headers = nullptr;
     for (const auto& [name, value] : call.request.headers) {
-        if (name.isEmpty() || !header_safe(name) || name.contains(':') || !header_safe(value)) {
+        if (name.isEmpty() || !header_safe(name) || name.contains(':') || name.contains(';') ||
+            !header_safe(value)) {
+            curl_slist_free_all(headers);
             failLater(call.id, {HttpError::Kind::Transport, 0, {}, QStringLiteral("invalid request header")});
             return;
         }
-    }
-    if (call.request.idleTimeoutMs > 0 && !call.idleTimer) {
-        call.idleTimer = std::make_unique<QTimer>();
-        call.idleTimer->setSingleShot(true);
-        call.idleTimer->setInterval(call.request.idleTimeoutMs);
-        const CallId id = call.id;
-        connect(call.idleTimer.get(), &QTimer::timeout, this,
-                [this, id] { onFailed(id, QStringLiteral("timed out")); });
-    }
-    dispatch(call.id);
-}
-
-void HttpClient::dispatch(CallId id) {
-    Call& call = *m_calls.at(id);
-    QByteArray head =
-        call.method + ' ' + call.target + " HTTP/1.1\r\nHost: " + call.origin.hostHeader + "\r\n";
-    bool typeGiven = false;
-    for (const auto& [name, value] : call.request.headers) {
-        head += name + ": " + value + "\r\n";
+        // curl sends "Name;" as a header with no value; "Name:" would remove it.
+        headers =
+            curl_slist_append(headers, (value.isEmpty() ? name + ';' : name + ": " + value).constData());
         typeGiven = typeGiven || name.compare("Content-Type", Qt::CaseInsensitive) == 0;
     }
-    const bool hasBody = call.method != "GET" && call.method != "HEAD";
-    if (hasBody) {
-        if (!typeGiven && !call.body.contentType.isEmpty())
-            head += "Content-Type: " + call.body.contentType + "\r\n";
-        head += "Content-Length: " + QByteArray::number(call.body.bytes.size()) + "\r\n";
-    }
-    head += "\r\n";
+    const bool hasBody = !call.idempotent();
+    if (hasBody && !typeGiven)
+        headers = curl_slist_append(headers, ("Content-Type:" + call.body.contentType).constData());
+    // Only the named headers go out: none of curl's own defaults.
+    headers = curl_slist_append(headers, "Accept:");
+    headers = curl_slist_append(headers, "Expect:");
 
-    HttpConnection* connection = acquire(call.origin);
-    call.connection = connection;
-    connect(connection, &HttpConnection::finished, this, [this, id] { onFinished(id); });
-    connect(connection, &HttpConnection::failed, this, [this, id](const QString& m) { onFailed(id, m); });
-    connect(connection, &HttpConnection::progress, this, [this, id](qint64 received, qint64 total) {
-        Call& c = *m_calls.at(id);
-        if (c.idleTimer)
-            c.idleTimer->start();
-        if (c.request.onProgress)
-            c.request.onProgress(received, total);
-    });
-    if (call.idleTimer)
-        call.idleTimer->start();
-    connection->send(hasBody ? head + call.body.bytes : head);
-}
-
-HttpConnection* HttpClient::acquire(const Origin& origin) {
-    for (auto [it, end] = m_idle.equal_range(origin.key); it != end;) {
-        HttpConnection* connection = it->second;
-        it = m_idle.erase(it);
-        connection->disconnect(this);
-        if (connection->isIdle())
-            return connection;
-        connection->deleteLater();
-    }
-    return new HttpConnection(origin.tls, origin.host, origin.port, this);
-}
-
-void HttpClient::release(HttpConnection* connection, const QString& key) {
-    connection->disconnect(this);
-    if (!connection->response().keepAlive() || !connection->isIdle()) {
-        connection->deleteLater();
-        return;
-    }
-    m_idle.emplace(key, connection);
-    connect(connection, &HttpConnection::closedWhileIdle, this, [this, connection] {
-        for (auto it = m_idle.begin(); it != m_idle.end(); ++it) {
-            if (it->second == connection) {
-                m_idle.erase(it);
-                break;
-            }
+    qint64 remainingMs = 0;
+    if (m_options.totalTimeoutMs > 0) {
+        remainingMs = m_options.totalTimeoutMs - call.clock.elapsed();
+        if (remainingMs <= 0) {
+            curl_slist_free_all(headers);
+            failLater(call.id, {HttpError::Kind::Transport, 0, {}, QStringLiteral("timed out")});
+            return;
         }
-        connection->disconnect(this);
-        connection->deleteLater();
-    });
-}
-
-void HttpClient::closeIdleConnections() {
-    for (auto& [key, connection] : m_idle) {
-        connection->disconnect(this);
-        connection->abort();
-        connection->deleteLater();
     }
-    m_idle.clear();
+
+    call.response = {};
+    call.reason.clear();
+    call.announcedLength = QByteArray();
+    call.headerBytes = 0;
+    call.attempts = 0;
+    call.refused.clear();
+    call.error[0] = '\0';
+    call.headers = headers;
+    CURL* easy = curl_easy_init();
+    call.easy = easy;
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &call);
+    curl_easy_setopt(easy, CURLOPT_URL, url.constData());
+    curl_easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, call.error);
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Call::onHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &call);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Call::onBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &call);
+    curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &Call::onRequest);
+    curl_easy_setopt(easy, CURLOPT_PREREQDATA, &call);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(m_options.connectTimeoutMs));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(remainingMs));
+    if (!m_options.caCertificates.isEmpty()) {
+        curl_blob blob{const_cast<char*>(m_options.caCertificates.constData()),
+                       size_t(m_options.caCertificates.size()), CURL_BLOB_COPY};
+        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+    }
+    if (call.method == "GET") {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    } else if (call.method == "HEAD") {
+        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    } else {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(call.body.bytes.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, call.body.bytes.constData());
+        if (call.method != "POST")
+            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, call.method.constData());
+    }
+    call.touch();
+    m_transfers->add(easy);
 }
 
-void HttpClient::onFinished(CallId id) {
-    Call& call = *m_calls.at(id);
-    HttpConnection* connection = std::exchange(call.connection, nullptr);
-    const HttpResponseParser& parsed = connection->response();
-    HttpResult result;
-    result.response.status = parsed.status();
-    result.response.headers = parsed.headers();
-    result.response.body = parsed.body();
-    const QByteArray reason = parsed.reason();
-    release(connection, call.origin.key);
+void HttpClient::release(Call& call) {
+    if (call.easy) {
+        m_transfers->remove(call.easy);
+        curl_easy_cleanup(std::exchange(call.easy, nullptr));
+    }
+    curl_slist_free_all(std::exchange(call.headers, nullptr));
     if (call.idleTimer)
         call.idleTimer->stop();
+}
 
-    const int status = result.response.status;
-    if (call.method == "GET" && is_redirect(status) && call.redirects < MaxRedirects) {
+void HttpClient::onProgress() {
+    std::vector<CallId> moved;
+    for (const auto& [id, call] : m_calls)
+        if (std::exchange(call->progressed, false) && call->request.onProgress)
+            moved.push_back(id);
+    const QPointer<HttpClient> alive(this);
+    for (const CallId id : moved) {
+        const auto found = m_calls.find(id);
+        if (found == m_calls.end())
+            continue;
+        const Call& call = *found->second;
+        const auto report = call.request.onProgress;
+        report(call.response.body.size(), call.total());
+        if (!alive)
+            return;
+    }
+}
+
+void HttpClient::onTransferDone(Call& call, int code) {
+    long status = 0;
+    curl_easy_getinfo(call.easy, CURLINFO_RESPONSE_CODE, &status);
+    QString message = call.refused;
+    if (message.isEmpty() && code != CURLE_OK)
+        message = QString::fromUtf8(call.error[0] ? call.error : curl_easy_strerror(CURLcode(code)));
+    release(call);
+    if (code != CURLE_OK) {
+        complete(call.id, {{}, HttpError{HttpError::Kind::Transport, 0, {}, message}});
+        return;
+    }
+
+    HttpResult result;
+    result.response = std::move(call.response);
+    result.response.status = int(status);
+    if (call.method == "GET" && is_redirect(result.response.status) && call.redirects < MaxRedirects) {
         const QByteArray location = result.response.header("Location");
         if (!location.isEmpty()) {
-            const QUrl next = QUrl(call.request.url).resolved(QUrl(QString::fromUtf8(location)));
-            if (call.origin.tls && next.scheme() != QLatin1String("https")) {
-                complete(id, {{},
-                              HttpError{HttpError::Kind::Transport,
-                                        0,
-                                        {},
-                                        QStringLiteral("redirect to an insecure address")}});
+            const QUrl previous(call.request.url);
+            const QUrl next = previous.resolved(QUrl(QString::fromUtf8(location)));
+            if (previous.scheme() == QLatin1String("https") && next.scheme() != QLatin1String("https")) {
+                complete(call.id, {{},
+                                   HttpError{HttpError::Kind::Transport,
+                                             0,
+                                             {},
+                                             QStringLiteral("redirect to an insecure address")}});
                 return;
             }
             ++call.redirects;
-            const QUrl previous(call.request.url);
             // The caller's headers were meant for the first host only.
-            if (next.scheme() != previous.scheme() || next.host() != previous.host() ||
-                next.port(0) != previous.port(0))
+            if (!same_origin(previous, next))
                 call.request.headers.clear();
             call.request.url = next.toString(QUrl::FullyEncoded);
             start(call);
             return;
         }
     }
-    if (!is_success(status)) {
-        result.error =
-            HttpError{HttpError::Kind::Status, status, result.response.body, QString::fromLatin1(reason)};
-    } else if (call.request.expectJson) {
-        result.response.json =
-            nlohmann::ordered_json::parse(result.response.body.toStdString(), nullptr, false);
-        if (result.response.json.is_discarded()) {
-            result.response.json = nullptr;
-            result.error =
-                HttpError{HttpError::Kind::BadBody, status, {}, QStringLiteral("reply is not JSON")};
-        }
+    if (!is_success(result.response.status)) {
+        result.error = HttpError{HttpError::Kind::Status, result.response.status, result.response.body,
+                                 QString::fromLatin1(call.reason)};
+    } else if (call.request.expectJson && result.response.status != 304) {
+        // A 304 carries no body (curl drops one sent anyway): nothing to read.
+        const QByteArray& body = result.response.body;
+        if (auto json = JsonReader::parse(body.constData(), std::size_t(body.size())))
+            result.response.json = *std::move(json);
+        else
+            result.error = HttpError{
+                HttpError::Kind::BadBody, result.response.status, {}, QStringLiteral("reply is not JSON")};
     }
-    complete(id, std::move(result));
+    complete(call.id, std::move(result));
 }
 
-void HttpClient::onFailed(CallId id, const QString& message) {
+void HttpClient::fail(CallId id, const QString& message) {
     const auto found = m_calls.find(id);
     if (found == m_calls.end())
         return;
-    Call& call = *found->second;
-    if (HttpConnection* connection = std::exchange(call.connection, nullptr)) {
-        const bool staleKeepAlive = connection->isReused() && !connection->response().started();
-        connection->disconnect(this);
-        connection->abort();
-        connection->deleteLater();
-        // A server may close an idle keep-alive connection just as a request goes out; one fresh try is
-        // safe because it has not answered anything yet.
-        if (staleKeepAlive && !call.retried) {
-            call.retried = true;
-            // Its idle siblings are likely just as stale: the retry goes out on a new connection.
-            for (auto [it, end] = m_idle.equal_range(call.origin.key); it != end;) {
-                it->second->disconnect(this);
-                it->second->abort();
-                it->second->deleteLater();
-                it = m_idle.erase(it);
-            }
-            dispatch(id);
-            return;
-        }
-    }
-    if (call.idleTimer)
-        call.idleTimer->stop();
+    release(*found->second);
     complete(id, {{}, HttpError{HttpError::Kind::Transport, 0, {}, message}});
 }
 
@@ -344,13 +531,16 @@ void HttpClient::complete(CallId id, HttpResult result) {
     std::unique_ptr<Call> call = std::move(found->second);
     m_calls.erase(found);
     if (result.error) {
+        const QString address = loggableUrl(call->request.url);
         if (result.error->kind == HttpError::Kind::Status)
-            qCInfo(lcHttp, "%s %s: status %d", call->method.constData(),
-                   qPrintable(loggable(call->request.url)), result.error->status);
+            qCInfo(lcHttp, "%s %s: status %d", call->method.constData(), qPrintable(address),
+                   result.error->status);
         else
-            qCInfo(lcHttp, "%s %s failed: %s", call->method.constData(),
-                   qPrintable(loggable(call->request.url)), qPrintable(result.error->message));
+            qCInfo(lcHttp, "%s %s failed: %s", call->method.constData(), qPrintable(address),
+                   qPrintable(result.error->message));
     }
+    if (m_closeWhenIdle && m_calls.empty())
+        QTimer::singleShot(0, this, &HttpClient::closeIdleConnections);
     if (call->done)
         call->done(result);
 }
@@ -359,12 +549,16 @@ void HttpClient::cancel(CallId id) {
     const auto found = m_calls.find(id);
     if (found == m_calls.end())
         return;
-    if (HttpConnection* connection = found->second->connection) {
-        connection->disconnect(this);
-        connection->abort();
-        connection->deleteLater();
-    }
+    release(*found->second);
     m_calls.erase(found);
+}
+
+void HttpClient::closeIdleConnections() {
+    // curl closes a multi handle's kept connections with the handle itself, which needs no transfer on it.
+    m_closeWhenIdle = !m_calls.empty() || m_transfers->driving();
+    if (m_closeWhenIdle)
+        return;
+    m_transfers = std::make_unique<Transfers>(*this);
 }
 
 } // namespace net

@@ -20,10 +20,19 @@ struct HttpRequest {
     HttpHeaders headers;
     // Parse the body as JSON; a body that is not JSON fails the call with a bad-body error.
     bool expectJson{false};
-    // Fails the call when no byte arrives for this long; 0 waits as long as the connection lives.
+    // Fails the call when no byte arrives for this long; 0 leaves it to the client's deadlines.
     int idleTimeoutMs{0};
     // Body bytes received so far and the announced total (-1 when not announced).
     std::function<void(qint64 received, qint64 total)> onProgress;
 };
+
+// The address without its query or fragment, for log lines: queries can carry tokens.
+inline QString loggableUrl(const QString& url) {
+    qsizetype end = url.indexOf(QLatin1Char('?'));
+    if (const qsizetype fragment = url.indexOf(QLatin1Char('#'));
+        fragment >= 0 && (end < 0 || fragment < end))
+        end = fragment;
+    return end < 0 ? url : url.left(end);
+}
 
 } // namespace net

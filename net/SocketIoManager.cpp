@@ -1,5 +1,7 @@
 #include "SocketIoManager.h"
 
+#include "JsonReader.h"
+
 #include "SocketIoSocket.h"
 #include "WebSocketClient.h"
 
@@ -159,7 +161,8 @@ void SocketIoManager::onWsClosed(const QString& description, bool error) {
 }
 
 void SocketIoManager::onEngineOpen(QByteArrayView payload) {
-    const auto handshake = nlohmann::ordered_json::parse(payload.begin(), payload.end(), nullptr, false);
+    const nlohmann::ordered_json handshake =
+        JsonReader::parse(payload.data(), std::size_t(payload.size())).value_or(nullptr);
     if (!handshake.is_object() || !handshake.value("sid", nlohmann::ordered_json()).is_string() ||
         !handshake.value("pingInterval", nlohmann::ordered_json()).is_number_unsigned() ||
         !handshake.value("pingTimeout", nlohmann::ordered_json()).is_number_unsigned()) {

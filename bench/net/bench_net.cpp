@@ -33,6 +33,8 @@ struct Result {
     double medianMs{0};
     double p99Ms{0};
     double postsPerSecond{0};
+    double postMedianMs{0};
+    double postP99Ms{0};
 };
 
 // A round status push of the timed-round tables, the most common event.
@@ -153,10 +155,13 @@ bool httpScenario(PeerProcess& peer, Result& out) {
     int done = 0;
     bool failed = false;
     QElapsedTimer clock;
+    std::vector<double> latencies;
     std::function<void()> post = [&] {
         const net::FormFields fields{
             {"user_id", "5"}, {"token", QString(32, 't')}, {"game_id", QString::number(done)}};
-        client.postMultipart(request, fields, [&](const net::HttpResult& result) {
+        const qint64 sentNs = clock.nsecsElapsed();
+        client.postMultipart(request, fields, [&, sentNs](const net::HttpResult& result) {
+            latencies.push_back((clock.nsecsElapsed() - sentNs) / 1e6);
             failed = failed || !result.ok();
             if (++done < Posts && !failed)
                 post();
@@ -167,6 +172,8 @@ bool httpScenario(PeerProcess& peer, Result& out) {
     if (!waitFor([&] { return done == Posts || failed; }) || failed)
         return false;
     out.postsPerSecond = Posts / (clock.nsecsElapsed() / 1e9);
+    out.postMedianMs = percentile(latencies, 0.5);
+    out.postP99Ms = percentile(latencies, 0.99);
     return true;
 }
 
@@ -189,7 +196,9 @@ bool reference(PeerProcess& peer, Result& out) {
            r["sendPerSecond"].get<double>(),
            r["medianMs"].get<double>(),
            r["p99Ms"].get<double>(),
-           r["postsPerSecond"].get<double>()};
+           r["postsPerSecond"].get<double>(),
+           r["postMedianMs"].get<double>(),
+           r["postP99Ms"].get<double>()};
     return true;
 }
 
@@ -200,6 +209,8 @@ void keepBest(Result& best, const Result& r) {
     best.postsPerSecond = std::max(best.postsPerSecond, r.postsPerSecond);
     best.medianMs = best.medianMs == 0 ? r.medianMs : std::min(best.medianMs, r.medianMs);
     best.p99Ms = best.p99Ms == 0 ? r.p99Ms : std::min(best.p99Ms, r.p99Ms);
+    best.postMedianMs = best.postMedianMs == 0 ? r.postMedianMs : std::min(best.postMedianMs, r.postMedianMs);
+    best.postP99Ms = best.postP99Ms == 0 ? r.postP99Ms : std::min(best.postP99Ms, r.postP99Ms);
 }
 
 void prepare(PeerProcess& peer) {
@@ -247,9 +258,13 @@ int main(int argc, char** argv) {
     std::printf("%-36s %14.3f %14.3f\n", "ack round trip median, ms", ours.medianMs, theirs.medianMs);
     std::printf("%-36s %14.3f %14.3f\n", "ack round trip p99, ms", ours.p99Ms, theirs.p99Ms);
     line("form POST keep-alive, requests/s", ours.postsPerSecond, theirs.postsPerSecond);
+    std::printf("%-36s %14.3f %14.3f\n", "form POST median, ms", ours.postMedianMs, theirs.postMedianMs);
+    std::printf("%-36s %14.3f %14.3f\n", "form POST p99, ms", ours.postP99Ms, theirs.postP99Ms);
     // Sending to the server's ack is bound by the server's own processing, the same for both clients.
     const bool goal = ours.receivePerSecond >= 1.5 * theirs.receivePerSecond &&
                       ours.emitPerSecond >= 1.5 * theirs.emitPerSecond && ours.medianMs <= theirs.medianMs;
     std::printf("goal (1.5x event throughput, latency no worse): %s\n", goal ? "met" : "not met");
+    std::printf("goal (REST at least the reference): %s\n",
+                ours.postsPerSecond >= theirs.postsPerSecond ? "met" : "not met");
     return 0;
 }

@@ -139,8 +139,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("200") << 200 << QByteArray(R"({"message":"Success","code":200})") << true << 200
                              << "Success";
-        QTest::newRow("304 is a success")
-            << 304 << QByteArray(R"({"message":"kept","code":200})") << true << 200 << "kept";
+        // A 304 has no body to read a reply from (HTTP forbids one), so the caller gets no record.
+        QTest::newRow("304 holds no reply")
+            << 304 << QByteArray(R"({"message":"kept","code":200})") << false << 0 << "";
         QTest::newRow("no message") << 200 << QByteArray(R"({"code":200,"extra":[1,2]})") << true << 200
                                     << "";
         QTest::newRow("refusal is the caller's")

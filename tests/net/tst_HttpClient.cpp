@@ -40,7 +40,7 @@ private Q_SLOTS:
     void getCarriesNoHeaders();
     void pathsArriveByteForByte_data();
     void pathsArriveByteForByte();
-    void notModifiedWithBodyIsSuccess();
+    void notModifiedIsSuccessWithoutBody();
     void statusErrorKeepsTheBody();
     void invalidJsonIsBadBodyOnlyWhenJsonWasAsked();
     void refusedConnectionIsTransportError();
@@ -49,7 +49,7 @@ private Q_SLOTS:
     void invalidAddressOrHeaderFailsLater();
     void sequentialCallsShareOneConnection();
     void connectionClosedByTheServerWhileIdleIsReplaced();
-    void requestOnAConnectionTheServerJustClosedIsRetriedOnce();
+    void postAfterTheServerClosedTheKeptConnectionGoesOutOnceOnANewOne();
     void progressReachesTheAnnouncedTotal();
     void cancelledCallNeverCallsBack();
     void silentServerTimesOut();
@@ -230,7 +230,8 @@ void TestHttpClient::pathsArriveByteForByte() {
     QCOMPARE(QString::fromStdString(str(onlyRecord()["path"])), path);
 }
 
-void TestHttpClient::notModifiedWithBodyIsSuccess() {
+// HTTP gives a 304 no body; one sent anyway is not delivered, and the call is still a success.
+void TestHttpClient::notModifiedIsSuccessWithoutBody() {
     m_peer.setReply("POST", "/api/User/profile",
                     {{"status", 304}, {"json", {{"code", 200}, {"message", "kept"}}}});
     net::HttpRequest r = request("/api/User/profile");
@@ -238,7 +239,8 @@ void TestHttpClient::notModifiedWithBodyIsSuccess() {
     const net::HttpResult result = run([&](auto done) { m_client.postMultipart(r, {{"id", "1"}}, done); });
     QVERIFY(result.ok());
     QCOMPARE(result.response.status, 304);
-    QCOMPARE(str(result.response.json["message"]), std::string("kept"));
+    QVERIFY(result.response.body.isEmpty());
+    QVERIFY(result.response.json.is_null());
 }
 
 void TestHttpClient::statusErrorKeepsTheBody() {
@@ -334,7 +336,7 @@ void TestHttpClient::connectionClosedByTheServerWhileIdleIsReplaced() {
     QVERIFY(http[0]["remotePort"] != http[1]["remotePort"]);
 }
 
-void TestHttpClient::requestOnAConnectionTheServerJustClosedIsRetriedOnce() {
+void TestHttpClient::postAfterTheServerClosedTheKeptConnectionGoesOutOnceOnANewOne() {
     m_peer.setJsonReply("/k", {{"code", 200}});
     QVERIFY(run([&](auto done) { m_client.postMultipart(request("/k"), {}, done); }).ok());
     // Closed behind the client's back: the control call bypasses the event loop, so the client has not

@@ -13,19 +13,22 @@
 #include <optional>
 
 // https and wss against the peer with a throwaway certificate: refused while the certificate is not
-// trusted, working once its issuer is.
+// trusted or names another host, working once its issuer is.
 class TestTls : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase();
     void untrustedCertificateIsRefused();
+    void certificateForAnotherNameIsRefused();
     void trustedCertificateWorks();
     void cleanupTestCase() { QSslConfiguration::setDefaultConfiguration(m_original); }
 
 private:
-    net::HttpResult post() {
-        net::HttpClient client;
+    net::HttpResult post(const QByteArray& trusted = {}) {
+        net::HttpClient::Options options;
+        options.caCertificates = trusted;
+        net::HttpClient client(options);
         net::HttpRequest request;
         request.url = m_peer.baseUrl() + QStringLiteral("//api/Baccarat/place_bet");
         std::optional<net::HttpResult> result;
@@ -75,12 +78,31 @@ void TestTls::untrustedCertificateIsRefused() {
     QCOMPARE(m_peer.socketRecords().size(), size_t(0));
 }
 
+void TestTls::certificateForAnotherNameIsRefused() {
+    QFile cert(m_dir.filePath("cert.pem"));
+    QVERIFY(cert.open(QIODevice::ReadOnly));
+    net::HttpClient::Options options;
+    options.caCertificates = cert.readAll();
+    net::HttpClient client(options);
+    net::HttpRequest request;
+    // The certificate names 127.0.0.1 only.
+    request.url = m_peer.baseUrl().replace(QLatin1String("127.0.0.1"), QLatin1String("localhost"));
+    std::optional<net::HttpResult> result;
+    client.get(request, [&](const net::HttpResult& r) { result = r; });
+    QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 10000);
+    QVERIFY(!result->ok());
+    QCOMPARE(result->error->kind, net::HttpError::Kind::Transport);
+    QCOMPARE(m_peer.httpRecords().size(), size_t(0));
+}
+
 void TestTls::trustedCertificateWorks() {
     QSslConfiguration trusting = m_original;
     trusting.addCaCertificates(QSslCertificate::fromPath(m_dir.filePath("cert.pem")));
     QSslConfiguration::setDefaultConfiguration(trusting);
 
-    const net::HttpResult result = post();
+    QFile cert(m_dir.filePath("cert.pem"));
+    QVERIFY(cert.open(QIODevice::ReadOnly));
+    const net::HttpResult result = post(cert.readAll());
     QVERIFY2(result.ok(), qPrintable(result.error ? result.error->message : QString()));
     QCOMPARE(m_peer.httpRecords().at(0)["path"].get<std::string>(), std::string("//api/Baccarat/place_bet"));
 

@@ -1,0 +1,234 @@
+#include "ScriptedHttpServer.h"
+#include "net/HttpClient.h"
+
+#include <QtTest>
+
+#include <optional>
+
+// The HTTP client against servers that misbehave on purpose: what it sends again, how long it waits, how
+// much it holds, and which replies it refuses.
+class TestHttpHostileServer : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void requestOnAKeptConnectionThatDiesUnansweredGoesOutOnceUnlessGet_data();
+    void requestOnAKeptConnectionThatDiesUnansweredGoesOutOnceUnlessGet();
+    void stalledServerFailsByTheDeadline_data();
+    void stalledServerFailsByTheDeadline();
+    void bodyBeyondTheCapIsRefused_data();
+    void bodyBeyondTheCapIsRefused();
+    void contentLengthHeadersMustAgree_data();
+    void contentLengthHeadersMustAgree();
+    void headerLimitHoldsHoweverTheBytesArrive_data();
+    void headerLimitHoldsHoweverTheBytesArrive();
+    void framingsAreReadAndMalformedRepliesRefused_data();
+    void framingsAreReadAndMalformedRepliesRefused();
+
+private:
+    static net::HttpResult run(net::HttpClient& client, const QByteArray& method, const QString& url) {
+        std::optional<net::HttpResult> result;
+        net::HttpRequest request;
+        request.url = url;
+        client.send(method, request, net::HttpForm::urlEncoded({{"bet", "10"}}),
+                    [&](const net::HttpResult& r) { result = r; });
+        if (!QTest::qWaitFor([&] { return result.has_value(); }, 10000))
+            return {{},
+                    net::HttpError{net::HttpError::Kind::Transport, 0, {}, QStringLiteral("test timed out")}};
+        return *result;
+    }
+};
+
+void TestHttpHostileServer::requestOnAKeptConnectionThatDiesUnansweredGoesOutOnceUnlessGet_data() {
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<int>("timesSeen");
+    QTest::newRow("POST fails, seen once") << QByteArray("POST") << false << 1;
+    QTest::newRow("GET is sent again on a new connection") << QByteArray("GET") << true << 2;
+}
+
+void TestHttpHostileServer::requestOnAKeptConnectionThatDiesUnansweredGoesOutOnceUnlessGet() {
+    QFETCH(QByteArray, method);
+    QFETCH(bool, succeeds);
+    QFETCH(int, timesSeen);
+    // The first request is answered and the connection kept; the second is read and the connection closed
+    // without a reply byte, as a server that crashed while acting on it would.
+    ScriptedHttpServer server([](int number, const QByteArray&, QTcpSocket* socket) {
+        if (number == 2)
+            socket->disconnectFromHost();
+        else
+            socket->write(ScriptedHttpServer::ok("{}"));
+    });
+    net::HttpClient client;
+    QVERIFY(run(client, method, server.url()).ok());
+    const net::HttpResult second = run(client, method, server.url());
+    QCOMPARE(second.ok(), succeeds);
+    if (!succeeds)
+        QCOMPARE(second.error->kind, net::HttpError::Kind::Transport);
+    QCOMPARE(server.requests(method), 1 + timesSeen);
+}
+
+void TestHttpHostileServer::stalledServerFailsByTheDeadline_data() {
+    QTest::addColumn<QByteArray>("reply");
+    QTest::newRow("accepts and never answers") << QByteArray();
+    QTest::newRow("trickles a byte at a time") << ScriptedHttpServer::ok(QByteArray(1000, 'x'));
+}
+
+void TestHttpHostileServer::stalledServerFailsByTheDeadline() {
+    QFETCH(QByteArray, reply);
+    ScriptedHttpServer server([reply](int, const QByteArray&, QTcpSocket* socket) {
+        if (!reply.isEmpty())
+            ScriptedHttpServer::trickle(socket, reply, 1, 20);
+    });
+    net::HttpClient::Options options;
+    options.totalTimeoutMs = 300;
+    net::HttpClient client(options);
+    QElapsedTimer clock;
+    clock.start();
+    const net::HttpResult result = run(client, "POST", server.url());
+    QVERIFY(!result.ok());
+    QCOMPARE(result.error->kind, net::HttpError::Kind::Transport);
+    QVERIFY2(result.error->message.contains(QLatin1String("timed out")), qPrintable(result.error->message));
+    QVERIFY(clock.elapsed() < 5000);
+}
+
+void TestHttpHostileServer::bodyBeyondTheCapIsRefused_data() {
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<int>("bodyBytes");
+    QTest::addColumn<bool>("succeeds");
+    QTest::newRow("announced far beyond")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 1000000000000000\r\n\r\n") << 10 << false;
+    QTest::newRow("announced one byte over")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 65537\r\n\r\n") << 65537 << false;
+    QTest::newRow("exactly the cap") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 65536\r\n\r\n")
+                                     << 65536 << true;
+    QTest::newRow("endless chunk")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n7fffffffffffffff\r\n") << 200000
+        << false;
+    QTest::newRow("unannounced until close")
+        << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n") << 200000 << false;
+}
+
+void TestHttpHostileServer::bodyBeyondTheCapIsRefused() {
+    QFETCH(QByteArray, head);
+    QFETCH(int, bodyBytes);
+    QFETCH(bool, succeeds);
+    ScriptedHttpServer server([&](int, const QByteArray&, QTcpSocket* socket) {
+        socket->write(head + QByteArray(bodyBytes, 'b'));
+        if (head.contains("close"))
+            socket->disconnectFromHost();
+    });
+    net::HttpClient::Options options;
+    options.maxBodyBytes = 64 * 1024;
+    net::HttpClient client(options);
+    const net::HttpResult result = run(client, "GET", server.url());
+    QCOMPARE(result.ok(), succeeds);
+    if (succeeds) {
+        QCOMPARE(result.response.body.size(), bodyBytes);
+    } else {
+        QCOMPARE(result.error->kind, net::HttpError::Kind::Transport);
+        QVERIFY2(result.error->message.contains(QLatin1String("limit")), qPrintable(result.error->message));
+    }
+}
+
+void TestHttpHostileServer::contentLengthHeadersMustAgree_data() {
+    QTest::addColumn<QByteArray>("lengths");
+    QTest::addColumn<bool>("succeeds");
+    QTest::newRow("conflicting") << QByteArray("Content-Length: 5\r\nContent-Length: 7\r\n") << false;
+    QTest::newRow("conflicting, larger first")
+        << QByteArray("Content-Length: 7\r\nContent-Length: 5\r\n") << false;
+    QTest::newRow("repeated alike") << QByteArray("Content-Length: 5\r\nContent-Length: 5\r\n") << true;
+    QTest::newRow("not a number") << QByteArray("Content-Length: 5x\r\n") << false;
+    QTest::newRow("negative") << QByteArray("Content-Length: -5\r\n") << false;
+}
+
+void TestHttpHostileServer::contentLengthHeadersMustAgree() {
+    QFETCH(QByteArray, lengths);
+    QFETCH(bool, succeeds);
+    ScriptedHttpServer server([&](int, const QByteArray&, QTcpSocket* socket) {
+        socket->write("HTTP/1.1 200 OK\r\n" + lengths + "\r\nhello12");
+    });
+    net::HttpClient client;
+    const net::HttpResult result = run(client, "GET", server.url());
+    QCOMPARE(result.ok(), succeeds);
+    if (succeeds)
+        QCOMPARE(result.response.body, QByteArray("hello"));
+    else
+        QCOMPARE(result.error->kind, net::HttpError::Kind::Transport);
+}
+
+void TestHttpHostileServer::headerLimitHoldsHoweverTheBytesArrive_data() {
+    QTest::addColumn<int>("headerBytes");
+    QTest::addColumn<bool>("trickled");
+    QTest::addColumn<bool>("succeeds");
+    for (const bool trickled : {false, true}) {
+        const char* how = trickled ? "trickled" : "in one write";
+        QTest::addRow("60 KB %s", how) << 60 * 1024 << trickled << true;
+        QTest::addRow("70 KB in many headers %s", how) << 70 * 1024 << trickled << false;
+    }
+}
+
+void TestHttpHostileServer::headerLimitHoldsHoweverTheBytesArrive() {
+    QFETCH(int, headerBytes);
+    QFETCH(bool, trickled);
+    QFETCH(bool, succeeds);
+    QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n";
+    for (int i = 0; reply.size() < headerBytes; ++i)
+        reply += "X-Filler-" + QByteArray::number(i) + ": " + QByteArray(1000, 'f') + "\r\n";
+    reply += "\r\nok";
+    ScriptedHttpServer server([&](int, const QByteArray&, QTcpSocket* socket) {
+        if (trickled)
+            ScriptedHttpServer::trickle(socket, reply, 700, 1);
+        else
+            socket->write(reply);
+    });
+    net::HttpClient client;
+    const net::HttpResult result = run(client, "GET", server.url());
+    QCOMPARE(result.ok(), succeeds);
+    if (!succeeds)
+        QVERIFY2(result.error->message.contains(QLatin1String("headers")), qPrintable(result.error->message));
+}
+
+void TestHttpHostileServer::framingsAreReadAndMalformedRepliesRefused_data() {
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("chunked with extension and trailer")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                      "3;x=y\r\nabc\r\nA\r\n0123456789\r\n0\r\nX-T: 1\r\n\r\n")
+        << true << QByteArray("abc0123456789");
+    QTest::newRow("until close") << QByteArray("HTTP/1.1 200 OK\r\n\r\nall of it") << true
+                                 << QByteArray("all of it");
+    QTest::newRow("interim 100 skipped")
+        << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 201 Created\r\nContent-Length: 2\r\n\r\nok")
+        << true << QByteArray("ok");
+    QTest::newRow("HTTP/1.0") << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 1\r\n\r\nx") << true
+                              << QByteArray("x");
+    QTest::newRow("not HTTP") << QByteArray("SSH-2.0-OpenSSH\r\n\r\n") << false << QByteArray();
+    QTest::newRow("status not a number") << QByteArray("HTTP/1.1 abc OK\r\n\r\n") << false << QByteArray();
+    QTest::newRow("bad chunk size") << QByteArray(
+                                           "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n")
+                                    << false << QByteArray();
+    QTest::newRow("cut short") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc") << false
+                               << QByteArray();
+    QTest::newRow("nothing") << QByteArray() << false << QByteArray();
+}
+
+void TestHttpHostileServer::framingsAreReadAndMalformedRepliesRefused() {
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, succeeds);
+    QFETCH(QByteArray, body);
+    ScriptedHttpServer server([&](int, const QByteArray&, QTcpSocket* socket) {
+        socket->write(reply);
+        socket->disconnectFromHost();
+    });
+    net::HttpClient client;
+    const net::HttpResult result = run(client, "GET", server.url());
+    QCOMPARE(result.ok(), succeeds);
+    if (succeeds)
+        QCOMPARE(result.response.body, body);
+    else
+        QCOMPARE(result.error->kind, net::HttpError::Kind::Transport);
+}
+
+QTEST_GUILESS_MAIN(TestHttpHostileServer)
+#include "tst_HttpHostileServer.moc"
