@@ -1,4 +1,8 @@
 #pragma once
 
-// Builds the scene the client opens with. The one place to change what the app shows first.
-void buildStartScene();
+#include <QString>
+#include <QStringList>
+
+// Builds the scene the client opens with, its content cache in contentFolder, and shows notices (settings
+// the client runs without) at the top of the boot screen. The one place to change what the app shows first.
+void buildStartScene(const QString& contentFolder, const QStringList& notices);
