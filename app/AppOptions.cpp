@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QStandardPaths>
 
+namespace app {
+
 std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QString& error) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The game client."));
@@ -36,9 +38,9 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
     }
 
     AppOptions options;
-    std::optional<DeploymentSettings> fromFile;
+    std::optional<core::DeploymentSettings> fromFile;
     if (parser.isSet(settings))
-        fromFile = DeploymentSettings::fromFile(parser.value(settings), options.settingsErrors);
+        fromFile = core::DeploymentSettings::fromFile(parser.value(settings), options.settingsErrors);
     else
         options.settingsErrors << QStringLiteral("settings: no settings file; give one with --settings FILE");
     if (fromFile)
@@ -68,3 +70,5 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
     }
     return options;
 }
+
+} // namespace app

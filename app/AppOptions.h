@@ -1,16 +1,18 @@
 #pragma once
 
-#include "core/DeploymentSettings.h"
+#include "core/config/DeploymentSettings.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
+namespace app {
+
 // The client's command line: the deployment settings file and its overrides, the user's data folder, and the
 // headless mode. The API token comes only from the settings file, never from the command line.
 struct AppOptions {
-    DeploymentSettings deployment;
+    core::DeploymentSettings deployment;
     // Why the client cannot run with these settings, one line each; empty when it can.
     QStringList settingsErrors;
     // What is wrong with the settings but lets the client run.
@@ -26,3 +28,5 @@ struct AppOptions {
     // command line.
     static std::optional<AppOptions> parse(const QStringList& arguments, QString& error);
 };
+
+} // namespace app

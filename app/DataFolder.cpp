@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+namespace app {
+
 namespace DataFolder {
 
 QString prepare(const QString& path) {
@@ -28,3 +30,5 @@ QString contentFolder(const QString& path) {
 }
 
 } // namespace DataFolder
+
+} // namespace app

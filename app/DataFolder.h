@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace app {
+
 // The user's data folder: made on first use, readable by the user alone, and refused when it cannot be
 // written, since the session, the preferences and the downloaded content live there.
 namespace DataFolder {
@@ -10,3 +12,5 @@ QString prepare(const QString& path);
 // Where downloaded content is kept, inside the data folder.
 QString contentFolder(const QString& path);
 } // namespace DataFolder
+
+} // namespace app

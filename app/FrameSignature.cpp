@@ -1,13 +1,15 @@
 #include "app/FrameSignature.h"
 
-#include "engine/ScenePainter.h"
-#include "engine/Screen.h"
+#include "engine/render/ScenePainter.h"
+#include "engine/render/Screen.h"
 
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <cstring>
+
+namespace app {
 
 namespace {
 
@@ -184,7 +186,7 @@ FrameSignature::~FrameSignature() = default;
 std::uint64_t FrameSignature::take() {
     {
         QPainter painter(this);
-        ScenePainter::paint(painter);
+        engine::ScenePainter::paint(painter);
     }
     return static_cast<SignatureEngine*>(m_engine.get())->hash;
 }
@@ -194,7 +196,7 @@ QPaintEngine* FrameSignature::paintEngine() const {
 }
 
 int FrameSignature::metric(PaintDeviceMetric metric) const {
-    const QSize size = Screen::size();
+    const QSize size = engine::Screen::size();
     switch (metric) {
     case PdmWidth:
         return size.width();
@@ -217,3 +219,5 @@ int FrameSignature::metric(PaintDeviceMetric metric) const {
         return 0;
     }
 }
+
+} // namespace app

@@ -7,6 +7,8 @@
 
 class QPaintEngine;
 
+namespace app {
+
 // A hash of what a frame paints, taken by painting the scene through a paint engine that records each
 // drawing call and its painter state instead of rasterising it. Two frames with the same signature look the
 // same, so the window repaints only when the signature changes.
@@ -26,3 +28,5 @@ protected:
 private:
     std::unique_ptr<QPaintEngine> m_engine;
 };
+
+} // namespace app

@@ -3,42 +3,44 @@
 #include "account/AccountScenes.h"
 #include "account/ImageUtil.h"
 #include "account/SpriteManager.h"
-#include "core/APIManager.h"
-#include "core/BootScene.h"
-#include "core/ContentSystem.h"
-#include "core/DeploymentSettings.h"
-#include "core/InternetMonitor.h"
-#include "core/SceneLoader.h"
-#include "engine/ContentCache.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneManager.h"
-#include "engine/Text.h"
+#include "core/boot/BootScene.h"
+#include "core/boot/ContentSystem.h"
+#include "core/config/DeploymentSettings.h"
+#include "core/network/APIManager.h"
+#include "core/scenes/InternetMonitor.h"
+#include "core/scenes/SceneLoader.h"
+#include "engine/content/ContentCache.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
 
 #include <QCoreApplication>
 #include <QUrl>
+
+namespace app {
 
 namespace {
 
 // One line each, small and amber, along the top of the boot screen.
 void showNotices(const QStringList& notices) {
-    GameObject* canvas = Engine::instance().findPath(QStringLiteral("Canvas"));
+    engine::GameObject* canvas = engine::Engine::instance().findPath(QStringLiteral("Canvas"));
     if (notices.isEmpty() || !canvas)
         return;
-    GameObject* object =
-        GameObject::create(QStringLiteral("SettingsNotice"), canvas, GameObject::TransformKind::Rect);
-    RectTransform* rect = object->rectTransform();
+    engine::GameObject* object = engine::GameObject::create(QStringLiteral("SettingsNotice"), canvas,
+                                                            engine::GameObject::TransformKind::Rect);
+    engine::RectTransform* rect = object->rectTransform();
     rect->setAnchorMin(QVector2D(0.0f, 1.0f));
     rect->setAnchorMax(QVector2D(1.0f, 1.0f));
     const float lineHeight = 26.0f;
     const float height = lineHeight * float(notices.size()) + 16.0f;
     rect->setAnchoredPosition(QVector2D(0.0f, -height / 2.0f));
     rect->setSizeDelta(QVector2D(-32.0f, height));
-    auto* text = object->addComponent<Text>();
+    auto* text = object->addComponent<engine::Text>();
     text->setText(notices.join('\n'));
     text->setFontSize(20);
-    text->setAlignment(TextAnchor::UpperLeft);
+    text->setAlignment(engine::TextAnchor::UpperLeft);
     text->setColor(QColor(255, 193, 7));
     text->setRaycastTarget(false);
 }
@@ -46,27 +48,29 @@ void showNotices(const QStringList& notices) {
 } // namespace
 
 void buildStartScene(const QString& contentFolder, const QStringList& notices) {
-    SceneManager& scenes = Engine::instance().scenes();
+    engine::SceneManager& scenes = engine::Engine::instance().scenes();
     // The boot scene first: build index 0, the scene the app opens with.
-    scenes.registerScene(BootScene::name(), &BootScene::Build);
-    AccountScenes::registerWith(scenes);
+    scenes.registerScene(core::BootScene::name(), &core::BootScene::build);
+    account::AccountScenes::registerWith(scenes);
 
-    const DeploymentSettings& deployment = DeploymentSettings::current();
+    const core::DeploymentSettings& deployment = core::DeploymentSettings::current();
     auto* content =
-        new ContentCache(QUrl(deployment.contentHost), contentFolder, QCoreApplication::instance());
+        new engine::ContentCache(QUrl(deployment.contentHost), contentFolder, QCoreApplication::instance());
     content->setLocalContent(deployment.localContent);
-    ContentSystem::install(content);
+    core::ContentSystem::install(content);
 
     // The process-wide services, kept across every scene load.
-    GameObject* services = GameObject::create(QStringLiteral("Services"));
-    services->addComponent<APIManager>();
-    services->addComponent<Torvik::SceneLoader>();
-    services->addComponent<InternetMonitor>();
-    services->addComponent<ImageUtil>();
-    services->addComponent<SpriteManager>();
+    engine::GameObject* services = engine::GameObject::create(QStringLiteral("Services"));
+    services->addComponent<core::APIManager>();
+    services->addComponent<core::SceneLoader>();
+    services->addComponent<core::InternetMonitor>();
+    services->addComponent<account::ImageUtil>();
+    services->addComponent<account::SpriteManager>();
 
     // One frame without game time activates it, so the first command already sees the boot screen.
-    scenes.loadSceneAsync(BootScene::name());
-    Engine::instance().step(0.0f);
+    scenes.loadSceneAsync(core::BootScene::name());
+    engine::Engine::instance().step(0.0f);
     showNotices(notices);
 }
+
+} // namespace app

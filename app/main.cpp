@@ -3,10 +3,10 @@
 #include "app/GameWindow.h"
 #include "app/StartScene.h"
 
-#include "engine/Engine.h"
-#include "engine/EventSystem.h"
-#include "engine/HeadlessDriver.h"
-#include "engine/PreferenceStore.h"
+#include "engine/headless/HeadlessDriver.h"
+#include "engine/input/EventSystem.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/scene/Engine.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,7 +25,7 @@ void complain(const QString& line) {
 
 int runHeadless(const QString& scriptFile) {
     QTextStream output(stdout);
-    HeadlessDriver driver(output);
+    engine::HeadlessDriver driver(output);
     if (scriptFile.isEmpty()) {
         QTextStream input(stdin);
         return driver.run(input);
@@ -40,9 +40,9 @@ int runHeadless(const QString& scriptFile) {
 }
 
 // The command line is read before the GUI exists, so --help, --version and mistakes need no display.
-std::optional<AppOptions> readOptions(int argc, char* argv[], QString& error) {
+std::optional<app::AppOptions> readOptions(int argc, char* argv[], QString& error) {
     QCoreApplication commandLine(argc, argv);
-    return AppOptions::parse(QCoreApplication::arguments(), error);
+    return app::AppOptions::parse(QCoreApplication::arguments(), error);
 }
 } // namespace
 
@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("client"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CLIENT_VERSION));
     QString error;
-    const std::optional<AppOptions> options = readOptions(argc, argv, error);
+    const std::optional<app::AppOptions> options = readOptions(argc, argv, error);
     if (!options) {
         complain(error);
         return BadStart;
@@ -61,7 +61,7 @@ int main(int argc, char* argv[]) {
         return BadStart;
     for (const QString& line : options->settingsWarnings)
         complain(line);
-    if (const QString problem = DataFolder::prepare(options->dataDir); !problem.isEmpty()) {
+    if (const QString problem = app::DataFolder::prepare(options->dataDir); !problem.isEmpty()) {
         complain(problem);
         return BadStart;
     }
@@ -71,24 +71,24 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    DeploymentSettings::setCurrent(options->deployment);
-    if (!PreferenceStore::open(QDir(options->dataDir).filePath(QStringLiteral("prefs.ini"))))
+    core::DeploymentSettings::setCurrent(options->deployment);
+    if (!engine::PreferenceStore::open(QDir(options->dataDir).filePath(QStringLiteral("prefs.ini"))))
         complain(QStringLiteral("the preference store in %1 cannot be opened; keeping preferences in memory")
                      .arg(options->dataDir));
 
     int status = 0;
     {
-        Engine engine;
-        EventSystem events;
-        buildStartScene(DataFolder::contentFolder(options->dataDir), options->settingsWarnings);
+        engine::Engine engine;
+        engine::EventSystem events;
+        app::buildStartScene(app::DataFolder::contentFolder(options->dataDir), options->settingsWarnings);
         if (options->headless) {
             status = runHeadless(options->scriptFile);
         } else {
-            GameWindow window;
+            app::GameWindow window;
             window.show();
             status = QGuiApplication::exec();
         }
     }
-    PreferenceStore::save();
+    engine::PreferenceStore::save();
     return status;
 }

@@ -11,6 +11,8 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+namespace net {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -148,3 +150,5 @@ std::optional<nlohmann::ordered_json> parse(const char* data, std::size_t size, 
 }
 
 } // namespace JsonReader
+
+} // namespace net

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace net {
+
 // Parses JSON text into an ordered value several times faster than nlohmann's own parser (which costs
 // more than everything else on the path of an incoming event). Integers stay integers (non-negative ones
 // unsigned, as nlohmann reads them), reals stay reals, object members keep their order (a repeated key
@@ -16,3 +18,5 @@ std::optional<nlohmann::ordered_json> parse(const char* data, std::size_t size, 
                                             std::string* error = nullptr);
 
 } // namespace JsonReader
+
+} // namespace net

@@ -6,6 +6,8 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 
+namespace net {
+
 namespace {
 
 constexpr quint8 OpContinuation = 0x0;
@@ -134,7 +136,7 @@ bool WebSocketClient::readHandshake() {
     }
     m_state = State::Open;
     QPointer<WebSocketClient> self(this);
-    emit opened();
+    Q_EMIT opened();
     return !self.isNull() && m_state == State::Open;
 }
 
@@ -209,18 +211,18 @@ void WebSocketClient::readFrames() {
                 const QByteArray message(payload, qsizetype(length));
                 m_messageOpcode = 0;
                 if (opcode == OpText)
-                    emit textMessage(message);
+                    Q_EMIT textMessage(message);
                 else
-                    emit binaryMessage(message);
+                    Q_EMIT binaryMessage(message);
             } else {
                 m_message.append(payload, qsizetype(length));
                 if (fin) {
                     const QByteArray message = std::exchange(m_message, QByteArray());
                     const quint8 kind = std::exchange(m_messageOpcode, quint8(0));
                     if (kind == OpText)
-                        emit textMessage(message);
+                        Q_EMIT textMessage(message);
                     else
-                        emit binaryMessage(message);
+                        Q_EMIT binaryMessage(message);
                 }
             }
             if (!self || m_state != State::Open)
@@ -316,5 +318,7 @@ void WebSocketClient::finish(const QString& description, bool error) {
         m_socket = nullptr;
     }
     m_state = State::Closed;
-    emit closed(description, error);
+    Q_EMIT closed(description, error);
 }
+
+} // namespace net

@@ -7,6 +7,8 @@
 
 class QTcpSocket;
 
+namespace net {
+
 // A client websocket (RFC 6455) over a TCP or TLS socket with certificate verification: the upgrade
 // handshake, masked frames out, fragmented messages in, ping answered with pong, the close handshake.
 // Every complete frame already received is handled in one pass (QWebSocket in Qt 6.4 returns to the event
@@ -31,7 +33,7 @@ public:
     // A message (or a frame) above this size fails the connection with close code 1009.
     void setMaxMessageSize(qint64 bytes) { m_maxMessage = bytes; }
 
-signals:
+Q_SIGNALS:
     void opened();
     void textMessage(const QByteArray& utf8);
     void binaryMessage(const QByteArray& data);
@@ -62,3 +64,5 @@ private:
     qint64 m_maxMessage{16 * 1024 * 1024};
     State m_state{State::Idle};
 };
+
+} // namespace net

@@ -8,7 +8,7 @@
 namespace {
 
 // Numbers as text, as the server's other clients would print them: integers without a fraction.
-std::string numberText(const Json& j) {
+std::string numberText(const records::Json& j) {
     if (j.is_number_integer() || j.is_number_unsigned())
         return j.dump();
     double d = j.get<double>();
@@ -17,7 +17,7 @@ std::string numberText(const Json& j) {
     return j.dump();
 }
 
-template <typename N> bool readNumber(const Json& j, const char* key, N& out) {
+template <typename N> bool readNumber(const records::Json& j, const char* key, N& out) {
     auto it = j.find(key);
     if (it == j.end() || it->is_null())
         return true;

@@ -2,9 +2,9 @@
 
 #include "engine/UiFixture.h"
 
-#include "engine/Image.h"
-#include "engine/Text.h"
-#include "engine/Tweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <QtTest>
 
@@ -14,8 +14,8 @@ using namespace UiFixture;
 
 namespace {
 struct Shown {
-    Image* box = nullptr;
-    Text* label = nullptr;
+    engine::Image* box = nullptr;
+    engine::Text* label = nullptr;
 };
 
 struct Change {
@@ -26,7 +26,7 @@ struct Change {
 void useGreenArt(Shown& shown) {
     QImage art(8, 8, QImage::Format_ARGB32_Premultiplied);
     art.fill(Qt::green);
-    shown.box->setSprite(Sprite::fromImage(art));
+    shown.box->setSprite(engine::Sprite::fromImage(art));
 }
 
 constexpr Change Changes[] = {
@@ -44,11 +44,11 @@ constexpr Change Changes[] = {
 class FrameSignatureTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void stillSceneKeepsItsSignature() {
-        Engine engine;
+        engine::Engine engine;
         build();
-        FrameSignature signature;
+        app::FrameSignature signature;
         const auto first = signature.take();
         for (int i = 0; i < 5; ++i)
             engine.step(1.0f / 60.0f);
@@ -63,9 +63,9 @@ private slots:
 
     void visibleChangesChangeIt() {
         QFETCH(int, change);
-        Engine engine;
+        engine::Engine engine;
         Shown shown = build();
-        FrameSignature signature;
+        app::FrameSignature signature;
         const auto before = signature.take();
         Changes[change].apply(shown);
         engine.step(0.0f);
@@ -73,10 +73,10 @@ private slots:
     }
 
     void runningAnimationChangesItEachFrame() {
-        Engine engine;
+        engine::Engine engine;
         Shown shown = build();
-        FrameSignature signature;
-        Tweens::fade(shown.box, 0.0f, 1.0f);
+        app::FrameSignature signature;
+        engine::Tweens::fade(shown.box, 0.0f, 1.0f);
         auto last = signature.take();
         for (int i = 0; i < 10; ++i) {
             engine.step(1.0f / 60.0f);
@@ -88,12 +88,12 @@ private slots:
 
 private:
     static Shown build() {
-        GameObject* root = canvas();
+        engine::GameObject* root = canvas();
         Shown shown;
-        shown.box = rect("Box", root, {200, 200}, {100, 100})->addComponent<Image>();
-        shown.label = rect("Label", root, {640, 360}, {300, 60})->addComponent<Text>();
+        shown.box = rect("Box", root, {200, 200}, {100, 100})->addComponent<engine::Image>();
+        shown.label = rect("Label", root, {640, 360}, {300, 60})->addComponent<engine::Text>();
         shown.label->setText("Hello");
-        Engine::instance().step(0.0f);
+        engine::Engine::instance().step(0.0f);
         return shown;
     }
 };

@@ -27,7 +27,7 @@ struct Result {
 class ClientTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void scriptRunsAndExitsCleanly();
     void failingCommandExitsNonZero();

@@ -9,7 +9,7 @@ using Json = nlohmann::ordered_json;
 class TestJsonReader : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void readsLikeNlohmann_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("scalars") << QByteArray(R"([null,true,false,"s",""])");
@@ -32,7 +32,7 @@ private slots:
 
     void readsLikeNlohmann() {
         QFETCH(QByteArray, text);
-        const auto ours = JsonReader::parse(text.constData(), std::size_t(text.size()));
+        const auto ours = net::JsonReader::parse(text.constData(), std::size_t(text.size()));
         QVERIFY(ours.has_value());
         const Json theirs = Json::parse(text.toStdString());
         QCOMPARE(QString::fromStdString(ours->dump()), QString::fromStdString(theirs.dump()));
@@ -59,7 +59,7 @@ private slots:
         for (int i = 0; i < members; ++i)
             text += ",\"k" + QByteArray::number(i) + "\":" + QByteArray::number(i);
         text += R"(,"dup":2})";
-        const auto ours = JsonReader::parse(text.constData(), std::size_t(text.size()));
+        const auto ours = net::JsonReader::parse(text.constData(), std::size_t(text.size()));
         QVERIFY(ours.has_value());
         QCOMPARE(ours->size(), size_t(members + 1));
         QCOMPARE(ours->begin().key(), std::string("dup"));
@@ -87,13 +87,13 @@ private slots:
     void refuses() {
         QFETCH(QByteArray, text);
         std::string error;
-        QVERIFY(!JsonReader::parse(text.constData(), std::size_t(text.size()), 64, &error).has_value());
+        QVERIFY(!net::JsonReader::parse(text.constData(), std::size_t(text.size()), 64, &error).has_value());
         QVERIFY(!error.empty());
     }
 
     void depthLimitIsInclusive() {
         const QByteArray deepest = QByteArray(64, '[') + QByteArray(64, ']');
-        QVERIFY(JsonReader::parse(deepest.constData(), std::size_t(deepest.size()), 64).has_value());
+        QVERIFY(net::JsonReader::parse(deepest.constData(), std::size_t(deepest.size()), 64).has_value());
     }
 };
 

@@ -23,7 +23,7 @@ RECORD(Sample, code, message, amount, flag, inner, rows, unset)
 
 class RecordJsonTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void parsesLeniently_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("code");
