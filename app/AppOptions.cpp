@@ -10,8 +10,8 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
     parser.setApplicationDescription(QStringLiteral("The game client."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption settings("settings", "Deployment settings file (INI, [deployment] group).",
-                                      "file");
+    const QCommandLineOption settings("settings",
+                                      "Deployment settings file (INI, [deployment] group); needed.", "file");
     const QCommandLineOption data("data", "The user's data folder.", "dir");
     const QCommandLineOption adminHost("admin-host", "Base address of the admin host.", "url");
     const QCommandLineOption socketHost("socket-host", "Base address of the socket host.", "url");
@@ -38,8 +38,13 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
     }
 
     AppOptions options;
+    std::optional<core::DeploymentSettings> fromFile;
     if (parser.isSet(settings))
-        options.deployment = core::DeploymentSettings::fromFile(parser.value(settings));
+        fromFile = core::DeploymentSettings::fromFile(parser.value(settings), options.settingsErrors);
+    else
+        options.settingsErrors << QStringLiteral("settings: no settings file; give one with --settings FILE");
+    if (fromFile)
+        options.deployment = *fromFile;
     if (parser.isSet(adminHost))
         options.deployment.adminHost = parser.value(adminHost);
     if (parser.isSet(socketHost))
@@ -52,6 +57,11 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
         options.deployment.localContent = true;
     options.dataDir = parser.isSet(data) ? parser.value(data)
                                          : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // Whether the keys are right is only worth telling once the file could be read.
+    if (fromFile) {
+        options.settingsErrors << options.deployment.errors();
+        options.settingsWarnings = options.deployment.warnings();
+    }
     options.headless = parser.isSet(headless);
     options.scriptFile = parser.value(script);
     if (!options.scriptFile.isEmpty() && !options.headless) {

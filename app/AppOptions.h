@@ -13,14 +13,19 @@ namespace app {
 // headless mode. The API token comes only from the settings file, never from the command line.
 struct AppOptions {
     core::DeploymentSettings deployment;
-    // The user's data folder: holds the preference store "prefs.ini".
+    // Why the client cannot run with these settings, one line each; empty when it can.
+    QStringList settingsErrors;
+    // What is wrong with the settings but lets the client run.
+    QStringList settingsWarnings;
+    // The user's data folder: holds the preference store "prefs.ini" and the downloaded content.
     QString dataDir;
     bool headless = false;
     // Headless commands from this file; empty: from standard input.
     QString scriptFile;
 
-    // Parses arguments (the program name first). Exits the process for --help and --version; returns nothing
-    // and sets error for a bad command line.
+    // Parses arguments (the program name first) and checks the settings they name. Needs a
+    // QCoreApplication; exits the process for --help and --version; returns nothing and sets error for a bad
+    // command line.
     static std::optional<AppOptions> parse(const QStringList& arguments, QString& error);
 };
 

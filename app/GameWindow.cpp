@@ -56,7 +56,11 @@ void GameWindow::frame() {
         else
             keyboard->hide();
     }
-    update();
+    // Qt repaints on its own when the window is exposed or resized; here only when the frame changed.
+    if (const std::uint64_t signature = m_signature.take(); signature != m_shown) {
+        m_shown = signature;
+        update();
+    }
 }
 
 bool GameWindow::editing() const {

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "app/FrameSignature.h"
+
 #include <QElapsedTimer>
 #include <QHash>
 #include <QRasterWindow>
 #include <QTimer>
 
+#include <cstdint>
+
 class QInputMethodEvent;
 
 namespace app {
 
-// The app's window: steps the Engine at about 60 frames a second with the real time elapsed, paints each
-// frame with the ScenePainter, and feeds its mouse, touch and key events to Input (screen points flipped
-// to y up). It tells the Engine when the app goes to the background and shows the on-screen keyboard while
-// an input field is focused.
+// The app's window: steps the Engine at about 60 frames a second with the real time elapsed, paints with the
+// ScenePainter each frame that looks different from the one shown, and feeds its mouse, touch and key events
+// to Input (screen points flipped to y up). It tells the Engine when the app goes to the background and shows
+// the on-screen keyboard while an input field is focused.
 class GameWindow : public QRasterWindow {
     Q_OBJECT
 
@@ -38,6 +42,8 @@ private:
 
     QTimer m_frames;
     QElapsedTimer m_clock;
+    FrameSignature m_signature;
+    std::uint64_t m_shown = 0;
     // Qt touch point ids to our pointer ids (the first finger down is pointer 0).
     QHash<int, int> m_fingers;
     bool m_keyboardShown = false;

@@ -1,4 +1,5 @@
 #include "app/AppOptions.h"
+#include "app/DataFolder.h"
 #include "app/GameWindow.h"
 #include "app/StartScene.h"
 
@@ -7,6 +8,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Engine.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -15,6 +17,12 @@
 #include <cstdio>
 
 namespace {
+constexpr int BadStart = 2;
+
+void complain(const QString& line) {
+    std::fprintf(stderr, "client: %s\n", qPrintable(line));
+}
+
 int runHeadless(const QString& scriptFile) {
     QTextStream output(stdout);
     engine::HeadlessDriver driver(output);
@@ -30,36 +38,49 @@ int runHeadless(const QString& scriptFile) {
     QTextStream input(&script);
     return driver.run(input);
 }
+
+// The command line is read before the GUI exists, so --help, --version and mistakes need no display.
+std::optional<app::AppOptions> readOptions(int argc, char* argv[], QString& error) {
+    QCoreApplication commandLine(argc, argv);
+    return app::AppOptions::parse(QCoreApplication::arguments(), error);
+}
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Headless runs need no display; the platform must be chosen before the application exists.
-    for (int i = 1; i < argc; ++i)
-        if (QByteArray(argv[i]) == "--headless" && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("client"));
-    QGuiApplication::setApplicationVersion(QStringLiteral(CLIENT_VERSION));
-
+    QCoreApplication::setApplicationName(QStringLiteral("client"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(CLIENT_VERSION));
     QString error;
-    const std::optional<app::AppOptions> options =
-        app::AppOptions::parse(QGuiApplication::arguments(), error);
+    const std::optional<app::AppOptions> options = readOptions(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr, "client: %s\n", qPrintable(error));
-        return 2;
+        complain(error);
+        return BadStart;
     }
+    for (const QString& line : options->settingsErrors)
+        complain(line);
+    if (!options->settingsErrors.isEmpty())
+        return BadStart;
+    for (const QString& line : options->settingsWarnings)
+        complain(line);
+    if (const QString problem = app::DataFolder::prepare(options->dataDir); !problem.isEmpty()) {
+        complain(problem);
+        return BadStart;
+    }
+
+    // Headless runs need no display; the platform must be chosen before the application exists.
+    if (options->headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
     core::DeploymentSettings::setCurrent(options->deployment);
     if (!engine::PreferenceStore::open(QDir(options->dataDir).filePath(QStringLiteral("prefs.ini"))))
-        std::fprintf(stderr,
-                     "client: the preference store in %s cannot be opened; keeping preferences in memory\n",
-                     qPrintable(options->dataDir));
+        complain(QStringLiteral("the preference store in %1 cannot be opened; keeping preferences in memory")
+                     .arg(options->dataDir));
 
     int status = 0;
     {
         engine::Engine engine;
         engine::EventSystem events;
-        app::buildStartScene();
+        app::buildStartScene(app::DataFolder::contentFolder(options->dataDir), options->settingsWarnings);
         if (options->headless) {
             status = runHeadless(options->scriptFile);
         } else {

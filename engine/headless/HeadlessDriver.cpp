@@ -14,11 +14,13 @@
 #include "engine/ui/InputField.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QKeySequence>
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -123,13 +125,20 @@ bool HeadlessDriver::execute(const QString& line) {
     return fail(QStringLiteral("unknown command %1").arg(*command));
 }
 
-void HeadlessDriver::frame(double seconds, bool paced) {
-    if (paced && m_waitPacing > 0) {
-        // Wake on the first event or after the pacing time, whichever comes first.
-        QTimer pace;
-        pace.setSingleShot(true);
-        pace.start(m_waitPacing);
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+void HeadlessDriver::frame(double seconds, Pacing pacing) {
+    if (pacing != Pacing::None && m_waitPacing > 0) {
+        // Until the first event (or the pacing time); in real time, until the frame's share of real time.
+        const int budget = pacing == Pacing::RealTime
+                               ? std::min(m_waitPacing, int(std::ceil(seconds * 1000.0)))
+                               : m_waitPacing;
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            QTimer pace;
+            pace.setSingleShot(true);
+            pace.start(std::max(0, budget - int(clock.elapsed())));
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        } while (pacing == Pacing::RealTime && clock.elapsed() < budget);
     }
     QCoreApplication::processEvents();
     Engine::instance().step(float(seconds));
@@ -179,9 +188,9 @@ bool HeadlessDriver::tap(QStringView arguments) {
     const QString hitPath = hit ? hit->path() : QString();
     const bool reached = hit && isInside(hit, object);
     Input::pointerDown(*point);
-    frame(frameSeconds, false);
+    frame(frameSeconds, Pacing::None);
     Input::pointerUp(*point);
-    frame(frameSeconds, false);
+    frame(frameSeconds, Pacing::None);
     if (!hit)
         return fail(QStringLiteral("tap %1: nothing to hit there").arg(*path));
     if (!reached)
@@ -212,7 +221,7 @@ bool HeadlessDriver::type(QStringView arguments) {
         return fail(QStringLiteral("type %1: not interactable").arg(*path));
     field->activateInputField();
     Input::typeText(text);
-    frame(frameSeconds, false);
+    frame(frameSeconds, Pacing::None);
     // The typed text is not echoed: it may be a password.
     return ok(QStringLiteral("type %1 (%2 characters)").arg(*path).arg(text.size()));
 }
@@ -238,9 +247,9 @@ bool HeadlessDriver::key(QStringView arguments) {
             text = *name;
     }
     Input::keyDown(code, text);
-    frame(frameSeconds, false);
+    frame(frameSeconds, Pacing::None);
     Input::keyUp(code);
-    frame(frameSeconds, false);
+    frame(frameSeconds, Pacing::None);
     return ok(QStringLiteral("key %1").arg(*name));
 }
 
@@ -253,7 +262,7 @@ bool HeadlessDriver::advance(QStringView arguments) {
     double left = seconds;
     while (left > 1e-9) {
         const double step = std::min(frameSeconds, left);
-        frame(step, false);
+        frame(step, Pacing::RealTime);
         left -= step;
     }
     return ok(QStringLiteral("advance %1").arg(seconds));
@@ -279,7 +288,7 @@ bool HeadlessDriver::wait(QStringView arguments, bool needActive) {
     while (!holds()) {
         if (Time::time() - start >= limit - 1e-9)
             return fail(QStringLiteral("%1 %2: not after %3 s").arg(command, *path).arg(limit));
-        frame(frameSeconds, true);
+        frame(frameSeconds, Pacing::UntilEvent);
     }
     return ok(QStringLiteral("%1 %2 (%3 s)").arg(command, *path).arg(Time::time() - start, 0, 'f', 2));
 }

@@ -31,7 +31,9 @@ namespace engine {
 // takes the next character as it is). Empty lines and lines starting with '#' are skipped. A tap fails when
 // what lies under the object's centre is neither the object nor inside it (the tap still reaches that object,
 // as a player's would). Waiting frames give the network up to waitPacing milliseconds of real time each to
-// deliver replies.
+// deliver replies; advancing frames let their own length of real time pass (at most waitPacing
+// milliseconds), handling events meanwhile, so a script that only advances sees replies arrive as the
+// window would.
 class HeadlessDriver {
 public:
     static constexpr double frameSeconds = 1.0 / 60.0;
@@ -64,8 +66,9 @@ private:
 
     bool ok(const QString& text);
     bool fail(const QString& text);
+    enum class Pacing { None, UntilEvent, RealTime };
     // One frame of game time after delivering pending events; with pacing, first waits for events.
-    void frame(double seconds, bool paced);
+    void frame(double seconds, Pacing pacing);
     GameObject* find(const QString& path, QString& failure) const;
 
     QTextStream& m_output;

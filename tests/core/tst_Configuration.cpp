@@ -132,9 +132,20 @@ private Q_SLOTS:
                        "local_content=true\n"
                        "sign_up_otp=4321\n"
                        "sign_up_otp_id=654321\n"
-                       "chat_channel_url=https://chat.example/service\n");
+                       "chat_channel_url=https://chat.example/service\n"
+                       "http_connect_timeout=4\n"
+                       "http_timeout=12\n");
         }
-        const core::DeploymentSettings s = core::DeploymentSettings::fromFile(path);
+        QStringList problems;
+        const std::optional<core::DeploymentSettings> read =
+            core::DeploymentSettings::fromFile(path, problems);
+        QVERIFY(read);
+        QCOMPARE(problems, QStringList());
+        const core::DeploymentSettings& s = *read;
+        QCOMPARE(s.errors(), QStringList());
+        QCOMPARE(s.warnings(), QStringList());
+        QCOMPARE(s.httpConnectTimeoutSeconds(), 4);
+        QCOMPARE(s.httpTimeoutSeconds(), 12);
         QCOMPARE(s.adminHost, QStringLiteral("https://admin.example/"));
         QCOMPARE(s.socketHost, QStringLiteral("https://socket.example"));
         QCOMPARE(s.apiToken, QString(128, u'f'));
@@ -153,11 +164,25 @@ private Q_SLOTS:
 
     void missingDeploymentKeysStayEmpty() {
         QTemporaryDir dir;
-        const core::DeploymentSettings s = core::DeploymentSettings::fromFile(dir.filePath("absent.ini"));
-        QVERIFY(s.adminHost.isEmpty());
-        QVERIFY(s.socketHost.isEmpty());
-        QVERIFY(s.apiToken.isEmpty());
-        QVERIFY(!s.localContent);
+        const QString path = dir.filePath("bare.ini");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[deployment]\nlocal_content=false\n");
+        }
+        QStringList problems;
+        const std::optional<core::DeploymentSettings> s = core::DeploymentSettings::fromFile(path, problems);
+        QVERIFY(s);
+        QVERIFY(s->adminHost.isEmpty());
+        QVERIFY(s->socketHost.isEmpty());
+        QVERIFY(s->apiToken.isEmpty());
+        QVERIFY(!s->localContent);
+        QCOMPARE(s->httpConnectTimeoutSeconds(), 10);
+        QCOMPARE(s->httpTimeoutSeconds(), 30);
+        QCOMPARE(s->errors().size(), 4);
+
+        QVERIFY(!core::DeploymentSettings::fromFile(dir.filePath("absent.ini"), problems));
+        QCOMPARE(problems, QStringList{"settings: no file " + dir.filePath("absent.ini")});
     }
 };
 

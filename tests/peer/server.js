@@ -602,6 +602,8 @@ server.listen(0, "127.0.0.1", () => {
     const port = server.address().port;
     if (args.portFile) fs.writeFileSync(args.portFile, `${port}\n`);
     process.stdout.write(`${port}\n`);
+    // After the port line, which fixtures read first.
+    process.stdout.write(`peer listening on 127.0.0.1:${port}\n`);
 });
 process.on("SIGTERM", () => process.exit(0));
 process.on("SIGINT", () => process.exit(0));
