@@ -144,8 +144,8 @@ private Q_SLOTS:
         const core::DeploymentSettings& s = *read;
         QCOMPARE(s.errors(), QStringList());
         QCOMPARE(s.warnings(), QStringList());
-        QCOMPARE(s.httpConnectTimeoutSeconds(), 4);
-        QCOMPARE(s.httpTimeoutSeconds(), 12);
+        QCOMPARE(s.httpConnectTimeout, 4);
+        QCOMPARE(s.httpTimeout, 12);
         QCOMPARE(s.adminHost, QStringLiteral("https://admin.example/"));
         QCOMPARE(s.socketHost, QStringLiteral("https://socket.example"));
         QCOMPARE(s.apiToken, QString(128, u'f'));
@@ -177,8 +177,8 @@ private Q_SLOTS:
         QVERIFY(s->socketHost.isEmpty());
         QVERIFY(s->apiToken.isEmpty());
         QVERIFY(!s->localContent);
-        QCOMPARE(s->httpConnectTimeoutSeconds(), 10);
-        QCOMPARE(s->httpTimeoutSeconds(), 30);
+        QCOMPARE(s->httpConnectTimeout, 10);
+        QCOMPARE(s->httpTimeout, 30);
         QCOMPARE(s->errors().size(), 4);
 
         QVERIFY(!core::DeploymentSettings::fromFile(dir.filePath("absent.ini"), problems));
