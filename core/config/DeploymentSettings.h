@@ -23,7 +23,6 @@ struct DeploymentSettings {
     int httpConnectTimeout = 10; // seconds the REST client waits for a connection
     int httpTimeout = 30;        // seconds a REST request may take in all
 
-
     // Reads the [deployment] group of an INI file; missing keys stay empty. Host addresses are normalised to
     // the trailing-slash forms above. Nothing when the file or the group cannot be read; that, and each time
     // limit that is not a positive whole number, adds one line to problems.
