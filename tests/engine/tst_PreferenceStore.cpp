@@ -157,6 +157,17 @@ private slots:
         QCOMPARE(modeOf(m_path), mode_t(0600));
     }
 
+    void newFoldersAreOwnerOnlyUnderAnOpenUmask() {
+        const QString path = m_dir.filePath("data/app/settings.ini");
+        const mode_t previous = ::umask(0);
+        const bool opened = PreferenceStore::open(path);
+        ::umask(previous);
+        QVERIFY(opened);
+        QCOMPARE(modeOf(m_dir.filePath("data")), mode_t(0700));
+        QCOMPARE(modeOf(m_dir.filePath("data/app")), mode_t(0700));
+        QCOMPARE(modeOf(path), mode_t(0600));
+    }
+
     void existingFileIsNarrowedToOwnerOnly() {
         QVERIFY(PreferenceStore::open(m_path));
         PreferenceStore::setString("id", "7");
