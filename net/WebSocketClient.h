@@ -5,12 +5,19 @@
 #include <QString>
 #include <QUrl>
 
+#include <sys/types.h>
+#include <vector>
+
 class QTcpSocket;
+struct wslay_event_context;
 
 // A client websocket (RFC 6455) over a TCP or TLS socket with certificate verification: the upgrade
-// handshake, masked frames out, fragmented messages in, ping answered with pong, the close handshake.
-// Every complete frame already received is handled in one pass (QWebSocket in Qt 6.4 returns to the event
-// loop after each message, which caps a burst of small messages well below what the server sends).
+// handshake here, the framing by wslay (masked frames out, fragmented messages in, ping answered with
+// pong, the close handshake). Every complete frame already received is handled in one pass (QWebSocket in
+// Qt 6.4 returns to the event loop after each message, which caps a burst of small messages well below
+// what the server sends). Protocol faults fail the connection with their close code: text that is not
+// UTF-8 (1007), a malformed close frame (1002), a message above the size cap (1009); so does a write queue
+// above its cap (a peer that sends but never reads would otherwise grow it without end).
 class WebSocketClient : public QObject {
     Q_OBJECT
 
@@ -29,7 +36,9 @@ public:
 
     bool isOpen() const { return m_state == State::Open; }
     // A message (or a frame) above this size fails the connection with close code 1009.
-    void setMaxMessageSize(qint64 bytes) { m_maxMessage = bytes; }
+    void setMaxMessageSize(qint64 bytes);
+    // Bytes waiting to go out (socket and framing queues together) above which the connection fails.
+    void setMaxWriteQueue(qint64 bytes) { m_maxWriteQueue = bytes; }
 
 signals:
     void opened();
@@ -48,17 +57,36 @@ private:
     void onSocketError();
     bool readHandshake();
     void readFrames();
-    void sendFrame(quint8 opcode, const char* data, qsizetype size);
+    void flushFrames();
+    bool writeQueueFull() const;
     void fail(const QString& description, quint16 closeCode = 0);
     void finish(const QString& description, bool error);
+    void freeFraming();
+
+    // wslay callbacks.
+    static ssize_t recvBytes(wslay_event_context* ctx, quint8* buf, size_t len, int flags, void* self);
+    static ssize_t sendBytes(wslay_event_context* ctx, const quint8* data, size_t len, int flags, void* self);
+    static int makeMask(wslay_event_context* ctx, quint8* buf, size_t len, void* self);
+    static void takeMessage(wslay_event_context* ctx, const struct wslay_event_on_msg_recv_arg* arg,
+                            void* self);
+
+    struct Message {
+        bool text;
+        QByteArray data;
+    };
 
     QTcpSocket* m_socket{nullptr};
+    wslay_event_context* m_framing{nullptr};
     QUrl m_url;
     QByteArray m_key;
-    QByteArray m_buffer;
-    qsizetype m_readPos{0};
-    QByteArray m_message;
-    quint8 m_messageOpcode{0};
+    // Bytes after the handshake reply, read by wslay before the socket's own.
+    QByteArray m_early;
+    // Messages wslay completed in one read pass, handed over once it has returned.
+    std::vector<Message> m_received;
+    QString m_fault;
+    quint16 m_faultCode{0};
+    bool m_serverClosed{false};
     qint64 m_maxMessage{16 * 1024 * 1024};
+    qint64 m_maxWriteQueue{16 * 1024 * 1024};
     State m_state{State::Idle};
 };
