@@ -9,7 +9,6 @@
 #include <cstring>
 #include <utility>
 
-#include <simdjson.h>
 #include <wslay/wslay.h>
 
 namespace {
@@ -17,20 +16,7 @@ namespace {
 constexpr qsizetype MaxHandshake = 16 * 1024;
 constexpr quint16 CodeNormal = 1000;
 constexpr quint16 CodeProtocolError = 1002;
-constexpr quint16 CodeInvalidText = 1007;
 constexpr quint16 CodeTooBig = 1009;
-
-// Close codes a peer may send (RFC 6455 7.4): the registered ones meant for the wire, and the ranges for
-// libraries and applications.
-bool valid_close_code(quint16 code) {
-    if (code >= 3000 && code <= 4999)
-        return true;
-    return (code >= 1000 && code <= 1003) || (code >= 1007 && code <= 1014);
-}
-
-bool valid_utf8(const quint8* data, size_t size) {
-    return simdjson::validate_utf8(reinterpret_cast<const char*>(data), size);
-}
 
 bool header_has_token(const QByteArray& value, QByteArrayView token) {
     for (const QByteArray& part : value.split(','))
@@ -93,7 +79,6 @@ void WebSocketClient::freeFraming() {
     m_early.clear();
     m_received.clear();
     m_fault.clear();
-    m_faultCode = 0;
     m_serverClosed = false;
 }
 
@@ -221,38 +206,22 @@ int WebSocketClient::makeMask(wslay_event_context*, quint8* buf, size_t len, voi
     return 0;
 }
 
-// Runs inside wslay_event_recv: only records, so no slot can end the connection under wslay's feet.
-void WebSocketClient::takeMessage(wslay_event_context* ctx, const wslay_event_on_msg_recv_arg* arg,
-                                  void* self) {
+// Runs inside wslay_event_recv: only records, so no slot can end the connection under wslay's feet. wslay
+// has already refused text that is not UTF-8 and close frames with a bad code or reason; it reads a
+// one-byte close payload as a close without a code, which is a protocol error instead.
+void WebSocketClient::takeMessage(wslay_event_context*, const wslay_event_on_msg_recv_arg* arg, void* self) {
     auto* client = static_cast<WebSocketClient*>(self);
     if (!client->m_fault.isEmpty())
         return;
-    auto refuse = [&](const char* why, quint16 code) {
-        client->m_fault = QString::fromLatin1(why);
-        client->m_faultCode = code;
-        wslay_event_shutdown_read(ctx);
-    };
-    switch (arg->opcode) {
-    case WSLAY_TEXT_FRAME:
-        if (!valid_utf8(arg->msg, arg->msg_length))
-            return refuse("websocket text message is not UTF-8", CodeInvalidText);
-        [[fallthrough]];
-    case WSLAY_BINARY_FRAME:
-        if (client->m_state == State::Open)
-            client->m_received.push_back(
-                {arg->opcode == WSLAY_TEXT_FRAME,
-                 QByteArray(reinterpret_cast<const char*>(arg->msg), qsizetype(arg->msg_length))});
-        return;
-    case WSLAY_CONNECTION_CLOSE:
-        if (arg->msg_length == 1 || (arg->msg_length >= 2 && !valid_close_code(arg->status_code)))
-            return refuse("websocket close frame is malformed", CodeProtocolError);
-        if (arg->msg_length > 2 && !valid_utf8(arg->msg + 2, arg->msg_length - 2))
-            return refuse("websocket close reason is not UTF-8", CodeInvalidText);
+    if (arg->opcode == WSLAY_CONNECTION_CLOSE && arg->msg_length == 1)
+        client->m_fault = QStringLiteral("websocket close frame is malformed");
+    else if (arg->opcode == WSLAY_CONNECTION_CLOSE)
         client->m_serverClosed = true;
-        return;
-    default:
-        return;
-    }
+    else if ((arg->opcode == WSLAY_TEXT_FRAME || arg->opcode == WSLAY_BINARY_FRAME) &&
+             client->m_state == State::Open)
+        client->m_received.push_back(
+            {arg->opcode == WSLAY_TEXT_FRAME,
+             QByteArray(reinterpret_cast<const char*>(arg->msg), qsizetype(arg->msg_length))});
 }
 
 void WebSocketClient::readFrames() {
@@ -272,7 +241,7 @@ void WebSocketClient::readFrames() {
         return;
     }
     if (!m_fault.isEmpty()) {
-        fail(m_fault, m_faultCode);
+        fail(m_fault, CodeProtocolError);
         return;
     }
     if (m_serverClosed) {
@@ -350,12 +319,23 @@ void WebSocketClient::onSocketError() {
 }
 
 void WebSocketClient::fail(const QString& description, quint16 closeCode) {
-    // A write queue over its cap is not grown further by a close frame.
+    // Written past wslay, whose queue may already hold its own reply to the server's close. A write queue
+    // over its cap is not grown further.
     if (closeCode != 0 && m_framing && m_state == State::Open && !writeQueueFull()) {
-        wslay_event_queue_close(m_framing, closeCode, nullptr, 0);
-        wslay_event_send(m_framing);
-        m_socket->flush();
+        const quint32 mask = QRandomGenerator::global()->generate();
+        const char key[4] = {char(mask >> 24), char(mask >> 16), char(mask >> 8), char(mask)};
+        const char frame[8] = {char(0x80 | WSLAY_CONNECTION_CLOSE),
+                               char(0x80 | 2),
+                               key[0],
+                               key[1],
+                               key[2],
+                               key[3],
+                               char((closeCode >> 8) ^ key[0]),
+                               char((closeCode & 0xFF) ^ key[1])};
+        m_socket->write(frame, sizeof frame);
     }
+    if (m_socket)
+        m_socket->flush();
     finish(description, true);
 }
 

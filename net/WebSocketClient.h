@@ -84,7 +84,6 @@ private:
     // Messages wslay completed in one read pass, handed over once it has returned.
     std::vector<Message> m_received;
     QString m_fault;
-    quint16 m_faultCode{0};
     bool m_serverClosed{false};
     qint64 m_maxMessage{16 * 1024 * 1024};
     qint64 m_maxWriteQueue{16 * 1024 * 1024};
