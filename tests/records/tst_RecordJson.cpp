@@ -21,12 +21,16 @@ struct Sample {
 };
 RECORD(Sample, code, message, amount, flag, inner, rows, unset)
 
+} // namespace
+
+// Outside the anonymous namespace: its unused to_json would otherwise warn.
 struct Wide {
     long long big = -1;
     float ratio = 0.5f;
 };
 RECORD(Wide, big, ratio)
 
+namespace {
 template <typename T> T fieldOf(const char* key, const char* value) {
     const auto parsed = records::parse<T>(std::string("{\"") + key + "\":" + value + "}");
     return parsed ? *parsed : T{};
