@@ -17,6 +17,9 @@ constexpr qsizetype MaxHandshake = 16 * 1024;
 constexpr quint16 CodeNormal = 1000;
 constexpr quint16 CodeProtocolError = 1002;
 constexpr quint16 CodeTooBig = 1009;
+// Socket bytes above which a send hands them to the kernel at once instead of at the next event loop
+// pass, so the server starts on a burst while the rest is still being framed.
+constexpr qint64 EagerWrite = 64 * 1024;
 
 bool header_has_token(const QByteArray& value, QByteArrayView token) {
     for (const QByteArray& part : value.split(','))
@@ -78,7 +81,9 @@ void WebSocketClient::freeFraming() {
     m_framing = nullptr;
     m_early.clear();
     m_received.clear();
+    m_message.clear();
     m_fault.clear();
+    m_faultCode = 0;
     m_serverClosed = false;
 }
 
@@ -153,18 +158,17 @@ bool WebSocketClient::readHandshake() {
         fail(QStringLiteral("websocket handshake reply is not valid"));
         return false;
     }
-    const wslay_event_callbacks callbacks{&WebSocketClient::recvBytes,
-                                          &WebSocketClient::sendBytes,
-                                          &WebSocketClient::makeMask,
-                                          nullptr,
-                                          nullptr,
-                                          nullptr,
+    const wslay_event_callbacks callbacks{&WebSocketClient::recvBytes,  &WebSocketClient::sendBytes,
+                                          &WebSocketClient::makeMask,   &WebSocketClient::startFrame,
+                                          &WebSocketClient::takeChunk,  &WebSocketClient::endFrame,
                                           &WebSocketClient::takeMessage};
     if (wslay_event_context_client_init(&m_framing, &callbacks, this) != 0) {
         m_framing = nullptr;
         fail(QStringLiteral("websocket framing could not start"));
         return false;
     }
+    // Messages are assembled here, straight from wslay's read buffer, instead of in wslay's own copies.
+    wslay_event_config_set_no_buffering(m_framing, 1);
     wslay_event_config_set_max_recv_msg_length(m_framing, quint64(m_maxMessage));
     m_state = State::Open;
     QPointer<WebSocketClient> self(this);
@@ -206,22 +210,60 @@ int WebSocketClient::makeMask(wslay_event_context*, quint8* buf, size_t len, voi
     return 0;
 }
 
-// Runs inside wslay_event_recv: only records, so no slot can end the connection under wslay's feet. wslay
-// has already refused text that is not UTF-8 and close frames with a bad code or reason; it reads a
-// one-byte close payload as a close without a code, which is a protocol error instead.
+// The frame and message callbacks run inside wslay_event_recv: they only record, so no slot can end the
+// connection under wslay's feet. wslay checks the framing (order of fragments, control frames, reserved
+// bits, close codes and reasons) and that text is UTF-8; a message's total size is checked here.
+void WebSocketClient::refuse(const char* why, quint16 code) {
+    if (!m_fault.isEmpty())
+        return;
+    m_fault = QString::fromLatin1(why);
+    m_faultCode = code;
+    wslay_event_shutdown_read(m_framing);
+}
+
+void WebSocketClient::startFrame(wslay_event_context*, const wslay_event_on_frame_recv_start_arg* arg,
+                                 void* self) {
+    auto* client = static_cast<WebSocketClient*>(self);
+    client->m_inDataFrame = (arg->opcode & 0x8) == 0;
+    if (!client->m_inDataFrame)
+        return;
+    client->m_frameFin = arg->fin;
+    if (arg->opcode != WSLAY_CONTINUATION_FRAME) {
+        client->m_messageText = arg->opcode == WSLAY_TEXT_FRAME;
+        client->m_message.clear();
+    }
+    const quint64 total = quint64(client->m_message.size()) + arg->payload_length;
+    if (total > quint64(client->m_maxMessage))
+        return client->refuse("websocket message too large", CodeTooBig);
+    client->m_message.reserve(qsizetype(total));
+}
+
+void WebSocketClient::takeChunk(wslay_event_context*, const wslay_event_on_frame_recv_chunk_arg* arg,
+                                void* self) {
+    auto* client = static_cast<WebSocketClient*>(self);
+    if (client->m_inDataFrame && client->m_fault.isEmpty())
+        client->m_message.append(reinterpret_cast<const char*>(arg->data), qsizetype(arg->data_length));
+}
+
+void WebSocketClient::endFrame(wslay_event_context*, void* self) {
+    auto* client = static_cast<WebSocketClient*>(self);
+    if (!client->m_inDataFrame || !client->m_frameFin || !client->m_fault.isEmpty())
+        return;
+    QByteArray message = std::exchange(client->m_message, QByteArray());
+    if (client->m_state == State::Open)
+        client->m_received.push_back({client->m_messageText, std::move(message)});
+}
+
+// Control frames only: wslay has answered a ping and refused close frames with a bad code or reason, but
+// reads a one-byte close payload as a close without a code, which is a protocol error instead.
 void WebSocketClient::takeMessage(wslay_event_context*, const wslay_event_on_msg_recv_arg* arg, void* self) {
     auto* client = static_cast<WebSocketClient*>(self);
-    if (!client->m_fault.isEmpty())
+    if (arg->opcode != WSLAY_CONNECTION_CLOSE || !client->m_fault.isEmpty())
         return;
-    if (arg->opcode == WSLAY_CONNECTION_CLOSE && arg->msg_length == 1)
-        client->m_fault = QStringLiteral("websocket close frame is malformed");
-    else if (arg->opcode == WSLAY_CONNECTION_CLOSE)
+    if (arg->msg_length == 1)
+        client->refuse("websocket close frame is malformed", CodeProtocolError);
+    else
         client->m_serverClosed = true;
-    else if ((arg->opcode == WSLAY_TEXT_FRAME || arg->opcode == WSLAY_BINARY_FRAME) &&
-             client->m_state == State::Open)
-        client->m_received.push_back(
-            {arg->opcode == WSLAY_TEXT_FRAME,
-             QByteArray(reinterpret_cast<const char*>(arg->msg), qsizetype(arg->msg_length))});
 }
 
 void WebSocketClient::readFrames() {
@@ -241,7 +283,7 @@ void WebSocketClient::readFrames() {
         return;
     }
     if (!m_fault.isEmpty()) {
-        fail(m_fault, CodeProtocolError);
+        fail(m_fault, m_faultCode);
         return;
     }
     if (m_serverClosed) {
@@ -274,6 +316,8 @@ void WebSocketClient::flushFrames() {
         fail(QStringLiteral("websocket write failed"));
         return;
     }
+    if (m_socket->bytesToWrite() > EagerWrite)
+        m_socket->flush();
     if (writeQueueFull())
         fail(QStringLiteral("websocket write queue full: the server is not reading"));
 }

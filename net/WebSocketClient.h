@@ -62,11 +62,17 @@ private:
     void fail(const QString& description, quint16 closeCode = 0);
     void finish(const QString& description, bool error);
     void freeFraming();
+    void refuse(const char* why, quint16 code);
 
     // wslay callbacks.
     static ssize_t recvBytes(wslay_event_context* ctx, quint8* buf, size_t len, int flags, void* self);
     static ssize_t sendBytes(wslay_event_context* ctx, const quint8* data, size_t len, int flags, void* self);
     static int makeMask(wslay_event_context* ctx, quint8* buf, size_t len, void* self);
+    static void startFrame(wslay_event_context* ctx, const struct wslay_event_on_frame_recv_start_arg* arg,
+                           void* self);
+    static void takeChunk(wslay_event_context* ctx, const struct wslay_event_on_frame_recv_chunk_arg* arg,
+                          void* self);
+    static void endFrame(wslay_event_context* ctx, void* self);
     static void takeMessage(wslay_event_context* ctx, const struct wslay_event_on_msg_recv_arg* arg,
                             void* self);
 
@@ -83,7 +89,13 @@ private:
     QByteArray m_early;
     // Messages wslay completed in one read pass, handed over once it has returned.
     std::vector<Message> m_received;
+    // The data message being assembled.
+    QByteArray m_message;
+    bool m_messageText{false};
+    bool m_inDataFrame{false};
+    bool m_frameFin{false};
     QString m_fault;
+    quint16 m_faultCode{0};
     bool m_serverClosed{false};
     qint64 m_maxMessage{16 * 1024 * 1024};
     qint64 m_maxWriteQueue{16 * 1024 * 1024};
