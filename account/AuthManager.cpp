@@ -2,6 +2,7 @@
 
 #include "account/AuthChecks.h"
 #include "account/ImageUtil.h"
+#include "account/Log.h"
 #include "account/OtpManager.h"
 #include "account/ReferralCapture.h"
 #include "account/SpriteManager.h"
@@ -12,7 +13,7 @@
 #include "core/InternetMonitor.h"
 #include "core/SceneLoader.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/FieldList.h"
 #include "engine/Platform.h"
 #include "engine/PreferenceStore.h"
 #include "engine/SceneManager.h"
@@ -403,6 +404,32 @@ void AuthManager::AnimatePanel(GameObject* panel) {
 
 void AuthManager::showtoastmessage(const QString& message) {
     CommonUtil::ShowToast(message);
+}
+
+void AuthManager::declareFields(FieldList& fields) {
+    fields.ref("LogInDetail.PasswordInputfield", LogInDetail.PasswordInputfield);
+    fields.ref("LogInDetail.MobileInputfield", LogInDetail.MobileInputfield);
+    fields.ref("LogInDetail.LogInPnl", LogInDetail.LogInPnl);
+    fields.ref("SignUpDetail.PasswordInputfield", SignUpDetail.PasswordInputfield);
+    fields.ref("SignUpDetail.MobileInputfield", SignUpDetail.MobileInputfield);
+    fields.ref("SignUpDetail.NameInputfield", SignUpDetail.NameInputfield);
+    fields.ref("SignUpDetail.ReferralCodeInputfield", SignUpDetail.ReferralCodeInputfield);
+    fields.ref("SignUpDetail.EmailAddInputfield", SignUpDetail.EmailAddInputfield);
+    fields.ref("SignUpDetail._Toggle", SignUpDetail._Toggle);
+    fields.ref("SignUpDetail.OtpPanel", SignUpDetail.OtpPanel);
+    fields.ref("SignUpDetail.SignUpPnl", SignUpDetail.SignUpPnl);
+    fields.ref("logintoggle", logintoggle);
+    fields.ref("registertoggle", registertoggle);
+    fields.ref("number_otp", number_otp);
+    fields.ref("password_text", password_text);
+    fields.ref("OtpTMPInput_Text", OtpTMPInput_Text);
+    fields.ref("otp_panel", otp_panel);
+    fields.ref("password_panel", password_panel);
+    fields.ref("loginpanel", loginpanel);
+    fields.ref("signuppenal", signuppenal);
+    fields.refs("TMPInput_Text", TMPInput_Text);
+    fields.refs("TMPPlaceholder_Text", TMPPlaceholder_Text);
+    fields.refs("ShowHideimages", ShowHideimages);
 }
 
 } // namespace Kelvarin

@@ -91,6 +91,7 @@ public:
     QString Otp_id;
 
 protected:
+    void declareFields(FieldList& fields) override;
     void awake() override;
     void onEnable() override;
     void start() override;

@@ -1,24 +1,27 @@
 #include "account/HomePageScene.h"
 
+#include "account/Log.h"
 #include "account/Profile.h"
-#include "account/SceneLayout.h"
 #include "account/Tournamenttypedata.h"
-#include "account/UiFactory.h"
 #include "core/AddressableDownload.h"
 #include "core/GameSelection.h"
 #include "core/LoaderScript.h"
+#include "core/SceneLayout.h"
+#include "core/SceneStyle.h"
+#include "core/UiFactory.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/HorizontalLayoutGroup.h"
 #include "engine/Image.h"
-#include "engine/Log.h"
 #include "engine/ProceduralArt.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 
 using ContentType = InputField::ContentType;
+
+namespace TypeSize = SceneStyle::TypeSize;
 
 namespace {
 
@@ -67,9 +70,9 @@ void buildTopBar(const UiFactory& ui, Profile* profile, GameObject* canvas, Game
     profile->profilepic = ui.image(bar, QStringLiteral("profilepic"), Qt::white);
     profile->profilepic->gameObject()->addComponent<Button>()->onClick.addListener(
         openPanel(profile, profilePanel));
-    profile->name = ui.label(bar, QStringLiteral("name"), 24, TextAnchor::MiddleLeft);
-    profile->id = ui.label(bar, QStringLiteral("id"), 18, TextAnchor::MiddleLeft);
-    profile->wallet = ui.label(bar, QStringLiteral("wallet"), 24, TextAnchor::MiddleRight);
+    profile->name = ui.label(bar, QStringLiteral("name"), TypeSize::Large, TextAnchor::MiddleLeft);
+    profile->id = ui.label(bar, QStringLiteral("id"), TypeSize::Small, TextAnchor::MiddleLeft);
+    profile->wallet = ui.label(bar, QStringLiteral("wallet"), TypeSize::Large, TextAnchor::MiddleRight);
     Button* refresh =
         ui.button(bar, QStringLiteral("RefreshWallet"), call(profile, &Profile::UpdateWalletButton));
     auto* spin = refresh->gameObject()->addComponent<Animator>();
@@ -94,9 +97,9 @@ GameObject* buildTile(const UiFactory& ui, GameObject* grid, const QSizeF& cell,
         cell.toSize(), color.isValid() ? color : ui.layout().color("tile", QColor(0x2B, 0x4C, 0x7E))));
     auto* caption = ui.fill(tile, QStringLiteral("Label"))->addComponent<Text>();
     caption->setText(textOf(entry, "label"));
-    caption->setFontSize(20);
+    caption->setFontSize(TypeSize::Body);
     caption->setAlignment(TextAnchor::LowerCenter);
-    caption->setColor(ui.layout().color("text", Qt::white));
+    caption->setColor(ui.layout().color("text", SceneStyle::Text));
     caption->setRaycastTarget(false);
 
     GameObject* overlay = ui.fill(tile, QStringLiteral("Overlay"));
@@ -104,10 +107,10 @@ GameObject* buildTile(const UiFactory& ui, GameObject* grid, const QSizeF& cell,
     auto* fill = ui.fill(overlay, QStringLiteral("Fill"))->addComponent<Image>();
     fill->setType(Image::Type::Filled);
     fill->setFillMethod(Image::FillMethod::Radial360);
-    fill->setColor(ui.layout().color("button", QColor(0xE0, 0x9A, 0x1F)));
+    fill->setColor(ui.layout().color("button", SceneStyle::Accent));
     fill->setFillAmount(0.0f);
     auto* percent = ui.fill(overlay, QStringLiteral("Text"))->addComponent<Text>();
-    percent->setFontSize(18);
+    percent->setFontSize(TypeSize::Small);
     percent->setAlignment(TextAnchor::MiddleCenter);
     for (Graphic* graphic : std::initializer_list<Graphic*>{fill, percent})
         graphic->setRaycastTarget(false);
@@ -197,8 +200,8 @@ void buildTournaments(const UiFactory& ui, Profile* profile, GameObject* canvas)
     type->img->setPreserveAspect(true);
     type->img->setRaycastTarget(false);
     auto* caption = ui.fill(prefab, QStringLiteral("txt"))->addComponent<Text>();
-    caption->setColor(ui.layout().color("text", Qt::white));
-    caption->setFontSize(18);
+    caption->setColor(ui.layout().color("text", SceneStyle::Text));
+    caption->setFontSize(TypeSize::Small);
     caption->setAlignment(TextAnchor::LowerCenter);
     caption->setRaycastTarget(false);
     type->txt = caption;
@@ -213,7 +216,7 @@ void buildTournaments(const UiFactory& ui, Profile* profile, GameObject* canvas)
 
 GameObject* buildPanel(const UiFactory& ui, Profile* profile, GameObject* canvas, const QString& name) {
     GameObject* panel = ui.panel(canvas, name)->gameObject();
-    ui.label(panel, QStringLiteral("Title"), 30);
+    ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
     ui.button(panel, QStringLiteral("CloseButton"), closePanel(profile, panel));
     return panel;
 }
@@ -222,15 +225,19 @@ void buildProfilePanel(const UiFactory& ui, Profile* profile, GameObject* panel)
     profile->ProfilePopup = panel;
     profile->profilesettingpic = ui.image(panel, QStringLiteral("profilesettingpic"), Qt::white);
     profile->profilesettingpic2 = ui.image(panel, QStringLiteral("profilesettingpic2"), Qt::white);
-    profile->profilename = ui.label(panel, QStringLiteral("profilename"), 24, TextAnchor::MiddleLeft);
-    profile->profileid = ui.label(panel, QStringLiteral("profileid"), 20, TextAnchor::MiddleLeft);
-    profile->profilewallet = ui.label(panel, QStringLiteral("profilewallet"), 20, TextAnchor::MiddleLeft);
+    profile->profilename =
+        ui.label(panel, QStringLiteral("profilename"), TypeSize::Large, TextAnchor::MiddleLeft);
+    profile->profileid = ui.label(panel, QStringLiteral("profileid"), TypeSize::Body, TextAnchor::MiddleLeft);
+    profile->profilewallet =
+        ui.label(panel, QStringLiteral("profilewallet"), TypeSize::Body, TextAnchor::MiddleLeft);
     profile->entername = ui.input(panel, QStringLiteral("entername"), ContentType::Name);
     profile->EmailAddressInputField =
         ui.input(panel, QStringLiteral("EmailAddressInputField"), ContentType::Standard);
     profile->phonenumber = ui.input(panel, QStringLiteral("phonenumber"), ContentType::Standard);
-    profile->RawardLabel = ui.label(panel, QStringLiteral("RawardLabel"), 18, TextAnchor::UpperLeft);
-    profile->RewardText = ui.label(panel, QStringLiteral("RewardText"), 18, TextAnchor::UpperLeft);
+    profile->RawardLabel =
+        ui.label(panel, QStringLiteral("RawardLabel"), TypeSize::Small, TextAnchor::UpperLeft);
+    profile->RewardText =
+        ui.label(panel, QStringLiteral("RewardText"), TypeSize::Small, TextAnchor::UpperLeft);
     panel->findPath(QStringLiteral("CloseButton"))
         ->getComponent<Button>()
         ->onClick.addListener(call(profile, &Profile::ClickOnCloseProfileBtn));
@@ -238,7 +245,7 @@ void buildProfilePanel(const UiFactory& ui, Profile* profile, GameObject* panel)
 
 void buildGuestPopup(const UiFactory& ui, Profile* profile, GameObject* panel) {
     profile->GuestPopup = panel;
-    ui.label(panel, QStringLiteral("Message"), 22);
+    ui.label(panel, QStringLiteral("Message"), TypeSize::Medium);
     ui.button(panel, QStringLiteral("RegisterButton"), call(profile, &Profile::GuestRegister));
 }
 

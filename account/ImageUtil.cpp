@@ -1,11 +1,12 @@
 #include "account/ImageUtil.h"
 
+#include "account/Log.h"
 #include "account/SpriteManager.h"
 #include "core/Configuration.h"
 #include "core/SharedHttpClient.h"
 #include "engine/Engine.h"
+#include "engine/FieldList.h"
 #include "engine/Image.h"
-#include "engine/Log.h"
 #include "engine/Platform.h"
 #include "net/HttpClient.h"
 
@@ -94,4 +95,9 @@ void ImageUtil::HandleImage(const QString& target, const Sprite& sprite, const Q
     } else if (target != QLatin1String("ticket") && logo_img) {
         logo_img->setActive(false);
     }
+}
+
+void ImageUtil::declareFields(FieldList& fields) {
+    fields.ref("pickerImage", pickerImage);
+    fields.ref("pickerLogo", pickerLogo);
 }

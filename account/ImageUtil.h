@@ -44,6 +44,7 @@ public:
     Ref<GameObject> pickerLogo;
 
 protected:
+    void declareFields(FieldList& fields) override;
     void awake() override;
 
 private:

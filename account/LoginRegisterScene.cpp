@@ -2,8 +2,9 @@
 
 #include "account/AuthManager.h"
 #include "account/OtpManager.h"
-#include "account/SceneLayout.h"
-#include "account/UiFactory.h"
+#include "core/SceneLayout.h"
+#include "core/SceneStyle.h"
+#include "core/UiFactory.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -12,6 +13,8 @@
 
 using Kelvarin::AuthManager;
 using ContentType = InputField::ContentType;
+
+namespace TypeSize = SceneStyle::TypeSize;
 
 namespace {
 
@@ -54,7 +57,7 @@ template <class Handler> std::function<void()> call(AuthManager* auth, Handler h
 }
 
 void buildLogInPanel(const UiFactory& ui, AuthManager* auth, GameObject* panel) {
-    ui.label(panel, QStringLiteral("Title"), 34);
+    ui.label(panel, QStringLiteral("Title"), TypeSize::Headline);
     auth->LogInDetail.LogInPnl = panel;
     auth->loginpanel = panel;
     auth->LogInDetail.MobileInputfield =
@@ -73,7 +76,7 @@ void buildLogInPanel(const UiFactory& ui, AuthManager* auth, GameObject* panel) 
 }
 
 void buildSignUpPanel(const UiFactory& ui, AuthManager* auth, OtpManager* codes, GameObject* panel) {
-    ui.label(panel, QStringLiteral("Title"), 34);
+    ui.label(panel, QStringLiteral("Title"), TypeSize::Headline);
     auto& form = auth->SignUpDetail;
     form.SignUpPnl = panel;
     auth->signuppenal = panel;
@@ -93,7 +96,8 @@ void buildSignUpPanel(const UiFactory& ui, AuthManager* auth, OtpManager* codes,
 
     // The code-entry panel: nothing on this screen opens it, the sign-up sends its code itself.
     GameObject* codePanel =
-        ui.image(panel, QStringLiteral("OtpPanel"), ui.layout().color("panel", Qt::darkGray))->gameObject();
+        ui.image(panel, QStringLiteral("OtpPanel"), ui.layout().color("panel", SceneStyle::Panel))
+            ->gameObject();
     form.OtpPanel = codePanel;
     codes->OtpDetail.MobileInputfield =
         ui.input(codePanel, QStringLiteral("MobileInputfield"), ContentType::IntegerNumber);
@@ -105,7 +109,7 @@ void buildSignUpPanel(const UiFactory& ui, AuthManager* auth, OtpManager* codes,
 
 void buildForgotPanels(const UiFactory& ui, AuthManager* auth, OtpManager* codes, GameObject* mobilePanel,
                        GameObject* codePanel) {
-    ui.label(mobilePanel, QStringLiteral("Title"), 30);
+    ui.label(mobilePanel, QStringLiteral("Title"), TypeSize::Title);
     auth->password_panel = mobilePanel;
     InputField* mobile =
         ui.input(mobilePanel, QStringLiteral("MobileInputfield"), ContentType::IntegerNumber);
@@ -118,9 +122,9 @@ void buildForgotPanels(const UiFactory& ui, AuthManager* auth, OtpManager* codes
             controller->forgotpassword(number->text());
     });
 
-    ui.label(codePanel, QStringLiteral("Title"), 30);
+    ui.label(codePanel, QStringLiteral("Title"), TypeSize::Title);
     auth->otp_panel = codePanel;
-    auth->number_otp = ui.label(codePanel, QStringLiteral("number_otp"), 22);
+    auth->number_otp = ui.label(codePanel, QStringLiteral("number_otp"), TypeSize::Medium);
     auth->OtpTMPInput_Text =
         ui.input(codePanel, QStringLiteral("OtpTMPInput_Text"), ContentType::IntegerNumber);
     auth->password_text = ui.input(codePanel, QStringLiteral("password_text"), ContentType::Password);

@@ -1,5 +1,7 @@
 #include "account/OtpManager.h"
 
+#include "engine/FieldList.h"
+
 namespace {
 void clear(const Ref<InputField>& field) {
     if (field)
@@ -11,4 +13,10 @@ void OtpManager::ClearOTPDetails() {
     clear(ForgotDetial.MobileInputfield);
     clear(OtpDetail.MobileInputfield);
     clear(OtpDetail.OTPCodeInputfield);
+}
+
+void OtpManager::declareFields(FieldList& fields) {
+    fields.ref("OtpDetail.MobileInputfield", OtpDetail.MobileInputfield);
+    fields.ref("OtpDetail.OTPCodeInputfield", OtpDetail.OTPCodeInputfield);
+    fields.ref("ForgotDetial.MobileInputfield", ForgotDetial.MobileInputfield);
 }

@@ -28,6 +28,7 @@ public:
     ForgotDetails ForgotDetial;
 
 protected:
+    void declareFields(FieldList& fields) override;
     void awake() override { s_instance = this; }
 
 private:

@@ -1,6 +1,7 @@
 #include "account/Profile.h"
 
 #include "account/ImageUtil.h"
+#include "account/Log.h"
 #include "account/SpriteManager.h"
 #include "account/Tournamenttypedata.h"
 #include "core/APIManager.h"
@@ -12,8 +13,8 @@
 #include "core/PopUpUtil.h"
 #include "core/SceneLoader.h"
 #include "core/WebRequest.h"
+#include "engine/FieldList.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/PreferenceStore.h"
 #include "engine/RoutineWaits.h"
@@ -456,4 +457,37 @@ void Profile::ClickOnCloseProfileBtn() {
     if (profilepic)
         pictures->profile_image = profilepic->sprite();
     pictures->base64forimgrofile.clear();
+}
+
+void Profile::declareFields(FieldList& fields) {
+    fields.ref("profilepic", profilepic);
+    fields.ref("profilesettingpic", profilesettingpic);
+    fields.ref("profilesettingpic2", profilesettingpic2);
+    fields.ref("wallet", wallet);
+    fields.ref("profilewallet", profilewallet);
+    fields.ref("name", name);
+    fields.ref("profilename", profilename);
+    fields.ref("id", id);
+    fields.ref("profileid", profileid);
+    fields.ref("entername", entername);
+    fields.ref("EmailAddressInputField", EmailAddressInputField);
+    fields.ref("phonenumber", phonenumber);
+    fields.ref("RawardLabel", RawardLabel);
+    fields.ref("RewardText", RewardText);
+    fields.refs("allgames", allgames);
+    fields.refs("rummygames", rummygames);
+    fields.refs("smallgames", smallgames);
+    fields.refs("roulettegames", roulettegames);
+    fields.refs("coingames", coingames);
+    fields.refs("Slotgames", Slotgames);
+    fields.refs("allhistory", allhistory);
+    fields.ref("gridlayoutgroup", gridlayoutgroup);
+    fields.ref("gamecontent", gamecontent);
+    fields.ref("Tournamentprefab", Tournamentprefab);
+    fields.ref("tournamentcontent", tournamentcontent);
+    fields.ref("banner", banner);
+    fields.ref("RefreshWallet", RefreshWallet);
+    fields.ref("UpdateApp", UpdateApp);
+    fields.ref("ProfilePopup", ProfilePopup);
+    fields.ref("GuestPopup", GuestPopup);
 }

@@ -92,6 +92,7 @@ public:
     Ref<GameObject> GuestPopup;
 
 protected:
+    void declareFields(FieldList& fields) override;
     void awake() override;
     void onEnable() override;
     void start() override;

@@ -1,6 +1,7 @@
 #include "account/ProfileManager.h"
 
 #include "core/DeploymentSettings.h"
+#include "engine/FieldList.h"
 #include "engine/Text.h"
 
 void ProfileManager::awake() {
@@ -10,4 +11,8 @@ void ProfileManager::awake() {
 void ProfileManager::start() {
     if (VersionText)
         VersionText->setText(QStringLiteral("Version ") + DeploymentSettings::current().appVersion);
+}
+
+void ProfileManager::declareFields(FieldList& fields) {
+    fields.ref("VersionText", VersionText);
 }

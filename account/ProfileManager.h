@@ -14,6 +14,7 @@ public:
     Ref<Text> VersionText;
 
 protected:
+    void declareFields(FieldList& fields) override;
     void awake() override;
     void start() override;
 };

@@ -1,10 +1,10 @@
 #include "account/SpriteManager.h"
 
 #include "account/ImageUtil.h"
+#include "account/Log.h"
 #include "core/APIManager.h"
 #include "core/Configuration.h"
 #include "core/ContentSystem.h"
-#include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "account/ImageUtil.h"
 #include "core/Configuration.h"
 #include "core/SceneLoader.h"
-#include "engine/ObjectMap.h"
+#include "engine/FieldList.h"
 #include "engine/Platform.h"
 #include "engine/PreferenceStore.h"
 
@@ -41,7 +41,7 @@ void Tournamenttypedata::OnClick() {
         loader->LoadDynamicScene(QStringLiteral("Select_Tournament"));
 }
 
-void Tournamenttypedata::remapReferences(const ObjectMap& copies) {
-    copies.remap(img);
-    copies.remap(txt);
+void Tournamenttypedata::declareFields(FieldList& fields) {
+    fields.ref("img", img);
+    fields.ref("txt", txt);
 }

@@ -25,7 +25,8 @@ public:
     // The type id in decimal.
     QString id;
 
-    void remapReferences(const ObjectMap& copies) override;
+protected:
+    void declareFields(FieldList& fields) override;
 
 private:
     Routine downloadPicture(QString url);

@@ -1,8 +1,8 @@
 #include "core/APIManager.h"
 
 #include "core/Configuration.h"
+#include "core/Log.h"
 #include "core/SharedHttpClient.h"
-#include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "net/HttpClient.h"
 #include "records/CoreRecords.h"

@@ -2,11 +2,13 @@
 
 #include "core/ContentSystem.h"
 #include "core/LoaderScript.h"
+#include "core/Log.h"
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
+#include "engine/FieldList.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/Slider.h"
 
 void AddressableDownload::CheckAndDownload(const QString& scenename) {
     if (ContentSystem::loadUsingLocal()) {
@@ -40,4 +42,9 @@ void AddressableDownload::LoadDynamic(const QString& key) {
         return;
     }
     ContentSystem::openScene(LoaderScript::SceneKey(key));
+}
+
+void AddressableDownload::declareFields(FieldList& fields) {
+    fields.ref("progressBar", progressBar);
+    fields.ref("panel", panel);
 }

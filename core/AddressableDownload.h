@@ -22,4 +22,7 @@ public:
 
     Ref<Slider> progressBar;
     Ref<GameObject> panel;
+
+protected:
+    void declareFields(FieldList& fields) override;
 };

@@ -1,8 +1,8 @@
 #include "core/AddressableUpdater.h"
 
 #include "core/ContentSystem.h"
+#include "core/Log.h"
 #include "engine/ContentCache.h"
-#include "engine/Log.h"
 #include "engine/RoutineWaits.h"
 
 void AddressableUpdater::start() {

@@ -2,9 +2,10 @@
 
 #include "core/AudioUtil.h"
 #include "core/Configuration.h"
+#include "core/Log.h"
 #include "engine/AudioSource.h"
+#include "engine/FieldList.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/ObjectMap.h"
 #include "engine/PreferenceStore.h"
 
@@ -185,7 +186,7 @@ void AudioManager::PlayCarRacingSound() {
     PlayEffect(Car_Racing_source);
 }
 
-void AudioManager::remapReferences(const ObjectMap& copies) {
-    copies.remap(bgAudioSource);
-    copies.remap(planetakeof);
+void AudioManager::declareFields(FieldList& fields) {
+    fields.ref("bgAudioSource", bgAudioSource);
+    fields.ref("planetakeof", planetakeof);
 }

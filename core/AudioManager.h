@@ -81,9 +81,8 @@ public:
     void PlaySlotReelSpin();
     void PlayCarRacingSound();
 
-    void remapReferences(const ObjectMap& copies) override;
-
 protected:
+    void declareFields(FieldList& fields) override;
     void awake() override;
     // Seeds "music" and "sound" with "on" when the store has no value for them.
     void onEnable() override;

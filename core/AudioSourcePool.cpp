@@ -1,8 +1,9 @@
 #include "core/AudioSourcePool.h"
 
+#include "core/Log.h"
 #include "engine/AudioSource.h"
+#include "engine/FieldList.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/ObjectMap.h"
 
 void AudioSourcePool::awake() {
@@ -53,6 +54,6 @@ void AudioSourcePool::ReturnAudioSource(AudioSource* source) {
     source->gameObject()->setActive(false);
 }
 
-void AudioSourcePool::remapReferences(const ObjectMap& copies) {
-    copies.remap(audioSourcePrefab);
+void AudioSourcePool::declareFields(FieldList& fields) {
+    fields.ref("audioSourcePrefab", audioSourcePrefab);
 }

@@ -23,9 +23,8 @@ public:
     // Stops the source and deactivates it.
     void ReturnAudioSource(AudioSource* source);
 
-    void remapReferences(const ObjectMap& copies) override;
-
 protected:
+    void declareFields(FieldList& fields) override;
     // Fills the pool with initialPoolSize inactive copies.
     void awake() override;
     void onDestroy() override;

@@ -1,10 +1,10 @@
 #include "core/AudioUtil.h"
 
 #include "core/AudioManager.h"
+#include "core/Log.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Task.h"
 
 QHash<QString, AudioClip>& AudioUtil::cache() {

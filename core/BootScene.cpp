@@ -4,68 +4,37 @@
 #include "core/DeploymentSettings.h"
 #include "core/LoaderUtil.h"
 #include "core/LoadingManager.h"
-#include "engine/Canvas.h"
+#include "core/SceneLayout.h"
+#include "core/SceneStyle.h"
+#include "core/UiFactory.h"
 #include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 
-namespace {
-
-GameObject* uiObject(const QString& name, GameObject* parent, QVector2D anchorMin, QVector2D anchorMax,
-                     QVector2D position = {}, QVector2D size = {}) {
-    GameObject* object = GameObject::create(name, parent, GameObject::TransformKind::Rect);
-    RectTransform* rect = object->rectTransform();
-    rect->setAnchorMin(anchorMin);
-    rect->setAnchorMax(anchorMax);
-    rect->setAnchoredPosition(position);
-    rect->setSizeDelta(size);
-    return object;
-}
-
-// A bar that shows a value and takes no input.
-Slider* bar(const QString& name, GameObject* parent, float y) {
-    GameObject* object = uiObject(name, parent, {0.2f, 0.0f}, {0.8f, 0.0f}, {0.0f, y}, {0.0f, 18.0f});
-    object->addComponent<Image>()->setColor(QColor(255, 255, 255, 60));
-    GameObject* fill = uiObject(QStringLiteral("Fill"), object, {0.0f, 0.0f}, {1.0f, 1.0f});
-    fill->addComponent<Image>()->setColor(QColor(255, 193, 7));
-    auto* slider = object->addComponent<Slider>();
-    slider->setInteractable(false);
-    slider->setFillRect(fill->rectTransform());
-    slider->setValueWithoutNotify(0.0f);
-    return slider;
-}
-
-} // namespace
+namespace TypeSize = SceneStyle::TypeSize;
 
 void BootScene::Build() {
-    GameObject* canvas =
-        GameObject::create(QStringLiteral("Canvas"), nullptr, GameObject::TransformKind::Rect);
-    canvas->addComponent<Canvas>();
-    uiObject(QStringLiteral("Background"), canvas, {0.0f, 0.0f}, {1.0f, 1.0f})
-        ->addComponent<Image>()
-        ->setColor(QColor(18, 24, 38));
+    // The boot screen opens before any content is there, so it has no scene data: everything is placed here.
+    const SceneLayout noData;
+    const UiFactory ui(noData);
+    GameObject* canvas = ui.canvas(QStringLiteral("Canvas"), SceneStyle::BootBackground);
 
-    auto* title =
-        uiObject(QStringLiteral("Title"), canvas, {0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 60.0f}, {0.0f, 80.0f})
-            ->addComponent<Text>();
+    Text* title = ui.text(
+        ui.node(canvas, QStringLiteral("Title"), {{0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 60.0f}, {0.0f, 80.0f}}),
+        TypeSize::Display);
     title->setText(QStringLiteral("Loading"));
-    title->setFontSize(48);
-    title->setAlignment(TextAnchor::MiddleCenter);
-    title->setColor(Qt::white);
 
-    Slider* cachedBar = bar(QStringLiteral("Slider"), canvas, 60.0f);
+    const auto barAt = [](float y) {
+        return Placement{{0.2f, 0.0f}, {0.8f, 0.0f}, {0.0f, y}, {0.0f, 18.0f}};
+    };
+    Slider* cachedBar = ui.bar(canvas, QStringLiteral("Slider"), barAt(60.0f));
 
     GameObject* panel =
-        uiObject(QStringLiteral("Panel"), canvas, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 80.0f}, {0.0f, 120.0f});
-    Slider* progressBar = bar(QStringLiteral("ProgressBar"), panel, 40.0f);
-    auto* progressText = uiObject(QStringLiteral("ProgressText"), panel, {0.0f, 0.0f}, {1.0f, 0.0f},
-                                  {0.0f, 80.0f}, {0.0f, 40.0f})
-                             ->addComponent<Text>();
-    progressText->setFontSize(24);
-    progressText->setAlignment(TextAnchor::MiddleCenter);
-    progressText->setColor(Qt::white);
+        ui.node(canvas, QStringLiteral("Panel"), {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 80.0f}, {0.0f, 120.0f}});
+    Slider* progressBar = ui.bar(panel, QStringLiteral("ProgressBar"), barAt(40.0f));
+    Text* progressText = ui.text(ui.node(panel, QStringLiteral("ProgressText"),
+                                         {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 80.0f}, {0.0f, 40.0f}}),
+                                 TypeSize::Large);
     panel->setActive(false);
 
     GameObject* controller = GameObject::create(QStringLiteral("LoadingManager"));

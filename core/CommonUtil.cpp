@@ -1,8 +1,8 @@
 #include "core/CommonUtil.h"
 
 #include "core/Configuration.h"
+#include "core/Log.h"
 #include "engine/DecimalNumber.h"
-#include "engine/Log.h"
 #include "engine/NumberFormat.h"
 #include "engine/Platform.h"
 

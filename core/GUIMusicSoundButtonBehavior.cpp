@@ -2,9 +2,9 @@
 
 #include "core/SoundMaster.h"
 #include "engine/Button.h"
+#include "engine/FieldList.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "engine/ObjectMap.h"
 #include "engine/Text.h"
 
 namespace Torvik {
@@ -43,9 +43,9 @@ void GUIMusicSoundButtonBehavior::Refresh() {
         text->setText(on ? textOn : textOff);
 }
 
-void GUIMusicSoundButtonBehavior::remapReferences(const ObjectMap& copies) {
-    copies.remap(iconOnOff);
-    copies.remap(textOnOff);
+void GUIMusicSoundButtonBehavior::declareFields(FieldList& fields) {
+    fields.ref("iconOnOff", iconOnOff);
+    fields.ref("textOnOff", textOnOff);
 }
 
 } // namespace Torvik

@@ -30,9 +30,8 @@ public:
     void Toggle();
     void Refresh();
 
-    void remapReferences(const ObjectMap& copies) override;
-
 protected:
+    void declareFields(FieldList& fields) override;
     void start() override;
 };
 

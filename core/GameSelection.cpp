@@ -1,9 +1,9 @@
 #include "core/GameSelection.h"
 
 #include "core/CommonUtil.h"
+#include "core/Log.h"
 #include "core/SceneLoader.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/SceneManager.h"
 

@@ -1,12 +1,13 @@
 #include "core/GuiController.h"
 
 #include "core/GuiFader_v2.h"
+#include "core/Log.h"
 #include "core/MessageAnswer.h"
 #include "core/PopUpsController.h"
 #include "core/WarningMessController.h"
 #include "core/WindowPlacement.h"
+#include "engine/FieldList.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/ObjectMap.h"
 #include "engine/RectTransform.h"
 #include "engine/Selectable.h"
@@ -202,10 +203,9 @@ WarningMessController* GuiController::ShowMessage(const QString& caption, const 
     return box;
 }
 
-void GuiController::remapReferences(const ObjectMap& copies) {
-    for (Ref<PopUpsController>& prefab : popUpPrefabs)
-        copies.remap(prefab);
-    copies.remap(MessageWindowPrefab);
+void GuiController::declareFields(FieldList& fields) {
+    fields.refs("popUpPrefabs", popUpPrefabs);
+    fields.ref("MessageWindowPrefab", MessageWindowPrefab);
 }
 
 } // namespace Torvik

@@ -62,9 +62,8 @@ public:
     WarningMessController* ShowMessage(const QString& caption, const QString& message, float showTime,
                                        Action completeCallBack);
 
-    void remapReferences(const ObjectMap& copies) override;
-
 protected:
+    void declareFields(FieldList& fields) override;
     void awake() override;
     // Makes the list of open windows.
     virtual void startUp();

@@ -2,8 +2,8 @@
 
 #include "core/SimpleTween.h"
 #include "core/WindowPlacement.h"
+#include "engine/FieldList.h"
 #include "engine/GameObject.h"
-#include "engine/ObjectMap.h"
 #include "engine/RectTransform.h"
 
 namespace Torvik {
@@ -160,10 +160,10 @@ void GuiFader_v2::scale(bool in, const ScaleAnim& anim, EaseAnim ease, Done done
         });
 }
 
-void GuiFader_v2::remapReferences(const ObjectMap& copies) {
-    copies.remap(backGround);
-    copies.remap(guiPanel);
-    copies.remap(guiMask);
+void GuiFader_v2::declareFields(FieldList& fields) {
+    fields.ref("backGround", backGround);
+    fields.ref("guiPanel", guiPanel);
+    fields.ref("guiMask", guiMask);
 }
 
 } // namespace Torvik

@@ -40,7 +40,8 @@ public:
     // end inactive.
     void FadeOut(Done completeCallBack);
 
-    void remapReferences(const ObjectMap& copies) override;
+protected:
+    void declareFields(FieldList& fields) override;
 
 private:
     void initialise();

@@ -1,8 +1,9 @@
 #include "core/InputFieldHandler.h"
 
+#include "core/Log.h"
+#include "engine/FieldList.h"
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
-#include "engine/Log.h"
 #include "engine/ObjectMap.h"
 
 void InputFieldHandler::onSelect() {
@@ -13,6 +14,6 @@ void InputFieldHandler::onDeselect() {
     qCInfo(lcCore).noquote() << "Input field unfocused: " + gameObject()->name();
 }
 
-void InputFieldHandler::remapReferences(const ObjectMap& copies) {
-    copies.remap(inputField);
+void InputFieldHandler::declareFields(FieldList& fields) {
+    fields.ref("inputField", inputField);
 }

@@ -16,5 +16,6 @@ public:
     void onSelect() override;
     void onDeselect() override;
 
-    void remapReferences(const ObjectMap& copies) override;
+protected:
+    void declareFields(FieldList& fields) override;
 };

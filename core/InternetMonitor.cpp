@@ -1,6 +1,6 @@
 #include "core/InternetMonitor.h"
 
-#include "engine/Log.h"
+#include "core/Log.h"
 
 #include <QNetworkInformation>
 

@@ -3,11 +3,12 @@
 #include "core/CommonUtil.h"
 #include "core/ContentSystem.h"
 #include "core/LoadingManager.h"
+#include "core/Log.h"
 #include "engine/ContentCache.h"
+#include "engine/FieldList.h"
 #include "engine/Format.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "engine/Log.h"
 #include "engine/RoutineWaits.h"
 #include "engine/Text.h"
 
@@ -140,4 +141,11 @@ void LoaderScript::LoadDynamic(const QString& scene) {
     if (key == scene)
         qCInfo(lcCore).noquote() << "Name of Load Scene:" << scene;
     ContentSystem::openScene(key);
+}
+
+void LoaderScript::declareFields(FieldList& fields) {
+    fields.ref("Panel", Panel);
+    fields.ref("slider", slider);
+    fields.ref("text", text);
+    fields.refs("AllImages", AllImages);
 }

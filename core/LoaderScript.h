@@ -37,6 +37,7 @@ public:
     std::vector<Ref<Image>> AllImages;
 
 protected:
+    void declareFields(FieldList& fields) override;
     void awake() override;
 
 private:

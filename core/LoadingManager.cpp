@@ -2,10 +2,11 @@
 
 #include "core/Configuration.h"
 #include "core/ContentSystem.h"
+#include "core/Log.h"
 #include "engine/ContentCache.h"
 #include "engine/Engine.h"
+#include "engine/FieldList.h"
 #include "engine/Format.h"
-#include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/RoutineWaits.h"
 #include "engine/SceneManager.h"
@@ -153,4 +154,11 @@ void LoadingManager::LoadSceneSafely(const QString& key) {
             if (load.failed())
                 qCWarning(lcCore).noquote() << QStringLiteral("Failed to load scene: ") + key;
         });
+}
+
+void LoadingManager::declareFields(FieldList& fields) {
+    fields.ref("panel", panel);
+    fields.ref("progressBar", progressBar);
+    fields.ref("progressText", progressText);
+    fields.ref("slider", slider);
 }

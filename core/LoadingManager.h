@@ -35,6 +35,7 @@ public:
     QString packedTogetherGroupLabel{QStringLiteral("Login-Home")};
 
 protected:
+    void declareFields(FieldList& fields) override;
     void awake() override;
     void start() override;
 

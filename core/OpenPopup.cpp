@@ -1,7 +1,8 @@
 #include "core/OpenPopup.h"
 
+#include "core/Log.h"
+#include "engine/FieldList.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Tweens.h"
 
 namespace {
@@ -56,4 +57,8 @@ void OpenPopup::OnCloseObject(GameObject* _Penal) {
             object->transform()->setLocalScale(QVector3D(1, 1, 1));
         }
     });
+}
+
+void OpenPopup::declareFields(FieldList& fields) {
+    fields.ref("Penal", Penal);
 }

@@ -24,6 +24,7 @@ public:
     void OnDisable();
 
 protected:
+    void declareFields(FieldList& fields) override;
     // Becomes the instance; from scale zero, after 0.2 s grows to scale 1 in 0.2 s (back-out).
     void onEnable() override;
     void onDisable() override { OnDisable(); }

@@ -2,6 +2,7 @@
 
 #include "engine/Cloneable.h"
 #include "engine/Listeners.h"
+#include "engine/SliderValue.h"
 
 namespace Torvik {
 
@@ -10,15 +11,15 @@ class PSlider : public Cloneable<PSlider> {
 public:
     Listeners<float> OnValueChanged;
 
-    float FillAmount() const { return m_fillAmount; }
+    float FillAmount() const { return m_fillAmount.value(); }
     // Clamped to 0..1; the listeners hear the new value when it differs.
     virtual void SetFillAmount(float amount);
-    void AddAmount(float addAmount) { SetFillAmount(m_fillAmount + addAmount); }
+    void AddAmount(float addAmount) { SetFillAmount(FillAmount() + addAmount); }
     // Stores the clamped value without telling anyone.
     void SetValueWithoutNotify(float amount);
 
 private:
-    float m_fillAmount = 0.0f;
+    SliderValue m_fillAmount;
 };
 
 } // namespace Torvik

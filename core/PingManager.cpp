@@ -1,7 +1,7 @@
 #include "core/PingManager.h"
 
+#include "engine/FieldList.h"
 #include "engine/GameObject.h"
-#include "engine/ObjectMap.h"
 #include "engine/Text.h"
 
 void PingManager::onEnable() {
@@ -9,6 +9,6 @@ void PingManager::onEnable() {
         text->gameObject()->setActive(false);
 }
 
-void PingManager::remapReferences(const ObjectMap& copies) {
-    copies.remap(pingText);
+void PingManager::declareFields(FieldList& fields) {
+    fields.ref("pingText", pingText);
 }

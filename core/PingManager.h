@@ -14,8 +14,7 @@ public:
     Ref<Text> pingText;
     float pingInterval = 2.0f;
 
-    void remapReferences(const ObjectMap& copies) override;
-
 protected:
+    void declareFields(FieldList& fields) override;
     void onEnable() override;
 };

@@ -1,9 +1,9 @@
 #include "core/PopUpUtil.h"
 
+#include "core/Log.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "engine/Log.h"
 #include "engine/Tweens.h"
 
 GameObject* PopUpUtil::findDimmer() {

@@ -1,7 +1,7 @@
 #include "core/ProgressBarSlider.h"
 
+#include "engine/FieldList.h"
 #include "engine/GameObject.h"
-#include "engine/ObjectMap.h"
 
 #include <cmath>
 
@@ -14,9 +14,9 @@ void ProgressBarSlider::update() {
             picture->setActive(int(i) + 1 <= fullCount);
 }
 
-void ProgressBarSlider::remapReferences(const ObjectMap& copies) {
-    for (Ref<GameObject>& picture : full)
-        copies.remap(picture);
+void ProgressBarSlider::declareFields(FieldList& fields) {
+    PSlider::declareFields(fields);
+    fields.refs("full", full);
 }
 
 } // namespace Torvik

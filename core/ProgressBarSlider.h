@@ -15,9 +15,8 @@ public:
     std::vector<Ref<GameObject>> full;
     int fullCount = 0;
 
-    void remapReferences(const ObjectMap& copies) override;
-
 protected:
+    void declareFields(FieldList& fields) override;
     void update() override;
 };
 

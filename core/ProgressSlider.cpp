@@ -1,8 +1,8 @@
 #include "core/ProgressSlider.h"
 
+#include "engine/FieldList.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "engine/ObjectMap.h"
 #include "engine/RectTransform.h"
 
 namespace Torvik {
@@ -22,12 +22,13 @@ void ProgressSlider::update() {
         p->setActive(value >= minPointerAmount && value <= maxPointerAmount);
 }
 
-void ProgressSlider::remapReferences(const ObjectMap& copies) {
-    copies.remap(left);
-    copies.remap(right);
-    copies.remap(pointer);
-    copies.remap(rtL);
-    copies.remap(rtR);
+void ProgressSlider::declareFields(FieldList& fields) {
+    PSlider::declareFields(fields);
+    fields.ref("left", left);
+    fields.ref("right", right);
+    fields.ref("pointer", pointer);
+    fields.ref("rtL", rtL);
+    fields.ref("rtR", rtR);
 }
 
 } // namespace Torvik

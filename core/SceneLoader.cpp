@@ -4,11 +4,12 @@
 #include "core/GuiController.h"
 #include "core/InternetMonitor.h"
 #include "core/LoadPacer.h"
+#include "core/Log.h"
 #include "core/PSlider.h"
 #include "core/PopUpsController.h"
 #include "engine/Engine.h"
+#include "engine/FieldList.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/ObjectMap.h"
 #include "engine/RoutineWaits.h"
 #include "engine/SceneLoadOperation.h"
@@ -206,9 +207,9 @@ void SceneLoader::HandleInternetRestored() {
     CommonUtil::ShowToast(QStringLiteral("Back To Online!"));
 }
 
-void SceneLoader::remapReferences(const ObjectMap& copies) {
-    copies.remap(LoadGroupPrefab);
-    copies.remap(InternetPenal);
+void SceneLoader::declareFields(FieldList& fields) {
+    fields.ref("LoadGroupPrefab", LoadGroupPrefab);
+    fields.ref("InternetPenal", InternetPenal);
 }
 
 } // namespace Torvik

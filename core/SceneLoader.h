@@ -55,9 +55,8 @@ public:
     void HandleInternetLost();
     void HandleInternetRestored();
 
-    void remapReferences(const ObjectMap& copies) override;
-
 protected:
+    void declareFields(FieldList& fields) override;
     void awake() override;
     void onDestroy() override;
 

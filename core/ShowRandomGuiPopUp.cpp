@@ -2,7 +2,7 @@
 
 #include "core/GuiController.h"
 #include "core/PopUpsController.h"
-#include "engine/ObjectMap.h"
+#include "engine/FieldList.h"
 #include "engine/RandomSource.h"
 
 namespace Torvik {
@@ -15,9 +15,8 @@ void ShowRandomGuiPopUp::ShowRandomPopUp() const {
     gui->ShowPopUp(popUps[std::size_t(index)].get());
 }
 
-void ShowRandomGuiPopUp::remapReferences(const ObjectMap& copies) {
-    for (Ref<PopUpsController>& popup : popUps)
-        copies.remap(popup);
+void ShowRandomGuiPopUp::declareFields(FieldList& fields) {
+    fields.refs("popUps", popUps);
 }
 
 } // namespace Torvik

@@ -15,7 +15,9 @@ public:
     std::vector<Ref<PopUpsController>> popUps;
 
     void ShowRandomPopUp() const;
-    void remapReferences(const ObjectMap& copies) override;
+
+protected:
+    void declareFields(FieldList& fields) override;
 };
 
 } // namespace Torvik

@@ -1,7 +1,7 @@
 #include "core/SimpleSlider.h"
 
+#include "engine/FieldList.h"
 #include "engine/Image.h"
-#include "engine/ObjectMap.h"
 #include "engine/RectTransform.h"
 
 namespace Torvik {
@@ -11,10 +11,11 @@ void SimpleSlider::update() {
         image->setFillAmount(FillAmount());
 }
 
-void SimpleSlider::remapReferences(const ObjectMap& copies) {
-    copies.remap(fillImage);
-    copies.remap(rtL);
-    copies.remap(rtR);
+void SimpleSlider::declareFields(FieldList& fields) {
+    PSlider::declareFields(fields);
+    fields.ref("fillImage", fillImage);
+    fields.ref("rtL", rtL);
+    fields.ref("rtR", rtR);
 }
 
 } // namespace Torvik

@@ -15,9 +15,8 @@ public:
     Ref<RectTransform> rtL;
     Ref<RectTransform> rtR;
 
-    void remapReferences(const ObjectMap& copies) override;
-
 protected:
+    void declareFields(FieldList& fields) override;
     void update() override;
 };
 

@@ -1,7 +1,7 @@
 #include "core/SimpleTween.h"
 
+#include "core/Log.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Time.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "core/SoundMaster.h"
 
 #include "core/Configuration.h"
+#include "core/Log.h"
 #include "core/SimpleTween.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/RoutineWaits.h"
 

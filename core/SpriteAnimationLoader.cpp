@@ -1,7 +1,7 @@
 #include "core/SpriteAnimationLoader.h"
 
+#include "core/Log.h"
 #include "engine/Image.h"
-#include "engine/Log.h"
 #include "engine/RoutineWaits.h"
 
 void SpriteAnimationLoader::start() {

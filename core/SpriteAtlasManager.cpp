@@ -1,7 +1,7 @@
 #include "core/SpriteAtlasManager.h"
 
+#include "engine/FieldList.h"
 #include "engine/Image.h"
-#include "engine/ObjectMap.h"
 #include "engine/SpriteRenderer.h"
 
 void SpriteAtlasManager::onEnable() {
@@ -16,9 +16,7 @@ void SpriteAtlasManager::onDestroy() {
     SpriteAtlasUtil::ClearCache();
 }
 
-void SpriteAtlasManager::remapReferences(const ObjectMap& copies) {
-    for (Ref<Image>& image : targetImages)
-        copies.remap(image);
-    for (Ref<SpriteRenderer>& renderer : targetRenderers)
-        copies.remap(renderer);
+void SpriteAtlasManager::declareFields(FieldList& fields) {
+    fields.refs("targetImages", targetImages);
+    fields.refs("targetRenderers", targetRenderers);
 }

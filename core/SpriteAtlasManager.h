@@ -21,9 +21,8 @@ public:
     std::vector<Sprite> sprite;
     SpriteAtlasUtil::SpriteCache spriteCache;
 
-    void remapReferences(const ObjectMap& copies) override;
-
 protected:
+    void declareFields(FieldList& fields) override;
     void onEnable() override;
     // Clears its cache and the shared one.
     void onDestroy() override;

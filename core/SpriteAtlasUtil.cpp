@@ -1,8 +1,8 @@
 #include "core/SpriteAtlasUtil.h"
 
+#include "core/Log.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "engine/Log.h"
 #include "engine/SpriteRenderer.h"
 
 #include <QMultiHash>

@@ -1,9 +1,9 @@
 #include "core/TabButton.h"
 
 #include "core/TabGroup.h"
+#include "engine/FieldList.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "engine/ObjectMap.h"
 
 void TabButton::awake() {
     m_bg = getComponent<Image>();
@@ -48,8 +48,8 @@ void TabButton::ChangeColor(const QColor& newColor) {
         image->setColor(newColor);
 }
 
-void TabButton::remapReferences(const ObjectMap& copies) {
-    copies.remap(tabGroup);
-    copies.remap(window);
-    copies.remap(m_bg);
+void TabButton::declareFields(FieldList& fields) {
+    fields.ref("tabGroup", tabGroup);
+    fields.ref("window", window);
+    fields.ref("m_bg", m_bg);
 }

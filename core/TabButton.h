@@ -33,9 +33,8 @@ public:
     void Deselect();
     void ChangeColor(const QColor& newColor);
 
-    void remapReferences(const ObjectMap& copies) override;
-
 protected:
+    void declareFields(FieldList& fields) override;
     void awake() override;
     void start() override;
 

@@ -1,7 +1,7 @@
 #include "core/TabGroup.h"
 
 #include "core/TabButton.h"
-#include "engine/ObjectMap.h"
+#include "engine/FieldList.h"
 
 #include <algorithm>
 
@@ -48,8 +48,7 @@ void TabGroup::DeselectTabs() {
     }
 }
 
-void TabGroup::remapReferences(const ObjectMap& copies) {
-    for (Ref<TabButton>& button : tabButtons)
-        copies.remap(button);
-    copies.remap(tab);
+void TabGroup::declareFields(FieldList& fields) {
+    fields.refs("tabButtons", tabButtons);
+    fields.ref("tab", tab);
 }

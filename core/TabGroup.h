@@ -33,5 +33,6 @@ public:
     // No tab selected: every button idle and deselected.
     void DeselectTabs();
 
-    void remapReferences(const ObjectMap& copies) override;
+protected:
+    void declareFields(FieldList& fields) override;
 };

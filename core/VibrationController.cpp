@@ -1,6 +1,6 @@
 #include "core/VibrationController.h"
 
-#include "engine/Log.h"
+#include "core/Log.h"
 #include "engine/Platform.h"
 #include "engine/RoutineWaits.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/PSlider.h"
 #include "core/SoundMaster.h"
-#include "engine/ObjectMap.h"
+#include "engine/FieldList.h"
 #include "engine/Slider.h"
 
 namespace Torvik {
@@ -31,11 +31,11 @@ void VolumeController::start() {
     }
 }
 
-void VolumeController::remapReferences(const ObjectMap& copies) {
-    copies.remap(volumeSlider);
-    copies.remap(musicSlider);
-    copies.remap(volumeTouchSlider);
-    copies.remap(musicVolumeTouchSlider);
+void VolumeController::declareFields(FieldList& fields) {
+    fields.ref("volumeSlider", volumeSlider);
+    fields.ref("musicSlider", musicSlider);
+    fields.ref("volumeTouchSlider", volumeTouchSlider);
+    fields.ref("musicVolumeTouchSlider", musicVolumeTouchSlider);
 }
 
 } // namespace Torvik

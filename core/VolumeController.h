@@ -18,9 +18,8 @@ public:
     Ref<Slider> volumeTouchSlider;
     Ref<Slider> musicVolumeTouchSlider;
 
-    void remapReferences(const ObjectMap& copies) override;
-
 protected:
+    void declareFields(FieldList& fields) override;
     void start() override;
 };
 

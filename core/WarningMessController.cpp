@@ -1,8 +1,8 @@
 #include "core/WarningMessController.h"
 
 #include "engine/Button.h"
+#include "engine/FieldList.h"
 #include "engine/GameObject.h"
-#include "engine/ObjectMap.h"
 #include "engine/Text.h"
 
 namespace Torvik {
@@ -66,12 +66,13 @@ void WarningMessController::SetMessage(const QString& captionText, const QString
         b->gameObject()->setActive(noButtonActive);
 }
 
-void WarningMessController::remapReferences(const ObjectMap& copies) {
-    copies.remap(caption);
-    copies.remap(message);
-    copies.remap(yesButton);
-    copies.remap(noButton);
-    copies.remap(cancelButton);
+void WarningMessController::declareFields(FieldList& fields) {
+    PopUpsController::declareFields(fields);
+    fields.ref("caption", caption);
+    fields.ref("message", message);
+    fields.ref("yesButton", yesButton);
+    fields.ref("noButton", noButton);
+    fields.ref("cancelButton", cancelButton);
 }
 
 } // namespace Torvik

@@ -31,9 +31,8 @@ public:
     void SetMessage(const QString& caption, const QString& message, bool yesButtonActive,
                     bool cancelButtonActive, bool noButtonActive);
 
-    void remapReferences(const ObjectMap& copies) override;
-
 protected:
+    void declareFields(FieldList& fields) override;
     // Wires the buttons' clicks to the answers.
     void awake() override;
 

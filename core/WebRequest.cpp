@@ -1,8 +1,8 @@
 #include "core/WebRequest.h"
 
 #include "core/Configuration.h"
+#include "core/Log.h"
 #include "core/SharedHttpClient.h"
-#include "engine/Log.h"
 #include "net/HttpClient.h"
 
 void WebRequest::send(const QString& url, const FormFields& fields, const QString& what, BodyHandler onBody,

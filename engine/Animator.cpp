@@ -1,7 +1,6 @@
 #include "engine/Animator.h"
 
-#include <QJsonArray>
-
+#include "engine/FieldList.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 
@@ -130,7 +129,7 @@ void Animator::update() {
         enter(state.next, 0.0f);
 }
 
-void Animator::inspect(QJsonObject& state) const {
-    state["state"] = m_current;
-    state["history"] = QJsonArray::fromStringList(m_history);
+void Animator::declareFields(FieldList& fields) {
+    fields.value("state", m_current);
+    fields.value("history", m_history);
 }

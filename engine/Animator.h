@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Cloneable.h"
-#include "engine/Inspectable.h"
 #include "engine/Listeners.h"
 
 #include <QString>
@@ -20,7 +19,7 @@
 // Each frame, while enabled, time runs at speed: the first transition from the current state (or from any
 // state) whose conditions all hold is taken (consuming the triggers it tests); a state that does not loop
 // moves on to its next state, if any, when its length has run.
-class Animator : public Cloneable<Animator>, public Inspectable {
+class Animator : public Cloneable<Animator> {
 public:
     struct Condition {
         enum class Mode { If, IfNot, Greater, Less, Equals, NotEqual };
@@ -60,9 +59,8 @@ public:
 
     Listeners<const QString&> onStateEntered;
 
-    void inspect(QJsonObject& state) const override;
-
 protected:
+    void declareFields(FieldList& fields) override;
     void update() override;
 
 private:

@@ -2,10 +2,11 @@
 
 #include "engine/Log.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QTimer>
 
 #include <cstdio>
 #include <unistd.h>
@@ -15,95 +16,86 @@ namespace {
 constexpr int stallTimeoutMs = 30000;
 } // namespace
 
-BundleFetcher::BundleFetcher(QNetworkAccessManager* network, const QUrl& url, const ContentBundle& bundle,
+BundleFetcher::BundleFetcher(HttpClient* http, const QString& url, const ContentBundle& bundle,
                              const QString& partialPath, const QString& finalPath, QObject* parent)
-    : QObject(parent), m_network(network), m_url(url), m_bundle(bundle), m_finalPath(finalPath),
-      m_partial(partialPath) {}
+    : QObject(parent), m_http(http), m_url(url), m_bundle(bundle), m_partialPath(partialPath),
+      m_finalPath(finalPath) {}
 
 BundleFetcher::~BundleFetcher() {
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply->deleteLater();
-    }
-    if (!m_done) {
-        m_partial.close();
-        m_partial.remove();
-    }
+    cancelCall();
+    if (!m_done)
+        QFile::remove(m_partialPath);
 }
 
 void BundleFetcher::start() {
-    QDir().mkpath(QFileInfo(m_partial.fileName()).absolutePath());
-    if (!m_partial.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        fail(QStringLiteral("cannot write %1: %2").arg(m_partial.fileName(), m_partial.errorString()));
+    if (m_done || !m_http)
         return;
-    }
-    QNetworkRequest request(m_url);
-    request.setTransferTimeout(stallTimeoutMs);
-    m_reply = m_network->get(request);
-    connect(m_reply, &QNetworkReply::readyRead, this, &BundleFetcher::readAvailable);
-    connect(m_reply, &QNetworkReply::finished, this, &BundleFetcher::complete);
+    HttpRequest request;
+    request.url = m_url;
+    request.idleTimeoutMs = stallTimeoutMs;
+    request.onProgress = [this](qint64 received, qint64) { onProgress(received); };
+    m_call = m_http->get(request, [this](const HttpResult& result) { complete(result); });
 }
 
-void BundleFetcher::readAvailable() {
+void BundleFetcher::onProgress(qint64 received) {
     if (m_done)
         return;
-    const QByteArray chunk = m_reply->readAll();
-    if (m_received + chunk.size() > m_bundle.size) {
-        fail(QStringLiteral("bundle %1 is larger than the catalogue says").arg(m_bundle.name));
+    if (received > m_bundle.size) {
+        // Failed from the event loop: the client is still inside this call and its request.
+        QTimer::singleShot(0, this, [this] {
+            fail(QStringLiteral("bundle %1 is larger than the catalogue says").arg(m_bundle.name));
+        });
         return;
     }
-    if (m_partial.write(chunk) != chunk.size()) {
-        fail(QStringLiteral("cannot write %1: %2").arg(m_partial.fileName(), m_partial.errorString()));
-        return;
+    if (received > m_received) {
+        m_received = received;
+        emit progressed(m_received);
     }
-    m_hash.addData(chunk);
-    m_received += chunk.size();
-    emit progressed(m_received);
 }
 
-void BundleFetcher::complete() {
+void BundleFetcher::complete(const HttpResult& result) {
+    m_call = 0;
     if (m_done)
         return;
-    readAvailable();
-    if (m_done)
-        return;
-    QNetworkReply* reply = m_reply;
-    m_reply = nullptr;
-    reply->deleteLater();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError) {
-        fail(QStringLiteral("download of %1 failed: %2").arg(m_bundle.name, reply->errorString()));
+    const int status = result.response.status;
+    if (result.error && result.error->kind != HttpError::Kind::Status) {
+        fail(QStringLiteral("download of %1 failed: %2").arg(m_bundle.name, result.error->message));
         return;
     }
     if (status != 200) {
         fail(QStringLiteral("download of %1 failed with HTTP status %2").arg(m_bundle.name).arg(status));
         return;
     }
-    const QString error = verifyAndMove();
+    const QString error = verifyAndMove(result.response.body);
     if (!error.isEmpty()) {
         fail(error);
         return;
     }
+    m_received = m_bundle.size;
     m_done = true;
     emit finished(QString());
 }
 
-QString BundleFetcher::verifyAndMove() {
-    if (m_received != m_bundle.size)
+QString BundleFetcher::verifyAndMove(const QByteArray& body) {
+    if (body.size() > m_bundle.size)
+        return QStringLiteral("bundle %1 is larger than the catalogue says").arg(m_bundle.name);
+    if (body.size() != m_bundle.size)
         return QStringLiteral("bundle %1 is truncated: %2 of %3 bytes")
             .arg(m_bundle.name)
-            .arg(m_received)
+            .arg(body.size())
             .arg(m_bundle.size);
-    if (m_hash.result().toHex() != m_bundle.sha256)
+    if (QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex() != m_bundle.sha256)
         return QStringLiteral("bundle %1 does not match its SHA-256").arg(m_bundle.name);
+    QDir().mkpath(QFileInfo(m_partialPath).absolutePath());
+    QFile partial(m_partialPath);
     // On disk before it gets its name, so a crash never leaves a bundle file with missing bytes.
-    if (!m_partial.flush() || ::fsync(m_partial.handle()) != 0)
-        return QStringLiteral("cannot write %1").arg(m_partial.fileName());
-    m_partial.close();
+    if (!partial.open(QIODevice::WriteOnly | QIODevice::Truncate) || partial.write(body) != body.size() ||
+        !partial.flush() || ::fsync(partial.handle()) != 0)
+        return QStringLiteral("cannot write %1: %2").arg(m_partialPath, partial.errorString());
+    partial.close();
     QDir().mkpath(QFileInfo(m_finalPath).absolutePath());
     // rename() replaces an older file of the same name in one step.
-    if (std::rename(QFile::encodeName(m_partial.fileName()).constData(),
+    if (std::rename(QFile::encodeName(m_partialPath).constData(),
                     QFile::encodeName(m_finalPath).constData()) != 0)
         return QStringLiteral("cannot move bundle %1 into the cache").arg(m_bundle.name);
     return {};
@@ -113,14 +105,14 @@ void BundleFetcher::fail(const QString& error) {
     if (m_done)
         return;
     m_done = true;
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply->deleteLater();
-        m_reply = nullptr;
-    }
-    m_partial.close();
-    m_partial.remove();
+    cancelCall();
+    QFile::remove(m_partialPath);
     qCWarning(lcEngine).noquote() << "Content:" << error;
     emit finished(error);
+}
+
+void BundleFetcher::cancelCall() {
+    if (m_call && m_http)
+        m_http->cancel(m_call);
+    m_call = 0;
 }

@@ -1,24 +1,19 @@
 #pragma once
 
 #include "engine/ContentCatalog.h"
+#include "net/HttpClient.h"
 
-#include <QCryptographicHash>
-#include <QFile>
 #include <QObject>
 #include <QPointer>
-#include <QUrl>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-
-// Downloads one bundle into a partial file, checks its size and SHA-256 against the catalogue, and only
-// then moves it to its place in the cache. A failed, broken or truncated download leaves nothing behind;
-// a reply longer than the catalogue's size is cut off at once.
+// Downloads one bundle, checks its size and SHA-256 against the catalogue, writes it into a partial file
+// and only then moves it to its place in the cache. A failed, broken or truncated download leaves nothing
+// behind; a reply longer than the catalogue's size is cut off as soon as it shows.
 class BundleFetcher : public QObject {
     Q_OBJECT
 
 public:
-    BundleFetcher(QNetworkAccessManager* network, const QUrl& url, const ContentBundle& bundle,
+    BundleFetcher(HttpClient* http, const QString& url, const ContentBundle& bundle,
                   const QString& partialPath, const QString& finalPath, QObject* parent = nullptr);
     ~BundleFetcher() override;
 
@@ -34,18 +29,18 @@ signals:
     void finished(const QString& error);
 
 private:
-    void readAvailable();
-    void complete();
-    QString verifyAndMove();
+    void onProgress(qint64 received);
+    void complete(const HttpResult& result);
+    QString verifyAndMove(const QByteArray& body);
     void fail(const QString& error);
+    void cancelCall();
 
-    QNetworkAccessManager* m_network;
-    QUrl m_url;
+    QPointer<HttpClient> m_http;
+    QString m_url;
     ContentBundle m_bundle;
+    QString m_partialPath;
     QString m_finalPath;
-    QFile m_partial;
-    QCryptographicHash m_hash{QCryptographicHash::Sha256};
-    QPointer<QNetworkReply> m_reply;
+    HttpClient::CallId m_call{0};
     qint64 m_received{0};
     bool m_done{false};
 };

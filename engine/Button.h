@@ -1,16 +1,13 @@
 #pragma once
 
 #include "engine/Cloneable.h"
-#include "engine/Inspectable.h"
 #include "engine/Listeners.h"
 #include "engine/Selectable.h"
 
 // A widget that calls its click listeners when a player presses and releases it while it is interactable.
-class Button : public Cloneable<Button, Selectable>, public IPointerClickHandler, public Inspectable {
+class Button : public Cloneable<Button, Selectable>, public IPointerClickHandler {
 public:
     Listeners<> onClick;
-
-    void inspect(QJsonObject& state) const override;
 
 protected:
     void onPointerClick(PointerEventData& event) override;

@@ -1,5 +1,7 @@
 #include "engine/CanvasGroup.h"
 
+#include "engine/FieldList.h"
+
 #include <algorithm>
 
 void CanvasGroup::setAlpha(float alpha) {
@@ -31,8 +33,8 @@ bool CanvasGroup::allowsRaycasts(const GameObject* object) {
     return allGroupsAllow(object, [](const CanvasGroup& group) { return group.blocksRaycasts(); });
 }
 
-void CanvasGroup::inspect(QJsonObject& state) const {
-    state["alpha"] = double(m_alpha);
-    state["interactable"] = m_interactable;
-    state["blocksRaycasts"] = m_blocksRaycasts;
+void CanvasGroup::declareFields(FieldList& fields) {
+    fields.value("alpha", m_alpha);
+    fields.value("interactable", m_interactable);
+    fields.value("blocksRaycasts", m_blocksRaycasts);
 }

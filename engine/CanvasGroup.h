@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/Cloneable.h"
-#include "engine/Inspectable.h"
 
 // Settings for a whole subtree of a canvas: its alpha multiplies into everything drawn below it, and it can
 // make the selectables below it not interactable or let pointer events pass through them. Groups nest:
 // alphas multiply, and interactable / blocksRaycasts must hold in every group up to the first one that
 // ignores its parents.
-class CanvasGroup : public Cloneable<CanvasGroup>, public Inspectable {
+class CanvasGroup : public Cloneable<CanvasGroup> {
 public:
     // 0 to 1; values outside are clamped.
     float alpha() const { return m_alpha; }
@@ -26,7 +25,8 @@ public:
     // Whether they let object's graphics be hit.
     static bool allowsRaycasts(const GameObject* object);
 
-    void inspect(QJsonObject& state) const override;
+protected:
+    void declareFields(FieldList& fields) override;
 
 private:
     float m_alpha = 1.0f;

@@ -1,6 +1,7 @@
 #include "engine/Component.h"
 
 #include "engine/Engine.h"
+#include "engine/FieldList.h"
 #include "engine/GuardedCall.h"
 #include "engine/RoutineScheduler.h"
 
@@ -25,7 +26,21 @@ bool Component::isActiveAndEnabled() const {
     return m_enabled && m_gameObject->activeInHierarchy();
 }
 
-void Component::remapReferences(const ObjectMap&) {}
+void Component::remapReferences(const ObjectMap& copies) {
+    FieldList fields(copies);
+    declareFields(fields);
+    onCopied(copies);
+}
+
+void Component::dumpFields(QJsonObject& state) const {
+    FieldList fields(state);
+    // The dump only reads the fields; declaring them needs them writable for the remap.
+    const_cast<Component*>(this)->declareFields(fields);
+}
+
+void Component::declareFields(FieldList&) {}
+
+void Component::onCopied(const ObjectMap&) {}
 
 void Component::onApplicationPause(bool) {}
 

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+class QJsonObject;
+
 // A behaviour attached to a game object. Game code derives from Cloneable<MyComponent> (which supplies
 // clone()) and overrides the lifecycle methods it needs.
 //
@@ -62,14 +64,22 @@ public:
     // A new, unattached copy of this component's settings, for instantiate(). Derive from Cloneable<T> to
     // get one from the copy constructor.
     virtual std::unique_ptr<Component> clone() const = 0;
-    // Called on each copy made by instantiate(), before any lifecycle call, to point references into the
-    // copied subtree at the copies. The default does nothing.
-    virtual void remapReferences(const ObjectMap& copies);
+    // Called on each copy made by instantiate(), before any lifecycle call: points the declared references
+    // into the copied subtree at the copies, then gives onCopied().
+    void remapReferences(const ObjectMap& copies);
+    // The declared references and values, for the object tree dump (TreeDump).
+    void dumpFields(QJsonObject& state) const;
 
 protected:
     Component() = default;
     // Copies the enabled flag only: a copy starts unattached, not awoken and without routines.
     Component(const Component& other) : Object(other), m_enabled(other.m_enabled) {}
+
+    // The one list of the component's references and of the state it shows in the dump (see FieldList.h).
+    // An override declares its base class's fields first.
+    virtual void declareFields(FieldList& fields);
+    // For a copy that must do more than remap its declared references.
+    virtual void onCopied(const ObjectMap& copies);
 
     virtual void awake() {}
     virtual void onEnable() {}

@@ -2,13 +2,12 @@
 
 #include "engine/BundleFetcher.h"
 #include "engine/Log.h"
+#include "net/HttpClient.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QResource>
 #include <QSaveFile>
 #include <QTimer>
@@ -59,7 +58,7 @@ struct ContentCache::Download {
 
 ContentCache::ContentCache(const QUrl& contentHost, const QString& cacheFolder, QObject* parent)
     : QObject(parent), m_host(contentHost.adjusted(QUrl::StripTrailingSlash)), m_folder(cacheFolder),
-      m_network(new QNetworkAccessManager(this)) {
+      m_http(new HttpClient(this)) {
     // Whatever a killed process left half-downloaded.
     QDir(m_folder + QStringLiteral("/partial")).removeRecursively();
 }
@@ -230,26 +229,40 @@ void ContentCache::whenCatalogReady(CatalogWaiter waiter) {
     });
 }
 
-void ContentCache::fetchCatalog(std::function<void(const QByteArray& body, const QString& error)> done) {
-    QNetworkRequest request(QUrl(m_host.toString() + QStringLiteral("/catalog.json")));
-    request.setTransferTimeout(stallTimeoutMs);
-    QNetworkReply* reply = m_network->get(request);
-    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received) {
-        if (received > maxCatalogBytes)
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done)] {
-        reply->deleteLater();
-        const QByteArray body = reply->readAll();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() != QNetworkReply::NoError)
-            done({}, QStringLiteral("catalogue download failed: ") + reply->errorString());
+void ContentCache::fetchCatalog(CatalogFetched done) {
+    // Ended by the reply or by the size check, whichever comes first.
+    struct Fetch {
+        HttpClient::CallId call{0};
+        CatalogFetched done;
+        void finish(const QByteArray& body, const QString& error) {
+            if (done)
+                std::exchange(done, {})(body, error);
+        }
+    };
+    auto fetch = std::make_shared<Fetch>();
+    fetch->done = std::move(done);
+    HttpRequest request;
+    request.url = m_host.toString() + QStringLiteral("/catalog.json");
+    request.idleTimeoutMs = stallTimeoutMs;
+    request.onProgress = [this, fetch](qint64 received, qint64) {
+        if (received <= maxCatalogBytes)
+            return;
+        // Cut off from the event loop: the client is still inside this call and its request.
+        QTimer::singleShot(0, this, [this, fetch] {
+            m_http->cancel(fetch->call);
+            fetch->finish({}, QStringLiteral("catalogue too large"));
+        });
+    };
+    fetch->call = m_http->get(request, [fetch](const HttpResult& result) {
+        const int status = result.response.status;
+        if (result.error && result.error->kind != HttpError::Kind::Status)
+            fetch->finish({}, QStringLiteral("catalogue download failed: ") + result.error->message);
         else if (status != 200)
-            done({}, QStringLiteral("catalogue download failed with HTTP status %1").arg(status));
-        else if (body.size() > maxCatalogBytes)
-            done({}, QStringLiteral("catalogue too large"));
+            fetch->finish({}, QStringLiteral("catalogue download failed with HTTP status %1").arg(status));
+        else if (result.response.body.size() > maxCatalogBytes)
+            fetch->finish({}, QStringLiteral("catalogue too large"));
         else
-            done(body, {});
+            fetch->finish(result.response.body, {});
     });
 }
 
@@ -319,9 +332,9 @@ void ContentCache::runDownload(const std::shared_ptr<ContentOperation>& op,
 BundleFetcher* ContentCache::fetcherFor(const ContentBundle& bundle) {
     if (BundleFetcher* running = m_fetchers.value(bundle.name))
         return running;
-    const QUrl url(m_host.toString() + QLatin1Char('/') + bundle.name + QStringLiteral(".rcc"));
+    const QString url = m_host.toString() + QLatin1Char('/') + bundle.name + QStringLiteral(".rcc");
     auto* fetcher = new BundleFetcher(
-        m_network, url, bundle, m_folder + QStringLiteral("/partial/") + bundle.name + QStringLiteral(".rcc"),
+        m_http, url, bundle, m_folder + QStringLiteral("/partial/") + bundle.name + QStringLiteral(".rcc"),
         bundlePath(bundle.name), this);
     m_fetchers.insert(bundle.name, fetcher);
     // Connected before any request's own handler, so the cache knows the bundle when they hear of it.

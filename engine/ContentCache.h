@@ -12,7 +12,7 @@
 #include <optional>
 
 class BundleFetcher;
-class QNetworkAccessManager;
+class HttpClient;
 
 // The downloadable content on this device: the content host's catalogue, the bundles downloaded into the
 // cache folder, and their mounting. The host serves "<host>/catalog.json" and "<host>/<bundle>.rcc"; the
@@ -68,7 +68,8 @@ private:
     std::shared_ptr<ContentOperation> withBundles(const QString& keyOrLabel, BundlesTask task);
     void loadCachedCatalog();
     void whenCatalogReady(CatalogWaiter waiter);
-    void fetchCatalog(std::function<void(const QByteArray& body, const QString& error)> done);
+    using CatalogFetched = std::function<void(const QByteArray& body, const QString& error)>;
+    void fetchCatalog(CatalogFetched done);
     bool adoptCatalog(const QByteArray& json, QString* error);
     void removeStaleBundles();
     void runDownload(const std::shared_ptr<ContentOperation>& op, const QList<ContentBundle>& bundles);
@@ -80,7 +81,7 @@ private:
 
     QUrl m_host;
     QString m_folder;
-    QNetworkAccessManager* m_network;
+    HttpClient* m_http;
     bool m_localContent{false};
     std::optional<ContentCatalog> m_catalog;
     QList<CatalogWaiter> m_catalogWaiters;

@@ -1,50 +1,69 @@
 #include "engine/ContentCatalog.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "net/JsonReader.h"
+
 #include <QRegularExpression>
 #include <QSet>
 
 namespace {
 
+using Json = nlohmann::ordered_json;
+
 // Exactly representable in a double, so a JSON number up to this is a whole byte count.
 constexpr double largestSize = 9007199254740992.0;
 
-bool readStrings(const QJsonValue& value, QStringList& out) {
-    if (value.isUndefined())
+QString text(const Json& value) {
+    return value.is_string() ? QString::fromStdString(value.get_ref<const std::string&>()) : QString();
+}
+
+const Json* member(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+bool readStrings(const Json* value, QStringList& out) {
+    if (!value)
         return true;
-    if (!value.isArray())
+    if (!value->is_array())
         return false;
-    for (const QJsonValue& item : value.toArray()) {
-        if (!item.isString() || item.toString().isEmpty())
+    for (const Json& item : *value) {
+        if (!item.is_string() || item.get_ref<const std::string&>().empty())
             return false;
-        out.append(item.toString());
+        out.append(text(item));
     }
     return true;
 }
 
-std::optional<ContentBundle> readBundle(const QJsonValue& value, QString* error) {
+// A whole, non-negative byte count, or -1.
+qint64 readSize(const Json* value) {
+    if (!value || !value->is_number())
+        return -1;
+    const double size = value->get<double>();
+    return size >= 0 && size <= largestSize && size == double(qint64(size)) ? qint64(size) : -1;
+}
+
+std::optional<ContentBundle> readBundle(const Json& value, QString* error) {
     static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
-    const QJsonObject o = value.toObject();
     ContentBundle b;
-    b.name = o.value("name").toString();
-    if (!value.isObject() || !ContentCatalog::isValidBundleName(b.name)) {
+    if (value.is_object())
+        if (const Json* name = member(value, "name"))
+            b.name = text(*name);
+    if (!value.is_object() || !ContentCatalog::isValidBundleName(b.name)) {
         *error = QStringLiteral("bundle without a valid name");
         return std::nullopt;
     }
-    const double size = o.value("size").toDouble(-1);
-    if (!o.value("size").isDouble() || size < 0 || size > largestSize || size != double(qint64(size))) {
+    b.size = readSize(member(value, "size"));
+    if (b.size < 0) {
         *error = QStringLiteral("bundle %1 has no valid size").arg(b.name);
         return std::nullopt;
     }
-    b.size = qint64(size);
-    b.sha256 = o.value("sha256").toString().toLower().toLatin1();
+    if (const Json* sha = member(value, "sha256"))
+        b.sha256 = text(*sha).toLower().toLatin1();
     if (!hex.match(QString::fromLatin1(b.sha256)).hasMatch()) {
         *error = QStringLiteral("bundle %1 has no valid sha256").arg(b.name);
         return std::nullopt;
     }
-    if (!readStrings(o.value("keys"), b.keys) || !readStrings(o.value("labels"), b.labels)) {
+    if (!readStrings(member(value, "keys"), b.keys) || !readStrings(member(value, "labels"), b.labels)) {
         *error = QStringLiteral("bundle %1 has bad keys or labels").arg(b.name);
         return std::nullopt;
     }
@@ -63,20 +82,19 @@ std::optional<ContentCatalog> ContentCatalog::parse(const QByteArray& json, QStr
     QString ignored;
     if (!error)
         error = &ignored;
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
-    if (!doc.isObject()) {
+    const std::optional<Json> doc = JsonReader::parse(json.constData(), std::size_t(json.size()));
+    if (!doc || !doc->is_object()) {
         *error = QStringLiteral("catalogue is not a JSON object");
         return std::nullopt;
     }
-    const QJsonValue bundles = doc.object().value("bundles");
-    if (!bundles.isArray()) {
+    const Json* bundles = member(*doc, "bundles");
+    if (!bundles || !bundles->is_array()) {
         *error = QStringLiteral("catalogue has no bundle list");
         return std::nullopt;
     }
     ContentCatalog catalog;
     QSet<QString> names;
-    for (const QJsonValue& value : bundles.toArray()) {
+    for (const Json& value : *bundles) {
         auto bundle = readBundle(value, error);
         if (!bundle)
             return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/FieldList.h"
 #include "engine/Image.h"
 #include "engine/ObjectMap.h"
 #include "engine/RectTransform.h"
@@ -142,9 +143,17 @@ void Dropdown::hide() {
     m_blocker = nullptr;
 }
 
-void Dropdown::remapReferences(const ObjectMap& copies) {
-    Selectable::remapReferences(copies);
-    copies.remap(m_captionText);
+void Dropdown::declareFields(FieldList& fields) {
+    Selectable::declareFields(fields);
+    fields.ref("captionText", m_captionText);
+    fields.value("value", m_value);
+    fields.value("option", [this] {
+        return m_value < int(m_options.size()) ? std::optional(m_options[std::size_t(m_value)].text)
+                                               : std::nullopt;
+    });
+}
+
+void Dropdown::onCopied(const ObjectMap& copies) {
     // A copy starts closed: an open list copied with the object goes.
     if (GameObject* list = copies.map(m_list.get()); list && list != m_list.get())
         destroy(list);
@@ -165,11 +174,4 @@ void Dropdown::onDisable() {
 void Dropdown::onPointerClick(PointerEventData&) {
     if (isInteractable())
         show();
-}
-
-void Dropdown::inspect(QJsonObject& state) const {
-    state["value"] = m_value;
-    if (m_value < int(m_options.size()))
-        state["option"] = m_options[std::size_t(m_value)].text;
-    state["interactable"] = isInteractable();
 }

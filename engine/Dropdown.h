@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Cloneable.h"
-#include "engine/Inspectable.h"
 #include "engine/Listeners.h"
 #include "engine/Selectable.h"
 #include "engine/Sprite.h"
@@ -16,7 +15,7 @@
 // A choice among options. Its caption shows the chosen option; a click opens a list under it, drawn over
 // everything ("Dropdown List", with one button "Item i: text" per option) with a screen-wide "Blocker"
 // behind it; picking an item chooses it and closes the list, a click on the blocker only closes it.
-class Dropdown : public Cloneable<Dropdown, Selectable>, public IPointerClickHandler, public Inspectable {
+class Dropdown : public Cloneable<Dropdown, Selectable>, public IPointerClickHandler {
 public:
     struct OptionData {
         QString text;
@@ -46,11 +45,9 @@ public:
 
     Listeners<int> onValueChanged;
 
-    void remapReferences(const ObjectMap& copies) override;
-
-    void inspect(QJsonObject& state) const override;
-
 protected:
+    void declareFields(FieldList& fields) override;
+    void onCopied(const ObjectMap& copies) override;
     void onEnable() override;
     void onDisable() override;
     void onPointerClick(PointerEventData& event) override;

@@ -3,6 +3,7 @@
 // Forward declarations of the engine core, so headers can name each other without including.
 class Component;
 class Engine;
+class FieldList;
 class GameObject;
 class Object;
 class ObjectMap;

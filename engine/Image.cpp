@@ -1,5 +1,6 @@
 #include "engine/Image.h"
 
+#include "engine/FieldList.h"
 #include "engine/RectTransform.h"
 
 #include <QPainter>
@@ -88,9 +89,9 @@ void Image::paint(QPainter& painter, const QRectF& rect) {
         painter.restore();
 }
 
-void Image::inspect(QJsonObject& state) const {
-    if (!m_sprite.isNull())
-        state["sprite"] = m_sprite.name();
-    if (m_type == Type::Filled)
-        state["fillAmount"] = double(m_fillAmount);
+void Image::declareFields(FieldList& fields) {
+    fields.value("sprite",
+                 [this] { return m_sprite.isNull() ? std::nullopt : std::optional(m_sprite.name()); });
+    fields.value("fillAmount",
+                 [this] { return m_type == Type::Filled ? std::optional(m_fillAmount) : std::nullopt; });
 }

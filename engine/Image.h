@@ -2,12 +2,11 @@
 
 #include "engine/Cloneable.h"
 #include "engine/Graphic.h"
-#include "engine/Inspectable.h"
 #include "engine/Sprite.h"
 
 // A picture in a canvas rectangle, multiplied by the colour; without a sprite, a plain rectangle of the
 // colour. Filled images show only fillAmount of the picture, cut horizontally, vertically or as a pie.
-class Image : public Cloneable<Image, Graphic>, public Inspectable {
+class Image : public Cloneable<Image, Graphic> {
 public:
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -38,7 +37,8 @@ public:
 
     void paint(QPainter& painter, const QRectF& rect) override;
 
-    void inspect(QJsonObject& state) const override;
+protected:
+    void declareFields(FieldList& fields) override;
 
 private:
     QRectF pictureRect(const QRectF& rect) const;

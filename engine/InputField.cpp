@@ -1,7 +1,7 @@
 #include "engine/InputField.h"
 
 #include "engine/EventSystem.h"
-#include "engine/ObjectMap.h"
+#include "engine/FieldList.h"
 
 #include <Qt>
 
@@ -146,10 +146,13 @@ void InputField::forceLabelUpdate() {
         placeholder->setEnabled(m_text.isEmpty());
 }
 
-void InputField::remapReferences(const ObjectMap& copies) {
-    Selectable::remapReferences(copies);
-    copies.remap(m_textComponent);
-    copies.remap(m_placeholder);
+void InputField::declareFields(FieldList& fields) {
+    Selectable::declareFields(fields);
+    fields.ref("textComponent", m_textComponent);
+    fields.ref("placeholder", m_placeholder);
+    // The masked text for a password: secrets stay out of the dump.
+    fields.value("text", [this] { return displayedText(); });
+    fields.value("focused", m_focused);
 }
 
 void InputField::onEnable() {
@@ -221,10 +224,4 @@ void InputField::endEdit() {
     m_focused = false;
     forceLabelUpdate();
     onEndEdit.invoke(m_text);
-}
-
-void InputField::inspect(QJsonObject& state) const {
-    state["text"] = displayedText();
-    state["focused"] = m_focused;
-    state["interactable"] = isInteractable();
 }

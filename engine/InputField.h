@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Cloneable.h"
-#include "engine/Inspectable.h"
 #include "engine/Listeners.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
@@ -13,7 +12,7 @@
 // ends the edit. Ending the edit, by those keys, by selecting something else or by disabling the field,
 // calls onEndEdit. Its text component shows the text (masked with '*' for Password and Pin), its
 // placeholder shows while the text is empty.
-class InputField : public Cloneable<InputField, Selectable>, public IKeyInputHandler, public Inspectable {
+class InputField : public Cloneable<InputField, Selectable>, public IKeyInputHandler {
 public:
     enum class ContentType {
         Standard,      // any character
@@ -56,11 +55,8 @@ public:
     // The character to append to text for a typed ch, or a null QChar when the content type refuses it.
     static QChar validate(ContentType type, const QString& text, QChar ch);
 
-    void remapReferences(const ObjectMap& copies) override;
-
-    void inspect(QJsonObject& state) const override;
-
 protected:
+    void declareFields(FieldList& fields) override;
     void onEnable() override;
     void onDisable() override;
     void lateUpdate() override;

@@ -1,16 +1,3 @@
 #include "engine/Log.h"
 
 Q_LOGGING_CATEGORY(lcEngine, "engine")
-Q_LOGGING_CATEGORY(lcNet, "net")
-Q_LOGGING_CATEGORY(lcRecords, "records")
-Q_LOGGING_CATEGORY(lcCore, "core")
-Q_LOGGING_CATEGORY(lcAccount, "account")
-Q_LOGGING_CATEGORY(lcWallet, "wallet")
-Q_LOGGING_CATEGORY(lcRummy, "rummy")
-Q_LOGGING_CATEGORY(lcRoundTables, "roundtables")
-Q_LOGGING_CATEGORY(lcCardTables, "cardtables")
-Q_LOGGING_CATEGORY(lcSlotKit, "slotkit")
-Q_LOGGING_CATEGORY(lcSlots, "slots")
-Q_LOGGING_CATEGORY(lcRoulette, "roulette")
-Q_LOGGING_CATEGORY(lcCrash, "crash")
-Q_LOGGING_CATEGORY(lcLudo, "ludo")

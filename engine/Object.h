@@ -33,6 +33,10 @@ public:
     // Keeps the root of object's tree when a scene is loaded.
     static void dontDestroyOnLoad(GameObject* object);
 
+    // Expires when the object is deleted, like a Ref<T> to it: for code below the engine (net/) that guards
+    // its callbacks with a weak pointer.
+    std::weak_ptr<const void> lifeToken() const { return m_life; }
+
 protected:
     Object() = default;
     // A copy is a different object: it gets its own lifetime.

@@ -5,8 +5,8 @@
 
 #include <unordered_map>
 
-// Originals to copies, for one instantiate() call. Components receive it in remapReferences() to point
-// their references into the copied subtree at the copies; references to anything outside stay as they are.
+// Originals to copies, for one instantiate() call. A copy's declared references (FieldList) are pointed
+// through it at the copies; references to anything outside the copied subtree stay as they are.
 class ObjectMap {
 public:
     // The copy of original when it lies in the copied subtree, otherwise original itself.

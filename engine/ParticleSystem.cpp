@@ -1,5 +1,6 @@
 #include "engine/ParticleSystem.h"
 
+#include "engine/FieldList.h"
 #include "engine/ProceduralArt.h"
 #include "engine/RandomSource.h"
 #include "engine/Time.h"
@@ -99,6 +100,6 @@ void ParticleSystem::render(QPainter& painter, const ScreenProjection& projectio
     painter.setOpacity(opacity);
 }
 
-void ParticleSystem::inspect(QJsonObject& state) const {
-    state["playing"] = m_playing;
+void ParticleSystem::declareFields(FieldList& fields) {
+    fields.value("playing", m_playing);
 }

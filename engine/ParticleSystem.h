@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Cloneable.h"
-#include "engine/Inspectable.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
 
@@ -14,7 +13,7 @@
 // axis, falling with gravity and fading out over their lifetime. They live in the object's local space
 // (moving the object moves them). Sizes and speeds are in world units (pixels under a canvas). Randomness
 // comes from RandomSource::shared().
-class ParticleSystem : public Cloneable<ParticleSystem, Renderer>, public Inspectable {
+class ParticleSystem : public Cloneable<ParticleSystem, Renderer> {
 public:
     struct Settings {
         float duration = 5.0f; // seconds of emission per cycle
@@ -52,9 +51,8 @@ public:
 
     void render(QPainter& painter, const ScreenProjection& projection) override;
 
-    void inspect(QJsonObject& state) const override;
-
 protected:
+    void declareFields(FieldList& fields) override;
     void awake() override;
     void update() override;
 

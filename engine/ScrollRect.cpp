@@ -1,8 +1,6 @@
 #include "engine/ScrollRect.h"
 
-#include <QJsonArray>
-
-#include "engine/ObjectMap.h"
+#include "engine/FieldList.h"
 #include "engine/RectTransformUtility.h"
 
 #include <algorithm>
@@ -20,9 +18,10 @@ RectTransform* ScrollRect::viewport() const {
     return m_viewport ? m_viewport.get() : rectTransform();
 }
 
-void ScrollRect::remapReferences(const ObjectMap& copies) {
-    copies.remap(m_content);
-    copies.remap(m_viewport);
+void ScrollRect::declareFields(FieldList& fields) {
+    fields.ref("content", m_content);
+    fields.ref("viewport", m_viewport);
+    fields.value("normalizedPosition", [this] { return normalizedPosition(); });
 }
 
 QRectF ScrollRect::contentBounds() const {
@@ -132,9 +131,4 @@ void ScrollRect::onDrag(PointerEventData& event) {
 
 void ScrollRect::onEndDrag(PointerEventData&) {
     m_dragging = false;
-}
-
-void ScrollRect::inspect(QJsonObject& state) const {
-    const QVector2D position = normalizedPosition();
-    state["normalizedPosition"] = QJsonArray{double(position.x()), double(position.y())};
 }

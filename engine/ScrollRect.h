@@ -2,7 +2,6 @@
 
 #include "engine/Cloneable.h"
 #include "engine/EventHandlers.h"
-#include "engine/Inspectable.h"
 #include "engine/RectTransform.h"
 #include "engine/Ref.h"
 
@@ -15,8 +14,7 @@
 class ScrollRect : public Cloneable<ScrollRect>,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler,
-                   public Inspectable {
+                   public IEndDragHandler {
 public:
     RectTransform* content() const { return m_content.get(); }
     void setContent(RectTransform* content) { m_content = content; }
@@ -35,11 +33,8 @@ public:
     float verticalNormalizedPosition() const { return normalizedPosition().y(); }
     void setVerticalNormalizedPosition(float position);
 
-    void remapReferences(const ObjectMap& copies) override;
-
-    void inspect(QJsonObject& state) const override;
-
 protected:
+    void declareFields(FieldList& fields) override;
     void lateUpdate() override;
     void onBeginDrag(PointerEventData& event) override;
     void onDrag(PointerEventData& event) override;

@@ -2,7 +2,7 @@
 
 #include "engine/CanvasGroup.h"
 #include "engine/EventSystem.h"
-#include "engine/ObjectMap.h"
+#include "engine/FieldList.h"
 
 Selectable::Selectable(const Selectable& other)
     : Component(other), IPointerDownHandler(other), IPointerUpHandler(other), IPointerEnterHandler(other),
@@ -36,8 +36,9 @@ void Selectable::select() {
         events->setSelectedGameObject(gameObject());
 }
 
-void Selectable::remapReferences(const ObjectMap& copies) {
-    copies.remap(m_targetGraphic);
+void Selectable::declareFields(FieldList& fields) {
+    fields.ref("targetGraphic", m_targetGraphic);
+    fields.value("interactable", [this] { return isInteractable(); });
 }
 
 void Selectable::awake() {

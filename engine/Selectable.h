@@ -41,9 +41,8 @@ public:
     // Makes this the selected object of the EventSystem.
     void select();
 
-    void remapReferences(const ObjectMap& copies) override;
-
 protected:
+    void declareFields(FieldList& fields) override;
     Selectable() = default;
     Selectable(const Selectable& other);
 

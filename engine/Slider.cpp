@@ -1,6 +1,6 @@
 #include "engine/Slider.h"
 
-#include "engine/ObjectMap.h"
+#include "engine/FieldList.h"
 #include "engine/RectTransform.h"
 #include "engine/RectTransformUtility.h"
 
@@ -8,14 +8,14 @@
 #include <cmath>
 
 void Slider::setMinValue(float value) {
-    m_min = value;
-    set(m_value, true);
+    m_value.setRange(value, m_value.maxValue());
+    set(m_value.value(), true);
     updateVisuals();
 }
 
 void Slider::setMaxValue(float value) {
-    m_max = value;
-    set(m_value, true);
+    m_value.setRange(m_value.minValue(), value);
+    set(m_value.value(), true);
     updateVisuals();
 }
 
@@ -27,19 +27,13 @@ void Slider::setValueWithoutNotify(float value) {
     set(value, false);
 }
 
-float Slider::normalizedValue() const {
-    if (m_max == m_min)
-        return 0.0f;
-    return std::clamp((m_value - m_min) / (m_max - m_min), 0.0f, 1.0f);
-}
-
 void Slider::setNormalizedValue(float fraction) {
-    setValue(m_min + (m_max - m_min) * fraction);
+    setValue(m_value.atFraction(fraction));
 }
 
 void Slider::setWholeNumbers(bool whole) {
-    m_wholeNumbers = whole;
-    set(m_value, true);
+    m_value.setWholeNumbers(whole);
+    set(m_value.value(), true);
 }
 
 void Slider::setDirection(Direction direction) {
@@ -57,10 +51,11 @@ void Slider::setHandleRect(RectTransform* rect) {
     updateVisuals();
 }
 
-void Slider::remapReferences(const ObjectMap& copies) {
-    Selectable::remapReferences(copies);
-    copies.remap(m_fillRect);
-    copies.remap(m_handleRect);
+void Slider::declareFields(FieldList& fields) {
+    Selectable::declareFields(fields);
+    fields.ref("fillRect", m_fillRect);
+    fields.ref("handleRect", m_handleRect);
+    fields.value("value", [this] { return double(m_value.value()); });
 }
 
 void Slider::onEnable() {
@@ -79,21 +74,12 @@ void Slider::onDrag(PointerEventData& event) {
         follow(event);
 }
 
-float Slider::clamped(float value) const {
-    const float low = std::min(m_min, m_max);
-    const float high = std::max(m_min, m_max);
-    value = std::clamp(value, low, high);
-    return m_wholeNumbers ? std::round(value) : value;
-}
-
 void Slider::set(float value, bool notify) {
-    value = clamped(value);
-    if (value == m_value)
+    if (!m_value.set(value))
         return;
-    m_value = value;
     updateVisuals();
     if (notify)
-        onValueChanged.invoke(m_value);
+        onValueChanged.invoke(m_value.value());
 }
 
 void Slider::follow(const PointerEventData& event) {
@@ -131,9 +117,4 @@ void Slider::updateVisuals() {
         handle->setAnchorMin(low);
         handle->setAnchorMax(high);
     }
-}
-
-void Slider::inspect(QJsonObject& state) const {
-    state["value"] = double(m_value);
-    state["interactable"] = isInteractable();
 }

@@ -1,30 +1,30 @@
 #pragma once
 
 #include "engine/Cloneable.h"
-#include "engine/Inspectable.h"
 #include "engine/Listeners.h"
 #include "engine/RectTransform.h"
 #include "engine/Selectable.h"
+#include "engine/SliderValue.h"
 
 // A value between minValue and maxValue that a player sets by pressing or dragging along the slider's
 // rectangle. The fill rectangle stretches from the start edge to the value, the handle sits at the value
 // (both through their anchors, inside their parents).
-class Slider : public Cloneable<Slider, Selectable>, public IDragHandler, public Inspectable {
+class Slider : public Cloneable<Slider, Selectable>, public IDragHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-    float minValue() const { return m_min; }
+    float minValue() const { return m_value.minValue(); }
     void setMinValue(float value);
-    float maxValue() const { return m_max; }
+    float maxValue() const { return m_value.maxValue(); }
     void setMaxValue(float value);
     // Clamped to the range (and rounded with wholeNumbers); calls onValueChanged when it changes.
-    float value() const { return m_value; }
+    float value() const { return m_value.value(); }
     void setValue(float value);
     void setValueWithoutNotify(float value);
     // The value as a fraction of the range, 0 to 1.
-    float normalizedValue() const;
+    float normalizedValue() const { return m_value.normalized(); }
     void setNormalizedValue(float fraction);
-    bool wholeNumbers() const { return m_wholeNumbers; }
+    bool wholeNumbers() const { return m_value.wholeNumbers(); }
     void setWholeNumbers(bool whole);
     Direction direction() const { return m_direction; }
     void setDirection(Direction direction);
@@ -35,18 +35,14 @@ public:
 
     Listeners<float> onValueChanged;
 
-    void remapReferences(const ObjectMap& copies) override;
-
-    void inspect(QJsonObject& state) const override;
-
 protected:
+    void declareFields(FieldList& fields) override;
     void onEnable() override;
     void onPointerDown(PointerEventData& event) override;
     void onDrag(PointerEventData& event) override;
 
 private:
     void set(float value, bool notify);
-    float clamped(float value) const;
     void updateVisuals();
     void follow(const PointerEventData& event);
     bool horizontal() const {
@@ -56,10 +52,7 @@ private:
         return m_direction == Direction::RightToLeft || m_direction == Direction::TopToBottom;
     }
 
-    float m_min = 0.0f;
-    float m_max = 1.0f;
-    float m_value = 0.0f;
-    bool m_wholeNumbers = false;
+    SliderValue m_value;
     Direction m_direction = Direction::LeftToRight;
     Ref<RectTransform> m_fillRect;
     Ref<RectTransform> m_handleRect;

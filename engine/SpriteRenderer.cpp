@@ -1,5 +1,6 @@
 #include "engine/SpriteRenderer.h"
 
+#include "engine/FieldList.h"
 #include "engine/Transform.h"
 
 #include <QPainter>
@@ -57,8 +58,8 @@ void SpriteRenderer::render(QPainter& painter, const ScreenProjection& projectio
     painter.setWorldTransform(saved);
 }
 
-void SpriteRenderer::inspect(QJsonObject& state) const {
-    if (!m_sprite.isNull())
-        state["sprite"] = m_sprite.name();
-    state["sortingOrder"] = sortingOrder();
+void SpriteRenderer::declareFields(FieldList& fields) {
+    fields.value("sprite",
+                 [this] { return m_sprite.isNull() ? std::nullopt : std::optional(m_sprite.name()); });
+    fields.value("sortingOrder", [this] { return sortingOrder(); });
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Cloneable.h"
-#include "engine/Inspectable.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
 
@@ -10,7 +9,7 @@
 
 // A sprite in the world: a quad of the sprite's size in world units (pixels / pixelsPerUnit), centred on the
 // object in its x-y plane, multiplied by the colour.
-class SpriteRenderer : public Cloneable<SpriteRenderer, Renderer>, public Inspectable {
+class SpriteRenderer : public Cloneable<SpriteRenderer, Renderer> {
 public:
     const Sprite& sprite() const { return m_sprite; }
     void setSprite(const Sprite& sprite) { m_sprite = sprite; }
@@ -29,7 +28,8 @@ public:
 
     void render(QPainter& painter, const ScreenProjection& projection) override;
 
-    void inspect(QJsonObject& state) const override;
+protected:
+    void declareFields(FieldList& fields) override;
 
 private:
     Sprite m_sprite;

@@ -1,5 +1,6 @@
 #include "engine/Text.h"
 
+#include "engine/FieldList.h"
 #include "engine/RichText.h"
 #include "engine/Time.h"
 
@@ -218,6 +219,6 @@ void Text::paint(QPainter& painter, const QRectF& rect) {
     painter.setOpacity(opacity);
 }
 
-void Text::inspect(QJsonObject& state) const {
-    state["text"] = m_text;
+void Text::declareFields(FieldList& fields) {
+    fields.value("text", m_text);
 }

@@ -2,7 +2,6 @@
 
 #include "engine/Cloneable.h"
 #include "engine/Graphic.h"
-#include "engine/Inspectable.h"
 #include "engine/TextAnchor.h"
 
 #include <QSizeF>
@@ -14,7 +13,7 @@ class QTextLayout;
 
 // A label: text in a font size and colour, aligned in its rectangle, wrapped at the rectangle's width, with
 // the rich-text tags of RichText when richText is on. Lines that do not fit the height overflow it.
-class Text : public Cloneable<Text, Graphic>, public Inspectable {
+class Text : public Cloneable<Text, Graphic> {
 public:
     enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
@@ -55,7 +54,8 @@ public:
 
     void paint(QPainter& painter, const QRectF& rect) override;
 
-    void inspect(QJsonObject& state) const override;
+protected:
+    void declareFields(FieldList& fields) override;
 
 private:
     struct Layout;

@@ -1,6 +1,6 @@
 #include "engine/Toggle.h"
 
-#include "engine/ObjectMap.h"
+#include "engine/FieldList.h"
 #include "engine/ToggleGroup.h"
 
 void Toggle::setIsOn(bool on) {
@@ -27,10 +27,11 @@ void Toggle::setGroup(ToggleGroup* group) {
     }
 }
 
-void Toggle::remapReferences(const ObjectMap& copies) {
-    Selectable::remapReferences(copies);
-    copies.remap(m_graphic);
-    copies.remap(m_group);
+void Toggle::declareFields(FieldList& fields) {
+    Selectable::declareFields(fields);
+    fields.ref("graphic", m_graphic);
+    fields.ref("group", m_group);
+    fields.value("isOn", m_isOn);
 }
 
 void Toggle::onEnable() {
@@ -77,9 +78,4 @@ void Toggle::set(bool on, bool notify) {
 void Toggle::showGraphic() {
     if (Graphic* graphic = m_graphic.get())
         graphic->setTint(m_isOn ? QColor(255, 255, 255) : QColor(255, 255, 255, 0));
-}
-
-void Toggle::inspect(QJsonObject& state) const {
-    state["isOn"] = m_isOn;
-    state["interactable"] = isInteractable();
 }

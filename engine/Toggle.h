@@ -1,14 +1,13 @@
 #pragma once
 
 #include "engine/Cloneable.h"
-#include "engine/Inspectable.h"
 #include "engine/Listeners.h"
 #include "engine/Selectable.h"
 #include "engine/ToggleGroup.h"
 
 // An on/off switch: a click flips it (within a group that does not allow switching off, a click on the
 // toggle that is on does nothing). Its graphic (a checkmark) shows while it is on.
-class Toggle : public Cloneable<Toggle, Selectable>, public IPointerClickHandler, public Inspectable {
+class Toggle : public Cloneable<Toggle, Selectable>, public IPointerClickHandler {
 public:
     bool isOn() const { return m_isOn; }
     // Calls onValueChanged when the value changes. In a group, turning one on turns the others off; the
@@ -22,11 +21,8 @@ public:
 
     Listeners<bool> onValueChanged;
 
-    void remapReferences(const ObjectMap& copies) override;
-
-    void inspect(QJsonObject& state) const override;
-
 protected:
+    void declareFields(FieldList& fields) override;
     void onEnable() override;
     void onDisable() override;
     void onPointerClick(PointerEventData& event) override;

@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Inspectable.h"
 
 #include <cxxabi.h>
 
@@ -31,8 +30,7 @@ QJsonObject TreeDump::object(const GameObject& object) {
         state["type"] = typeName(*component);
         if (!component->enabled())
             state["enabled"] = false;
-        if (const auto* inspectable = dynamic_cast<const Inspectable*>(component))
-            inspectable->inspect(state);
+        component->dumpFields(state);
         components.append(state);
     }
     json["components"] = components;

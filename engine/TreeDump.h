@@ -7,7 +7,7 @@
 #include <QString>
 
 // The object tree as JSON: per object its "name", "active" (its own flag), "components" (each with its
-// "type" and, for Inspectable ones, their state) and "children".
+// "type", "enabled": false when disabled, and its declared fields, see FieldList.h) and "children".
 class TreeDump {
 public:
     static QJsonObject object(const GameObject& object);

@@ -1,8 +1,8 @@
 #include "ludo/LudoTable.h"
 
-#include "engine/Log.h"
 #include "engine/RandomSource.h"
 #include "ludo/BattleResult.h"
+#include "ludo/Log.h"
 #include "ludo/LudoPreferences.h"
 #include "ludo/LudoRules.h"
 #include "ludo/LudoTableListener.h"

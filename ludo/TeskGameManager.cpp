@@ -1,7 +1,7 @@
 #include "ludo/TeskGameManager.h"
 
 #include "engine/Format.h"
-#include "engine/Log.h"
+#include "ludo/Log.h"
 
 #include <initializer_list>
 #include <utility>

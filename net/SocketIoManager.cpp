@@ -56,6 +56,7 @@ SocketIoManager::SocketIoManager(const QString& url, SocketIoOptions options, QO
 }
 
 SocketIoManager::~SocketIoManager() {
+    m_skipReconnect = true;
     dropTransport();
 }
 
@@ -199,6 +200,9 @@ void SocketIoManager::onMessage(QByteArrayView payload) {
     if (found == m_sockets.end() || !found->second->isActive()) {
         qCWarning(lcSocketIo, "dropped a packet for namespace %s, which is not joined",
                   qPrintable(packet->nsp));
+        // A confirmation that came after we gave up: leave, so the server does not keep that socket.
+        if (packet->type == SocketIoPacket::Type::Connect)
+            sendPacket({SocketIoPacket::Type::Disconnect, packet->nsp, -1, nullptr});
         return;
     }
     found->second->onPacket(*packet);
@@ -258,8 +262,14 @@ void SocketIoManager::dropTransport() {
     WebSocketClient* ws = std::exchange(m_ws, nullptr);
     ws->disconnect(this);
     if (m_state == State::Open && m_skipReconnect) {
-        // Closed on purpose: let the close handshake finish before the client goes.
+        // Closed on purpose: let the close handshake finish before the client goes, even when the manager
+        // is deleted right after close(); a server that never answers is cut off after its ping timeout.
+        ws->setParent(nullptr);
         connect(ws, &WebSocketClient::closed, ws, &QObject::deleteLater);
+        QTimer::singleShot(m_pingTimeoutMs, ws, [ws] {
+            ws->abort();
+            ws->deleteLater();
+        });
         ws->close();
     } else {
         ws->abort();

@@ -18,8 +18,9 @@ class SocketIoSocket;
 // One Socket.IO connection: Engine.IO v4 over a websocket (ws or wss), heartbeats, and namespace sockets
 // multiplexed on it. Reconnects with the reference client's backoff after a lost connection; a namespace
 // that the server disconnects is not rejoined, and once no namespace is active the connection closes for
-// good. Malformed frames are logged and dropped. From inside its own signals and handlers, destroy the
-// manager with deleteLater().
+// good. Malformed frames are logged and dropped. Deleting the manager closes its connection (the websocket
+// close handshake finishes on its own) and calls no handler; from inside its own signals and handlers,
+// destroy it with deleteLater().
 class SocketIoManager : public QObject {
     Q_OBJECT
 

@@ -19,6 +19,14 @@ struct SocketIoOptions {
     double randomizationFactor{0.5};
     // Opening the connection (up to the server's handshake) fails after this long.
     int timeoutMs{20000};
+    // A namespace whose CONNECT the server has not confirmed after this long fails with connect_error and
+    // drops its buffered emits; 0 waits for ever.
+    int namespaceTimeoutMs{10000};
+    // Emits kept while a namespace is not connected; past this many an emit is refused and logged.
+    int maxBufferedEmits{100};
+    // An ack not answered after this long reports nullopt, so a bet that the server never confirmed is
+    // reported failed; emitWithAck may give its own timeout (0: wait until the socket disconnects).
+    int ackTimeoutMs{10000};
     // Extra query parameters of the handshake, in order.
     std::vector<std::pair<QString, QString>> query;
     // Sent with every namespace CONNECT when not null.

@@ -6,10 +6,15 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 Q_DECLARE_LOGGING_CATEGORY(lcSocketIo)
 
 SocketIoSocket::SocketIoSocket(SocketIoManager* manager, const QString& nsp)
-    : QObject(manager), m_manager(manager), m_nsp(nsp) {}
+    : QObject(manager), m_manager(manager), m_nsp(nsp), m_namespaceTimer(new QTimer(this)) {
+    m_namespaceTimer->setSingleShot(true);
+    connect(m_namespaceTimer, &QTimer::timeout, this, &SocketIoSocket::onNamespaceTimeout);
+}
 
 void SocketIoSocket::open() {
     if (m_connected)
@@ -36,27 +41,37 @@ void SocketIoSocket::close() {
         m_manager->socketInactive();
 }
 
-void SocketIoSocket::on(const QString& event, Handler handler) {
-    m_handlers[event].push_back(std::make_shared<Handler>(std::move(handler)));
+void SocketIoSocket::on(const QString& event, Owner owner, Handler handler) {
+    auto& registrations = m_handlers[event];
+    // Owners come and go with scenes: forget the gone ones so rare events do not collect them.
+    std::erase_if(registrations, [](const auto& r) { return r->owner.expired(); });
+    registrations.push_back(
+        std::make_shared<Registration>(Registration{std::move(owner), std::move(handler)}));
 }
 
 void SocketIoSocket::off(const QString& event) {
     m_handlers.erase(event);
 }
 
-void SocketIoSocket::emitEvent(const QString& event, const nlohmann::ordered_json& arg) {
-    send(SocketIoPacket::encodeEvent(m_nsp, -1, event, std::span(&arg, 1)));
+bool SocketIoSocket::emitEvent(const QString& event, const nlohmann::ordered_json& arg) {
+    return send(SocketIoPacket::encodeEvent(m_nsp, -1, event, std::span(&arg, 1)));
 }
 
-void SocketIoSocket::emitArgs(const QString& event, const Args& args) {
-    send(SocketIoPacket::encodeEvent(m_nsp, -1, event, args));
+bool SocketIoSocket::emitArgs(const QString& event, const Args& args) {
+    return send(SocketIoPacket::encodeEvent(m_nsp, -1, event, args));
 }
 
-void SocketIoSocket::emitWithAck(const QString& event, const Args& args, AckCallback callback,
-                                 int timeoutMs) {
-    const qint64 id = m_nextAckId++;
-    PendingAck pending{std::move(callback), nullptr};
-    if (timeoutMs > 0) {
+bool SocketIoSocket::emitWithAck(const QString& event, const Args& args, Owner owner, AckCallback callback,
+                                 std::optional<int> timeoutMs) {
+    const qint64 id = m_nextAckId;
+    PendingAck pending{std::move(owner), std::move(callback), nullptr};
+    if (!send(SocketIoPacket::encodeEvent(m_nsp, id, event, args))) {
+        answer(pending, std::nullopt);
+        return false;
+    }
+    ++m_nextAckId;
+    const int timeout = timeoutMs.value_or(m_manager->options().ackTimeoutMs);
+    if (timeout > 0) {
         pending.timer = new QTimer(this);
         pending.timer->setSingleShot(true);
         connect(pending.timer, &QTimer::timeout, this, [this, id] {
@@ -65,21 +80,26 @@ void SocketIoSocket::emitWithAck(const QString& event, const Args& args, AckCall
                 return;
             PendingAck expired = std::move(found->second);
             m_acks.erase(found);
-            expired.timer->deleteLater();
-            if (expired.callback)
-                expired.callback(std::nullopt);
+            answer(expired, std::nullopt);
         });
-        pending.timer->start(timeoutMs);
+        pending.timer->start(timeout);
     }
     m_acks.emplace(id, std::move(pending));
-    send(SocketIoPacket::encodeEvent(m_nsp, id, event, args));
+    return true;
 }
 
-void SocketIoSocket::send(const QByteArray& packet) {
-    if (m_connected)
+bool SocketIoSocket::send(const QByteArray& packet) {
+    if (m_connected) {
         m_manager->sendEncoded(packet);
-    else
-        m_sendBuffer.push_back(packet);
+        return true;
+    }
+    if (qsizetype(m_sendBuffer.size()) >= m_manager->options().maxBufferedEmits) {
+        qCWarning(lcSocketIo, "refused an emit on %s: %lld emits already wait for the connection",
+                  qPrintable(m_nsp), qlonglong(m_sendBuffer.size()));
+        return false;
+    }
+    m_sendBuffer.push_back(packet);
+    return true;
 }
 
 void SocketIoSocket::onManagerOpen() {
@@ -87,9 +107,12 @@ void SocketIoSocket::onManagerOpen() {
         return;
     const nlohmann::ordered_json& auth = m_manager->options().auth;
     m_manager->sendPacket({SocketIoPacket::Type::Connect, m_nsp, -1, auth.is_object() ? auth : nullptr});
+    if (m_manager->options().namespaceTimeoutMs > 0)
+        m_namespaceTimer->start(m_manager->options().namespaceTimeoutMs);
 }
 
 void SocketIoSocket::onManagerClose(const QString& reason) {
+    m_namespaceTimer->stop();
     if (!m_connected)
         return;
     m_connected = false;
@@ -117,6 +140,7 @@ void SocketIoSocket::onPacket(SocketIoPacket& packet) {
             qCWarning(lcSocketIo, "dropped a CONNECT for %s without a session id", qPrintable(m_nsp));
             return;
         }
+        m_namespaceTimer->stop();
         m_id = QString::fromStdString(sid.get<std::string>());
         const bool already = m_connected;
         m_connected = true;
@@ -134,12 +158,7 @@ void SocketIoSocket::onPacket(SocketIoPacket& packet) {
         return;
     }
     case SocketIoPacket::Type::ConnectError:
-        becomeInactive();
-        emit connectError(packet.data);
-        if (self)
-            dispatch(QStringLiteral("connect_error"), {packet.data});
-        if (self)
-            m_manager->socketInactive();
+        failConnect(packet.data);
         return;
     case SocketIoPacket::Type::Event: {
         if (!m_connected) {
@@ -162,15 +181,11 @@ void SocketIoSocket::onPacket(SocketIoPacket& packet) {
         }
         PendingAck pending = std::move(found->second);
         m_acks.erase(found);
-        if (pending.timer)
-            pending.timer->deleteLater();
-        if (pending.callback) {
-            Args args;
-            args.reserve(packet.data.size());
-            for (auto& arg : packet.data)
-                args.push_back(std::move(arg));
-            pending.callback(args);
-        }
+        Args args;
+        args.reserve(packet.data.size());
+        for (auto& arg : packet.data)
+            args.push_back(std::move(arg));
+        answer(pending, args);
         return;
     }
     case SocketIoPacket::Type::Disconnect: {
@@ -191,15 +206,18 @@ void SocketIoSocket::dispatch(const QString& event, const Args& args) {
     const auto found = m_handlers.find(event);
     if (found == m_handlers.end())
         return;
+    std::erase_if(found->second, [](const auto& r) { return r->owner.expired(); });
     if (found->second.size() == 1) {
-        const std::shared_ptr<Handler> handler = found->second.front();
-        (*handler)(args);
+        const std::shared_ptr<Registration> registration = found->second.front();
+        registration->handler(args);
         return;
     }
-    const std::vector<std::shared_ptr<Handler>> handlers = found->second;
+    const std::vector<std::shared_ptr<Registration>> registrations = found->second;
     QPointer<SocketIoSocket> self(this);
-    for (const auto& handler : handlers) {
-        (*handler)(args);
+    // A handler may end another one's owner.
+    for (const auto& registration : registrations) {
+        if (!registration->owner.expired())
+            registration->handler(args);
         if (!self)
             return;
     }
@@ -209,6 +227,7 @@ void SocketIoSocket::becomeInactive() {
     m_active = false;
     m_connected = false;
     m_id.clear();
+    m_namespaceTimer->stop();
     failPendingAcks();
 }
 
@@ -222,10 +241,36 @@ void SocketIoSocket::disconnectedBy(const QString& reason) {
 void SocketIoSocket::failPendingAcks() {
     std::map<qint64, PendingAck> pending = std::move(m_acks);
     m_acks.clear();
-    for (auto& [id, ack] : pending) {
-        if (ack.timer)
-            ack.timer->deleteLater();
-        if (ack.callback)
-            ack.callback(std::nullopt);
-    }
+    for (auto& [id, ack] : pending)
+        answer(ack, std::nullopt);
+}
+
+void SocketIoSocket::failConnect(const nlohmann::ordered_json& error) {
+    QPointer<SocketIoSocket> self(this);
+    becomeInactive();
+    if (self)
+        emit connectError(error);
+    if (self)
+        dispatch(QStringLiteral("connect_error"), {error});
+    if (self)
+        m_manager->socketInactive();
+}
+
+void SocketIoSocket::onNamespaceTimeout() {
+    if (!m_active || m_connected)
+        return;
+    const QString message = QStringLiteral("namespace %1 was not confirmed within %2 ms")
+                                .arg(m_nsp)
+                                .arg(m_manager->options().namespaceTimeoutMs);
+    qCWarning(lcSocketIo, "%s; dropped %lld buffered emits", qPrintable(message),
+              qlonglong(m_sendBuffer.size()));
+    m_sendBuffer.clear();
+    failConnect(nlohmann::ordered_json{{"message", message.toStdString()}});
+}
+
+void SocketIoSocket::answer(PendingAck& ack, const std::optional<Args>& args) {
+    if (ack.timer)
+        ack.timer->deleteLater();
+    if (ack.callback && !ack.owner.expired())
+        ack.callback(args);
 }

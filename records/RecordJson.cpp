@@ -1,6 +1,6 @@
 #include "records/RecordJson.h"
 
-#include "engine/Log.h"
+#include "records/Log.h"
 
 #include <charconv>
 #include <cmath>

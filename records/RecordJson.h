@@ -9,6 +9,8 @@
 // Text members accept numbers and booleans (servers send ids and amounts either way); number members
 // accept numeric text. A null QString serialises as null, as an unset text field of a payload should.
 
+#include "net/JsonReader.h"
+
 #include <QString>
 #include <nlohmann/json.hpp>
 
@@ -61,13 +63,13 @@ template <typename T> void read(const Json& j, const char* key, T& out) {
 }
 
 template <typename T> std::optional<T> parse(const std::string& text) {
-    Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    const std::optional<Json> j = JsonReader::parse(text.data(), text.size());
+    if (!j || !j->is_object()) {
         warnMismatch("(reply)", "not a JSON object");
         return std::nullopt;
     }
     try {
-        return j.get<T>();
+        return j->get<T>();
     } catch (const Json::exception& e) {
         warnMismatch("(reply)", e.what());
         return std::nullopt;

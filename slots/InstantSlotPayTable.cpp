@@ -2,9 +2,6 @@
 
 #include "slots/SlotData.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
-
 namespace {
 constexpr int largestMultiplier = 1000000;
 }
@@ -30,19 +27,19 @@ std::optional<InstantSlotPayTable> InstantSlotPayTable::fromJson(const QByteArra
         return std::nullopt;
 
     InstantSlotPayTable table;
-    table.symbolCount = root->value(QLatin1String("symbolCount")).toInt();
-    table.maxLines = root->value(QLatin1String("maxLines")).toInt(table.maxLines);
+    table.symbolCount = SlotData::intValue(*root, "symbolCount");
+    table.maxLines = SlotData::intValue(*root, "maxLines", table.maxLines);
     if (table.symbolCount < 1)
         return fail(QStringLiteral("no symbol pictures"));
     if (table.maxLines < 0)
         return fail(QStringLiteral("maxLines below 0"));
-    const QJsonArray rows = root->value(QLatin1String("symbols")).toArray();
-    for (int i = 0; i < rows.size(); ++i) {
-        const QJsonObject object = rows.at(i).toObject();
+    const SlotData::Json& rows = SlotData::arrayValue(*root, "symbols");
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const SlotData::Json& object = rows[std::size_t(i)];
         SlotCombinationCalculation::Symbol row;
-        row.ImageIndex = object.value(QLatin1String("ImageIndex")).toInt(-1);
-        row.Combination = object.value(QLatin1String("Combination")).toInt();
-        row.Multiplier = object.value(QLatin1String("Multiplier")).toInt(-1);
+        row.ImageIndex = SlotData::intValue(object, "ImageIndex", -1);
+        row.Combination = SlotData::intValue(object, "Combination");
+        row.Multiplier = SlotData::intValue(object, "Multiplier", -1);
         if (row.ImageIndex < 0 || row.ImageIndex >= table.symbolCount)
             return fail(QStringLiteral("symbol row %1 names no symbol picture").arg(i));
         if (row.Combination < 3)

@@ -2,9 +2,6 @@
 
 #include "slots/SlotData.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
-
 namespace {
 constexpr int layoutCount = 8;
 
@@ -43,9 +40,8 @@ std::optional<SlotLayoutTable> SlotLayoutTable::fromJson(const QByteArray& json,
         return std::nullopt;
 
     std::vector<std::optional<SlotLayout>> found(layoutCount);
-    for (const QJsonValue& entry : root->value(QLatin1String("layouts")).toArray()) {
-        const QJsonObject object = entry.toObject();
-        const QString name = object.value(QLatin1String("layout")).toString();
+    for (const SlotData::Json& object : SlotData::arrayValue(*root, "layouts")) {
+        const QString name = SlotData::stringValue(object, "layout");
         const auto kind = boardLayoutFromName(name);
         if (!kind)
             return fail(QStringLiteral("unknown layout \"%1\"").arg(name));
@@ -55,14 +51,15 @@ std::optional<SlotLayoutTable> SlotLayoutTable::fromJson(const QByteArray& json,
 
         SlotLayout layout;
         layout.layout = *kind;
-        layout.row = object.value(QLatin1String("row")).toInt();
-        layout.coloumn = object.value(QLatin1String("coloumn")).toInt();
+        layout.row = SlotData::intValue(object, "row");
+        layout.coloumn = SlotData::intValue(object, "coloumn");
         if (layout.row < 1 || layout.row > 9 || layout.coloumn < 3)
             return fail(QStringLiteral("layout %1 has no usable size").arg(name));
-        for (const QJsonValue& lineText : object.value(QLatin1String("Lines")).toArray()) {
-            auto line = parseLine(lineText.toString(), layout.row, layout.coloumn);
+        for (const SlotData::Json& lineValue : SlotData::arrayValue(object, "Lines")) {
+            const QString lineText = SlotData::stringOf(lineValue);
+            auto line = parseLine(lineText, layout.row, layout.coloumn);
             if (!line)
-                return fail(QStringLiteral("layout %1 has a bad line \"%2\"").arg(name, lineText.toString()));
+                return fail(QStringLiteral("layout %1 has a bad line \"%2\"").arg(name, lineText));
             layout.Lines.push_back(*std::move(line));
         }
         slot = std::move(layout);

@@ -308,6 +308,8 @@ private slots:
         QTest::newRow("no list") << QByteArray(R"({"bundle": []})");
         QTest::newRow("path in name") << QByteArray(
             R"({"bundles": [{"name": "../evil", "size": 1, "sha256": ")" + QByteArray(64, 'a') + R"("}]})");
+        // Valid JSON, but past the size any catalogue may have: cut off while it arrives.
+        QTest::newRow("too large") << catalogJson({m_login, m_home}) + QByteArray(5 << 20, ' ');
     }
     void unreadableHostCatalogueChangesNothing() {
         QFETCH(QByteArray, catalog);

@@ -1,5 +1,6 @@
 #include "engine/Cloneable.h"
 #include "engine/Engine.h"
+#include "engine/FieldList.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Ref.h"
@@ -25,10 +26,11 @@ public:
     Ref<GameObject> outside;
     Ref<Counter> counter;
 
-    void remapReferences(const ObjectMap& copies) override {
-        copies.remap(inside);
-        copies.remap(outside);
-        copies.remap(counter);
+protected:
+    void declareFields(FieldList& fields) override {
+        fields.ref("inside", inside);
+        fields.ref("outside", outside);
+        fields.ref("counter", counter);
     }
 };
 

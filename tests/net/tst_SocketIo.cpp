@@ -45,6 +45,11 @@ private slots:
     void emitsBeforeConnectAreSentInOrderOnConnect();
     void ackRoundTrip();
     void ackTimesOutOrFailsOnDisconnect();
+    void defaultAckTimeoutComesFromTheOptions();
+    void callbacksOfAGoneOwnerAreDropped();
+    void unconfirmedNamespaceFailsAndDropsItsBuffer();
+    void lateConfirmationIsAnsweredWithADisconnect();
+    void fullSendBufferRefusesEmits();
     void twoNamespacesShareOneConnection();
     void reconnectsOnTheBackoffScheduleAndRejoins();
     void serverDisconnectStopsReconnection();
@@ -220,13 +225,140 @@ void TestSocketIo::ackTimesOutOrFailsOnDisconnect() {
     std::optional<std::optional<Args>> dropped;
     socket->emitWithAck(
         "unanswered", {}, [&](const std::optional<Args>& a) { timedOut = a; }, 100);
-    socket->emitWithAck("unanswered", {}, [&](const std::optional<Args>& a) { dropped = a; });
+    socket->emitWithAck(
+        "unanswered", {}, [&](const std::optional<Args>& a) { dropped = a; }, 0);
     QTRY_VERIFY(timedOut.has_value());
     QVERIFY(!timedOut->has_value());
     QVERIFY(!dropped.has_value());
     QCOMPARE(m_peer.dropTransport("/ludo_old"), 1);
     QTRY_VERIFY(dropped.has_value());
     QVERIFY(!dropped->has_value());
+}
+
+void TestSocketIo::defaultAckTimeoutComesFromTheOptions() {
+    SocketIoOptions options;
+    options.ackTimeoutMs = 100;
+    makeManager(options);
+    SocketIoSocket* socket = join("/ludo_old");
+    QVERIFY(socket);
+    std::optional<std::optional<Args>> answer;
+    socket->emitWithAck("unanswered", {}, [&](const std::optional<Args>& a) { answer = a; });
+    QTRY_VERIFY(answer.has_value());
+    QVERIFY(!answer->has_value());
+    QVERIFY(socket->isConnected());
+}
+
+void TestSocketIo::callbacksOfAGoneOwnerAreDropped() {
+    m_peer.setAck("/rummy", "bet", Json::array({"accepted"}), 100);
+    makeManager();
+    SocketIoSocket* socket = join("/rummy");
+    QVERIFY(socket);
+    auto gone = std::make_shared<char>();
+    auto kept = std::make_shared<char>();
+    int goneCalls = 0;
+    int keptCalls = 0;
+    socket->on("push", gone, [&](const Args&) { ++goneCalls; });
+    socket->on("push", kept, [&](const Args&) { ++keptCalls; });
+    socket->emitWithAck("bet", {}, gone, [&](const std::optional<Args>&) { ++goneCalls; });
+    std::optional<std::optional<Args>> keptAnswer;
+    socket->emitWithAck("bet", {}, kept, [&](const std::optional<Args>& a) { keptAnswer = a; });
+    gone.reset();
+
+    QCOMPARE(m_peer.emitEvent("/rummy", "push", Json::array()), 1);
+    QTRY_COMPARE(keptCalls, 1);
+    QTRY_VERIFY(keptAnswer.has_value());
+    QVERIFY(keptAnswer->has_value());
+    // Both acks were answered on one connection, in order: the dropped one has arrived too.
+    const Json emits = socketsOf(m_peer.socketRecords(), "/rummy").at(0)["emits"];
+    QCOMPARE(emits.size(), size_t(2));
+    QVERIFY(!emits[0]["acked"].is_null());
+
+    // A new owner of the same event is called; the gone one stays dropped.
+    auto next = std::make_shared<char>();
+    int nextCalls = 0;
+    socket->on("push", next, [&](const Args&) { ++nextCalls; });
+    QCOMPARE(m_peer.emitEvent("/rummy", "push", Json::array()), 1);
+    QTRY_COMPARE(nextCalls, 1);
+    QCOMPARE(keptCalls, 2);
+    QCOMPARE(goneCalls, 0);
+}
+
+void TestSocketIo::unconfirmedNamespaceFailsAndDropsItsBuffer() {
+    m_peer.control("/hold", Json{{"namespace", "/held"}});
+    SocketIoOptions options;
+    options.namespaceTimeoutMs = 150;
+    makeManager(options);
+    SocketIoSocket* socket = m_manager->socket("/held");
+    std::optional<Args> viaHandler;
+    socket->on("connect_error", [&](const Args& args) { viaHandler = args; });
+    std::optional<std::optional<Args>> answer;
+    QVERIFY(socket->emitEvent("first", "1"));
+    QVERIFY(socket->emitWithAck(
+        "bet", {}, [&](const std::optional<Args>& a) { answer = a; }, 0));
+    socket->open();
+    QTRY_VERIFY(viaHandler.has_value());
+    QCOMPARE(str((*viaHandler)[0]["message"]),
+             std::string("namespace /held was not confirmed within 150 ms"));
+    QVERIFY(answer.has_value());
+    QVERIFY(!answer->has_value());
+    QVERIFY(!socket->isActive());
+    QTRY_COMPARE(m_manager->state(), SocketIoManager::State::Closed);
+
+    // Joined again once the server confirms: the dropped emits are not sent.
+    m_peer.reset();
+    socket->open();
+    QTRY_VERIFY(socket->isConnected());
+    QVERIFY(socket->emitEvent("second", "2"));
+    QTRY_COMPARE(socketsOf(m_peer.socketRecords(), "/held").at(0)["emits"].size(), size_t(1));
+    QCOMPARE(str(socketsOf(m_peer.socketRecords(), "/held").at(0)["emits"][0]["event"]),
+             std::string("second"));
+}
+
+void TestSocketIo::lateConfirmationIsAnsweredWithADisconnect() {
+    m_peer.control("/hold", Json{{"namespace", "/late"}, {"delayMs", 400}});
+    SocketIoOptions options;
+    options.namespaceTimeoutMs = 150;
+    makeManager(options);
+    SocketIoSocket* kept = join("/rummy");
+    QVERIFY(kept);
+    SocketIoSocket* late = m_manager->socket("/late");
+    QSignalSpy errors(late, &SocketIoSocket::connectError);
+    late->open();
+    QTRY_COMPARE(errors.size(), 1);
+    QCOMPARE(m_manager->state(), SocketIoManager::State::Open);
+    QTRY_COMPARE(socketsOf(m_peer.socketRecords(), "/late").size(), size_t(1));
+    QTRY_VERIFY(!socketsOf(m_peer.socketRecords(), "/late").at(0)["disconnect"].is_null());
+    QCOMPARE(str(socketsOf(m_peer.socketRecords(), "/late").at(0)["disconnect"]["reason"]),
+             std::string("client namespace disconnect"));
+    QVERIFY(!late->isActive());
+    QVERIFY(kept->isConnected());
+}
+
+void TestSocketIo::fullSendBufferRefusesEmits() {
+    SocketIoOptions options;
+    options.maxBufferedEmits = 2;
+    makeManager(options);
+    SocketIoSocket* socket = m_manager->socket("/aviator");
+    QVERIFY(socket->emitEvent("first", "1"));
+    QVERIFY(socket->emitWithAck("second", {}, [](const std::optional<Args>&) {}));
+    QTest::ignoreMessage(QtWarningMsg,
+                         "refused an emit on /aviator: 2 emits already wait for the connection");
+    QVERIFY(!socket->emitEvent("third", "3"));
+    std::optional<std::optional<Args>> refused;
+    QTest::ignoreMessage(QtWarningMsg,
+                         "refused an emit on /aviator: 2 emits already wait for the connection");
+    QVERIFY(!socket->emitWithAck("bet", {}, [&](const std::optional<Args>& a) { refused = a; }));
+    QVERIFY(refused.has_value());
+    QVERIFY(!refused->has_value());
+
+    socket->open();
+    QTRY_VERIFY(socket->isConnected());
+    QVERIFY(socket->emitEvent("after", "4"));
+    QTRY_COMPARE(socketsOf(m_peer.socketRecords(), "/aviator").at(0)["emits"].size(), size_t(3));
+    const Json emits = socketsOf(m_peer.socketRecords(), "/aviator").at(0)["emits"];
+    QCOMPARE(str(emits[0]["event"]), std::string("first"));
+    QCOMPARE(str(emits[1]["event"]), std::string("second"));
+    QCOMPARE(str(emits[2]["event"]), std::string("after"));
 }
 
 void TestSocketIo::twoNamespacesShareOneConnection() {

@@ -65,6 +65,7 @@ const state = {
     statics: [], // [{ prefix, dir }]
     acks: new Map(), // "namespace event" -> { args, delayMs }
     rejects: new Map(), // namespace -> { message, data }
+    holds: new Map(), // namespace -> { delayMs } (no delayMs: never confirmed)
     pingsPaused: false,
     socketsDown: false,
     recordEmits: true,
@@ -78,6 +79,7 @@ function resetState() {
     state.statics = [];
     state.acks.clear();
     state.rejects.clear();
+    state.holds.clear();
     if (state.pingsPaused) resumePings();
     io.engine.opts.pingInterval = args.pingInterval;
     io.engine.opts.pingTimeout = args.pingTimeout;
@@ -390,6 +392,12 @@ control.post("/namespace", (req, res) => {
     else state.rejects.delete(b.namespace);
     res.json({ ok: true });
 });
+// Holds CONNECT to the namespace: confirmed after delayMs, or never without it.
+control.post("/hold", (req, res) => {
+    const b = req.body;
+    state.holds.set(b.namespace, { delayMs: b.delayMs });
+    res.json({ ok: true });
+});
 control.post("/pings", (req, res) => {
     if (req.body.paused) pausePings();
     else resumePings();
@@ -538,6 +546,14 @@ for (const nsp of [io.of("/"), everyNamespace]) {
         next(err);
     });
     nsp.on("connection", onSocket);
+}
+
+for (const nsp of [io.of("/"), everyNamespace]) {
+    nsp.use((socket, next) => {
+        const hold = state.holds.get(socket.nsp.name);
+        if (!hold) return next();
+        if (hold.delayMs !== undefined) setTimeout(next, hold.delayMs);
+    });
 }
 
 function onSocket(socket) {

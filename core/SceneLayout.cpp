@@ -1,23 +1,25 @@
-#include "account/SceneLayout.h"
+#include "core/SceneLayout.h"
 
+#include "core/Log.h"
 #include "engine/ContentCache.h"
-#include "engine/Log.h"
+#include "net/JsonReader.h"
 
 #include <QFile>
 
 SceneLayout SceneLayout::load(const QString& key) {
     QFile file(ContentCache::resourcePath(key, QStringLiteral("scene.json")));
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcAccount) << "no scene data for" << key;
+        qCWarning(lcCore) << "no scene data for" << key;
         return {};
     }
-    Json data = Json::parse(file.readAll().toStdString(), nullptr, false);
-    if (data.is_discarded() || !data.is_object()) {
-        qCWarning(lcAccount) << "the scene data of" << key << "is not a JSON object";
+    const QByteArray text = file.readAll();
+    std::optional<Json> data = JsonReader::parse(text.constData(), std::size_t(text.size()));
+    if (!data || !data->is_object()) {
+        qCWarning(lcCore) << "the scene data of" << key << "is not a JSON object";
         return {};
     }
     SceneLayout layout;
-    layout.m_data = std::move(data);
+    layout.m_data = *std::move(data);
     return layout;
 }
 

@@ -1,0 +1,3 @@
+#include "account/Log.h"
+
+Q_LOGGING_CATEGORY(lcAccount, "account")

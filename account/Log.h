@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// The account layer's log lines (QT_LOGGING_RULES="account.debug=false").
+Q_DECLARE_LOGGING_CATEGORY(lcAccount)

@@ -1,0 +1,4 @@
+#include "core/Log.h"
+
+Q_LOGGING_CATEGORY(lcCore, "core")
+Q_LOGGING_CATEGORY(lcSlotKit, "slotkit")

@@ -1,0 +1,3 @@
+#include "ludo/Log.h"
+
+Q_LOGGING_CATEGORY(lcLudo, "ludo")

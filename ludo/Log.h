@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// The ludo layer's log lines (QT_LOGGING_RULES="ludo.debug=false").
+Q_DECLARE_LOGGING_CATEGORY(lcLudo)

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// The network layer's log lines (QT_LOGGING_RULES="net.debug=false").
+Q_DECLARE_LOGGING_CATEGORY(lcNet)

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// The records layer's log lines (QT_LOGGING_RULES="records.debug=false").
+Q_DECLARE_LOGGING_CATEGORY(lcRecords)

@@ -1,0 +1,3 @@
+#include "rummy/Log.h"
+
+Q_LOGGING_CATEGORY(lcRummy, "rummy")

@@ -1,0 +1,3 @@
+#include "slots/Log.h"
+
+Q_LOGGING_CATEGORY(lcSlots, "slots")
