@@ -2,10 +2,14 @@
 
 #include "account/HomePageScene.h"
 #include "account/LoginRegisterScene.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 
-void AccountScenes::registerWith(SceneManager& scenes) {
+namespace account {
+
+void AccountScenes::registerWith(engine::SceneManager& scenes) {
     scenes.registerDownloadableScene(QString::fromLatin1(LoginRegisterScene::Key),
                                      &LoginRegisterScene::build);
     scenes.registerDownloadableScene(QString::fromLatin1(HomePageScene::Key), &HomePageScene::build);
 }
+
+} // namespace account

@@ -1,5 +1,7 @@
 #include "account/AuthChecks.h"
 
+namespace account {
+
 namespace AuthChecks {
 
 namespace {
@@ -58,3 +60,5 @@ QString newPasswordProblem(const QString& password) {
 }
 
 } // namespace AuthChecks
+
+} // namespace account

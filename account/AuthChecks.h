@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace account {
+
 // The checks the login and sign-up buttons run before anything is sent, one field at a time in a fixed
 // order. Each returns the message of the first failure, or the empty text when the form may be sent.
 namespace AuthChecks {
@@ -31,3 +33,5 @@ QString resetCodeProblem(const QString& code);
 QString newPasswordProblem(const QString& password);
 
 } // namespace AuthChecks
+
+} // namespace account

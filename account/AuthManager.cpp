@@ -6,247 +6,248 @@
 #include "account/OtpManager.h"
 #include "account/ReferralCapture.h"
 #include "account/SpriteManager.h"
-#include "core/APIManager.h"
-#include "core/CommonUtil.h"
-#include "core/Configuration.h"
-#include "core/DeploymentSettings.h"
-#include "core/InternetMonitor.h"
-#include "core/SceneLoader.h"
-#include "engine/Engine.h"
-#include "engine/FieldList.h"
-#include "engine/Platform.h"
-#include "engine/PreferenceStore.h"
-#include "engine/SceneManager.h"
-#include "engine/TaskError.h"
-#include "engine/Tweens.h"
+#include "core/config/Configuration.h"
+#include "core/config/DeploymentSettings.h"
+#include "core/network/APIManager.h"
+#include "core/scenes/InternetMonitor.h"
+#include "core/scenes/SceneLoader.h"
+#include "core/ui/CommonUtil.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/FieldList.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/TaskError.h"
+#include "engine/tween/Tweens.h"
 
 #include <QCoreApplication>
 #include <QUuid>
 
-namespace Kelvarin {
+namespace account {
 
 namespace {
 
 const QString HomeScene = QStringLiteral("HomePage");
 const QString ReferralKey = QStringLiteral("Reffral-ID");
 
-QString textOf(const Ref<InputField>& field) {
+QString textOf(const engine::Ref<engine::InputField>& field) {
     return field ? field->text() : QString();
 }
 
-void clear(const Ref<InputField>& field) {
+void clear(const engine::Ref<engine::InputField>& field) {
     if (field)
         field->setText(QString());
 }
 
-void setShown(const Ref<GameObject>& object, bool shown) {
+void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object)
         object->setActive(shown);
 }
 
 void store(const char* key, const QString& value) {
-    PreferenceStore::setString(QString::fromLatin1(key), value);
+    engine::PreferenceStore::setString(QString::fromLatin1(key), value);
 }
 
 void openHome() {
-    if (auto* loader = Torvik::SceneLoader::Instance())
-        loader->LoadDynamicScene(HomeScene);
+    if (auto* loader = core::SceneLoader::instance())
+        loader->loadDynamicScene(HomeScene);
     else
         qCWarning(lcAccount) << "no scene loader to open" << HomeScene;
 }
 
 void openAdminPage(std::string_view path) {
-    Platform::instance().openUrl(QUrl(Configuration::AdminUrl(path)));
+    engine::Platform::instance().openUrl(QUrl(core::Configuration::adminUrl(path)));
 }
 
 } // namespace
 
 void AuthManager::awake() {
-    Platform::instance().routeVolumeKeysToMusic();
-    if (Configuration::GetName().contains(QStringLiteral("Guest"))) {
+    engine::Platform::instance().routeVolumeKeysToMusic();
+    if (core::Configuration::getName().contains(QStringLiteral("Guest"))) {
         // A guest session from before ends here: the player is asked to register.
-        setShown(LogInDetail.LogInPnl, false);
-        setShown(SignUpDetail.SignUpPnl, true);
-        SpriteManager::ClearUserData();
+        setShown(logInDetail.logInPnl, false);
+        setShown(signUpDetail.signUpPnl, true);
+        SpriteManager::clearUserData();
         return;
     }
     captureReferral();
 }
 
 void AuthManager::onEnable() {
-    for (const Ref<Text>& label : TMPInput_Text)
+    for (const engine::Ref<engine::Text>& label : tmpInputText)
         if (label)
             label->setColor(data.inputcolor);
-    for (const Ref<Image>& icon : ShowHideimages)
+    for (const engine::Ref<engine::Image>& icon : showHideimages)
         if (icon)
             icon->setColor(data.inputcolor);
-    for (const Ref<Text>& label : TMPPlaceholder_Text)
+    for (const engine::Ref<engine::Text>& label : tmpPlaceholderText)
         if (label)
             label->setColor(data.placeholdercolor);
 }
 
 void AuthManager::start() {
-    Platform::instance().setKeepAwake(true);
-    if (SignUpDetail.ReferralCodeInputfield)
-        SignUpDetail.ReferralCodeInputfield->setText(PreferenceStore::getString(ReferralKey));
+    engine::Platform::instance().setKeepAwake(true);
+    if (signUpDetail.referralCodeInputfield)
+        signUpDetail.referralCodeInputfield->setText(engine::PreferenceStore::getString(ReferralKey));
 }
 
 void AuthManager::captureReferral() {
-    if (PreferenceStore::has(ReferralKey))
+    if (engine::PreferenceStore::has(ReferralKey))
         return;
-    if (std::optional<QString> code = ReferralCapture::fromClipboard(Platform::instance().clipboardText())) {
-        PreferenceStore::setString(ReferralKey, *code);
-        PreferenceStore::save();
+    if (std::optional<QString> code =
+            ReferralCapture::fromClipboard(engine::Platform::instance().clipboardText())) {
+        engine::PreferenceStore::setString(ReferralKey, *code);
+        engine::PreferenceStore::save();
     }
 }
 
-bool AuthManager::IsInternetAvailable() const {
-    return InternetMonitor::IsInternetAvailable();
+bool AuthManager::isInternetAvailable() const {
+    return core::InternetMonitor::isInternetAvailable();
 }
 
-void AuthManager::OnClickLogIn() {
+void AuthManager::onClickLogIn() {
     AuthChecks::LogInForm form;
-    form.online = IsInternetAvailable();
-    form.mobile = textOf(LogInDetail.MobileInputfield);
-    form.password = textOf(LogInDetail.PasswordInputfield);
+    form.online = isInternetAvailable();
+    form.mobile = textOf(logInDetail.mobileInputfield);
+    form.password = textOf(logInDetail.passwordInputfield);
     form.termsAccepted = logintoggle && logintoggle->isOn();
     if (const QString problem = AuthChecks::firstProblem(form); !problem.isEmpty()) {
         showtoastmessage(problem);
         return;
     }
-    Mobile = form.mobile;
-    startRoutine(LogInId(form.password, form.mobile));
+    mobile = form.mobile;
+    startRoutine(logInId(form.password, form.mobile));
 }
 
-Routine AuthManager::LogInId(QString password, QString mobile) {
-    if (isprossesing)
+engine::Routine AuthManager::logInId(QString password, QString mobile) {
+    if (processing)
         co_return;
-    isprossesing = true;
+    processing = true;
     // Calls are named before they are awaited: GCC 12 destroys temporaries inside a co_await twice.
-    const FormFields form{{"mobile", mobile}, {"password", password}};
-    const Task<newLogInOutputs> call =
-        APIManager::Post<newLogInOutputs>(Configuration::AdminUrl("/api/User/login"), form);
+    const net::FormFields form{{"mobile", mobile}, {"password", password}};
+    const engine::Task<records::newLogInOutputs> call = core::APIManager::post<records::newLogInOutputs>(
+        core::Configuration::adminUrl("/api/User/login"), form);
     try {
-        LogInOutput = co_await call;
-    } catch (const TaskError& error) {
-        isprossesing = false;
+        logInOutput = co_await call;
+    } catch (const engine::TaskError& error) {
+        processing = false;
         qCWarning(lcAccount) << "login failed:" << error.message();
         co_return;
     }
-    isprossesing = false;
-    if (LogInOutput.code != 200 || LogInOutput.user_data.empty()) {
+    processing = false;
+    if (logInOutput.code != 200 || logInOutput.user_data.empty()) {
         // A success code without a user record is as good as a refusal.
-        showtoastmessage(LogInOutput.message);
+        showtoastmessage(logInOutput.message);
         co_return;
     }
-    const UserDatum& user = LogInOutput.user_data.front();
+    const records::UserDatum& user = logInOutput.user_data.front();
     store("id", user.id);
     store("token", user.token);
     store("wallet", user.wallet);
     store("profile_pic", user.profile_pic);
     store("name", user.name);
-    PreferenceStore::save();
-    setShown(LogInDetail.LogInPnl, false);
-    clear(LogInDetail.PasswordInputfield);
-    clear(LogInDetail.MobileInputfield);
+    engine::PreferenceStore::save();
+    setShown(logInDetail.logInPnl, false);
+    clear(logInDetail.passwordInputfield);
+    clear(logInDetail.mobileInputfield);
     try {
-        if (auto* pictures = SpriteManager::Instance()) {
-            const Task<void> load = pictures->UpdateData(user.id, user.token);
+        if (auto* pictures = SpriteManager::instance()) {
+            const engine::Task<void> load = pictures->updateData(user.id, user.token);
             co_await load;
         }
-    } catch (const TaskError& error) {
+    } catch (const engine::TaskError& error) {
         // The session is stored, but the profile could not be loaded: let the player try again.
         qCWarning(lcAccount) << "profile load after login failed:" << error.message();
-        setShown(LogInDetail.LogInPnl, true);
+        setShown(logInDetail.logInPnl, true);
         co_return;
     }
     openHome();
 }
 
-void AuthManager::OnClickSignUp() {
+void AuthManager::onClickSignUp() {
     AuthChecks::SignUpForm form;
-    form.online = IsInternetAvailable();
-    form.name = textOf(SignUpDetail.NameInputfield);
-    form.mobile = textOf(SignUpDetail.MobileInputfield);
-    form.password = textOf(SignUpDetail.PasswordInputfield);
-    form.email = textOf(SignUpDetail.EmailAddInputfield);
+    form.online = isInternetAvailable();
+    form.name = textOf(signUpDetail.nameInputfield);
+    form.mobile = textOf(signUpDetail.mobileInputfield);
+    form.password = textOf(signUpDetail.passwordInputfield);
+    form.email = textOf(signUpDetail.emailAddInputfield);
     form.termsAccepted = registertoggle && registertoggle->isOn();
     if (const QString problem = AuthChecks::firstProblem(form); !problem.isEmpty()) {
         showtoastmessage(problem);
         return;
     }
     Name = form.name;
-    Mobile = form.mobile;
+    mobile = form.mobile;
     Password = form.password;
     emailAdd = form.email;
-    Referral = textOf(SignUpDetail.ReferralCodeInputfield);
-    const DeploymentSettings& deployment = DeploymentSettings::current();
-    startRoutine(PostSignup(deployment.signUpOtp, deployment.signUpOtpId));
+    referral = textOf(signUpDetail.referralCodeInputfield);
+    const core::DeploymentSettings& deployment = core::DeploymentSettings::current();
+    startRoutine(postSignup(deployment.signUpOtp, deployment.signUpOtpId));
 }
 
-void AuthManager::OnClickOtp() {
-    OtpManager* codes = OtpManager::Instance();
-    const QString code = codes ? textOf(codes->OtpDetail.OTPCodeInputfield) : QString();
+void AuthManager::onClickOtp() {
+    OtpManager* codes = OtpManager::instance();
+    const QString code = codes ? textOf(codes->otpDetail.otpCodeInputfield) : QString();
     if (code.isEmpty()) {
         showtoastmessage(QStringLiteral("Please Enter OTP"));
         return;
     }
-    startRoutine(PostSignup(code, Otp_id));
+    startRoutine(postSignup(code, Otp_id));
 }
 
-Routine AuthManager::PostSignup(QString otp, QString otpId) {
+engine::Routine AuthManager::postSignup(QString otp, QString otpId) {
     if (isSigningUp)
         co_return;
     isSigningUp = true;
-    const FormFields fields{{"name", Name},         {"mobile", Mobile},
-                            {"password", Password}, {"type", "register"},
-                            {"otp_id", otpId},      {"otp", otp},
-                            {"gender", "m"},        {"app", QCoreApplication::applicationName()},
-                            {"email", emailAdd},    {"referral_code", Referral}};
-    const Task<newSignUpOutputs> call =
-        APIManager::Post<newSignUpOutputs>(Configuration::AdminUrl("/api/User/register"), fields);
+    const net::FormFields fields{{"name", Name},         {"mobile", mobile},
+                                 {"password", Password}, {"type", "register"},
+                                 {"otp_id", otpId},      {"otp", otp},
+                                 {"gender", "m"},        {"app", QCoreApplication::applicationName()},
+                                 {"email", emailAdd},    {"referral_code", referral}};
+    const engine::Task<records::newSignUpOutputs> call = core::APIManager::post<records::newSignUpOutputs>(
+        core::Configuration::adminUrl("/api/User/register"), fields);
     try {
-        SignUpOutput = co_await call;
-    } catch (const TaskError& error) {
+        signUpOutput = co_await call;
+    } catch (const engine::TaskError& error) {
         isSigningUp = false;
         qCWarning(lcAccount) << "sign-up failed:" << error.message();
         co_return;
     }
     isSigningUp = false;
-    if (SignUpOutput.code != 200) {
-        showtoastmessage(SignUpOutput.message);
+    if (signUpOutput.code != 200) {
+        showtoastmessage(signUpOutput.message);
         co_return;
     }
-    store("id", SignUpOutput.user_id);
-    store("token", SignUpOutput.token);
-    PreferenceStore::save();
-    clear(SignUpDetail.NameInputfield);
-    clear(SignUpDetail.PasswordInputfield);
-    clear(SignUpDetail.MobileInputfield);
+    store("id", signUpOutput.user_id);
+    store("token", signUpOutput.token);
+    engine::PreferenceStore::save();
+    clear(signUpDetail.nameInputfield);
+    clear(signUpDetail.passwordInputfield);
+    clear(signUpDetail.mobileInputfield);
     Password.clear();
-    setShown(LogInDetail.LogInPnl, false);
-    setShown(SignUpDetail.SignUpPnl, false);
-    setShown(SignUpDetail.OtpPanel, false);
+    setShown(logInDetail.logInPnl, false);
+    setShown(signUpDetail.signUpPnl, false);
+    setShown(signUpDetail.otpPanel, false);
     showtoastmessage(QStringLiteral("Registered Successfully"));
     openHome();
 }
 
-void AuthManager::OnClickGuest() {
-    startRoutine(GuestLogin());
+void AuthManager::onClickGuest() {
+    startRoutine(guestLogin());
 }
 
-Routine AuthManager::GuestLogin() {
+engine::Routine AuthManager::guestLogin() {
     if (isGuestLoggingIn)
         co_return;
     isGuestLoggingIn = true;
     const QString uniqueToken = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
-    const FormFields form{{"unique_token", uniqueToken}};
-    const Task<Guest> call =
-        APIManager::Post<Guest>(Configuration::AdminUrl("/api/user/guest_register"), form);
-    Guest reply;
+    const net::FormFields form{{"unique_token", uniqueToken}};
+    const engine::Task<records::Guest> call = core::APIManager::post<records::Guest>(
+        core::Configuration::adminUrl("/api/user/guest_register"), form);
+    records::Guest reply;
     try {
         reply = co_await call;
-    } catch (const TaskError& error) {
+    } catch (const engine::TaskError& error) {
         isGuestLoggingIn = false;
         qCWarning(lcAccount) << "guest login failed:" << error.message();
         co_return;
@@ -260,8 +261,8 @@ Routine AuthManager::GuestLogin() {
     }
     store("id", reply.user_id);
     store("token", reply.token);
-    PreferenceStore::save();
-    if (auto* images = ImageUtil::Instance())
+    engine::PreferenceStore::save();
+    if (auto* images = ImageUtil::instance())
         images->isGuest = true;
     openHome();
 }
@@ -271,16 +272,17 @@ void AuthManager::forgotpassword(const QString& mobilenumber) {
         showtoastmessage(problem);
         return;
     }
-    startRoutine(UpdatePassword(mobilenumber));
+    startRoutine(updatePassword(mobilenumber));
 }
 
-Routine AuthManager::UpdatePassword(QString mobileno) {
+engine::Routine AuthManager::updatePassword(QString mobileno) {
     if (number_otp)
         number_otp->setText(QString());
     clear(password_text);
-    const FormFields form{{"mobile", mobileno}};
-    const Task<OTP> call = APIManager::Post<OTP>(Configuration::AdminUrl("/api/User/forgot_password"), form);
-    const OTP reply = co_await call;
+    const net::FormFields form{{"mobile", mobileno}};
+    const engine::Task<records::OTP> call = core::APIManager::post<records::OTP>(
+        core::Configuration::adminUrl("/api/User/forgot_password"), form);
+    const records::OTP reply = co_await call;
     if (reply.code != 200) {
         showtoastmessage(reply.message);
         co_return;
@@ -297,7 +299,7 @@ Routine AuthManager::UpdatePassword(QString mobileno) {
 }
 
 void AuthManager::clickreset() {
-    if (const QString problem = AuthChecks::resetCodeProblem(textOf(OtpTMPInput_Text)); !problem.isEmpty()) {
+    if (const QString problem = AuthChecks::resetCodeProblem(textOf(otpTMPInputText)); !problem.isEmpty()) {
         showtoastmessage(problem);
         return;
     }
@@ -306,31 +308,33 @@ void AuthManager::clickreset() {
         showtoastmessage(problem);
         return;
     }
-    startRoutine(ResetPassword());
+    startRoutine(resetPassword());
 }
 
-Routine AuthManager::ResetPassword() {
-    const FormFields fields{{"otp", textOf(OtpTMPInput_Text)},
-                            {"otp_id", QString::number(otp_id)},
-                            {"mobile", number_otp ? number_otp->text() : QString()},
-                            {"new_password", textOf(password_text)}};
-    const Task<messageprint> call =
-        APIManager::Post<messageprint>(Configuration::AdminUrl("/api/User/update_password"), fields);
-    const messageprint reply = co_await call;
+engine::Routine AuthManager::resetPassword() {
+    const net::FormFields fields{{"otp", textOf(otpTMPInputText)},
+                                 {"otp_id", QString::number(otp_id)},
+                                 {"mobile", number_otp ? number_otp->text() : QString()},
+                                 {"new_password", textOf(password_text)}};
+    const engine::Task<records::messageprint> call = core::APIManager::post<records::messageprint>(
+        core::Configuration::adminUrl("/api/User/update_password"), fields);
+    const records::messageprint reply = co_await call;
     if (reply.code == 200) {
         setShown(otp_panel, false);
         setShown(loginpanel, true);
         if (number_otp)
             number_otp->setText(QString());
         clear(password_text);
-        clear(OtpTMPInput_Text);
+        clear(otpTMPInputText);
     }
     showtoastmessage(reply.message);
 }
 
-void AuthManager::ShowPassward(bool m_on) {
-    const auto type = m_on ? InputField::ContentType::Standard : InputField::ContentType::Password;
-    for (const Ref<InputField>& field : {LogInDetail.PasswordInputfield, SignUpDetail.PasswordInputfield}) {
+void AuthManager::showPassword(bool m_on) {
+    const auto type =
+        m_on ? engine::InputField::ContentType::Standard : engine::InputField::ContentType::Password;
+    for (const engine::Ref<engine::InputField>& field :
+         {logInDetail.passwordInputfield, signUpDetail.passwordInputfield}) {
         if (!field)
             continue;
         field->setContentType(type);
@@ -338,98 +342,98 @@ void AuthManager::ShowPassward(bool m_on) {
     }
 }
 
-void AuthManager::OnClickClearDatainLogin() {
-    clear(LogInDetail.MobileInputfield);
-    clear(LogInDetail.PasswordInputfield);
+void AuthManager::onClickClearDatainLogin() {
+    clear(logInDetail.mobileInputfield);
+    clear(logInDetail.passwordInputfield);
 }
 
-void AuthManager::OnClearSignUpDetails() {
-    clear(SignUpDetail.PasswordInputfield);
-    clear(SignUpDetail.MobileInputfield);
-    clear(SignUpDetail.NameInputfield);
+void AuthManager::onClearSignUpDetails() {
+    clear(signUpDetail.passwordInputfield);
+    clear(signUpDetail.mobileInputfield);
+    clear(signUpDetail.nameInputfield);
 }
 
-void AuthManager::OpenTermsAndCondition() {
-    CommonUtil::OpenTandC();
+void AuthManager::openTermsAndCondition() {
+    core::CommonUtil::openTandC();
 }
 
-void AuthManager::OpenPrivacyAndPolicy() {
-    CommonUtil::OpenPrivacyPolicy();
+void AuthManager::openPrivacyAndPolicy() {
+    core::CommonUtil::openPrivacyPolicy();
 }
 
-void AuthManager::OpenTurmCondition() {
+void AuthManager::openTermCondition() {
     openAdminPage("/terms-conditions");
 }
 
-void AuthManager::OnClickPrivacyAndPolicy() {
+void AuthManager::onClickPrivacyAndPolicy() {
     openAdminPage("/privacy-policy.php");
 }
 
-void AuthManager::OnClickTandC() {
+void AuthManager::onClickTandC() {
     showtoastmessage(QStringLiteral("Cannot open this link in Demo Version"));
 }
 
-void AuthManager::OnClickContactUs() {
+void AuthManager::onClickContactUs() {
     showtoastmessage(QStringLiteral("Cannot open this link in Demo Version"));
 }
 
-void AuthManager::OnClickDeleteAcc() {
+void AuthManager::onClickDeleteAcc() {
     showtoastmessage(QStringLiteral("Cannot open this link in Demo Version"));
 }
 
-void AuthManager::CommingSoon() {
+void AuthManager::comingSoon() {
     showtoastmessage(QStringLiteral("Comming Soon"));
 }
 
-void AuthManager::ShowHomePage() {
-    Engine::instance().scenes().loadSceneAsync(QStringLiteral("OPTHomePage"));
+void AuthManager::showHomePage() {
+    engine::Engine::instance().scenes().loadSceneAsync(QStringLiteral("OPTHomePage"));
 }
 
 void AuthManager::logout() {
-    SpriteManager::ClearUserData();
+    SpriteManager::clearUserData();
     setShown(loginpanel, true);
 }
 
-void AuthManager::AnimatePanel(GameObject* panel) {
+void AuthManager::animatePanel(engine::GameObject* panel) {
     if (isAnimating || !panel)
         return;
     isAnimating = true;
     panel->transform()->setLocalScale(QVector3D(0, 0, 0));
-    const Ref<AuthManager> self(this);
-    Tweens::scale(panel->transform(), 1.0f, 0.5f).setEase(Ease::OutBack).onComplete([self] {
+    const engine::Ref<AuthManager> self(this);
+    engine::Tweens::scale(panel->transform(), 1.0f, 0.5f).setEase(engine::Ease::OutBack).onComplete([self] {
         if (self)
             self->isAnimating = false;
     });
 }
 
 void AuthManager::showtoastmessage(const QString& message) {
-    CommonUtil::ShowToast(message);
+    core::CommonUtil::showToast(message);
 }
 
-void AuthManager::declareFields(FieldList& fields) {
-    fields.ref("LogInDetail.PasswordInputfield", LogInDetail.PasswordInputfield);
-    fields.ref("LogInDetail.MobileInputfield", LogInDetail.MobileInputfield);
-    fields.ref("LogInDetail.LogInPnl", LogInDetail.LogInPnl);
-    fields.ref("SignUpDetail.PasswordInputfield", SignUpDetail.PasswordInputfield);
-    fields.ref("SignUpDetail.MobileInputfield", SignUpDetail.MobileInputfield);
-    fields.ref("SignUpDetail.NameInputfield", SignUpDetail.NameInputfield);
-    fields.ref("SignUpDetail.ReferralCodeInputfield", SignUpDetail.ReferralCodeInputfield);
-    fields.ref("SignUpDetail.EmailAddInputfield", SignUpDetail.EmailAddInputfield);
-    fields.ref("SignUpDetail._Toggle", SignUpDetail._Toggle);
-    fields.ref("SignUpDetail.OtpPanel", SignUpDetail.OtpPanel);
-    fields.ref("SignUpDetail.SignUpPnl", SignUpDetail.SignUpPnl);
+void AuthManager::declareFields(engine::FieldList& fields) {
+    fields.ref("LogInDetail.PasswordInputfield", logInDetail.passwordInputfield);
+    fields.ref("LogInDetail.MobileInputfield", logInDetail.mobileInputfield);
+    fields.ref("LogInDetail.LogInPnl", logInDetail.logInPnl);
+    fields.ref("SignUpDetail.PasswordInputfield", signUpDetail.passwordInputfield);
+    fields.ref("SignUpDetail.MobileInputfield", signUpDetail.mobileInputfield);
+    fields.ref("SignUpDetail.NameInputfield", signUpDetail.nameInputfield);
+    fields.ref("SignUpDetail.ReferralCodeInputfield", signUpDetail.referralCodeInputfield);
+    fields.ref("SignUpDetail.EmailAddInputfield", signUpDetail.emailAddInputfield);
+    fields.ref("SignUpDetail._Toggle", signUpDetail.toggle);
+    fields.ref("SignUpDetail.OtpPanel", signUpDetail.otpPanel);
+    fields.ref("SignUpDetail.SignUpPnl", signUpDetail.signUpPnl);
     fields.ref("logintoggle", logintoggle);
     fields.ref("registertoggle", registertoggle);
     fields.ref("number_otp", number_otp);
     fields.ref("password_text", password_text);
-    fields.ref("OtpTMPInput_Text", OtpTMPInput_Text);
+    fields.ref("OtpTMPInput_Text", otpTMPInputText);
     fields.ref("otp_panel", otp_panel);
     fields.ref("password_panel", password_panel);
     fields.ref("loginpanel", loginpanel);
-    fields.ref("signuppenal", signuppenal);
-    fields.refs("TMPInput_Text", TMPInput_Text);
-    fields.refs("TMPPlaceholder_Text", TMPPlaceholder_Text);
-    fields.refs("ShowHideimages", ShowHideimages);
+    fields.ref("signuppenal", signUpPanel);
+    fields.refs("TMPInput_Text", tmpInputText);
+    fields.refs("TMPPlaceholder_Text", tmpPlaceholderText);
+    fields.refs("ShowHideimages", showHideimages);
 }
 
-} // namespace Kelvarin
+} // namespace account

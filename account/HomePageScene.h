@@ -1,5 +1,7 @@
 #pragma once
 
+namespace account {
+
 // The home scene: the player's figures, the game tiles by tab (each named after its game switch and
 // carrying its download key), the tournament types, the profile and guest pop-ups, with the Profile
 // controller; laid out by the scene data of its key.
@@ -9,3 +11,5 @@ public:
 
     static void build();
 };
+
+} // namespace account

@@ -2,12 +2,12 @@
 
 #include "account/Log.h"
 #include "account/SpriteManager.h"
-#include "core/Configuration.h"
-#include "core/SharedHttpClient.h"
-#include "engine/Engine.h"
-#include "engine/FieldList.h"
-#include "engine/Image.h"
-#include "engine/Platform.h"
+#include "core/config/Configuration.h"
+#include "core/network/SharedHttpClient.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/FieldList.h"
+#include "engine/ui/Image.h"
 #include "net/HttpClient.h"
 
 #include <QFile>
@@ -15,75 +15,78 @@
 #include <QImage>
 #include <QUrl>
 
+namespace account {
+
 void ImageUtil::awake() {
     claimInstance();
 }
 
-Task<Sprite> ImageUtil::GetSpriteFromURLAsync(const QString& url) {
-    TaskSource<Sprite> source;
-    if (url == Configuration::Url(Endpoints::ProfileImage)) {
-        source.setResult(Sprite());
+engine::Task<engine::Sprite> ImageUtil::getSpriteFromURLAsync(const QString& url) {
+    engine::TaskSource<engine::Sprite> source;
+    if (url == core::Configuration::url(core::Endpoints::ProfileImage)) {
+        source.setResult(engine::Sprite());
         return source.task();
     }
-    HttpRequest request;
+    net::HttpRequest request;
     request.url = url;
-    SharedHttpClient::get().get(request, [source, url](const HttpResult& result) {
+    core::SharedHttpClient::get().get(request, [source, url](const net::HttpResult& result) {
         if (!result.ok()) {
             qCWarning(lcAccount).noquote() << "Image download failed:" << url << "-" << result.error->message;
         } else if (result.response.body.isEmpty()) {
             qCWarning(lcAccount).noquote() << "Image download failed:" << url << "- no body";
-        } else if (Sprite sprite = decode(result.response.body); !sprite.isNull()) {
+        } else if (engine::Sprite sprite = decode(result.response.body); !sprite.isNull()) {
             source.setResult(sprite);
             return;
         } else {
             qCWarning(lcAccount).noquote() << "Failed to load texture from image data." << url;
         }
-        source.setResult(Sprite());
+        source.setResult(engine::Sprite());
     });
     return source.task();
 }
 
-void ImageUtil::OpenGallery(const QString& target, Image* img, GameObject* logo_img) {
-    Platform::instance().pickImage(
-        [target, image = Ref<Image>(img), logo = Ref<GameObject>(logo_img)](std::optional<QString> path) {
+void ImageUtil::openGallery(const QString& target, engine::Image* img, engine::GameObject* logo_img) {
+    engine::Platform::instance().pickImage(
+        [target, image = engine::Ref<engine::Image>(img),
+         logo = engine::Ref<engine::GameObject>(logo_img)](std::optional<QString> path) {
             if (!path || !QFileInfo(*path).isFile())
                 return;
             QFile file(*path);
             if (!file.open(QIODevice::ReadOnly))
                 return;
             const QByteArray bytes = file.readAll();
-            const Sprite sprite = decode(bytes);
+            const engine::Sprite sprite = decode(bytes);
             const QString base64 = QString::fromLatin1(bytes.toBase64());
-            if (!Engine::exists())
+            if (!engine::Engine::exists())
                 return;
-            Engine::instance().post([target, sprite, base64, image, logo] {
-                HandleImage(target, sprite, base64, image.get(), logo.get());
+            engine::Engine::instance().post([target, sprite, base64, image, logo] {
+                handleImage(target, sprite, base64, image.get(), logo.get());
             });
         });
 }
 
-void ImageUtil::OnImageSelected(const QString& data) {
+void ImageUtil::onImageSelected(const QString& data) {
     const QStringList parts = data.split(QLatin1Char('|'));
     if (parts.size() != 2) {
         qCWarning(lcAccount) << "Invalid data format received.";
         return;
     }
     const QString& base64 = parts[1];
-    HandleImage(parts[0], decode(QByteArray::fromBase64(base64.toLatin1())), base64, pickerImage.get(),
+    handleImage(parts[0], decode(QByteArray::fromBase64(base64.toLatin1())), base64, pickerImage.get(),
                 pickerLogo.get());
 }
 
-Sprite ImageUtil::decode(const QByteArray& bytes) {
+engine::Sprite ImageUtil::decode(const QByteArray& bytes) {
     const QImage image = QImage::fromData(bytes);
-    return image.isNull() ? Sprite() : Sprite::fromImage(image);
+    return image.isNull() ? engine::Sprite() : engine::Sprite::fromImage(image);
 }
 
-void ImageUtil::HandleImage(const QString& target, const Sprite& sprite, const QString& base64, Image* img,
-                            GameObject* logo_img) {
+void ImageUtil::handleImage(const QString& target, const engine::Sprite& sprite, const QString& base64,
+                            engine::Image* img, engine::GameObject* logo_img) {
     if (img && !sprite.isNull())
         img->setSprite(sprite);
-    SpriteManager* cache = SpriteManager::Instance();
-    QString* slot = cache ? cache->UploadSlot(target) : nullptr;
+    SpriteManager* cache = SpriteManager::instance();
+    QString* slot = cache ? cache->uploadSlot(target) : nullptr;
     if (!slot) {
         qCWarning(lcAccount).noquote() << "No upload slot for the picked picture:" << target;
         return;
@@ -97,7 +100,9 @@ void ImageUtil::HandleImage(const QString& target, const Sprite& sprite, const Q
     }
 }
 
-void ImageUtil::declareFields(FieldList& fields) {
+void ImageUtil::declareFields(engine::FieldList& fields) {
     fields.ref("pickerImage", pickerImage);
     fields.ref("pickerLogo", pickerLogo);
 }
+
+} // namespace account

@@ -1,3 +1,7 @@
 #include "account/Log.h"
 
+namespace account {
+
 Q_LOGGING_CATEGORY(lcAccount, "account")
+
+} // namespace account

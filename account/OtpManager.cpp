@@ -1,22 +1,26 @@
 #include "account/OtpManager.h"
 
-#include "engine/FieldList.h"
+#include "engine/scene/FieldList.h"
+
+namespace account {
 
 namespace {
-void clear(const Ref<InputField>& field) {
+void clear(const engine::Ref<engine::InputField>& field) {
     if (field)
         field->setText(QString());
 }
 } // namespace
 
-void OtpManager::ClearOTPDetails() {
-    clear(ForgotDetial.MobileInputfield);
-    clear(OtpDetail.MobileInputfield);
-    clear(OtpDetail.OTPCodeInputfield);
+void OtpManager::clearOTPDetails() {
+    clear(forgotDetail.mobileInputfield);
+    clear(otpDetail.mobileInputfield);
+    clear(otpDetail.otpCodeInputfield);
 }
 
-void OtpManager::declareFields(FieldList& fields) {
-    fields.ref("OtpDetail.MobileInputfield", OtpDetail.MobileInputfield);
-    fields.ref("OtpDetail.OTPCodeInputfield", OtpDetail.OTPCodeInputfield);
-    fields.ref("ForgotDetial.MobileInputfield", ForgotDetial.MobileInputfield);
+void OtpManager::declareFields(engine::FieldList& fields) {
+    fields.ref("OtpDetail.MobileInputfield", otpDetail.mobileInputfield);
+    fields.ref("OtpDetail.OTPCodeInputfield", otpDetail.otpCodeInputfield);
+    fields.ref("ForgotDetial.MobileInputfield", forgotDetail.mobileInputfield);
 }
+
+} // namespace account

@@ -1,36 +1,40 @@
 #pragma once
 
-#include "engine/Cloneable.h"
-#include "engine/InputField.h"
-#include "engine/Ref.h"
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/InputField.h"
 
 #include <QString>
 
+namespace account {
+
 // The code-entry and forgot-password inputs of the login scene, reachable by the login screen's controller.
-// One per scene: Instance() is the one created last.
-class OtpManager : public Cloneable<OtpManager> {
+// One per scene: instance() is the one created last.
+class OtpManager : public engine::Cloneable<OtpManager> {
 public:
     struct OtpDetails {
-        Ref<InputField> MobileInputfield;
-        Ref<InputField> OTPCodeInputfield;
+        engine::Ref<engine::InputField> mobileInputfield;
+        engine::Ref<engine::InputField> otpCodeInputfield;
     };
     struct ForgotDetails {
-        Ref<InputField> MobileInputfield;
+        engine::Ref<engine::InputField> mobileInputfield;
     };
 
-    static OtpManager* Instance() { return s_instance.get(); }
+    static OtpManager* instance() { return s_instance.get(); }
 
     // Empties the forgot-password number and the code panel's number and code.
-    void ClearOTPDetails();
+    void clearOTPDetails();
 
     // Set by the scene.
-    OtpDetails OtpDetail;
-    ForgotDetails ForgotDetial;
+    OtpDetails otpDetail;
+    ForgotDetails forgotDetail;
 
 protected:
-    void declareFields(FieldList& fields) override;
+    void declareFields(engine::FieldList& fields) override;
     void awake() override { s_instance = this; }
 
 private:
-    static inline Ref<OtpManager> s_instance;
+    static inline engine::Ref<OtpManager> s_instance;
 };
+
+} // namespace account

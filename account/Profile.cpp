@@ -3,79 +3,82 @@
 #include "account/ImageUtil.h"
 #include "account/Log.h"
 #include "account/SpriteManager.h"
-#include "account/Tournamenttypedata.h"
-#include "core/APIManager.h"
-#include "core/CommonUtil.h"
-#include "core/Configuration.h"
-#include "core/DeploymentSettings.h"
-#include "core/GameSelection.h"
-#include "core/LoaderUtil.h"
-#include "core/PopUpUtil.h"
-#include "core/SceneLoader.h"
-#include "core/WebRequest.h"
-#include "engine/FieldList.h"
-#include "engine/GameObject.h"
-#include "engine/Platform.h"
-#include "engine/PreferenceStore.h"
-#include "engine/RoutineWaits.h"
-#include "engine/TaskError.h"
+#include "account/TournamentTypeData.h"
+#include "core/config/Configuration.h"
+#include "core/config/DeploymentSettings.h"
+#include "core/network/APIManager.h"
+#include "core/network/WebRequest.h"
+#include "core/scenes/GameSelection.h"
+#include "core/scenes/SceneLoader.h"
+#include "core/ui/CommonUtil.h"
+#include "core/ui/LoaderUtil.h"
+#include "core/ui/PopUpUtil.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/scene/FieldList.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RoutineWaits.h"
+#include "engine/scene/TaskError.h"
 #include "records/CoreRecords.h"
 
 #include <QUrl>
 
 #include <algorithm>
 
+namespace account {
+
 namespace {
 
 const QString LoginScene = QStringLiteral("LoginRegister");
 
 void store(const char* key, const QString& value) {
-    PreferenceStore::setString(QString::fromLatin1(key), value);
+    engine::PreferenceStore::setString(QString::fromLatin1(key), value);
 }
 
 QString stored(const char* key) {
-    return PreferenceStore::getString(QString::fromLatin1(key));
+    return engine::PreferenceStore::getString(QString::fromLatin1(key));
 }
 
-void setText(const Ref<Text>& label, const QString& text) {
+void setText(const engine::Ref<engine::Text>& label, const QString& text) {
     if (label)
         label->setText(text);
 }
 
-void setText(const Ref<InputField>& field, const QString& text) {
+void setText(const engine::Ref<engine::InputField>& field, const QString& text) {
     if (field)
         field->setText(text);
 }
 
-void setSprite(const Ref<Image>& image, const Sprite& sprite) {
+void setSprite(const engine::Ref<engine::Image>& image, const engine::Sprite& sprite) {
     if (image)
         image->setSprite(sprite);
 }
 
-bool holds(const std::vector<Ref<GameObject>>& list, const GameObject* object) {
+bool holds(const std::vector<engine::Ref<engine::GameObject>>& list, const engine::GameObject* object) {
     return std::any_of(list.begin(), list.end(),
-                       [object](const Ref<GameObject>& o) { return o.get() == object; });
+                       [object](const engine::Ref<engine::GameObject>& o) { return o.get() == object; });
 }
 
 // A switch record the reply left out has every field unset.
-bool isMissing(const GameSetting& setting) {
-    const Json fields = setting;
-    return std::all_of(fields.begin(), fields.end(), [](const Json& value) { return value.is_null(); });
+bool isMissing(const records::GameSetting& setting) {
+    const records::Json fields = setting;
+    return std::all_of(fields.begin(), fields.end(),
+                       [](const records::Json& value) { return value.is_null(); });
 }
 
 } // namespace
 
-int Profile::GetNumber(int n) {
+int Profile::getNumber(int n) {
     return std::max(4, (n + 1) / 2);
 }
 
-QString Profile::MaskMobile(const QString& mobile) {
+QString Profile::maskMobile(const QString& mobile) {
     if (mobile.size() != 10)
         return QStringLiteral("Invalid Mobile Number");
     return mobile.left(4) + QStringLiteral("****") + mobile.right(2);
 }
 
-QString Profile::MaskEmail(const QString& email) {
+QString Profile::maskEmail(const QString& email) {
     if (!email.contains(u'@'))
         return {};
     const QStringList parts = email.split(u'@');
@@ -85,12 +88,12 @@ QString Profile::MaskEmail(const QString& email) {
 }
 
 bool Profile::isGuest() {
-    return Configuration::GetName().contains(QStringLiteral("Guest"));
+    return core::Configuration::getName().contains(QStringLiteral("Guest"));
 }
 
 void Profile::awake() {
-    selection = getComponent<GameSelection>();
-    if (auto* pictures = SpriteManager::Instance())
+    selection = getComponent<core::GameSelection>();
+    if (auto* pictures = SpriteManager::instance())
         setSprite(profilepic, pictures->profile_image);
 }
 
@@ -100,25 +103,25 @@ void Profile::start() {
 
 void Profile::onEnable() {
     setColumns();
-    SetUserProfileDetails();
+    setUserProfileDetails();
     startRoutine(showScreen());
-    if (UpdateApp) {
+    if (updateApp) {
         // Rewired on every showing, so one press opens the link once.
-        UpdateApp->onClick.removeAllListeners();
-        const Ref<Profile> self(this);
-        UpdateApp->onClick.addListener([self] {
+        updateApp->onClick.removeAllListeners();
+        const engine::Ref<Profile> self(this);
+        updateApp->onClick.addListener([self] {
             if (self)
-                self->OnUpdateAPP();
+                self->onUpdateAPP();
         });
     }
 }
 
-Routine Profile::showScreen() {
+engine::Routine Profile::showScreen() {
     // Calls are named before they are awaited: GCC 12 destroys temporaries inside a co_await twice.
-    const Task<void> load = UpdateData(Configuration::GetId(), Configuration::GetToken());
+    const engine::Task<void> load = updateData(core::Configuration::getId(), core::Configuration::getToken());
     try {
         co_await load;
-    } catch (const TaskError& error) {
+    } catch (const engine::TaskError& error) {
         qCWarning(lcAccount) << "profile load failed:" << error.message();
     }
 }
@@ -126,70 +129,71 @@ Routine Profile::showScreen() {
 void Profile::setColumns() {
     if (!gridlayoutgroup)
         return;
-    const int active = int(std::count_if(allgames.begin(), allgames.end(), [](const Ref<GameObject>& tile) {
-        return tile && tile->activeInHierarchy();
-    }));
-    gridlayoutgroup->setConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
-    gridlayoutgroup->setConstraintCount(GetNumber(active));
+    const int active =
+        int(std::count_if(allgames.begin(), allgames.end(), [](const engine::Ref<engine::GameObject>& tile) {
+            return tile && tile->activeInHierarchy();
+        }));
+    gridlayoutgroup->setConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    gridlayoutgroup->setConstraintCount(getNumber(active));
 }
 
-void Profile::SetUserProfileDetails() {
-    const QString balance = Configuration::GetWallet();
+void Profile::setUserProfileDetails() {
+    const QString balance = core::Configuration::getWallet();
     setText(wallet, balance);
     setText(profilewallet, balance);
     setText(id, stored("referral_code"));
-    setText(profileid, QStringLiteral("ID :") + Configuration::GetId());
-    const QString playerName = Configuration::GetName();
+    setText(profileid, QStringLiteral("ID :") + core::Configuration::getId());
+    const QString playerName = core::Configuration::getName();
     setText(name, playerName);
     setText(profilename, playerName);
     setText(entername, playerName);
-    if (auto* pictures = SpriteManager::Instance()) {
+    if (auto* pictures = SpriteManager::instance()) {
         setSprite(profilepic, pictures->profile_image);
         setSprite(profilesettingpic, pictures->profile_image);
         setSprite(profilesettingpic2, pictures->profile_image);
     }
-    setText(EmailAddressInputField, MaskEmail(Configuration::getemail()));
-    setText(phonenumber, MaskMobile(Configuration::GetMobile()));
+    setText(emailAddressInputField, maskEmail(core::Configuration::getemail()));
+    setText(phonenumber, maskMobile(core::Configuration::getMobile()));
 }
 
-Task<void> Profile::UpdateData(const QString& userId, const QString& token) {
-    TaskSource<void> done;
+engine::Task<void> Profile::updateData(const QString& userId, const QString& token) {
+    engine::TaskSource<void> done;
     if (!startRoutine(profileLoad(userId, token, done)).isRunning() && !done.isDone())
         done.setError(QStringLiteral("the home screen is not showing"));
     return done.task();
 }
 
-Routine Profile::profileLoad(QString userId, QString token, TaskSource<void> done) {
-    const FormFields fields{
-        {"fcm", Configuration::getFCMToken()}, {"app_version", "1"}, {"id", userId}, {"token", token}};
-    const Task<newLogInOutputs> call =
-        APIManager::Post<newLogInOutputs>(Configuration::AdminUrl("/api/User/profile"), fields);
+engine::Routine Profile::profileLoad(QString userId, QString token, engine::TaskSource<void> done) {
+    const net::FormFields fields{
+        {"fcm", core::Configuration::getFCMToken()}, {"app_version", "1"}, {"id", userId}, {"token", token}};
+    const engine::Task<records::newLogInOutputs> call = core::APIManager::post<records::newLogInOutputs>(
+        core::Configuration::adminUrl("/api/User/profile"), fields);
     try {
-        LogInOutput = co_await call;
-    } catch (const TaskError& error) {
+        logInOutput = co_await call;
+    } catch (const engine::TaskError& error) {
         done.setError(error.message());
         co_return;
     }
-    if (LogInOutput.code == 411)
-        startRoutine(LogOutIfAlradyLoginOther());
-    if (LogInOutput.code == 200 && !LogInOutput.user_data.empty()) {
-        storeProfile(LogInOutput);
-        showReward(LogInOutput);
-        PreferenceStore::save();
+    if (logInOutput.code == 411)
+        startRoutine(logOutIfAlreadyLoginOther());
+    if (logInOutput.code == 200 && !logInOutput.user_data.empty()) {
+        storeProfile(logInOutput);
+        showReward(logInOutput);
+        engine::PreferenceStore::save();
         startRoutine(gameSwitches());
-        SetUserProfileDetails();
-        startRoutine(PostUserSetting(Configuration::AdminUrl("/api/user/setting")));
-    } else if (auto* loader = LoaderUtil::Instance()) {
-        loader->ShowToast(LogInOutput.message);
+        setUserProfileDetails();
+        startRoutine(postUserSetting(core::Configuration::adminUrl("/api/user/setting")));
+    } else if (auto* loader = core::LoaderUtil::instance()) {
+        loader->showToast(logInOutput.message);
     } else {
-        CommonUtil::ShowToast(LogInOutput.message);
+        core::CommonUtil::showToast(logInOutput.message);
     }
     done.setResult();
 }
 
-void Profile::storeProfile(const newLogInOutputs& reply) {
-    const UserDatum& user = reply.user_data.front();
-    const settings& setting = reply.setting;
+void Profile::storeProfile(const records::newLogInOutputs& reply) {
+    const records::UserDatum& user = reply.user_data.front();
+    const records::settings& setting = reply.setting;
     store("id", user.id);
     store("mobile", user.mobile);
     store("token", user.token);
@@ -216,40 +220,42 @@ void Profile::storeProfile(const newLogInOutputs& reply) {
     }
 }
 
-void Profile::showReward(const newLogInOutputs& reply) {
-    const Reward_Info& reward = reply.reward_info;
-    if (RawardLabel) {
-        RawardLabel->setText(
+void Profile::showReward(const records::newLogInOutputs& reply) {
+    const records::Reward_Info& reward = reply.reward_info;
+    if (rewardLabel) {
+        rewardLabel->setText(
             QStringLiteral("Level\nDesignation\nReward\nTarget\nNext Target\nTotal Recharge"));
-        RawardLabel->setAlignment(TextAnchor::UpperLeft);
+        rewardLabel->setAlignment(engine::TextAnchor::UpperLeft);
     }
-    if (RewardText) {
-        RewardText->setText(QStringLiteral(": ") + reward.level + QStringLiteral("\n: ") +
+    if (rewardText) {
+        rewardText->setText(QStringLiteral(": ") + reward.level + QStringLiteral("\n: ") +
                             reward.designation + QStringLiteral("\n: ") + reward.reward +
                             QStringLiteral("\n: ") + reward.target + QStringLiteral("\n: ") +
                             reward.next_target + QStringLiteral("\n: ") +
                             reply.user_data.front().total_recharge);
-        RewardText->setAlignment(TextAnchor::UpperLeft);
-        RewardText->setWrap(true);
+        rewardText->setAlignment(engine::TextAnchor::UpperLeft);
+        rewardText->setWrap(true);
     }
 }
 
-Routine Profile::LogOutIfAlradyLoginOther() {
-    co_await WaitForSeconds(1.5f);
-    SpriteManager::ClearUserData();
-    if (auto* loader = Torvik::SceneLoader::Instance())
-        loader->LoadScene(QStringLiteral("Loading"));
+engine::Routine Profile::logOutIfAlreadyLoginOther() {
+    co_await engine::WaitForSeconds(1.5f);
+    SpriteManager::clearUserData();
+    if (auto* loader = core::SceneLoader::instance())
+        loader->loadScene(QStringLiteral("Loading"));
 }
 
-Routine Profile::gameSwitches() {
-    const FormFields noSession{{"user_id", ""}, {"token", ""}};
-    const Task<notificationUserList> bots =
-        APIManager::Post<notificationUserList>(Configuration::Url(Endpoints::GameNotificcations), noSession);
+engine::Routine Profile::gameSwitches() {
+    const net::FormFields noSession{{"user_id", ""}, {"token", ""}};
+    const engine::Task<records::notificationUserList> bots =
+        core::APIManager::post<records::notificationUserList>(
+            core::Configuration::url(core::Endpoints::GameNotifications), noSession);
     co_await bots;
-    const FormFields session{{"id", Configuration::GetId()}, {"token", Configuration::GetToken()}};
-    const Task<GameRootObject> switches =
-        APIManager::Post<GameRootObject>(Configuration::AdminUrl("/api/user/game_on_off"), session);
-    const GameRootObject reply = co_await switches;
+    const net::FormFields session{{"id", core::Configuration::getId()},
+                                  {"token", core::Configuration::getToken()}};
+    const engine::Task<records::GameRootObject> switches = core::APIManager::post<records::GameRootObject>(
+        core::Configuration::adminUrl("/api/user/game_on_off"), session);
+    const records::GameRootObject reply = co_await switches;
     QStringList names;
     if (reply.code == 200) {
         if (isMissing(reply.game_setting))
@@ -262,11 +268,11 @@ Routine Profile::gameSwitches() {
 void Profile::applySwitches(const QStringList& names) {
     activegamenames = names;
     activehistory.clear();
-    for (const Ref<GameObject>& object : allhistory)
+    for (const engine::Ref<engine::GameObject>& object : allhistory)
         if (object && names.contains(object->name()))
             activehistory.push_back(object);
     // Each object only changes when its switch does, so a tile that stays on keeps its download running.
-    for (const Ref<GameObject>& object : allhistory)
+    for (const engine::Ref<engine::GameObject>& object : allhistory)
         if (object)
             object->setActive(holds(activehistory, object.get()));
     switchesKnown = true;
@@ -274,59 +280,61 @@ void Profile::applySwitches(const QStringList& names) {
     setColumns();
 }
 
-Routine Profile::PostUserSetting(QString url) {
-    const FormFields session{{"user_id", Configuration::GetId()}, {"token", Configuration::GetToken()}};
-    const Task<UserSettingOutPuts> call = APIManager::Post<UserSettingOutPuts>(url, session);
-    const UserSettingOutPuts reply = co_await call;
+engine::Routine Profile::postUserSetting(QString url) {
+    const net::FormFields session{{"user_id", core::Configuration::getId()},
+                                  {"token", core::Configuration::getToken()}};
+    const engine::Task<records::UserSettingOutPuts> call =
+        core::APIManager::post<records::UserSettingOutPuts>(url, session);
+    const records::UserSettingOutPuts reply = co_await call;
     // A refused reply carries no address: the stored one stays.
     if (reply.code == 200) {
         store("MyUPIAddress", reply.setting.upi_id);
-        PreferenceStore::save();
+        engine::PreferenceStore::save();
     }
-    SpriteManager* pictures = SpriteManager::Instance();
+    SpriteManager* pictures = SpriteManager::instance();
     if (!pictures)
         co_return;
-    const Ref<SpriteManager> cache(pictures);
+    const engine::Ref<SpriteManager> cache(pictures);
     cache->app_banner.clear();
-    for (const AppBanner& entry : reply.app_banner) {
-        const Task<Sprite> download =
-            ImageUtil::GetSpriteFromURLAsync(Configuration::Url(Endpoints::BannerImage) + entry.banner);
-        const Sprite picture = co_await download;
+    for (const records::AppBanner& entry : reply.app_banner) {
+        const engine::Task<engine::Sprite> download = ImageUtil::getSpriteFromURLAsync(
+            core::Configuration::url(core::Endpoints::BannerImage) + entry.banner);
+        const engine::Sprite picture = co_await download;
         if (!cache)
             co_return;
         cache->app_banner.push_back(picture);
     }
-    const Task<Sprite> welcomeDownload = ImageUtil::GetSpriteFromURLAsync(
-        Configuration::Url(Endpoints::NotificationBannerImage) + reply.notification_image);
-    const Sprite welcome = co_await welcomeDownload;
+    const engine::Task<engine::Sprite> welcomeDownload = ImageUtil::getSpriteFromURLAsync(
+        core::Configuration::url(core::Endpoints::NotificationBannerImage) + reply.notification_image);
+    const engine::Sprite welcome = co_await welcomeDownload;
     if (!cache)
         co_return;
     cache->welcome_app_banner = welcome;
     if (banner)
         banner->setEnabled(true);
-    const Task<Sprite> pictureDownload = ImageUtil::GetSpriteFromURLAsync(
-        Configuration::Url(Endpoints::ProfileImage) + Configuration::GetProfilePic());
-    const Sprite picture = co_await pictureDownload;
+    const engine::Task<engine::Sprite> pictureDownload = ImageUtil::getSpriteFromURLAsync(
+        core::Configuration::url(core::Endpoints::ProfileImage) + core::Configuration::getProfilePic());
+    const engine::Sprite picture = co_await pictureDownload;
     if (!cache)
         co_return;
     cache->profile_image = picture;
     cache->avatar.clear();
     cache->avatar_name.clear();
     for (const QString& avatarName : reply.avatar) {
-        const Task<Sprite> download =
-            ImageUtil::GetSpriteFromURLAsync(Configuration::Url(Endpoints::ProfileImage) + avatarName);
-        const Sprite avatar = co_await download;
+        const engine::Task<engine::Sprite> download = ImageUtil::getSpriteFromURLAsync(
+            core::Configuration::url(core::Endpoints::ProfileImage) + avatarName);
+        const engine::Sprite avatar = co_await download;
         if (!cache)
             co_return;
         cache->avatar.push_back(avatar);
         cache->avatar_name.push_back(avatarName);
     }
-    SetUserProfileDetails();
+    setUserProfileDetails();
 }
 
-void Profile::ShowGames(int selected) {
-    const std::vector<Ref<GameObject>>* lists[] = {&allgames,      &rummygames, &smallgames,
-                                                   &roulettegames, &coingames,  &Slotgames};
+void Profile::showGames(int selected) {
+    const std::vector<engine::Ref<engine::GameObject>>* lists[] = {&allgames,      &rummygames, &smallgames,
+                                                                   &roulettegames, &coingames,  &slotgames};
     if (selected < 0 || selected >= int(std::size(lists))) {
         qCWarning(lcAccount) << "Invalid selection.";
         return;
@@ -339,8 +347,8 @@ void Profile::ShowGames(int selected) {
         gridlayoutgroup->rebuild();
 }
 
-void Profile::showOnly(const std::vector<Ref<GameObject>>& list) {
-    for (const Ref<GameObject>& tile : allgames) {
+void Profile::showOnly(const std::vector<engine::Ref<engine::GameObject>>& list) {
+    for (const engine::Ref<engine::GameObject>& tile : allgames) {
         if (!tile)
             continue;
         // A tile the server switched off stays hidden whatever the tab.
@@ -350,72 +358,76 @@ void Profile::showOnly(const std::vector<Ref<GameObject>>& list) {
     }
 }
 
-void Profile::UpdateWalletButton() {
-    if (RefreshWallet)
-        RefreshWallet->play(QStringLiteral("Refreshwallet"));
-    UpdateWallet();
+void Profile::updateWalletButton() {
+    if (refreshWallet)
+        refreshWallet->play(QStringLiteral("Refreshwallet"));
+    updateWallet();
 }
 
-void Profile::UpdateWallet() {
+void Profile::updateWallet() {
     startRoutine(walletRefresh());
 }
 
-Routine Profile::walletRefresh() {
-    const FormFields session{{"user_id", Configuration::GetId()}, {"token", Configuration::GetToken()}};
-    const Task<std::optional<Wallet>> call = WebRequest::PostForm<Wallet>(
-        Configuration::AdminUrl("/api/User/wallet"), session, QStringLiteral("wallet refresh"));
-    const std::optional<Wallet> reply = co_await call;
+engine::Routine Profile::walletRefresh() {
+    const net::FormFields session{{"user_id", core::Configuration::getId()},
+                                  {"token", core::Configuration::getToken()}};
+    const engine::Task<std::optional<records::Wallet>> call = core::WebRequest::postForm<records::Wallet>(
+        core::Configuration::adminUrl("/api/User/wallet"), session, QStringLiteral("wallet refresh"));
+    const std::optional<records::Wallet> reply = co_await call;
     if (!reply || reply->code != 200)
         co_return;
     store("wallet", reply->wallet);
     store("winning", reply->winning_wallet);
     store("bonus", reply->bonus_wallet);
-    PreferenceStore::save();
-    SetUserProfileDetails();
+    engine::PreferenceStore::save();
+    setUserProfileDetails();
 }
 
-void Profile::ShowTournamentType() {
+void Profile::showTournamentType() {
     startRoutine(tournamentTypes());
 }
 
-Routine Profile::tournamentTypes() {
-    for (const Ref<Tournamenttypedata>& tile : lastTurnamentData)
+engine::Routine Profile::tournamentTypes() {
+    for (const engine::Ref<TournamentTypeData>& tile : lastTournamentData)
         if (tile)
             destroy(tile->gameObject());
-    lastTurnamentData.clear();
-    const FormFields session{{"user_id", Configuration::GetId()}, {"token", Configuration::GetToken()}};
-    const Task<std::optional<tournamenttype>> call = WebRequest::PostForm<tournamenttype>(
-        Configuration::Url(Endpoints::TournamentType), session, QStringLiteral("tournament types"));
-    const std::optional<tournamenttype> reply = co_await call;
-    if (!reply || !Tournamentprefab || !tournamentcontent)
+    lastTournamentData.clear();
+    const net::FormFields session{{"user_id", core::Configuration::getId()},
+                                  {"token", core::Configuration::getToken()}};
+    const engine::Task<std::optional<records::tournamenttype>> call =
+        core::WebRequest::postForm<records::tournamenttype>(
+            core::Configuration::url(core::Endpoints::TournamentType), session,
+            QStringLiteral("tournament types"));
+    const std::optional<records::tournamenttype> reply = co_await call;
+    if (!reply || !tournamentprefab || !tournamentcontent)
         co_return;
-    for (const DataItem& item : reply->data) {
-        Tournamenttypedata* tile = instantiate(*Tournamentprefab, tournamentcontent.get());
+    for (const records::DataItem& item : reply->data) {
+        TournamentTypeData* tile = instantiate(*tournamentprefab, tournamentcontent.get());
         tile->gameObject()->setActive(true);
-        tile->SetData(item);
-        lastTurnamentData.push_back(tile);
+        tile->setData(item);
+        lastTournamentData.push_back(tile);
     }
 }
 
-void Profile::PopUpPanelOpen(GameObject* obj) {
+void Profile::popUpPanelOpen(engine::GameObject* obj) {
     if (!obj)
         return;
     static const QStringList guestLocked{QStringLiteral("Withdrawal Logs"), QStringLiteral("ADD Chip"),
                                          QStringLiteral("Profile")};
     if (isGuest() && guestLocked.contains(obj->name())) {
-        PopUpUtil::ButtonClick(GuestPopup.get());
+        core::PopUpUtil::buttonClick(guestPopup.get());
         return;
     }
     if (obj->name() == QStringLiteral("Profile") && profilesettingpic2 && profilepic)
         profilesettingpic2->setSprite(profilepic->sprite());
-    PopUpUtil::ButtonClick(obj);
+    core::PopUpUtil::buttonClick(obj);
 }
 
-void Profile::PopUpPanelClose(GameObject* obj) {
-    PopUpUtil::ButtonCancel(obj);
+void Profile::popUpPanelClose(engine::GameObject* obj) {
+    core::PopUpUtil::buttonCancel(obj);
 }
 
-void Profile::GuestRegister() {
+void Profile::guestRegister() {
     // The login screen ends the guest session itself.
     if (selection)
         selection->loaddynamicscenebyname(LoginScene);
@@ -424,34 +436,34 @@ void Profile::GuestRegister() {
 }
 
 void Profile::logout() {
-    SpriteManager::ClearUserData();
+    SpriteManager::clearUserData();
     openLogin();
 }
 
-void Profile::LogoutFromGame() {
+void Profile::logoutFromGame() {
     logout();
 }
 
 void Profile::openLogin() {
-    if (auto* loader = Torvik::SceneLoader::Instance())
-        loader->LoadDynamicScene(LoginScene);
+    if (auto* loader = core::SceneLoader::instance())
+        loader->loadDynamicScene(LoginScene);
 }
 
-void Profile::OpenTelegram() {
-    const QString link = DeploymentSettings::current().chatChannelUrl;
+void Profile::openTelegram() {
+    const QString link = core::DeploymentSettings::current().chatChannelUrl;
     if (link.isEmpty()) {
         qCWarning(lcAccount) << "no chat channel link is set";
         return;
     }
-    Platform::instance().openUrl(QUrl(link));
+    engine::Platform::instance().openUrl(QUrl(link));
 }
 
-void Profile::OnUpdateAPP() {
-    Platform::instance().openUrl(QUrl(stored("App_url")));
+void Profile::onUpdateAPP() {
+    engine::Platform::instance().openUrl(QUrl(stored("App_url")));
 }
 
-void Profile::ClickOnCloseProfileBtn() {
-    SpriteManager* pictures = SpriteManager::Instance();
+void Profile::clickOnCloseProfileBtn() {
+    SpriteManager* pictures = SpriteManager::instance();
     if (!pictures)
         return;
     if (profilepic)
@@ -459,7 +471,7 @@ void Profile::ClickOnCloseProfileBtn() {
     pictures->base64forimgrofile.clear();
 }
 
-void Profile::declareFields(FieldList& fields) {
+void Profile::declareFields(engine::FieldList& fields) {
     fields.ref("profilepic", profilepic);
     fields.ref("profilesettingpic", profilesettingpic);
     fields.ref("profilesettingpic2", profilesettingpic2);
@@ -470,24 +482,26 @@ void Profile::declareFields(FieldList& fields) {
     fields.ref("id", id);
     fields.ref("profileid", profileid);
     fields.ref("entername", entername);
-    fields.ref("EmailAddressInputField", EmailAddressInputField);
+    fields.ref("EmailAddressInputField", emailAddressInputField);
     fields.ref("phonenumber", phonenumber);
-    fields.ref("RawardLabel", RawardLabel);
-    fields.ref("RewardText", RewardText);
+    fields.ref("RawardLabel", rewardLabel);
+    fields.ref("RewardText", rewardText);
     fields.refs("allgames", allgames);
     fields.refs("rummygames", rummygames);
     fields.refs("smallgames", smallgames);
     fields.refs("roulettegames", roulettegames);
     fields.refs("coingames", coingames);
-    fields.refs("Slotgames", Slotgames);
+    fields.refs("Slotgames", slotgames);
     fields.refs("allhistory", allhistory);
     fields.ref("gridlayoutgroup", gridlayoutgroup);
     fields.ref("gamecontent", gamecontent);
-    fields.ref("Tournamentprefab", Tournamentprefab);
+    fields.ref("Tournamentprefab", tournamentprefab);
     fields.ref("tournamentcontent", tournamentcontent);
     fields.ref("banner", banner);
-    fields.ref("RefreshWallet", RefreshWallet);
-    fields.ref("UpdateApp", UpdateApp);
-    fields.ref("ProfilePopup", ProfilePopup);
-    fields.ref("GuestPopup", GuestPopup);
+    fields.ref("RefreshWallet", refreshWallet);
+    fields.ref("UpdateApp", updateApp);
+    fields.ref("ProfilePopup", profilePopup);
+    fields.ref("GuestPopup", guestPopup);
 }
+
+} // namespace account

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "engine/Animator.h"
-#include "engine/Button.h"
-#include "engine/Cloneable.h"
-#include "engine/GridLayoutGroup.h"
-#include "engine/Image.h"
-#include "engine/InputField.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
-#include "engine/Task.h"
-#include "engine/Text.h"
+#include "engine/render/Animator.h"
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Task.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "records/AccountRecords.h"
 
 #include <QString>
@@ -17,108 +17,115 @@
 
 #include <vector>
 
+namespace core {
 class GameSelection;
-class Tournamenttypedata;
+}
+
+namespace account {
+
+class TournamentTypeData;
 
 // The home scene's controller. Each time the screen is shown it draws the stored figures, loads the profile
 // (the session check: code 411 signs the player out), stores the player's figures, and then fetches the
 // game switches (which tiles are shown) and the settings (banners, pictures, avatars). It also owns the game
 // tabs, the balance refresh, the tournament-type tiles, the guest restrictions and logout.
-class Profile : public Cloneable<Profile> {
+class Profile : public engine::Cloneable<Profile> {
 public:
     // Handlers of the scene's controls.
     // The tab buttons, 0 to 5: all games, rummy, small games, roulette, coin games, slots.
-    void ShowGames(int selected);
-    void UpdateWalletButton();
-    void ShowTournamentType();
-    void PopUpPanelOpen(GameObject* obj);
-    void PopUpPanelClose(GameObject* obj);
-    void GuestRegister();
+    void showGames(int selected);
+    void updateWalletButton();
+    void showTournamentType();
+    void popUpPanelOpen(engine::GameObject* obj);
+    void popUpPanelClose(engine::GameObject* obj);
+    void guestRegister();
     void logout();
-    void LogoutFromGame();
-    void OpenTelegram();
-    void OnUpdateAPP();
-    void ClickOnCloseProfileBtn();
+    void logoutFromGame();
+    void openTelegram();
+    void onUpdateAPP();
+    void clickOnCloseProfileBtn();
 
     // Refreshes the balances from the server (other screens run it on this object).
-    void UpdateWallet();
+    void updateWallet();
     // Redraws the figures from the store and the picture cache.
-    void SetUserProfileDetails();
+    void setUserProfileDetails();
     // The profile load with a session; completes when the reply has been handled, fails when the call did.
-    Task<void> UpdateData(const QString& id, const QString& token);
+    engine::Task<void> updateData(const QString& id, const QString& token);
 
     // The grid's column count for n active tiles: half of them, rounded up, and at least 4.
-    static int GetNumber(int n);
+    static int getNumber(int n);
     // The masks the profile form shows (the last 2 and first 4 digits of a 10-digit number; half of an
     // address's local part).
-    static QString MaskMobile(const QString& mobile);
-    static QString MaskEmail(const QString& email);
+    static QString maskMobile(const QString& mobile);
+    static QString maskEmail(const QString& email);
 
     // The switch names the server turned on, after the last switch reply.
     const QStringList& activeGameNames() const { return activegamenames; }
 
     // Set by the scene.
-    Ref<Image> profilepic;
-    Ref<Image> profilesettingpic;
-    Ref<Image> profilesettingpic2;
-    Ref<Text> wallet;
-    Ref<Text> profilewallet;
-    Ref<Text> name;
-    Ref<Text> profilename;
-    Ref<Text> id;
-    Ref<Text> profileid;
-    Ref<InputField> entername;
-    Ref<InputField> EmailAddressInputField;
-    Ref<InputField> phonenumber;
-    Ref<Text> RawardLabel;
-    Ref<Text> RewardText;
-    std::vector<Ref<GameObject>> allgames;
-    std::vector<Ref<GameObject>> rummygames;
-    std::vector<Ref<GameObject>> smallgames;
-    std::vector<Ref<GameObject>> roulettegames;
-    std::vector<Ref<GameObject>> coingames;
-    std::vector<Ref<GameObject>> Slotgames;
+    engine::Ref<engine::Image> profilepic;
+    engine::Ref<engine::Image> profilesettingpic;
+    engine::Ref<engine::Image> profilesettingpic2;
+    engine::Ref<engine::Text> wallet;
+    engine::Ref<engine::Text> profilewallet;
+    engine::Ref<engine::Text> name;
+    engine::Ref<engine::Text> profilename;
+    engine::Ref<engine::Text> id;
+    engine::Ref<engine::Text> profileid;
+    engine::Ref<engine::InputField> entername;
+    engine::Ref<engine::InputField> emailAddressInputField;
+    engine::Ref<engine::InputField> phonenumber;
+    engine::Ref<engine::Text> rewardLabel;
+    engine::Ref<engine::Text> rewardText;
+    std::vector<engine::Ref<engine::GameObject>> allgames;
+    std::vector<engine::Ref<engine::GameObject>> rummygames;
+    std::vector<engine::Ref<engine::GameObject>> smallgames;
+    std::vector<engine::Ref<engine::GameObject>> roulettegames;
+    std::vector<engine::Ref<engine::GameObject>> coingames;
+    std::vector<engine::Ref<engine::GameObject>> slotgames;
     // The objects the game switches show and hide, each named like a switch.
-    std::vector<Ref<GameObject>> allhistory;
-    Ref<GridLayoutGroup> gridlayoutgroup;
-    Ref<GameObject> gamecontent;
-    Ref<Tournamenttypedata> Tournamentprefab;
-    Ref<GameObject> tournamentcontent;
+    std::vector<engine::Ref<engine::GameObject>> allhistory;
+    engine::Ref<engine::GridLayoutGroup> gridlayoutgroup;
+    engine::Ref<engine::GameObject> gamecontent;
+    engine::Ref<TournamentTypeData> tournamentprefab;
+    engine::Ref<engine::GameObject> tournamentcontent;
     // The banner strip, enabled once the welcome banner is in the picture cache.
-    Ref<Component> banner;
-    Ref<Animator> RefreshWallet;
-    Ref<Button> UpdateApp;
-    Ref<GameObject> ProfilePopup;
-    Ref<GameObject> GuestPopup;
+    engine::Ref<engine::Component> banner;
+    engine::Ref<engine::Animator> refreshWallet;
+    engine::Ref<engine::Button> updateApp;
+    engine::Ref<engine::GameObject> profilePopup;
+    engine::Ref<engine::GameObject> guestPopup;
 
 protected:
-    void declareFields(FieldList& fields) override;
+    void declareFields(engine::FieldList& fields) override;
     void awake() override;
     void onEnable() override;
     void start() override;
 
 private:
-    Routine showScreen();
-    Routine profileLoad(QString userId, QString token, TaskSource<void> done);
-    Routine LogOutIfAlradyLoginOther();
-    void storeProfile(const newLogInOutputs& reply);
-    void showReward(const newLogInOutputs& reply);
-    Routine gameSwitches();
+    engine::Routine showScreen();
+    engine::Routine profileLoad(QString userId, QString token, engine::TaskSource<void> done);
+    engine::Routine logOutIfAlreadyLoginOther();
+    void storeProfile(const records::newLogInOutputs& reply);
+    void showReward(const records::newLogInOutputs& reply);
+    engine::Routine gameSwitches();
     void applySwitches(const QStringList& names);
-    Routine PostUserSetting(QString url);
-    Routine walletRefresh();
-    Routine tournamentTypes();
+    engine::Routine postUserSetting(QString url);
+    engine::Routine walletRefresh();
+    engine::Routine tournamentTypes();
     // Shows the tiles of list, less those the switches turned off, and hides the others.
-    void showOnly(const std::vector<Ref<GameObject>>& list);
+    void showOnly(const std::vector<engine::Ref<engine::GameObject>>& list);
     void setColumns();
     void openLogin();
     static bool isGuest();
 
-    std::vector<Ref<GameObject>> activehistory;
+    std::vector<engine::Ref<engine::GameObject>> activehistory;
     QStringList activegamenames;
     // Whether a switch reply has decided which switchable objects show.
     bool switchesKnown = false;
-    std::vector<Ref<Tournamenttypedata>> lastTurnamentData;
-    newLogInOutputs LogInOutput;
-    GameSelection* selection = nullptr;
+    std::vector<engine::Ref<TournamentTypeData>> lastTournamentData;
+    records::newLogInOutputs logInOutput;
+    core::GameSelection* selection = nullptr;
 };
+
+} // namespace account

@@ -1,18 +1,22 @@
 #include "account/ProfileManager.h"
 
-#include "core/DeploymentSettings.h"
-#include "engine/FieldList.h"
-#include "engine/Text.h"
+#include "core/config/DeploymentSettings.h"
+#include "engine/scene/FieldList.h"
+#include "engine/ui/Text.h"
+
+namespace account {
 
 void ProfileManager::awake() {
     claimInstance();
 }
 
 void ProfileManager::start() {
-    if (VersionText)
-        VersionText->setText(QStringLiteral("Version ") + DeploymentSettings::current().appVersion);
+    if (versionText)
+        versionText->setText(QStringLiteral("Version ") + core::DeploymentSettings::current().appVersion);
 }
 
-void ProfileManager::declareFields(FieldList& fields) {
-    fields.ref("VersionText", VersionText);
+void ProfileManager::declareFields(engine::FieldList& fields) {
+    fields.ref("VersionText", versionText);
 }
+
+} // namespace account

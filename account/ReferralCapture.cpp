@@ -1,5 +1,7 @@
 #include "account/ReferralCapture.h"
 
+namespace account {
+
 namespace ReferralCapture {
 
 std::optional<QString> fromClipboard(const QString& text) {
@@ -9,3 +11,5 @@ std::optional<QString> fromClipboard(const QString& text) {
 }
 
 } // namespace ReferralCapture
+
+} // namespace account

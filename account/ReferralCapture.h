@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace account {
+
 // Referral links end in "?ref=777-" and the code; a player who copied one and then opens the login screen
 // gets the code filled in for sign-up.
 namespace ReferralCapture {
@@ -13,3 +15,5 @@ namespace ReferralCapture {
 std::optional<QString> fromClipboard(const QString& text);
 
 } // namespace ReferralCapture
+
+} // namespace account

@@ -2,16 +2,18 @@
 
 #include "account/ImageUtil.h"
 #include "account/Log.h"
-#include "core/APIManager.h"
-#include "core/Configuration.h"
-#include "core/ContentSystem.h"
-#include "engine/PreferenceStore.h"
+#include "core/boot/ContentSystem.h"
+#include "core/config/Configuration.h"
+#include "core/network/APIManager.h"
+#include "engine/platform/PreferenceStore.h"
+
+namespace account {
 
 namespace {
 
-Task<void> downloadInto(const SpriteManager* owner, Sprite* target, const QString& url) {
-    TaskSource<void> done;
-    ImageUtil::GetSpriteFromURLAsync(url).then(owner, [done, target](const Sprite& sprite) {
+engine::Task<void> downloadInto(const SpriteManager* owner, engine::Sprite* target, const QString& url) {
+    engine::TaskSource<void> done;
+    ImageUtil::getSpriteFromURLAsync(url).then(owner, [done, target](const engine::Sprite& sprite) {
         *target = sprite;
         done.setResult();
     });
@@ -23,27 +25,27 @@ Task<void> downloadInto(const SpriteManager* owner, Sprite* target, const QStrin
 void SpriteManager::awake() {
     if (!claimInstance())
         return;
-    const QString id = Configuration::GetId();
+    const QString id = core::Configuration::getId();
     if (!id.isEmpty())
-        UpdateData(id, Configuration::GetToken());
+        updateData(id, core::Configuration::getToken());
 }
 
-Task<void> SpriteManager::UpdateData(const QString& id, const QString& token) {
-    TaskSource<void> done;
-    startRoutine(LoadSession(id, token, done));
+engine::Task<void> SpriteManager::updateData(const QString& id, const QString& token) {
+    engine::TaskSource<void> done;
+    startRoutine(loadSession(id, token, done));
     return done.task();
 }
 
-Routine SpriteManager::LoadSession(QString id, QString token, TaskSource<void> done) {
-    const FormFields form{{QStringLiteral("fcm"), Configuration::getFCMToken()},
-                          {QStringLiteral("app_version"), QStringLiteral("1")},
-                          {QStringLiteral("id"), id},
-                          {QStringLiteral("token"), token}};
-    newLogInOutputs reply;
+engine::Routine SpriteManager::loadSession(QString id, QString token, engine::TaskSource<void> done) {
+    const net::FormFields form{{QStringLiteral("fcm"), core::Configuration::getFCMToken()},
+                               {QStringLiteral("app_version"), QStringLiteral("1")},
+                               {QStringLiteral("id"), id},
+                               {QStringLiteral("token"), token}};
+    records::newLogInOutputs reply;
     try {
-        reply =
-            co_await APIManager::Post<newLogInOutputs>(Configuration::AdminUrl("/api/User/profile"), form);
-    } catch (const TaskError& error) {
+        reply = co_await core::APIManager::post<records::newLogInOutputs>(
+            core::Configuration::adminUrl("/api/User/profile"), form);
+    } catch (const engine::TaskError& error) {
         done.setError(error.message());
         co_return;
     }
@@ -52,61 +54,62 @@ Routine SpriteManager::LoadSession(QString id, QString token, TaskSource<void> d
         done.setError(QStringLiteral("the profile reply holds no user record"));
         co_return;
     }
-    LogInOutput = std::move(reply);
-    if (LogInOutput.code == 411) {
-        SignOutOnOtherDevice();
+    logInOutput = std::move(reply);
+    if (logInOutput.code == 411) {
+        signOutOnOtherDevice();
         done.setError(QStringLiteral("signed in on another device"));
         co_return;
     }
-    if (LogInOutput.code != 200) {
+    if (logInOutput.code != 200) {
         done.setResult();
         co_return;
     }
-    co_await DownloadProfileImage();
-    co_await GetBannerImage(LogInOutput.notification_image);
-    PostUserSetting(QStringLiteral("/api/user/setting"));
+    co_await downloadProfileImage();
+    co_await getBannerImage(logInOutput.notification_image);
+    postUserSetting(QStringLiteral("/api/user/setting"));
     done.setResult();
 }
 
-void SpriteManager::SignOutOnOtherDevice() {
+void SpriteManager::signOutOnOtherDevice() {
     if (callones)
         return;
     callones = true;
-    ClearUserData();
-    ContentSystem::openScene(QStringLiteral("LoginRegister"));
+    clearUserData();
+    core::ContentSystem::openScene(QStringLiteral("LoginRegister"));
 }
 
-void SpriteManager::PostUserSetting(const QString& path) {
-    startRoutine(LoadSettings(path));
+void SpriteManager::postUserSetting(const QString& path) {
+    startRoutine(loadSettings(path));
 }
 
-Routine SpriteManager::LoadSettings(QString path) {
-    const FormFields form{{QStringLiteral("user_id"), Configuration::GetId()},
-                          {QStringLiteral("token"), Configuration::GetToken()}};
-    const UserSettingOutPuts reply =
-        co_await APIManager::Post<UserSettingOutPuts>(Configuration::AdminUrl(path.toStdString()), form);
+engine::Routine SpriteManager::loadSettings(QString path) {
+    const net::FormFields form{{QStringLiteral("user_id"), core::Configuration::getId()},
+                               {QStringLiteral("token"), core::Configuration::getToken()}};
+    const records::UserSettingOutPuts reply = co_await core::APIManager::post<records::UserSettingOutPuts>(
+        core::Configuration::adminUrl(path.toStdString()), form);
     // A refused reply carries no settings row: keep the address the last accepted one stored.
     if (reply.code == 200) {
-        PreferenceStore::setString(QStringLiteral("MyUPIAddress"), reply.setting.upi_id);
-        PreferenceStore::save();
+        engine::PreferenceStore::setString(QStringLiteral("MyUPIAddress"), reply.setting.upi_id);
+        engine::PreferenceStore::save();
     }
     app_banner.clear();
-    for (const AppBanner& banner : reply.app_banner)
-        app_banner.push_back(co_await ImageUtil::GetSpriteFromURLAsync(
-            Configuration::Url(Endpoints::BannerImage) + banner.banner));
+    for (const records::AppBanner& banner : reply.app_banner)
+        app_banner.push_back(co_await ImageUtil::getSpriteFromURLAsync(
+            core::Configuration::url(core::Endpoints::BannerImage) + banner.banner));
 }
 
-Task<void> SpriteManager::DownloadProfileImage() {
+engine::Task<void> SpriteManager::downloadProfileImage() {
     return downloadInto(this, &profile_image,
-                        Configuration::Url(Endpoints::ProfileImage) + Configuration::GetProfilePic());
+                        core::Configuration::url(core::Endpoints::ProfileImage) +
+                            core::Configuration::getProfilePic());
 }
 
-Task<void> SpriteManager::GetBannerImage(const QString& notificationpic) {
+engine::Task<void> SpriteManager::getBannerImage(const QString& notificationpic) {
     return downloadInto(this, &welcome_app_banner,
-                        Configuration::Url(Endpoints::NotificationBannerImage) + notificationpic);
+                        core::Configuration::url(core::Endpoints::NotificationBannerImage) + notificationpic);
 }
 
-QString* SpriteManager::UploadSlot(const QString& target) {
+QString* SpriteManager::uploadSlot(const QString& target) {
     if (target == QLatin1String("passbook"))
         return &base64forimgpassbook;
     if (target == QLatin1String("profile"))
@@ -128,20 +131,22 @@ QString* SpriteManager::UploadSlot(const QString& target) {
     return nullptr;
 }
 
-void SpriteManager::ClearUserData() {
-    PreferenceStore::deleteAll();
-    PreferenceStore::save();
-    if (SpriteManager* cache = Instance())
-        cache->ForgetUser();
+void SpriteManager::clearUserData() {
+    engine::PreferenceStore::deleteAll();
+    engine::PreferenceStore::save();
+    if (SpriteManager* cache = instance())
+        cache->forgetUser();
 }
 
-void SpriteManager::ForgetUser() {
+void SpriteManager::forgetUser() {
     for (QString* slot : {&base64forimgrofile, &base64forimgpassbook, &base64forimgcrypto,
                           &base64forimgaadhar, &base64forimgpan, &base64forimgmanualss, &base64forimgeforusdt,
                           &base64forAgentSS, &base64forimgeforticket})
         slot->clear();
-    for (Sprite* picture :
-         {&profile_image, &passbook_image, &crypto_image, &aadhar_image, &pan_image, &AgentQR_image})
-        *picture = Sprite();
-    LogInOutput = newLogInOutputs();
+    for (engine::Sprite* picture :
+         {&profile_image, &passbook_image, &crypto_image, &aadhar_image, &pan_image, &agentQRImage})
+        *picture = engine::Sprite();
+    logInOutput = records::newLogInOutputs();
 }
+
+} // namespace account

@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QStandardPaths>
 
+namespace app {
+
 std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QString& error) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The game client."));
@@ -37,7 +39,7 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
 
     AppOptions options;
     if (parser.isSet(settings))
-        options.deployment = DeploymentSettings::fromFile(parser.value(settings));
+        options.deployment = core::DeploymentSettings::fromFile(parser.value(settings));
     if (parser.isSet(adminHost))
         options.deployment.adminHost = parser.value(adminHost);
     if (parser.isSet(socketHost))
@@ -58,3 +60,5 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
     }
     return options;
 }
+
+} // namespace app

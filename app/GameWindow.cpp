@@ -1,11 +1,11 @@
 #include "app/GameWindow.h"
 
-#include "engine/Engine.h"
-#include "engine/EventSystem.h"
-#include "engine/Input.h"
-#include "engine/InputField.h"
-#include "engine/ScenePainter.h"
-#include "engine/Screen.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/render/ScenePainter.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/InputField.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -16,6 +16,8 @@
 #include <QTouchEvent>
 
 #include <algorithm>
+
+namespace app {
 
 namespace {
 constexpr int FrameMilliseconds = 16;
@@ -29,21 +31,21 @@ bool fromTouch(const QMouseEvent* event) {
 
 GameWindow::GameWindow() {
     setTitle(QStringLiteral("client"));
-    resize(Screen::size());
+    resize(engine::Screen::size());
     m_frames.setTimerType(Qt::PreciseTimer);
     m_frames.setInterval(FrameMilliseconds);
     connect(&m_frames, &QTimer::timeout, this, &GameWindow::frame);
     m_frames.start();
     m_clock.start();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState state) {
-        Engine::instance().setApplicationPaused(state != Qt::ApplicationActive);
+        engine::Engine::instance().setApplicationPaused(state != Qt::ApplicationActive);
     });
 }
 
 void GameWindow::frame() {
     const double elapsed = double(m_clock.nsecsElapsed()) / 1e9;
     m_clock.restart();
-    Engine::instance().step(float(std::min(elapsed, LongestFrame)));
+    engine::Engine::instance().step(float(std::min(elapsed, LongestFrame)));
     const bool wanted = editing();
     if (wanted != m_keyboardShown) {
         m_keyboardShown = wanted;
@@ -58,9 +60,9 @@ void GameWindow::frame() {
 }
 
 bool GameWindow::editing() const {
-    const EventSystem* events = EventSystem::current();
-    const GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
-    const auto* field = selected ? selected->getComponent<InputField>() : nullptr;
+    const engine::EventSystem* events = engine::EventSystem::current();
+    const engine::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+    const auto* field = selected ? selected->getComponent<engine::InputField>() : nullptr;
     return field && field->isFocused();
 }
 
@@ -85,26 +87,26 @@ bool GameWindow::event(QEvent* event) {
 
 void GameWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    ScenePainter::paint(painter);
+    engine::ScenePainter::paint(painter);
 }
 
 void GameWindow::resizeEvent(QResizeEvent*) {
-    Screen::setSize(size());
+    engine::Screen::setSize(size());
 }
 
 void GameWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && !fromTouch(event))
-        Input::pointerDown(toScreen(event->position()));
+        engine::Input::pointerDown(toScreen(event->position()));
 }
 
 void GameWindow::mouseMoveEvent(QMouseEvent* event) {
     if (!fromTouch(event))
-        Input::pointerMove(toScreen(event->position()));
+        engine::Input::pointerMove(toScreen(event->position()));
 }
 
 void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && !fromTouch(event))
-        Input::pointerUp(toScreen(event->position()));
+        engine::Input::pointerUp(toScreen(event->position()));
 }
 
 void GameWindow::touchEvent(QTouchEvent* event) {
@@ -116,16 +118,16 @@ void GameWindow::touchEvent(QTouchEvent* event) {
             while (std::find(m_fingers.cbegin(), m_fingers.cend(), pointer) != m_fingers.cend())
                 ++pointer;
             m_fingers.insert(point.id(), pointer);
-            Input::pointerDown(position, pointer);
+            engine::Input::pointerDown(position, pointer);
             break;
         }
         case QEventPoint::Updated:
             if (m_fingers.contains(point.id()))
-                Input::pointerMove(position, m_fingers.value(point.id()));
+                engine::Input::pointerMove(position, m_fingers.value(point.id()));
             break;
         case QEventPoint::Released:
             if (m_fingers.contains(point.id()))
-                Input::pointerUp(position, m_fingers.take(point.id()));
+                engine::Input::pointerUp(position, m_fingers.take(point.id()));
             break;
         default:
             break;
@@ -137,18 +139,20 @@ void GameWindow::touchEvent(QTouchEvent* event) {
 void GameWindow::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
     const bool types = !text.isEmpty() && text.front().isPrint();
-    Input::keyDown(event->key(), types ? text : QString());
+    engine::Input::keyDown(event->key(), types ? text : QString());
     event->accept();
 }
 
 void GameWindow::keyReleaseEvent(QKeyEvent* event) {
     if (!event->isAutoRepeat())
-        Input::keyUp(event->key());
+        engine::Input::keyUp(event->key());
     event->accept();
 }
 
 void GameWindow::inputMethodEvent(QInputMethodEvent* event) {
     if (!event->commitString().isEmpty())
-        Input::typeText(event->commitString());
+        engine::Input::typeText(event->commitString());
     event->accept();
 }
+
+} // namespace app

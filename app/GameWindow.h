@@ -7,6 +7,8 @@
 
 class QInputMethodEvent;
 
+namespace app {
+
 // The app's window: steps the Engine at about 60 frames a second with the real time elapsed, paints each
 // frame with the ScenePainter, and feeds its mouse, touch and key events to Input (screen points flipped
 // to y up). It tells the Engine when the app goes to the background and shows the on-screen keyboard while
@@ -40,3 +42,5 @@ private:
     QHash<int, int> m_fingers;
     bool m_keyboardShown = false;
 };
+
+} // namespace app

@@ -3,17 +3,17 @@
 #include "account/AccountScenes.h"
 #include "account/ImageUtil.h"
 #include "account/SpriteManager.h"
-#include "core/APIManager.h"
-#include "core/BootScene.h"
-#include "core/ContentSystem.h"
-#include "core/DeploymentSettings.h"
-#include "core/InternetMonitor.h"
-#include "core/SceneLoader.h"
-#include "engine/ContentCache.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/PreferenceStore.h"
-#include "engine/SceneManager.h"
+#include "core/boot/BootScene.h"
+#include "core/boot/ContentSystem.h"
+#include "core/config/DeploymentSettings.h"
+#include "core/network/APIManager.h"
+#include "core/scenes/InternetMonitor.h"
+#include "core/scenes/SceneLoader.h"
+#include "engine/content/ContentCache.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,11 +21,13 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+namespace app {
+
 namespace {
 
 // Beside the preference store in the user's data folder, else in the system's cache folder.
 QString contentCacheFolder() {
-    const QString store = PreferenceStore::filePath();
+    const QString store = engine::PreferenceStore::filePath();
     const QString base = store.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
                                          : QFileInfo(store).absolutePath();
     return QDir(base).filePath(QStringLiteral("content"));
@@ -34,26 +36,28 @@ QString contentCacheFolder() {
 } // namespace
 
 void buildStartScene() {
-    SceneManager& scenes = Engine::instance().scenes();
+    engine::SceneManager& scenes = engine::Engine::instance().scenes();
     // The boot scene first: build index 0, the scene the app opens with.
-    scenes.registerScene(BootScene::name(), &BootScene::Build);
-    AccountScenes::registerWith(scenes);
+    scenes.registerScene(core::BootScene::name(), &core::BootScene::build);
+    account::AccountScenes::registerWith(scenes);
 
-    const DeploymentSettings& deployment = DeploymentSettings::current();
-    auto* content =
-        new ContentCache(QUrl(deployment.contentHost), contentCacheFolder(), QCoreApplication::instance());
+    const core::DeploymentSettings& deployment = core::DeploymentSettings::current();
+    auto* content = new engine::ContentCache(QUrl(deployment.contentHost), contentCacheFolder(),
+                                             QCoreApplication::instance());
     content->setLocalContent(deployment.localContent);
-    ContentSystem::install(content);
+    core::ContentSystem::install(content);
 
     // The process-wide services, kept across every scene load.
-    GameObject* services = GameObject::create(QStringLiteral("Services"));
-    services->addComponent<APIManager>();
-    services->addComponent<Torvik::SceneLoader>();
-    services->addComponent<InternetMonitor>();
-    services->addComponent<ImageUtil>();
-    services->addComponent<SpriteManager>();
+    engine::GameObject* services = engine::GameObject::create(QStringLiteral("Services"));
+    services->addComponent<core::APIManager>();
+    services->addComponent<core::SceneLoader>();
+    services->addComponent<core::InternetMonitor>();
+    services->addComponent<account::ImageUtil>();
+    services->addComponent<account::SpriteManager>();
 
     // One frame without game time activates it, so the first command already sees the boot screen.
-    scenes.loadSceneAsync(BootScene::name());
-    Engine::instance().step(0.0f);
+    scenes.loadSceneAsync(core::BootScene::name());
+    engine::Engine::instance().step(0.0f);
 }
+
+} // namespace app

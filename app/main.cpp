@@ -2,10 +2,10 @@
 #include "app/GameWindow.h"
 #include "app/StartScene.h"
 
-#include "engine/Engine.h"
-#include "engine/EventSystem.h"
-#include "engine/HeadlessDriver.h"
-#include "engine/PreferenceStore.h"
+#include "engine/headless/HeadlessDriver.h"
+#include "engine/input/EventSystem.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/scene/Engine.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +17,7 @@
 namespace {
 int runHeadless(const QString& scriptFile) {
     QTextStream output(stdout);
-    HeadlessDriver driver(output);
+    engine::HeadlessDriver driver(output);
     if (scriptFile.isEmpty()) {
         QTextStream input(stdin);
         return driver.run(input);
@@ -43,30 +43,31 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationVersion(QStringLiteral(CLIENT_VERSION));
 
     QString error;
-    const std::optional<AppOptions> options = AppOptions::parse(QGuiApplication::arguments(), error);
+    const std::optional<app::AppOptions> options =
+        app::AppOptions::parse(QGuiApplication::arguments(), error);
     if (!options) {
         std::fprintf(stderr, "client: %s\n", qPrintable(error));
         return 2;
     }
-    DeploymentSettings::setCurrent(options->deployment);
-    if (!PreferenceStore::open(QDir(options->dataDir).filePath(QStringLiteral("prefs.ini"))))
+    core::DeploymentSettings::setCurrent(options->deployment);
+    if (!engine::PreferenceStore::open(QDir(options->dataDir).filePath(QStringLiteral("prefs.ini"))))
         std::fprintf(stderr,
                      "client: the preference store in %s cannot be opened; keeping preferences in memory\n",
                      qPrintable(options->dataDir));
 
     int status = 0;
     {
-        Engine engine;
-        EventSystem events;
-        buildStartScene();
+        engine::Engine engine;
+        engine::EventSystem events;
+        app::buildStartScene();
         if (options->headless) {
             status = runHeadless(options->scriptFile);
         } else {
-            GameWindow window;
+            app::GameWindow window;
             window.show();
             status = QGuiApplication::exec();
         }
     }
-    PreferenceStore::save();
+    engine::PreferenceStore::save();
     return status;
 }

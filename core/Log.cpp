@@ -1,4 +1,7 @@
 #include "core/Log.h"
 
+namespace core {
+
 Q_LOGGING_CATEGORY(lcCore, "core")
-Q_LOGGING_CATEGORY(lcSlotKit, "slotkit")
+
+} // namespace core

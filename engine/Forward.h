@@ -1,5 +1,7 @@
 #pragma once
 
+namespace engine {
+
 // Forward declarations of the engine core, so headers can name each other without including.
 class Component;
 class Engine;
@@ -16,3 +18,5 @@ class Transform;
 template <class T> class Ref;
 template <class T> class Task;
 template <class T> class TaskSource;
+
+} // namespace engine

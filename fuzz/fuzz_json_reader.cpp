@@ -22,7 +22,7 @@ bool finite(const nlohmann::ordered_json& j) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto* text = reinterpret_cast<const char*>(data);
     std::string error;
-    const auto ours = JsonReader::parse(text, size, 64, &error);
+    const auto ours = net::JsonReader::parse(text, size, 64, &error);
     if (!ours) {
         if (error.empty())
             std::abort();

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     if (const auto numbers = records::parse<Numbers>(text))
         (void)records::serialize(*numbers);
-    if (const auto user = records::parse<UserDatum>(text))
+    if (const auto user = records::parse<records::UserDatum>(text))
         (void)records::serialize(*user);
     return 0;
 }

@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QString why;
-    const auto packet = SocketIoPacket::decode(QByteArrayView(data, qsizetype(size)), &why);
+    const auto packet = net::SocketIoPacket::decode(QByteArrayView(data, qsizetype(size)), &why);
     if (!packet && why.isEmpty())
         std::abort();
     if (packet)

@@ -37,12 +37,12 @@ void settleBattle(const BattleFinishData& result, int winAmount, bool passAndPla
             continue;
         if (row.winType == QLatin1String("win")) {
             if (!passAndPlay)
-                preferences.addToInt(LudoPreferences::TotalChips, winAmount);
-            preferences.addToInt(LudoPreferences::GameWon, 1);
+                preferences.addToInt(LudoPreferences::totalChips, winAmount);
+            preferences.addToInt(LudoPreferences::gameWon, 1);
         } else if (row.winType == QLatin1String("loss")) {
-            preferences.addToInt(LudoPreferences::GameLoss, 1);
+            preferences.addToInt(LudoPreferences::gameLoss, 1);
         } else if (row.winType == QLatin1String("tie") && !passAndPlay) {
-            preferences.addToInt(LudoPreferences::TotalChips, int(row.winAmount));
+            preferences.addToInt(LudoPreferences::totalChips, int(row.winAmount));
         }
         return;
     }

@@ -18,7 +18,7 @@ struct BattleSeats {
     QString userName;
     // The picture address of every row.
     QString avatar;
-    std::array<int, LudoBoard::MaxSeats> scores{};
+    std::array<int, LudoBoard::maxSeats> scores{};
 };
 
 // One row per seat: user ids "0" to "3", the user's name then "Com.1" to "Com.3", the live score. With a

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+namespace engine {
 class RandomSource;
+}
 
 namespace ludo {
 
@@ -12,9 +14,9 @@ namespace ludo {
 // - once a six has been drawn in the current turn chain, the draws are 1 to 5 until the turn passes.
 class DiceRoller {
 public:
-    static constexpr int WindowSize = 10;
+    static constexpr int windowSize = 10;
 
-    int roll(RandomSource& random);
+    int roll(engine::RandomSource& random);
     // The turn passed to the next seat: sixes may be drawn again.
     void endTurnChain() { m_sixValueCount = 0; }
 
@@ -22,7 +24,7 @@ public:
     int sixValueCount() const { return m_sixValueCount; }
 
 private:
-    int draw(RandomSource& random);
+    int draw(engine::RandomSource& random);
 
     std::vector<int> m_window;
     int m_sixValueCount{0};

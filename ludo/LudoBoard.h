@@ -13,12 +13,12 @@ namespace ludo {
 // each. The screen lays its cells out from cellOf(), so board and rules agree.
 class LudoBoard {
 public:
-    static constexpr int MaxSeats = 4;
-    static constexpr int TokensPerSeat = 4;
+    static constexpr int maxSeats = 4;
+    static constexpr int tokensPerSeat = 4;
     static constexpr int Base = -1;
-    static constexpr int Home = 56;
-    static constexpr int TrackLength = 52;
-    static constexpr int LastTrackIndex = 50;
+    static constexpr int home = 56;
+    static constexpr int trackLength = 52;
+    static constexpr int lastTrackIndex = 50;
 
     // What a token finds on the cell it landed on.
     struct Landing {
@@ -65,8 +65,8 @@ private:
 
     bool isToken(int seat, int token) const;
 
-    std::array<std::array<Token, TokensPerSeat>, MaxSeats> m_tokens{};
-    int m_seatCount{MaxSeats};
+    std::array<std::array<Token, tokensPerSeat>, maxSeats> m_tokens{};
+    int m_seatCount{maxSeats};
     std::uint64_t m_arrivals{0};
 };
 

@@ -8,9 +8,9 @@ namespace ludo {
 class LudoPreferences {
 public:
     // Keys the rules write.
-    static inline const QString TotalChips = QStringLiteral("Totalchips");
-    static inline const QString GameWon = QStringLiteral("gameWon");
-    static inline const QString GameLoss = QStringLiteral("gameLoss");
+    static inline const QString totalChips = QStringLiteral("Totalchips");
+    static inline const QString gameWon = QStringLiteral("gameWon");
+    static inline const QString gameLoss = QStringLiteral("gameLoss");
 
     virtual ~LudoPreferences() = default;
 

@@ -12,7 +12,7 @@ int capturedTokenReturn(GameMode mode) {
     return mode == GameMode::Classic ? LudoBoard::Base : 0;
 }
 
-WinnerDecision decideWinner(const std::array<int, LudoBoard::MaxSeats>& scores, const LudoBoard& board) {
+WinnerDecision decideWinner(const std::array<int, LudoBoard::maxSeats>& scores, const LudoBoard& board) {
     WinnerDecision decision;
     const int seats = board.seatCount();
     const int maxScore = *std::max_element(scores.begin(), scores.begin() + seats);

@@ -29,6 +29,6 @@ struct WinnerDecision {
 
 // The highest score wins. Seats level on it are split by the position of their furthest token; level
 // again, the game is a tie.
-WinnerDecision decideWinner(const std::array<int, LudoBoard::MaxSeats>& scores, const LudoBoard& board);
+WinnerDecision decideWinner(const std::array<int, LudoBoard::maxSeats>& scores, const LudoBoard& board);
 
 } // namespace ludo

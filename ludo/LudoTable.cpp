@@ -1,6 +1,6 @@
 #include "ludo/LudoTable.h"
 
-#include "engine/RandomSource.h"
+#include "engine/platform/RandomSource.h"
 #include "ludo/BattleResult.h"
 #include "ludo/Log.h"
 #include "ludo/LudoPreferences.h"
@@ -40,7 +40,7 @@ LudoTableListener& silentListener() {
 
 } // namespace
 
-LudoTable::LudoTable(RandomSource& random, LudoPreferences& preferences, LudoTableSettings settings)
+LudoTable::LudoTable(engine::RandomSource& random, LudoPreferences& preferences, LudoTableSettings settings)
     : m_random(random), m_preferences(preferences), m_settings(std::move(settings)) {}
 
 void LudoTable::setListener(LudoTableListener* listener) {
@@ -52,7 +52,7 @@ LudoTableListener& LudoTable::listener() const {
 }
 
 int LudoTable::score(int seat) const {
-    return seat >= 0 && seat < LudoBoard::MaxSeats ? m_scores[seat] : 0;
+    return seat >= 0 && seat < LudoBoard::maxSeats ? m_scores[seat] : 0;
 }
 
 bool LudoTable::playerJoinData(const LudoGameSetup& setup) {
@@ -95,7 +95,7 @@ bool LudoTable::playerJoinData(const LudoGameSetup& setup) {
     if (m_mode == GameMode::Number) {
         m_numbers.deal(m_random, m_settings.userTurnCountStart);
         m_join.playerMoves = m_numbers.selfPlayerMovesList();
-        m_turn.movesLeft = NumberMoves::Count;
+        m_turn.movesLeft = NumberMoves::count;
         m_turn.userTurnCount = m_numbers.userTurnCount();
     }
     for (int seat = 0; seat < m_maxPlayer; ++seat) {
@@ -241,12 +241,12 @@ void LudoTable::turnChange() {
     }
 
     std::vector<int> onPath;
-    for (int token = 0; token < LudoBoard::TokensPerSeat; ++token)
+    for (int token = 0; token < LudoBoard::tokensPerSeat; ++token)
         if (m_board.canMove(seat, token, value))
             onPath.push_back(token);
     if (value == 6 && m_board.anyInBase(seat)) {
         std::vector<int> tokens;
-        for (int token = 0; token < LudoBoard::TokensPerSeat; ++token)
+        for (int token = 0; token < LudoBoard::tokensPerSeat; ++token)
             if (m_board.position(seat, token) == LudoBoard::Base || m_board.canMove(seat, token, value))
                 tokens.push_back(token);
         awaitChoice(std::move(tokens));
@@ -268,7 +268,7 @@ void LudoTable::awaitChoice(std::vector<int> tokens) {
 void LudoTable::botMoveToken() {
     const int seat = m_userStartIndex;
     if (m_diceValue == 6) {
-        for (int token = 0; token < LudoBoard::TokensPerSeat; ++token) {
+        for (int token = 0; token < LudoBoard::tokensPerSeat; ++token) {
             if (m_board.position(seat, token) == LudoBoard::Base) {
                 tokenMove(token);
                 return;
@@ -276,7 +276,7 @@ void LudoTable::botMoveToken() {
         }
     }
     std::vector<int> movable;
-    for (int token = 0; token < LudoBoard::TokensPerSeat; ++token)
+    for (int token = 0; token < LudoBoard::tokensPerSeat; ++token)
         if (m_board.canMove(seat, token, m_diceValue))
             movable.push_back(token);
     if (movable.empty()) {
@@ -322,7 +322,7 @@ void LudoTable::landToken(int token) {
     const int seat = m_userStartIndex;
     const int position = m_board.position(seat, token);
     const LudoBoard::Landing landing = m_board.landing(seat, token);
-    m_reachedHome = position == LudoBoard::Home;
+    m_reachedHome = position == LudoBoard::home;
 
     int victimFrom = 0;
     const int victimTo = capturedTokenReturn(m_mode);
@@ -457,7 +457,7 @@ void LudoTable::showResult() {
 
 void LudoTable::refreshScores() {
     m_move.updatedScore.clear();
-    for (int seat = 0; seat < LudoBoard::MaxSeats; ++seat)
+    for (int seat = 0; seat < LudoBoard::maxSeats; ++seat)
         m_move.updatedScore.push_back({seat, m_scores[seat]});
 }
 
@@ -465,7 +465,7 @@ std::vector<TokenPosition> LudoTable::tokenPositions() const {
     std::vector<TokenPosition> positions;
     for (int seat = 0; seat < m_maxPlayer; ++seat) {
         TokenPosition entry{seat, {}};
-        for (int token = 0; token < LudoBoard::TokensPerSeat; ++token)
+        for (int token = 0; token < LudoBoard::tokensPerSeat; ++token)
             entry.tokenDetails.push_back(m_board.position(seat, token));
         positions.push_back(std::move(entry));
     }

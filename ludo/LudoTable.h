@@ -12,7 +12,9 @@
 #include <array>
 #include <vector>
 
+namespace engine {
 class RandomSource;
+}
 
 namespace ludo {
 
@@ -66,7 +68,7 @@ public:
         Finished,
     };
 
-    LudoTable(RandomSource& random, LudoPreferences& preferences, LudoTableSettings settings = {});
+    LudoTable(engine::RandomSource& random, LudoPreferences& preferences, LudoTableSettings settings = {});
     LudoTable(const LudoTable&) = delete;
     LudoTable& operator=(const LudoTable&) = delete;
 
@@ -138,7 +140,7 @@ private:
     std::vector<TokenPosition> tokenPositions() const;
     std::vector<PlayerFurthestTokenIndex> furthestTokens() const;
 
-    RandomSource& m_random;
+    engine::RandomSource& m_random;
     LudoPreferences& m_preferences;
     LudoTableSettings m_settings;
     LudoTableListener* m_listener{nullptr};
@@ -167,7 +169,7 @@ private:
     bool m_captured{false};
     bool m_reachedHome{false};
     std::vector<int> m_selectable;
-    std::array<int, LudoBoard::MaxSeats> m_scores{};
+    std::array<int, LudoBoard::maxSeats> m_scores{};
     int m_winnerId{-1};
     bool m_resultProduced{false};
 

@@ -1,6 +1,6 @@
 #include "ludo/NumberMoves.h"
 
-#include "engine/RandomSource.h"
+#include "engine/platform/RandomSource.h"
 
 #include <algorithm>
 #include <utility>
@@ -10,7 +10,7 @@ namespace ludo {
 namespace {
 
 // Orders the numbers by a fresh random key each.
-std::vector<int> shuffled(const std::vector<int>& numbers, RandomSource& random) {
+std::vector<int> shuffled(const std::vector<int>& numbers, engine::RandomSource& random) {
     std::vector<std::pair<float, int>> keyed;
     keyed.reserve(numbers.size());
     for (int number : numbers)
@@ -26,14 +26,14 @@ std::vector<int> shuffled(const std::vector<int>& numbers, RandomSource& random)
 
 } // namespace
 
-void NumberMoves::deal(RandomSource& random, int userTurnCountStart) {
+void NumberMoves::deal(engine::RandomSource& random, int userTurnCountStart) {
     m_lists[0].clear();
-    for (int i = 0; i < Count; ++i)
+    for (int i = 0; i < count; ++i)
         m_lists[0].push_back(random.range(1, 7));
     for (int seat = 1; seat < 4; ++seat)
         m_lists[seat] = shuffled(m_lists[0], random);
-    m_userTurnCount = std::clamp(userTurnCountStart, -1, Count - 2);
-    m_movesLeft = Count;
+    m_userTurnCount = std::clamp(userTurnCountStart, -1, count - 2);
+    m_movesLeft = count;
     m_isMovesOver = false;
 }
 
@@ -41,7 +41,7 @@ std::optional<int> NumberMoves::next(int seat, int seatCount) {
     if (seat < 0 || seat >= seatCount || seatCount > 4)
         return std::nullopt;
     if (seat == 0) {
-        m_movesLeft = Count - 1 - m_userTurnCount;
+        m_movesLeft = count - 1 - m_userTurnCount;
         ++m_userTurnCount;
     }
     const std::vector<int>& numbers = m_lists[seat];

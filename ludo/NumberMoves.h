@@ -3,7 +3,9 @@
 #include <optional>
 #include <vector>
 
+namespace engine {
 class RandomSource;
+}
 
 namespace ludo {
 
@@ -12,11 +14,11 @@ namespace ludo {
 // user's normal turn moves on; the game ends once the last seat in seat order has used the last number.
 class NumberMoves {
 public:
-    static constexpr int Count = 24;
+    static constexpr int count = 24;
 
     // Draws the numbers and rewinds. userTurnCountStart -1 makes the user use all 24 numbers; 0 skips the
     // first (a scene setting, kept between -1 and Count - 2).
-    void deal(RandomSource& random, int userTurnCountStart);
+    void deal(engine::RandomSource& random, int userTurnCountStart);
 
     // The number of a seat's normal turn (extra turns draw a free number instead). Seat 0 moves the
     // position on and sets movesLeft; the last seat sets isMovesOver on the last number. nullopt when the
@@ -33,7 +35,7 @@ public:
 private:
     std::vector<int> m_lists[4];
     int m_userTurnCount{-1};
-    int m_movesLeft{Count};
+    int m_movesLeft{count};
     bool m_isMovesOver{false};
 };
 

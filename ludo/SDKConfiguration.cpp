@@ -1,9 +1,9 @@
 #include "ludo/SDKConfiguration.h"
 
-namespace TeskSDK {
+namespace ludo {
 
-void to_json(Json& j, const GameData& r) {
-    j = Json::object();
+void to_json(records::Json& j, const GameData& r) {
+    j = records::Json::object();
     j["assetsPath"] = r.assetsPath;
     j["game"] = r.game;
     j["gameId"] = r.gameId;
@@ -11,7 +11,7 @@ void to_json(Json& j, const GameData& r) {
     j["isPlay"] = r.isPlay;
 }
 
-void from_json(const Json& j, GameData& r) {
+void from_json(const records::Json& j, GameData& r) {
     if (!j.is_object())
         return;
     records::read(j, "assetsPath", r.assetsPath);
@@ -26,4 +26,4 @@ QString SelfUserDetails::toString() const {
         .arg(userID, mobileNumber, displayName, avatar);
 }
 
-} // namespace TeskSDK
+} // namespace ludo

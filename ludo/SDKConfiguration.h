@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace TeskSDK {
+namespace ludo {
 
 struct LobbyData {
     int minPlayer = 0;
@@ -37,8 +37,8 @@ struct GameData {
     bool isLandscapeGame = false;
     bool isPlay = false;
 };
-void to_json(Json& j, const GameData& r);
-void from_json(const Json& j, GameData& r);
+void to_json(records::Json& j, const GameData& r);
+void from_json(const records::Json& j, GameData& r);
 
 struct PlayerDetails {
     QString name;
@@ -89,4 +89,4 @@ struct SDKConfig {
 };
 RECORD(SDKConfig, data)
 
-} // namespace TeskSDK
+} // namespace ludo

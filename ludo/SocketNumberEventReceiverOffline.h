@@ -1,15 +1,17 @@
 #pragma once
 
-#include "engine/Cloneable.h"
+#include "engine/scene/Cloneable.h"
 #include "ludo/LudoTable.h"
 #include "ludo/StoredLudoPreferences.h"
 
 #include <memory>
 
+namespace ludo {
+
 // The local table of the Ludo scene: a LudoTable stepped every frame by the engine's scaled delta time,
 // drawing from the shared random source and settling into the client's preference store. The scene
 // builder gives the settings and wires the screen as the table's listener; the shell starts games on it.
-class SocketNumberEventReceiverOffline : public Cloneable<SocketNumberEventReceiverOffline> {
+class SocketNumberEventReceiverOffline : public engine::Cloneable<SocketNumberEventReceiverOffline> {
 public:
     explicit SocketNumberEventReceiverOffline(ludo::LudoTableSettings settings = {});
     // A copy has the same settings and a table of its own, with no game.
@@ -26,3 +28,5 @@ private:
     ludo::StoredLudoPreferences m_preferences;
     std::unique_ptr<ludo::LudoTable> m_table;
 };
+
+} // namespace ludo

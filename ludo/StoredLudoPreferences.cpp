@@ -1,16 +1,16 @@
 #include "ludo/StoredLudoPreferences.h"
 
-#include "engine/PreferenceStore.h"
+#include "engine/platform/PreferenceStore.h"
 
 namespace ludo {
 
 QString StoredLudoPreferences::value(const QString& key) const {
-    return PreferenceStore::getString(key);
+    return engine::PreferenceStore::getString(key);
 }
 
 void StoredLudoPreferences::setValue(const QString& key, const QString& value) {
-    PreferenceStore::setString(key, value);
-    PreferenceStore::save();
+    engine::PreferenceStore::setString(key, value);
+    engine::PreferenceStore::save();
 }
 
 } // namespace ludo

@@ -1,12 +1,12 @@
 #include "ludo/TeskGameManager.h"
 
-#include "engine/Format.h"
+#include "engine/format/Format.h"
 #include "ludo/Log.h"
 
 #include <initializer_list>
 #include <utility>
 
-namespace TeskSDK {
+namespace ludo {
 
 namespace {
 
@@ -14,12 +14,12 @@ TeskGameManager* current = nullptr;
 
 QString text(const QString& value) {
     return QString::fromStdString(
-        Json(value.toStdString()).dump(-1, ' ', false, Json::error_handler_t::replace));
+        records::Json(value.toStdString()).dump(-1, ' ', false, records::Json::error_handler_t::replace));
 }
 
 // The .NET default number text the table server's peers write: "10", "2.5".
 QString number(float value) {
-    return Format::number(value);
+    return engine::Format::number(value);
 }
 
 QString number(int value) {
@@ -61,14 +61,14 @@ bool TeskGameManager::start() {
     current = this;
 
     const auto index = static_cast<std::size_t>(serverType);
-    if (index < ALLServerURL.size() && index < ALLServerPortNo.size()) {
-        S3URL = ALLServerURL[index];
-        portNo = ALLServerPortNo[index];
+    if (index < allServerURL.size() && index < allServerPortNo.size()) {
+        s3url = allServerURL[index];
+        portNo = allServerPortNo[index];
     } else {
         qCCritical(lcLudo).nospace() << "TeskGameManager || no server entry for server type " << index << " ("
-                                     << ALLServerURL.size() << " addresses, " << ALLServerPortNo.size()
+                                     << allServerURL.size() << " addresses, " << allServerPortNo.size()
                                      << " ports listed); the table address stays empty";
-        S3URL.clear();
+        s3url.clear();
         portNo = 0;
     }
     callBackMethod(configurationText());
@@ -88,7 +88,7 @@ QString TeskGameManager::configurationText() const {
         {"noOfRounds", number(nofRound)},
         {"winningAmount", number(18)},
         {"moneyMode", text(QStringLiteral("texas"))},
-        {"isUseBot", boolean(Isbot)},
+        {"isUseBot", boolean(isbot)},
         {"IsFTUE", boolean(IsFTUE)},
     });
     const QString gameData = object({
@@ -113,7 +113,7 @@ QString TeskGameManager::configurationText() const {
         {"longitude", text(longitude)},
     });
     const QString socketDetails = object({
-        {"hostURL", text(S3URL)},
+        {"hostURL", text(s3url)},
         {"portNumber", text(QString::number(portNo))},
         {"socketTimeOut", number(0)},
     });
@@ -124,7 +124,7 @@ QString TeskGameManager::configurationText() const {
         {"userID", text(userId)},
     });
     const QString data = object({
-        {"accessToken", text(AuthToken)},
+        {"accessToken", text(authToken)},
         {"projectType", text(projectType)},
         {"lobbyData", lobbyData},
         {"gameData", gameData},
@@ -155,7 +155,7 @@ std::optional<ludo::GameMode> TeskGameManager::gameMode() const {
     return ludo::gameModeFromName(sdkConfig.data.lobbyData.gameModeName);
 }
 
-void TeskGameManager::loadAssteBundleScene(const QString& sceneName) {
+void TeskGameManager::loadAssetBundleScene(const QString& sceneName) {
     qCInfo(lcLudo).noquote() << "TeskGameManager || CallBackMethod || LoadAssteBundleScene || sceneName || " +
                                     sceneName;
     if (loadScene)
@@ -168,4 +168,4 @@ void TeskGameManager::onClickQuite() {
         quitApplication();
 }
 
-} // namespace TeskSDK
+} // namespace ludo

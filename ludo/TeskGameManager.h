@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-namespace TeskSDK {
+namespace ludo {
 
 enum class ServerType { Live = 0, Dev = 1, Staging = 2, LocalDevOne = 3, LocalDevTwo = 4 };
 
@@ -27,7 +27,7 @@ public:
     static TeskGameManager* instance();
 
     // Becomes the instance and builds sdkConfig. A serverType without an entry in both server lists is
-    // logged as an error and leaves S3URL empty and portNo 0; the rest of the configuration still builds.
+    // logged as an error and leaves s3url empty and portNo 0; the rest of the configuration still builds.
     // False, with nothing done, when another holder already is the instance.
     bool start();
     // The configuration text of the current settings: one object {"data": ...} with its keys in the order
@@ -41,17 +41,17 @@ public:
     std::optional<ludo::GameMode> gameMode() const;
 
     // Logs and loads a scene by name through loadScene.
-    void loadAssteBundleScene(const QString& sceneName);
+    void loadAssetBundleScene(const QString& sceneName);
     // Logs and closes the application through quitApplication.
     void onClickQuite();
 
     // Deployment values, set by the scene.
-    QString AuthToken;
+    QString authToken;
     QString userId;
     QString lobyid;
     QString userName;
     QString gameId;
-    bool Isbot = false;
+    bool isbot = false;
     bool IsFTUE = false;
     bool isPlay = false;
     QString gameModeId;
@@ -63,8 +63,8 @@ public:
     QString gameModeName;
     QString projectType;
     ServerType serverType = ServerType::Live;
-    std::vector<QString> ALLServerURL;
-    std::vector<int> ALLServerPortNo;
+    std::vector<QString> allServerURL;
+    std::vector<int> allServerPortNo;
 
     // Values a host platform would hand over; left empty they are written empty.
     QString assetsPath;
@@ -76,7 +76,7 @@ public:
     QString mobileNumber;
 
     // The server entry chosen at start.
-    QString S3URL;
+    QString s3url;
     int portNo = 0;
     SDKConfig sdkConfig;
 
@@ -84,4 +84,4 @@ public:
     std::function<void()> quitApplication;
 };
 
-} // namespace TeskSDK
+} // namespace ludo

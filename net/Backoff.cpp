@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace net {
+
 Backoff::Backoff(int minMs, int maxMs, double factor, std::function<double()> random)
     : m_minMs(minMs), m_maxMs(maxMs), m_factor(factor), m_random(std::move(random)) {}
 
@@ -17,3 +19,5 @@ int Backoff::duration() {
     }
     return int(std::min<double>(ms, m_maxMs));
 }
+
+} // namespace net

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace net {
+
 // Reconnection delays as the reference Socket.IO client computes them: min * 2^attempts, moved up or down
 // by up to factor * that amount, capped at max. The random source is injected so tests can fix it.
 class Backoff {
@@ -21,3 +23,5 @@ private:
     std::function<double()> m_random;
     int m_attempts{0};
 };
+
+} // namespace net

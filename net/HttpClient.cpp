@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QUrl>
 
+namespace net {
+
 Q_LOGGING_CATEGORY(lcHttp, "net.http")
 
 namespace {
@@ -364,3 +366,5 @@ void HttpClient::cancel(CallId id) {
     }
     m_calls.erase(found);
 }
+
+} // namespace net

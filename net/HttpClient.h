@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace net {
+
 class HttpConnection;
 
 // The client's HTTP/1.1 client: keep-alive connections per origin, TLS with certificate verification, and
@@ -61,3 +63,5 @@ private:
     std::multimap<QString, HttpConnection*> m_idle;
     CallId m_nextId{1};
 };
+
+} // namespace net

@@ -3,6 +3,8 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 
+namespace net {
+
 HttpConnection::HttpConnection(bool tls, const QString& host, quint16 port, QObject* parent)
     : QObject(parent), m_host(host), m_port(port), m_tls(tls) {
     m_socket = tls ? new QSslSocket(this) : new QTcpSocket(this);
@@ -61,7 +63,7 @@ void HttpConnection::onReadyRead() {
     const QByteArray data = m_socket->readAll();
     if (!m_busy) { // bytes nobody asked for: the stream is out of step, so the connection goes
         abort();
-        emit closedWhileIdle();
+        Q_EMIT closedWhileIdle();
         return;
     }
     m_parser.feed(data.constData(), data.size());
@@ -70,24 +72,24 @@ void HttpConnection::onReadyRead() {
         return;
     }
     if (m_parser.state() == HttpResponseParser::State::Body || m_parser.done())
-        emit progress(m_parser.body().size(), m_parser.expectedSize());
+        Q_EMIT progress(m_parser.body().size(), m_parser.expectedSize());
     if (m_parser.done()) {
         m_busy = false;
         if (!m_parser.keepAlive())
             abort();
-        emit finished();
+        Q_EMIT finished();
     }
 }
 
 void HttpConnection::onDisconnected() {
     if (!m_busy) {
-        emit closedWhileIdle();
+        Q_EMIT closedWhileIdle();
         return;
     }
     m_parser.closed();
     if (m_parser.done()) {
         m_busy = false;
-        emit finished();
+        Q_EMIT finished();
     } else {
         fail(m_parser.error());
     }
@@ -99,10 +101,12 @@ void HttpConnection::onError() {
     if (m_busy)
         fail(m_socket->errorString());
     else
-        emit closedWhileIdle();
+        Q_EMIT closedWhileIdle();
 }
 
 void HttpConnection::fail(const QString& message) {
     abort();
-    emit failed(message);
+    Q_EMIT failed(message);
 }
+
+} // namespace net

@@ -7,6 +7,8 @@
 
 class QTcpSocket;
 
+namespace net {
+
 // One keep-alive HTTP/1.1 connection (plain or TLS with certificate verification) carrying one request at
 // a time. Used by HttpClient; nothing else holds one.
 class HttpConnection : public QObject {
@@ -27,7 +29,7 @@ public:
     bool isReused() const { return m_served > 1; }
     const HttpResponseParser& response() const { return m_parser; }
 
-signals:
+Q_SIGNALS:
     void progress(qint64 received, qint64 total);
     // The response is complete (response().done()).
     void finished();
@@ -51,3 +53,5 @@ private:
     bool m_busy{false};
     int m_served{0};
 };
+
+} // namespace net

@@ -3,6 +3,8 @@
 #include <QRandomGenerator>
 #include <QUrl>
 
+namespace net {
+
 namespace HttpForm {
 
 Body multipart(const FormFields& fields, const QByteArray& boundary) {
@@ -56,3 +58,5 @@ nlohmann::ordered_json jsonObject(const FormFields& fields) {
 }
 
 } // namespace HttpForm
+
+} // namespace net

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace net {
+
 // Request bodies built from an ordered list of text fields; fields go on the wire in list order.
 using FormFields = std::vector<std::pair<QString, QString>>;
 
@@ -33,3 +35,5 @@ Body json(const nlohmann::ordered_json& object);
 nlohmann::ordered_json jsonObject(const FormFields& fields);
 
 } // namespace HttpForm
+
+} // namespace net

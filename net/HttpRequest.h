@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace net {
+
 using HttpHeaders = std::vector<std::pair<QByteArray, QByteArray>>;
 
 struct HttpRequest {
@@ -23,3 +25,5 @@ struct HttpRequest {
     // Body bytes received so far and the announced total (-1 when not announced).
     std::function<void(qint64 received, qint64 total)> onProgress;
 };
+
+} // namespace net

@@ -1,5 +1,7 @@
 #include "HttpResponseParser.h"
 
+namespace net {
+
 namespace {
 
 constexpr qsizetype MaxHeadSize = 64 * 1024;
@@ -187,3 +189,5 @@ void HttpResponseParser::closed() {
         fail(m_started ? QStringLiteral("connection closed before the response was complete")
                        : QStringLiteral("connection closed without a response"));
 }
+
+} // namespace net

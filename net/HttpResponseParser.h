@@ -5,6 +5,8 @@
 #include <QPair>
 #include <QString>
 
+namespace net {
+
 // Incremental HTTP/1.1 response parser: status line, headers and a body framed by Content-Length, chunked
 // transfer coding or the end of the connection. A 304 or 204 whose headers frame a body keeps that body:
 // the servers this client talks to put reply envelopes there.
@@ -62,3 +64,5 @@ private:
     bool m_started{false};
     bool m_trailing{false};
 };
+
+} // namespace net

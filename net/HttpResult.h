@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace net {
+
 // Why a call failed. A status error keeps the server's body for the caller; it is never logged, since
 // replies can carry tokens.
 struct HttpError {
@@ -46,3 +48,5 @@ struct HttpResult {
 
     bool ok() const { return !error.has_value(); }
 };
+
+} // namespace net

@@ -8,6 +8,8 @@
 
 #include <simdjson.h>
 
+namespace net {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -163,3 +165,5 @@ std::optional<nlohmann::ordered_json> parse(const char* data, std::size_t size, 
 }
 
 } // namespace JsonReader
+
+} // namespace net

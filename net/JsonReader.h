@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace net {
+
 // Parses JSON text (simdjson) into an ordered value several times faster than nlohmann's own parser
 // (which costs more than everything else on the path of an incoming event). Integers stay integers
 // (non-negative ones unsigned, as nlohmann reads them), reals stay reals and are correctly rounded,
@@ -22,3 +24,5 @@ std::optional<nlohmann::ordered_json> parse(const char* data, std::size_t size, 
                                             std::string* error = nullptr);
 
 } // namespace JsonReader
+
+} // namespace net

@@ -1,3 +1,7 @@
 #include "net/Log.h"
 
+namespace net {
+
 Q_LOGGING_CATEGORY(lcNet, "net")
+
+} // namespace net

@@ -8,6 +8,8 @@
 #include <QRandomGenerator>
 #include <QUrl>
 
+namespace net {
+
 Q_LOGGING_CATEGORY(lcSocketIo, "net.socketio")
 
 namespace {
@@ -49,7 +51,7 @@ SocketIoManager::SocketIoManager(const QString& url, SocketIoOptions options, QO
     connect(&m_reconnectTimer, &QTimer::timeout, this, [this] {
         if (m_skipReconnect)
             return;
-        emit reconnectAttempt(m_backoff.attempts());
+        Q_EMIT reconnectAttempt(m_backoff.attempts());
         if (!m_skipReconnect && m_state == State::Closed)
             open();
     });
@@ -173,14 +175,14 @@ void SocketIoManager::onEngineOpen(QByteArrayView payload) {
     m_state = State::Open;
     resetPingTimer();
     QPointer<SocketIoManager> self(this);
-    emit opened();
+    Q_EMIT opened();
     if (!self)
         return;
     if (m_reconnecting) {
         const int attempts = m_backoff.attempts();
         m_reconnecting = false;
         m_backoff.reset();
-        emit reconnected(attempts);
+        Q_EMIT reconnected(attempts);
         if (!self)
             return;
     }
@@ -214,7 +216,7 @@ void SocketIoManager::failOpen(const QString& message) {
     m_state = State::Closed;
     qCInfo(lcSocketIo, "connection failed: %s", qPrintable(message));
     QPointer<SocketIoManager> self(this);
-    emit error(message);
+    Q_EMIT error(message);
     if (!self)
         return;
     for (const auto& socket : guardedSockets())
@@ -239,7 +241,7 @@ void SocketIoManager::lose(const QString& reason) {
     m_backoff.reset();
     qCInfo(lcSocketIo, "connection closed: %s", qPrintable(reason));
     QPointer<SocketIoManager> self(this);
-    emit closed(reason);
+    Q_EMIT closed(reason);
     if (!self)
         return;
     for (const auto& socket : guardedSockets())
@@ -282,15 +284,17 @@ void SocketIoManager::reconnect() {
         return;
     if (m_options.reconnectionAttempts >= 0 && m_backoff.attempts() >= m_options.reconnectionAttempts) {
         m_backoff.reset();
-        emit reconnectFailed();
+        Q_EMIT reconnectFailed();
         return;
     }
     const int delay = m_backoff.duration();
     m_reconnecting = true;
     m_reconnectTimer.start(delay);
-    emit reconnectScheduled(m_backoff.attempts(), delay);
+    Q_EMIT reconnectScheduled(m_backoff.attempts(), delay);
 }
 
 void SocketIoManager::resetPingTimer() {
     m_pingTimer.start(m_pingIntervalMs + m_pingTimeoutMs);
 }
+
+} // namespace net

@@ -12,6 +12,8 @@
 #include <map>
 #include <vector>
 
+namespace net {
+
 class WebSocketClient;
 class SocketIoSocket;
 
@@ -45,7 +47,7 @@ public:
     // stay out until opened again.
     void close();
 
-signals:
+Q_SIGNALS:
     void opened();
     void closed(const QString& reason);
     // Opening the connection failed (each failed attempt).
@@ -92,3 +94,5 @@ private:
     QTimer m_pingTimer;
     QTimer m_reconnectTimer;
 };
+
+} // namespace net

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace net {
+
 // Options of one Socket.IO connection; the defaults are the reference client's.
 struct SocketIoOptions {
     QString path{QStringLiteral("/socket.io/")};
@@ -34,3 +36,5 @@ struct SocketIoOptions {
     // Values in [0, 1) for the reconnection jitter; empty uses Qt's global generator.
     std::function<double()> random;
 };
+
+} // namespace net

@@ -2,6 +2,8 @@
 
 #include "JsonReader.h"
 
+namespace net {
+
 QByteArray SocketIoPacket::encode() const {
     QByteArray out = QByteArray::number(int(type));
     if (nsp != QLatin1String("/"))
@@ -103,3 +105,5 @@ std::optional<SocketIoPacket> SocketIoPacket::decode(QByteArrayView text, QStrin
     }
     return p;
 }
+
+} // namespace net

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace net {
+
 // One Socket.IO v5 packet as carried in an Engine.IO message: type, namespace, optional ack id and JSON
 // payload. Binary packets are recognised only to be refused.
 struct SocketIoPacket {
@@ -36,3 +38,5 @@ struct SocketIoPacket {
     // that does not parse or nests too deep, a payload of the wrong shape for the type.
     static std::optional<SocketIoPacket> decode(QByteArrayView text, QString* why);
 };
+
+} // namespace net

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace net {
+
 Q_DECLARE_LOGGING_CATEGORY(lcSocketIo)
 
 SocketIoSocket::SocketIoSocket(SocketIoManager* manager, const QString& nsp)
@@ -126,7 +128,7 @@ void SocketIoSocket::onManagerError(const QString& message) {
         return;
     const nlohmann::ordered_json error{{"message", message.toStdString()}};
     QPointer<SocketIoSocket> self(this);
-    emit connectError(error);
+    Q_EMIT connectError(error);
     if (self)
         dispatch(QStringLiteral("connect_error"), {error});
 }
@@ -146,7 +148,7 @@ void SocketIoSocket::onPacket(SocketIoPacket& packet) {
         m_connected = true;
         if (already)
             return;
-        emit connected();
+        Q_EMIT connected();
         if (self)
             dispatch(QStringLiteral("connect"), {});
         if (!self || !m_connected)
@@ -233,7 +235,7 @@ void SocketIoSocket::becomeInactive() {
 
 void SocketIoSocket::disconnectedBy(const QString& reason) {
     QPointer<SocketIoSocket> self(this);
-    emit disconnected(reason);
+    Q_EMIT disconnected(reason);
     if (self)
         dispatch(QStringLiteral("disconnect"), {nlohmann::ordered_json(reason.toStdString())});
 }
@@ -249,7 +251,7 @@ void SocketIoSocket::failConnect(const nlohmann::ordered_json& error) {
     QPointer<SocketIoSocket> self(this);
     becomeInactive();
     if (self)
-        emit connectError(error);
+        Q_EMIT connectError(error);
     if (self)
         dispatch(QStringLiteral("connect_error"), {error});
     if (self)
@@ -274,3 +276,5 @@ void SocketIoSocket::answer(PendingAck& ack, const std::optional<Args>& args) {
     if (ack.callback && !ack.owner.expired())
         ack.callback(args);
 }
+
+} // namespace net

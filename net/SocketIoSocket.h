@@ -14,6 +14,9 @@
 #include <nlohmann/json.hpp>
 
 class QTimer;
+
+namespace net {
+
 class SocketIoManager;
 
 // One namespace on a SocketIoManager's connection. Handlers and signals run on the manager's thread.
@@ -74,7 +77,7 @@ public:
         return emitWithAck(event, args, m_life, std::move(callback), timeoutMs);
     }
 
-signals:
+Q_SIGNALS:
     void connected();
     void disconnected(const QString& reason);
     void connectError(const nlohmann::ordered_json& error);
@@ -121,3 +124,5 @@ private:
     // The owner of callbacks registered without one.
     std::shared_ptr<char> m_life{std::make_shared<char>()};
 };
+
+} // namespace net

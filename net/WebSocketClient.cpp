@@ -11,6 +11,8 @@
 
 #include <wslay/wslay.h>
 
+namespace net {
+
 namespace {
 
 constexpr qsizetype MaxHandshake = 16 * 1024;
@@ -172,7 +174,7 @@ bool WebSocketClient::readHandshake() {
     wslay_event_config_set_max_recv_msg_length(m_framing, quint64(m_maxMessage));
     m_state = State::Open;
     QPointer<WebSocketClient> self(this);
-    emit opened();
+    Q_EMIT opened();
     return !self.isNull() && m_state == State::Open;
 }
 
@@ -272,9 +274,9 @@ void WebSocketClient::readFrames() {
     std::vector<Message> received = std::exchange(m_received, {});
     for (Message& message : received) {
         if (message.text)
-            emit textMessage(message.data);
+            Q_EMIT textMessage(message.data);
         else
-            emit binaryMessage(message.data);
+            Q_EMIT binaryMessage(message.data);
         if (!self || m_state != State::Open)
             return;
     }
@@ -394,5 +396,7 @@ void WebSocketClient::finish(const QString& description, bool error) {
     }
     freeFraming();
     m_state = State::Closed;
-    emit closed(description, error);
+    Q_EMIT closed(description, error);
 }
+
+} // namespace net

@@ -11,6 +11,8 @@
 class QTcpSocket;
 struct wslay_event_context;
 
+namespace net {
+
 // A client websocket (RFC 6455) over a TCP or TLS socket with certificate verification: the upgrade
 // handshake here, the framing by wslay (masked frames out, fragmented messages in, ping answered with
 // pong, the close handshake). Every complete frame already received is handled in one pass (QWebSocket in
@@ -40,7 +42,7 @@ public:
     // Bytes waiting to go out (socket and framing queues together) above which the connection fails.
     void setMaxWriteQueue(qint64 bytes) { m_maxWriteQueue = bytes; }
 
-signals:
+Q_SIGNALS:
     void opened();
     void textMessage(const QByteArray& utf8);
     void binaryMessage(const QByteArray& data);
@@ -101,3 +103,5 @@ private:
     qint64 m_maxWriteQueue{16 * 1024 * 1024};
     State m_state{State::Idle};
 };
+
+} // namespace net

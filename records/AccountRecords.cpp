@@ -1,5 +1,7 @@
 #include "records/AccountRecords.h"
 
+namespace records {
+
 QStringList GameSetting::switchedOn() const {
     const Json fields = *this;
     QStringList names;
@@ -8,3 +10,5 @@ QStringList GameSetting::switchedOn() const {
             names << QString::fromStdString(it.key());
     return names;
 }
+
+} // namespace records

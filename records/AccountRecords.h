@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+namespace records {
+
 // The user record. The server's row also carries the password; the client never reads, keeps or shows
 // it, so the record leaves it out.
 struct UserDatum {
@@ -184,14 +186,14 @@ struct WelcomeBonus {
 };
 RECORD(WelcomeBonus, id, coin, game_played, added_date, updated_date)
 
-struct WelcomBonusRoot {
+struct WelcomeBonusRoot {
     QString message;
     QString today_collected;
     int collected_days = 0;
     std::vector<WelcomeBonus> welcome_bonus;
     int code = 0;
 };
-RECORD(WelcomBonusRoot, message, today_collected, collected_days, welcome_bonus, code)
+RECORD(WelcomeBonusRoot, message, today_collected, collected_days, welcome_bonus, code)
 
 struct Refferearnlog {
     QString id, user_id, referred_user_id, coin, added_date, name, refer_count, level;
@@ -216,3 +218,5 @@ struct BankOutputs {
     int code = 0;
 };
 RECORD(BankOutputs, message, code)
+
+} // namespace records

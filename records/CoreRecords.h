@@ -4,6 +4,8 @@
 
 #include "records/RecordJson.h"
 
+namespace records {
+
 // The balances reply of the wallet refresh.
 struct Wallet {
     QString message;
@@ -21,3 +23,5 @@ struct messageprint {
     int code = 0;
 };
 RECORD(messageprint, message, code)
+
+} // namespace records

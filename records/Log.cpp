@@ -1,3 +1,7 @@
 #include "records/Log.h"
 
+namespace records {
+
 Q_LOGGING_CATEGORY(lcRecords, "records")
+
+} // namespace records

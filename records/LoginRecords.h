@@ -4,6 +4,8 @@
 
 #include "records/RecordJson.h"
 
+namespace records {
+
 struct newSignUpOutputs {
     QString message;
     QString user_id;
@@ -27,3 +29,5 @@ struct OTP {
     int code = 0;
 };
 RECORD(OTP, message, otp_id, code)
+
+} // namespace records

@@ -9,7 +9,7 @@
 namespace {
 
 // Numbers as text, as the server's other clients would print them: integers without a fraction.
-std::string numberText(const Json& j) {
+std::string numberText(const records::Json& j) {
     if (j.is_number_integer() || j.is_number_unsigned())
         return j.dump();
     double d = j.get<double>();
@@ -24,7 +24,7 @@ template <typename N> bool fitsInteger(long long v) {
     return v >= std::numeric_limits<N>::min() && v <= std::numeric_limits<N>::max();
 }
 
-template <typename N> bool convertInteger(const Json& v, N& out) {
+template <typename N> bool convertInteger(const records::Json& v, N& out) {
     long long whole = 0;
     if (v.is_number_unsigned()) {
         const auto u = v.get<unsigned long long>();
@@ -53,7 +53,7 @@ template <typename N> bool convertReal(double d, N& out) {
     return true;
 }
 
-template <typename N> bool readNumber(const Json& j, const char* key, N& out) {
+template <typename N> bool readNumber(const records::Json& j, const char* key, N& out) {
     auto it = j.find(key);
     if (it == j.end() || it->is_null())
         return true;

@@ -18,8 +18,6 @@
 #include <string>
 #include <vector>
 
-using Json = nlohmann::ordered_json;
-
 namespace nlohmann {
 template <> struct adl_serializer<QString> {
     static void to_json(ordered_json& j, const QString& s) {
@@ -33,6 +31,8 @@ template <> struct adl_serializer<QString> {
 } // namespace nlohmann
 
 namespace records {
+
+using Json = nlohmann::ordered_json;
 
 // Parses text into a record; nullopt when the text is not JSON or not an object (logged, without the text).
 template <typename T> std::optional<T> parse(const std::string& text);
@@ -63,7 +63,7 @@ template <typename T> void read(const Json& j, const char* key, T& out) {
 }
 
 template <typename T> std::optional<T> parse(const std::string& text) {
-    const std::optional<Json> j = JsonReader::parse(text.data(), text.size());
+    const std::optional<Json> j = net::JsonReader::parse(text.data(), text.size());
     if (!j || !j->is_object()) {
         warnMismatch("(reply)", "not a JSON object");
         return std::nullopt;
@@ -82,11 +82,11 @@ template <typename T> std::optional<T> parse(const std::string& text) {
 #define RECORD_READ_MEMBER(member) records::read(j, #member, r.member);
 
 #define RECORD(Type, ...)                                                                                    \
-    inline void to_json(Json& j, const Type& r) {                                                            \
-        j = Json::object();                                                                                  \
+    inline void to_json(::records::Json& j, const Type& r) {                                                 \
+        j = ::records::Json::object();                                                                       \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(RECORD_WRITE_MEMBER, __VA_ARGS__))                          \
     }                                                                                                        \
-    inline void from_json(const Json& j, Type& r) {                                                          \
+    inline void from_json(const ::records::Json& j, Type& r) {                                               \
         if (!j.is_object())                                                                                  \
             return;                                                                                          \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(RECORD_READ_MEMBER, __VA_ARGS__))                           \

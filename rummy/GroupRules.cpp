@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstdint>
 
+namespace rummy {
+
 // Ranks are kept as bit masks: bit r is rank r, bit 14 is the ace counted high.
 namespace {
 constexpr std::uint32_t aceLow = 1u << 1;
@@ -46,25 +48,25 @@ bool hasSequenceShape(GroupRules::Cards group, int wildRank) {
 
 GroupVerdict GroupRules::verdict(Cards group, int wildRank) {
     GroupVerdict result;
-    result.kind = IsSequence(group, wildRank);
-    if (result.kind == GroupKind::Invalid && AreAllCardsSameRank(group, wildRank))
+    result.kind = isSequence(group, wildRank);
+    if (result.kind == GroupKind::Invalid && areAllCardsSameRank(group, wildRank))
         result.kind = GroupKind::Set;
     result.points = points(group, wildRank);
     result.cards = int(group.size());
     return result;
 }
 
-GroupKind GroupRules::IsSequence(Cards group, int wildRank) {
+GroupKind GroupRules::isSequence(Cards group, int wildRank) {
     if (group.size() < 3 || !hasSequenceShape(group, wildRank))
         return GroupKind::Invalid;
-    if (CheckSequenceWithoutJokers(group))
+    if (checkSequenceWithoutJokers(group))
         return GroupKind::PureSequence;
-    if (CountJokers(group, wildRank) > 0 && CheckSequenceWithJokers(group, wildRank))
+    if (countJokers(group, wildRank) > 0 && checkSequenceWithJokers(group, wildRank))
         return GroupKind::ImpureSequence;
     return GroupKind::Invalid;
 }
 
-bool GroupRules::CheckSequenceWithoutJokers(Cards group) {
+bool GroupRules::checkSequenceWithoutJokers(Cards group) {
     if (group.empty())
         return false;
     const int suit = group.front().card.suit();
@@ -78,7 +80,7 @@ bool GroupRules::CheckSequenceWithoutJokers(Cards group) {
     return isRun(ranks) || ((ranks & aceLow) && isRun(withAceHigh(ranks)));
 }
 
-bool GroupRules::CheckSequenceWithJokers(Cards group, int wildRank) {
+bool GroupRules::checkSequenceWithJokers(Cards group, int wildRank) {
     std::uint32_t ranks = 0;
     int jokers = 0;
     for (const HandCard& held : group) {
@@ -99,7 +101,7 @@ bool GroupRules::CheckSequenceWithJokers(Cards group, int wildRank) {
     return missing <= jokers;
 }
 
-bool GroupRules::AreAllCardsSameRank(Cards group, int wildRank) {
+bool GroupRules::areAllCardsSameRank(Cards group, int wildRank) {
     if (group.size() < 3)
         return false;
     std::uint32_t suits = 0;
@@ -119,7 +121,7 @@ bool GroupRules::AreAllCardsSameRank(Cards group, int wildRank) {
     return true;
 }
 
-int GroupRules::CountJokers(Cards group, int wildRank) {
+int GroupRules::countJokers(Cards group, int wildRank) {
     return int(std::count_if(group.begin(), group.end(),
                              [wildRank](const HandCard& held) { return held.card.isJoker(wildRank); }));
 }
@@ -130,3 +132,5 @@ int GroupRules::points(Cards group, int wildRank) {
         sum += held.card.points(wildRank);
     return sum;
 }
+
+} // namespace rummy

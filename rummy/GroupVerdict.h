@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace rummy {
+
 enum class GroupKind : std::uint8_t { Invalid, PureSequence, ImpureSequence, Set };
 
 // What the rules make of one group: its kind and its points (jokers count 0).
@@ -13,3 +15,5 @@ struct GroupVerdict {
     bool valid() const { return kind != GroupKind::Invalid; }
     bool isSequence() const { return kind == GroupKind::PureSequence || kind == GroupKind::ImpureSequence; }
 };
+
+} // namespace rummy

@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+namespace rummy {
+
 // A card held in a hand. The id names it for the hand's whole life, since two decks give a hand two cards
 // of the same code.
 struct HandCard {
@@ -16,3 +18,5 @@ struct HandCard {
 inline constexpr int maxHandGroups = 6;
 using HandGroup = std::vector<HandCard>;
 using HandGroups = std::array<HandGroup, maxHandGroups>;
+
+} // namespace rummy

@@ -2,6 +2,8 @@
 
 #include "rummy/GroupRules.h"
 
+namespace rummy {
+
 namespace {
 QString kindText(GroupKind kind) {
     switch (kind) {
@@ -18,7 +20,7 @@ QString kindText(GroupKind kind) {
 }
 } // namespace
 
-HandCheck HandCheck::CheckAfterEveryMove(const HandGroups& groups, int wildRank) {
+HandCheck HandCheck::checkAfterEveryMove(const HandGroups& groups, int wildRank) {
     HandCheck check;
     for (int i = 0; i < maxHandGroups; ++i) {
         const HandGroup& group = groups[i];
@@ -39,7 +41,7 @@ HandCheck HandCheck::CheckAfterEveryMove(const HandGroups& groups, int wildRank)
             ++check.numberofimpuresequence;
         if (verdict.valid()) {
             ++check.numofmatch;
-            check.numofmatchcards += verdict.cards;
+            check.numOfMatchCards += verdict.cards;
         }
     }
     check.isValid = check.isvaliddeclare();
@@ -63,3 +65,5 @@ QString HandCheck::groupCode(int group) const {
         return QStringLiteral("6");
     return QStringLiteral("0");
 }
+
+} // namespace rummy

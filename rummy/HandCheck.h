@@ -7,16 +7,18 @@
 
 #include <array>
 
+namespace rummy {
+
 // The verdict on a whole hand: one verdict per group position, the hand's counters, the group labels and
 // ticks the table shows, the declaration verdict and the group codes the server receives.
 struct HandCheck {
     // Judges every group position in order; empty positions are invalid and count in nothing.
-    static HandCheck CheckAfterEveryMove(const HandGroups& groups, int wildRank);
+    static HandCheck checkAfterEveryMove(const HandGroups& groups, int wildRank);
 
     // The declaration is valid when 13 or 14 cards lie in valid groups and isvaliddeclare() holds. Judge
     // the hand being declared, i.e. after the finishing card has left it.
     bool isValidDeclaration() const {
-        return (numofmatchcards == 13 || numofmatchcards == 14) && isvaliddeclare();
+        return (numOfMatchCards == 13 || numOfMatchCards == 14) && isvaliddeclare();
     }
     // At least one pure sequence, and a second sequence of either kind.
     bool isvaliddeclare() const {
@@ -40,7 +42,7 @@ struct HandCheck {
     std::array<GroupVerdict, maxHandGroups> verdicts{};
     int numoflist = 0;
     int numofmatch = 0;
-    int numofmatchcards = 0;
+    int numOfMatchCards = 0;
     int numberofpuresequence = 0;
     int numberofimpuresequence = 0;
     int seqcheck = 0;
@@ -48,3 +50,5 @@ struct HandCheck {
     // The hand meets the sequence requirement: two pure sequences, or one pure and at least one impure.
     bool isValid = false;
 };
+
+} // namespace rummy

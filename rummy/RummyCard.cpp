@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace rummy {
+
 namespace {
 constexpr std::array<const char*, 4> suitCodes{"rp", "bl", "rs", "bp"};
 constexpr std::array<const char*, 14> rankTexts{"",  "a", "2", "3",  "4", "5", "6",
@@ -35,7 +37,7 @@ std::optional<RummyCard> RummyCard::parse(const QString& code) {
     QString name = code.toLower();
     if (name == QLatin1String("jkr1") || name == QLatin1String("jkr2"))
         return RummyCard(std::move(name), noRank, noSuit);
-    const auto [suitPart, rankPart] = SplitString(name);
+    const auto [suitPart, rankPart] = splitString(name);
     const int suit = suitOfText(suitPart);
     const int rank = rankOfText(rankPart);
     if (suit == noSuit || rank == noRank)
@@ -43,16 +45,16 @@ std::optional<RummyCard> RummyCard::parse(const QString& code) {
     return RummyCard(std::move(name), rank, suit);
 }
 
-std::pair<QString, QString> RummyCard::SplitString(const QString& code) {
+std::pair<QString, QString> RummyCard::splitString(const QString& code) {
     return {code.left(2), code.mid(2)};
 }
 
-int RummyCard::GetCardRank(const QString& code) {
-    return rankOfText(SplitString(code).second);
+int RummyCard::getCardRank(const QString& code) {
+    return rankOfText(splitString(code).second);
 }
 
-int RummyCard::GetSuitOrder(const QString& code) {
-    return suitOfText(SplitString(code).first);
+int RummyCard::getSuitOrder(const QString& code) {
+    return suitOfText(splitString(code).first);
 }
 
 int RummyCard::points(int wildRank) const {
@@ -62,3 +64,5 @@ int RummyCard::points(int wildRank) const {
         return 10;
     return m_rank;
 }
+
+} // namespace rummy

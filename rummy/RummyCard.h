@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+namespace rummy {
+
 // One card of a rummy hand, read from its code: a two-letter suit ("rp", "bl", "rs", "bp") followed by
 // the rank ("a", "2" to "10", "j", "q", "k"), or a printed joker "jkr1" / "jkr2". Rummy counts the ace
 // as 1 and orders the suits as listed.
@@ -25,12 +27,12 @@ public:
     static std::optional<RummyCard> parse(const QString& code);
 
     // The first two characters and the rest; both parts always exist, possibly empty.
-    static std::pair<QString, QString> SplitString(const QString& code);
+    static std::pair<QString, QString> splitString(const QString& code);
     // Rank value of a code's rank part: "a" 1, "2".."10" their number, "j" 11, "q" 12, "k" 13, anything
     // else (printed jokers, "joker") 0. Letter case and underscores are ignored.
-    static int GetCardRank(const QString& code);
+    static int getCardRank(const QString& code);
     // Suit order of a code's suit part: "rp" 0, "bl" 1, "rs" 2, "bp" 3, anything else 4.
-    static int GetSuitOrder(const QString& code);
+    static int getSuitOrder(const QString& code);
 
     // The printed code in lower case, as the hand holds it.
     const QString& name() const { return m_name; }
@@ -54,3 +56,5 @@ private:
     std::uint8_t m_rank{noRank};
     std::uint8_t m_suit{noSuit};
 };
+
+} // namespace rummy

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace rummy {
+
 namespace {
 void SortSequence(std::vector<HandCard>& cards) {
     std::stable_sort(cards.begin(), cards.end(),
@@ -30,7 +32,7 @@ QString noCardText(int cardId) {
 }
 } // namespace
 
-QStringList RummyHand::SpawnCards(const QStringList& codes) {
+QStringList RummyHand::spawnCards(const QStringList& codes) {
     QStringList refused;
     std::vector<HandCard> dealt;
     for (const QString& code : codes) {
@@ -49,8 +51,8 @@ QStringList RummyHand::SpawnCards(const QStringList& codes) {
 
 HandChange RummyHand::setWildCard(const QString& code) {
     const auto card = RummyCard::parse(code);
-    m_wildcardname = card ? card->name() : QString();
-    m_wildcardrank = card ? card->rank() : RummyCard::noRank;
+    m_wildcardName = card ? card->name() : QString();
+    m_wildcardRank = card ? card->rank() : RummyCard::noRank;
     refresh();
     if (!card && !code.isEmpty())
         return {unknownCodeText(code)};
@@ -59,8 +61,8 @@ HandChange RummyHand::setWildCard(const QString& code) {
 
 void RummyHand::clear() {
     m_groups = {};
-    m_wildcardname.clear();
-    m_wildcardrank = RummyCard::noRank;
+    m_wildcardName.clear();
+    m_wildcardRank = RummyCard::noRank;
     refresh();
 }
 
@@ -144,10 +146,10 @@ const HandCard* RummyHand::card(int cardId) const {
 
 bool RummyHand::isJoker(int cardId) const {
     const HandCard* held = card(cardId);
-    return held && held->card.isJoker(m_wildcardrank);
+    return held && held->card.isJoker(m_wildcardRank);
 }
 
-QString RummyHand::cardswithme() const {
+QString RummyHand::cardsWithMe() const {
     QStringList groupTexts;
     for (int i = 0; i < maxHandGroups; ++i) {
         if (m_groups[i].empty())
@@ -182,5 +184,7 @@ HandCard RummyHand::take(Place place) {
 
 void RummyHand::refresh() {
     std::stable_partition(m_groups.begin(), m_groups.end(), [](const HandGroup& g) { return !g.empty(); });
-    m_check = HandCheck::CheckAfterEveryMove(m_groups, m_wildcardrank);
+    m_check = HandCheck::checkAfterEveryMove(m_groups, m_wildcardRank);
 }
+
+} // namespace rummy

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace rummy {
+
 // The outcome of a change to a hand: an empty error when it was made, else what was wrong with it (a
 // refused move leaves the hand unchanged); cardId names the card a change added.
 struct HandChange {
@@ -27,7 +29,7 @@ public:
     // The deal: replaces the hand with these cards ordered by printed rank, then stably by suit, and split
     // into groups by suit ("rp", "bl", "rs", "bp", then printed jokers), each with a new id. Returns the
     // codes that are no card; they are left out of the hand.
-    QStringList SpawnCards(const QStringList& codes);
+    QStringList spawnCards(const QStringList& codes);
     // The table's cut card; an empty code clears it. A code that is no card clears it too and is reported:
     // only printed jokers are jokers then.
     HandChange setWildCard(const QString& code);
@@ -53,13 +55,13 @@ public:
     const HandCard* card(int cardId) const;
     bool isJoker(int cardId) const;
 
-    const QString& wildcardname() const { return m_wildcardname; }
-    int wildcardrank() const { return m_wildcardrank; }
+    const QString& wildcardName() const { return m_wildcardName; }
+    int wildcardRank() const { return m_wildcardRank; }
 
     const HandCheck& check() const { return m_check; }
     // The hand as the server receives it: one object per non-empty group, in group order, with the group's
     // code ("card_group") and its printed codes upper-cased ("cards").
-    QString cardswithme() const;
+    QString cardsWithMe() const;
 
 private:
     struct Place {
@@ -73,8 +75,10 @@ private:
     void refresh();
 
     HandGroups m_groups{};
-    QString m_wildcardname;
-    int m_wildcardrank{RummyCard::noRank};
+    QString m_wildcardName;
+    int m_wildcardRank{RummyCard::noRank};
     int m_nextId{1};
     HandCheck m_check;
 };
+
+} // namespace rummy

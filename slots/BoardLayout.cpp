@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace slots {
+
 namespace {
 constexpr std::array<const char*, 8> names = {"Layout3x3", "Layout3x4", "Layout3x5", "Layout4x4",
                                               "Layout4x5", "Layout5x5", "Layout6x5", "Layout6x6"};
@@ -18,3 +20,5 @@ std::optional<BoardLayout> boardLayoutFromName(const QString& name) {
     }
     return std::nullopt;
 }
+
+} // namespace slots

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace slots {
+
 // The board shapes of the instant slot, rows x columns; the values are the scene's.
 enum class BoardLayout {
     Layout3x3 = 0,
@@ -19,3 +21,5 @@ enum class BoardLayout {
 // "Layout3x5" and back; nullopt for a name that is not a layout.
 QString boardLayoutName(BoardLayout layout);
 std::optional<BoardLayout> boardLayoutFromName(const QString& name);
+
+} // namespace slots

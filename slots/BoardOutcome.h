@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace slots {
+
 // What a finished board search shows and reports.
 struct BoardOutcome {
     enum class Source {
@@ -26,7 +28,7 @@ struct BoardOutcome {
     QString errorText;
     SlotBoard board;
     // What the board pays, by its own evaluation.
-    float FinalPayout{0};
+    float finalPayout{0};
     std::vector<int> fillLinesIndex;
     std::vector<int> lineSize;
     QString summaryDetails;
@@ -39,3 +41,5 @@ struct BoardOutcome {
     // Attempts made before the search finished.
     int attempts{0};
 };
+
+} // namespace slots

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace slots {
+
 // What one board search is asked for.
 struct BoardRequest {
     // The spin's win divided by its total bet: the crossing draw's odds and the cache key.
@@ -14,3 +16,5 @@ struct BoardRequest {
     // correctFreeSPinpayout + basePayout, reported in place of the board's payout on a triggering spin.
     float freeSpinPayout{0};
 };
+
+} // namespace slots

@@ -1,12 +1,16 @@
 #include "slots/BoardSearchRoutine.h"
 
-#include "engine/RoutineWaits.h"
+#include "engine/scene/RoutineWaits.h"
 #include "slots/SlotBoardSearch.h"
 
-Routine composeBoardOnGameTime(SlotBoardSearch& search, BoardRequest request) {
+namespace slots {
+
+engine::Routine composeBoardOnGameTime(SlotBoardSearch& search, BoardRequest request) {
     search.start(request);
     while (!search.finished()) {
-        co_await WaitForNextFrame();
+        co_await engine::WaitForNextFrame();
         search.runAttempts(SlotBoardSearch::attemptsPerFrame);
     }
 }
+
+} // namespace slots

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/Routine.h"
+#include "engine/scene/Routine.h"
+
+namespace slots {
 
 class SlotBoardSearch;
 struct BoardRequest;
@@ -8,4 +10,6 @@ struct BoardRequest;
 // Runs a board search on game time: SlotBoardSearch::attemptsPerFrame attempts a frame, so a long search
 // never holds up a frame. Await it from the spin's routine and read search.outcome() afterwards; the
 // search must outlive the routine (the owning component holds both).
-Routine composeBoardOnGameTime(SlotBoardSearch& search, BoardRequest request);
+engine::Routine composeBoardOnGameTime(SlotBoardSearch& search, BoardRequest request);
+
+} // namespace slots

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 
+namespace slots {
+
 namespace {
 // Reach sets above this many words (8 bytes each) fall back to the looser bound.
 constexpr std::int64_t reachWordBudget = std::int64_t(1) << 19;
@@ -141,3 +143,5 @@ std::vector<int> ExhaustiveRowSearch::run() {
         visit(0, 0, 0);
     return m_best;
 }
+
+} // namespace slots

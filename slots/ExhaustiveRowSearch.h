@@ -4,6 +4,8 @@
 #include <limits>
 #include <vector>
 
+namespace slots {
+
 // The exhaustive pass of the row choice. Among all lists of at most maxRows rows whose total
 // (float(sum of multipliers) x betPerLine) is not above the target, it finds the list the ordered walk over
 // every list would keep: a list replaces the best when it is nearer the target, or as near within a
@@ -46,3 +48,5 @@ private:
     int m_bestCount{std::numeric_limits<int>::max()};
     float m_bestTotal{0};
 };
+
+} // namespace slots

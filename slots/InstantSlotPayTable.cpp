@@ -2,6 +2,8 @@
 
 #include "slots/SlotData.h"
 
+namespace slots {
+
 namespace {
 constexpr int largestMultiplier = 1000000;
 }
@@ -37,14 +39,14 @@ std::optional<InstantSlotPayTable> InstantSlotPayTable::fromJson(const QByteArra
     for (int i = 0; i < int(rows.size()); ++i) {
         const SlotData::Json& object = rows[std::size_t(i)];
         SlotCombinationCalculation::Symbol row;
-        row.ImageIndex = SlotData::intValue(object, "ImageIndex", -1);
-        row.Combination = SlotData::intValue(object, "Combination");
-        row.Multiplier = SlotData::intValue(object, "Multiplier", -1);
-        if (row.ImageIndex < 0 || row.ImageIndex >= table.symbolCount)
+        row.imageIndex = SlotData::intValue(object, "ImageIndex", -1);
+        row.combination = SlotData::intValue(object, "Combination");
+        row.multiplier = SlotData::intValue(object, "Multiplier", -1);
+        if (row.imageIndex < 0 || row.imageIndex >= table.symbolCount)
             return fail(QStringLiteral("symbol row %1 names no symbol picture").arg(i));
-        if (row.Combination < 3)
+        if (row.combination < 3)
             return fail(QStringLiteral("symbol row %1 has a run shorter than 3").arg(i));
-        if (row.Multiplier < 1 || row.Multiplier > largestMultiplier)
+        if (row.multiplier < 1 || row.multiplier > largestMultiplier)
             return fail(QStringLiteral("symbol row %1 has a multiplier outside 1 .. %2")
                             .arg(i)
                             .arg(largestMultiplier));
@@ -52,3 +54,5 @@ std::optional<InstantSlotPayTable> InstantSlotPayTable::fromJson(const QByteArra
     }
     return table;
 }
+
+} // namespace slots

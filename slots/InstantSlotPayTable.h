@@ -8,8 +8,10 @@
 #include <optional>
 #include <vector>
 
+namespace slots {
+
 // The instant slot scene's symbol data: the number of normal symbol pictures, the most winning lines one
-// board may carry, and the symbol table ({"symbolCount", "maxLines", "symbols": [{"ImageIndex",
+// board may carry, and the symbol table ({"symbolCount", "maxLines", "symbols": [{"imageIndex",
 // "Combination", "Multiplier"}]}).
 struct InstantSlotPayTable {
     // The table packaged with the client.
@@ -22,3 +24,5 @@ struct InstantSlotPayTable {
     int maxLines{9};
     std::vector<SlotCombinationCalculation::Symbol> symbols;
 };
+
+} // namespace slots

@@ -5,10 +5,12 @@
 
 #include <utility>
 
+namespace slots {
+
 std::optional<int> LosingSymbolFiller::fill(SlotBoard& board, const PayLineEvaluator& evaluator,
                                             const std::vector<int>& losingImages,
                                             const std::vector<int>& runs, int scatters,
-                                            RandomSource& random) {
+                                            engine::RandomSource& random) {
     const SymbolValues& values = evaluator.values();
     const int size = static_cast<int>(losingImages.size());
     std::vector<std::pair<int, int>> filled;
@@ -49,3 +51,5 @@ std::optional<int> LosingSymbolFiller::fill(SlotBoard& board, const PayLineEvalu
     }
     return placed;
 }
+
+} // namespace slots

@@ -4,9 +4,13 @@
 
 #include <optional>
 #include <vector>
+namespace engine {
+class RandomSource;
+}
+
+namespace slots {
 
 class PayLineEvaluator;
-class RandomSource;
 
 // Completes a composed board without changing what it pays.
 class LosingSymbolFiller {
@@ -19,5 +23,7 @@ public:
     // scatters shown, or nullopt when a cell has no such symbol; the board is then only partly filled.
     static std::optional<int> fill(SlotBoard& board, const PayLineEvaluator& evaluator,
                                    const std::vector<int>& losingImages, const std::vector<int>& runs,
-                                   int scatters, RandomSource& random);
+                                   int scatters, engine::RandomSource& random);
 };
+
+} // namespace slots

@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <utility>
 
-SlotBoard NoWinBoard::build(const PayLineEvaluator& evaluator, bool isFreeSpin, RandomSource& random) {
+namespace slots {
+
+SlotBoard NoWinBoard::build(const PayLineEvaluator& evaluator, bool isFreeSpin,
+                            engine::RandomSource& random) {
     const SlotLayout& layout = evaluator.layout();
     const SymbolValues& values = evaluator.values();
     const int symbols = values.normalCount;
-    SlotBoard board(layout.row, layout.coloumn, values.placeHolder);
+    SlotBoard board(layout.row, layout.column, values.placeHolder);
 
     int b = random.range(0, symbols);
     for (int row = 0; row < layout.row; ++row) {
@@ -22,9 +25,9 @@ SlotBoard NoWinBoard::build(const PayLineEvaluator& evaluator, bool isFreeSpin, 
         b = b + 2 >= symbols ? 0 : b + 2;
     }
 
-    const std::vector<int> noRuns(layout.LinesCount(), 0);
+    const std::vector<int> noRuns(layout.linesCount(), 0);
     std::vector<std::pair<int, int>> randomCells;
-    for (int column = 2; column < layout.coloumn; ++column) {
+    for (int column = 2; column < layout.column; ++column) {
         for (int row = 0; row < layout.row; ++row) {
             const int drawn = random.range(0, symbols);
             int value = drawn;
@@ -48,3 +51,5 @@ SlotBoard NoWinBoard::build(const PayLineEvaluator& evaluator, bool isFreeSpin, 
     }
     return board;
 }
+
+} // namespace slots

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace slots {
+
 // The pay-line evaluation of a layout at one bet per line. A line's run starts with its column-0 cell
 // and goes on over cells equal to it or wild, never over an empty cell; a run of 3 or more wins the
 // multiplier of the last table row with that symbol and run length (0 when there is none, as for a wild
@@ -17,7 +19,7 @@ public:
     PayLineEvaluator(const SlotLayout& layout, const std::vector<SlotCombinationCalculation::Symbol>& symbols,
                      SymbolValues values, float currentBetPerLine);
 
-    WinningLines CheckWinningLines(const SlotBoard& board) const;
+    WinningLines checkWinningLines(const SlotBoard& board) const;
     // The same without the summary text, into reused storage.
     void evaluate(const SlotBoard& board, WinningLines& into) const;
     // Writes summaryDetails from the other fields.
@@ -42,3 +44,5 @@ private:
     // Line numbers through each cell, row-major.
     std::vector<std::vector<int>> m_linesThrough;
 };
+
+} // namespace slots

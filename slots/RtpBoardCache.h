@@ -5,5 +5,9 @@
 #include <map>
 #include <vector>
 
+namespace slots {
+
 // Boards that were found, by the rtp of their spin (win / total bet); it lives as long as the scene.
 using RtpBoardCache = std::map<float, std::vector<SlotBoard>>;
+
+} // namespace slots

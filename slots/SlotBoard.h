@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace slots {
+
 // A grid of symbol values, addressed [row, column].
 class SlotBoard {
 public:
@@ -26,3 +28,5 @@ private:
     int m_columns{0};
     std::vector<int> m_cells;
 };
+
+} // namespace slots

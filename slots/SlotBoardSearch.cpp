@@ -1,6 +1,6 @@
 #include "slots/SlotBoardSearch.h"
 
-#include "engine/RandomSource.h"
+#include "engine/platform/RandomSource.h"
 #include "slots/LosingSymbolFiller.h"
 #include "slots/NoWinBoard.h"
 #include "slots/Shuffle.h"
@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+
+namespace slots {
 
 namespace {
 // Attempts from this running number on allow a tolerance growing by 1 each.
@@ -21,7 +23,7 @@ constexpr float sumMargin = 1e-6f;
 } // namespace
 
 SlotBoardSearch::SlotBoardSearch(const SlotLayout& layout, SlotCombinationCalculation& calculation,
-                                 int normalSymbolCount, RtpBoardCache& cache, RandomSource& random)
+                                 int normalSymbolCount, RtpBoardCache& cache, engine::RandomSource& random)
     : m_layout(layout), m_calculation(calculation), m_normalSymbolCount(normalSymbolCount), m_cache(cache),
       m_random(random) {}
 
@@ -41,13 +43,13 @@ void SlotBoardSearch::start(const BoardRequest& request) {
         m_finished = true;
         return;
     }
-    if (m_layout.LinesCount() == 0)
+    if (m_layout.linesCount() == 0)
         return fail(BoardOutcome::Error::NoPayLines, QStringLiteral("The board has no pay lines"));
 
     m_calculation.betPerLine = request.currentBetPerLine;
     m_calculation.layout = &m_layout;
-    m_board = SlotBoard(m_layout.row, m_layout.coloumn, values.placeHolder);
-    beginAttempts(m_calculation.CombinationSymbols(request.moneyToGiveRound));
+    m_board = SlotBoard(m_layout.row, m_layout.column, values.placeHolder);
+    beginAttempts(m_calculation.combinationSymbols(request.moneyToGiveRound));
 }
 
 void SlotBoardSearch::beginAttempts(std::vector<SlotCombinationCalculation::Symbol> chosen) {
@@ -56,15 +58,15 @@ void SlotBoardSearch::beginAttempts(std::vector<SlotCombinationCalculation::Symb
     m_tolerance = 0;
     losingImages.clear();
     for (const auto& row : m_calculation.symbols) {
-        const auto isImage = [&](const auto& other) { return other.ImageIndex == row.ImageIndex; };
+        const auto isImage = [&](const auto& other) { return other.imageIndex == row.imageIndex; };
         if (std::none_of(m_chosen.begin(), m_chosen.end(), isImage) &&
-            std::find(losingImages.begin(), losingImages.end(), row.ImageIndex) == losingImages.end())
-            losingImages.push_back(row.ImageIndex);
+            std::find(losingImages.begin(), losingImages.end(), row.imageIndex) == losingImages.end())
+            losingImages.push_back(row.imageIndex);
     }
     if (losingImages.empty())
         return fail(BoardOutcome::Error::NoLosingSymbols,
                     QStringLiteral("The chosen lines use every symbol; none is left to fill the board with"));
-    if (BoardgenerationFrequency <= 0)
+    if (boardgenerationFrequency <= 0)
         endAttempts();
 }
 
@@ -72,7 +74,7 @@ void SlotBoardSearch::endAttempts() {
     // The greedy list can be impossible to draw: on a three-row board, eight lines of one symbol cover the
     // first three columns and the ninth line wins as well. The exhaustive choice gets attempts of its own.
     if (m_calculation.greedyChoice) {
-        auto other = m_calculation.ExhaustiveCombinationSymbols(m_request.moneyToGiveRound);
+        auto other = m_calculation.exhaustiveCombinationSymbols(m_request.moneyToGiveRound);
         if (other != m_chosen)
             return beginAttempts(std::move(other));
     }
@@ -84,7 +86,7 @@ bool SlotBoardSearch::runAttempts(int count) {
         ++m_attemptsMade;
         if (attempt())
             finishComposed();
-        else if (++m_attempt >= BoardgenerationFrequency)
+        else if (++m_attempt >= boardgenerationFrequency)
             endAttempts();
     }
     return m_finished;
@@ -100,7 +102,7 @@ const BoardOutcome& SlotBoardSearch::run(const BoardRequest& request) {
 void SlotBoardSearch::placeLines() {
     const int empty = m_evaluator->values().placeHolder;
     for (const lineData& line : currentLines) {
-        for (int column = 0; column < line.comination; ++column) {
+        for (int column = 0; column < line.combination; ++column) {
             const int row = line.linePositions[column];
             if (m_board.at(row, column) == empty) {
                 m_board.set(row, column, line.symbol);
@@ -108,7 +110,7 @@ void SlotBoardSearch::placeLines() {
             }
             const float draw = m_random.range(0.0f, crossingRange);
             if (draw < m_request.rtp || m_request.rtp >= crossingRange) {
-                for (int c = 0; c < line.comination; ++c)
+                for (int c = 0; c < line.combination; ++c)
                     m_board.set(line.linePositions[c], c, line.symbol);
             }
             break;
@@ -120,7 +122,7 @@ void SlotBoardSearch::mendLines(int wildBudget) {
     const int wild = m_evaluator->values().wildSymbol;
     int wilds = 0;
     for (const lineData& line : currentLines) {
-        for (int column = 1; column < line.comination; ++column) {
+        for (int column = 1; column < line.combination; ++column) {
             const int row = line.linePositions[column];
             if (m_board.at(row, column) == line.symbol)
                 continue;
@@ -135,18 +137,18 @@ void SlotBoardSearch::mendLines(int wildBudget) {
 }
 
 bool SlotBoardSearch::attempt() {
-    m_lineOrder.resize(m_layout.LinesCount());
+    m_lineOrder.resize(m_layout.linesCount());
     std::iota(m_lineOrder.begin(), m_lineOrder.end(), 0);
     shuffle(m_lineOrder, m_random);
 
     currentLines.clear();
     for (std::size_t k = 0; k < m_chosen.size(); ++k) {
         const int lineIndex = m_lineOrder[k];
-        currentLines.push_back({lineIndex, m_chosen[k].ImageIndex, m_chosen[k].Combination, 0,
-                                std::span<const int>(m_layout.Lines[lineIndex])});
+        currentLines.push_back({lineIndex, m_chosen[k].imageIndex, m_chosen[k].combination, 0,
+                                std::span<const int>(m_layout.lines[lineIndex])});
     }
     std::stable_sort(currentLines.begin(), currentLines.end(),
-                     [](const lineData& a, const lineData& b) { return a.comination > b.comination; });
+                     [](const lineData& a, const lineData& b) { return a.combination > b.combination; });
 
     m_board.fill(m_evaluator->values().placeHolder);
     const int wildBudget = m_random.range(1, 5);
@@ -166,7 +168,7 @@ bool SlotBoardSearch::attempt() {
     if (std::any_of(m_wins.lineWin.begin(), m_wins.lineWin.end(), [](float win) { return !(win > 0); }))
         return false;
 
-    m_runs.assign(m_layout.LinesCount(), 0);
+    m_runs.assign(m_layout.linesCount(), 0);
     for (std::size_t i = 0; i < m_wins.fillLinesIndex.size(); ++i)
         m_runs[m_wins.fillLinesIndex[i]] = m_wins.lineSize[i];
     m_filled = m_board;
@@ -180,7 +182,7 @@ void SlotBoardSearch::finishComposed() {
     PayLineEvaluator::writeSummary(m_wins);
     m_outcome.source = BoardOutcome::Source::Composed;
     m_outcome.board = m_filled;
-    m_outcome.FinalPayout = m_wins.total;
+    m_outcome.finalPayout = m_wins.total;
     m_outcome.fillLinesIndex = m_wins.fillLinesIndex;
     m_outcome.lineSize = m_wins.lineSize;
     m_outcome.summaryDetails = m_wins.summaryDetails;
@@ -210,8 +212,8 @@ void SlotBoardSearch::finishWithoutBoard() {
         const std::vector<SlotBoard>& boards = cached->second;
         m_outcome.source = BoardOutcome::Source::Cached;
         m_outcome.board = boards[m_random.range(0, static_cast<int>(boards.size()))];
-        const WinningLines wins = m_evaluator->CheckWinningLines(m_outcome.board);
-        m_outcome.FinalPayout = wins.total;
+        const WinningLines wins = m_evaluator->checkWinningLines(m_outcome.board);
+        m_outcome.finalPayout = wins.total;
         m_outcome.fillLinesIndex = wins.fillLinesIndex;
         m_outcome.lineSize = wins.lineSize;
         m_outcome.summaryDetails = wins.summaryDetails;
@@ -222,7 +224,7 @@ void SlotBoardSearch::finishWithoutBoard() {
         m_outcome.source = BoardOutcome::Source::NotFound;
         m_outcome.resultSummary =
             QStringLiteral("No Combination found in %1 tries (Combination may not be possible)")
-                .arg(BoardgenerationFrequency);
+                .arg(boardgenerationFrequency);
         m_outcome.board = NoWinBoard::build(*m_evaluator, m_request.isFreeSpin, m_random);
     }
     m_finished = true;
@@ -233,3 +235,5 @@ void SlotBoardSearch::fail(BoardOutcome::Error error, const QString& text) {
     m_outcome.errorText = text;
     finishWithoutBoard();
 }
+
+} // namespace slots

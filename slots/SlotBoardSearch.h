@@ -13,7 +13,11 @@
 #include <span>
 #include <vector>
 
+namespace engine {
 class RandomSource;
+}
+
+namespace slots {
 
 // Composes a board whose winning lines pay a given amount: chooses rows of the symbol table for it,
 // places them on randomly chosen pay lines, mends crossed lines with wilds, checks the pay-line evaluation
@@ -31,7 +35,7 @@ public:
 
     // The layout, the row chooser, the cache and the random source must outlive the search.
     SlotBoardSearch(const SlotLayout& layout, SlotCombinationCalculation& calculation, int normalSymbolCount,
-                    RtpBoardCache& cache, RandomSource& random);
+                    RtpBoardCache& cache, engine::RandomSource& random);
 
     // Sets up a search; one whose target is not above 0, or that cannot run, finishes here.
     void start(const BoardRequest& request);
@@ -43,14 +47,14 @@ public:
     const BoardOutcome& run(const BoardRequest& request);
 
     // Attempts before the search gives up.
-    int BoardgenerationFrequency{3000};
+    int boardgenerationFrequency{3000};
 
 private:
     // One planned winning line.
     struct lineData {
         int lineIndex{0};
         int symbol{0};
-        int comination{0};
+        int combination{0};
         int multiplier{0};
         std::span<const int> linePositions;
     };
@@ -68,7 +72,7 @@ private:
     SlotCombinationCalculation& m_calculation;
     int m_normalSymbolCount{0};
     RtpBoardCache& m_cache;
-    RandomSource& m_random;
+    engine::RandomSource& m_random;
 
     BoardRequest m_request;
     BoardOutcome m_outcome;
@@ -88,3 +92,5 @@ private:
     std::vector<int> m_runs;
     SlotBoard m_filled;
 };
+
+} // namespace slots

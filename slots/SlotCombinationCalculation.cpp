@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace slots {
+
 namespace {
 // A run shorter than this never wins.
 constexpr int shortestWin = 3;
@@ -26,11 +28,11 @@ bool SlotCombinationCalculation::startChoice(float money) {
     // Rows a line of this board can show; a row that can never be drawn would only spoil every attempt.
     for (int i = 0; i < static_cast<int>(symbols.size()); ++i) {
         const Symbol& row = symbols[i];
-        if (row.Combination >= shortestWin && (!layout || row.Combination <= layout->coloumn) &&
-            row.Multiplier > 0)
+        if (row.combination >= shortestWin && (!layout || row.combination <= layout->column) &&
+            row.multiplier > 0)
             m_candidates.push_back(i);
     }
-    m_limit = std::max(0, layout ? std::min(maxLines, layout->LinesCount()) : maxLines);
+    m_limit = std::max(0, layout ? std::min(maxLines, layout->linesCount()) : maxLines);
     return true;
 }
 
@@ -44,7 +46,7 @@ void SlotCombinationCalculation::keep(const std::vector<int>& rows, float total)
 void SlotCombinationCalculation::chooseExhaustively(float money) {
     std::vector<int> multipliers;
     for (int i : m_candidates)
-        multipliers.push_back(symbols[i].Multiplier);
+        multipliers.push_back(symbols[i].multiplier);
     ExhaustiveRowSearch search(std::move(multipliers), m_limit, money, betPerLine);
     std::vector<int> rows;
     for (int position : search.run())
@@ -52,18 +54,18 @@ void SlotCombinationCalculation::chooseExhaustively(float money) {
     keep(rows, search.bestTotal());
 }
 
-std::vector<int> SlotCombinationCalculation::CombinationList(float money) {
+std::vector<int> SlotCombinationCalculation::combinationList(float money) {
     if (startChoice(money)) {
         std::vector<int> greedy;
         long long greedySum = 0;
         while (static_cast<int>(greedy.size()) < m_limit && totalOf(greedySum) < money) {
             const auto fits = std::find_if(m_candidates.begin(), m_candidates.end(), [&](int i) {
-                return totalOf(greedySum + symbols[i].Multiplier) <= money;
+                return totalOf(greedySum + symbols[i].multiplier) <= money;
             });
             if (fits == m_candidates.end())
                 break;
             greedy.push_back(*fits);
-            greedySum += symbols[*fits].Multiplier;
+            greedySum += symbols[*fits].multiplier;
         }
         greedyChoice = totalOf(greedySum) >= 0.95f * money;
         if (greedyChoice)
@@ -73,12 +75,12 @@ std::vector<int> SlotCombinationCalculation::CombinationList(float money) {
     }
     std::vector<int> combinations;
     for (const Symbol& row : bestSymbolCombo)
-        combinations.push_back(row.Combination);
+        combinations.push_back(row.combination);
     return combinations;
 }
 
 std::vector<SlotCombinationCalculation::Symbol>
-SlotCombinationCalculation::ExhaustiveCombinationSymbols(float money) {
+SlotCombinationCalculation::exhaustiveCombinationSymbols(float money) {
     if (startChoice(money))
         chooseExhaustively(money);
     return bestSymbolCombo;
@@ -87,11 +89,13 @@ SlotCombinationCalculation::ExhaustiveCombinationSymbols(float money) {
 std::vector<int> SlotCombinationCalculation::winningSymbolList() const {
     std::vector<int> images;
     for (const Symbol& row : bestSymbolCombo)
-        images.push_back(row.ImageIndex);
+        images.push_back(row.imageIndex);
     return images;
 }
 
-std::vector<SlotCombinationCalculation::Symbol> SlotCombinationCalculation::CombinationSymbols(float money) {
-    CombinationList(money);
+std::vector<SlotCombinationCalculation::Symbol> SlotCombinationCalculation::combinationSymbols(float money) {
+    combinationList(money);
     return bestSymbolCombo;
 }
+
+} // namespace slots

@@ -3,18 +3,20 @@
 #include <limits>
 #include <vector>
 
+namespace slots {
+
 struct SlotLayout;
 
 // The row chooser: picks rows of the symbol table whose line wins add up to a target, or come as near
 // below it as the allowed number of lines can.
 class SlotCombinationCalculation {
 public:
-    // One row of the symbol table: a line of Combination equal symbols ImageIndex from column 0 wins
+    // One row of the symbol table: a line of Combination equal symbols imageIndex from column 0 wins
     // bet per line x Multiplier.
     struct Symbol {
-        int ImageIndex{0};
-        int Combination{0};
-        int Multiplier{0};
+        int imageIndex{0};
+        int combination{0};
+        int multiplier{0};
         bool operator==(const Symbol&) const = default;
     };
 
@@ -23,13 +25,13 @@ public:
     // combination wins: the nearest total not above money (totals within a millionth of each other count
     // as equal), then the fewest rows, then the earliest in table order. Rows paying nothing are never
     // chosen; a bet per line not above 0 chooses nothing.
-    std::vector<int> CombinationList(float money);
-    // The ImageIndex values of the last choice, in the same order.
+    std::vector<int> combinationList(float money);
+    // The imageIndex values of the last choice, in the same order.
     std::vector<int> winningSymbolList() const;
-    // Runs CombinationList and returns the chosen rows.
-    std::vector<Symbol> CombinationSymbols(float money);
+    // Runs combinationList and returns the chosen rows.
+    std::vector<Symbol> combinationSymbols(float money);
     // The choice of the exhaustive pass alone, for a target the greedy list could not be drawn for.
-    std::vector<Symbol> ExhaustiveCombinationSymbols(float money);
+    std::vector<Symbol> exhaustiveCombinationSymbols(float money);
 
     // Scene data.
     std::vector<Symbol> symbols;
@@ -58,3 +60,5 @@ private:
     std::vector<int> m_candidates;
     int m_limit{0};
 };
+
+} // namespace slots

@@ -12,6 +12,8 @@ static void initSlotResources() {
     Q_INIT_RESOURCE(slots);
 }
 
+namespace slots {
+
 namespace {
 // Far deeper than any slot data file nests.
 constexpr int maxDepth = 64;
@@ -36,7 +38,7 @@ QByteArray SlotData::read(const char* path) {
 std::optional<SlotData::Json> SlotData::parseObject(const QByteArray& json, QString* error) {
     std::string parseError;
     std::optional<Json> document =
-        JsonReader::parse(json.constData(), std::size_t(json.size()), maxDepth, &parseError);
+        net::JsonReader::parse(json.constData(), std::size_t(json.size()), maxDepth, &parseError);
     if (!document) {
         *error = QStringLiteral("not JSON: %1").arg(QString::fromStdString(parseError));
         return std::nullopt;
@@ -73,3 +75,5 @@ const SlotData::Json& SlotData::arrayValue(const Json& object, const char* key) 
 QString SlotData::stringOf(const Json& value) {
     return value.is_string() ? QString::fromStdString(value.get_ref<const std::string&>()) : QString();
 }
+
+} // namespace slots

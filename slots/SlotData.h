@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace slots {
+
 // The slot data files packaged in the layer's resources, and the JSON reading they share.
 namespace SlotData {
 using Json = nlohmann::ordered_json;
@@ -26,3 +28,5 @@ QString stringValue(const Json& object, const char* key);
 const Json& arrayValue(const Json& object, const char* key);
 QString stringOf(const Json& value);
 } // namespace SlotData
+
+} // namespace slots

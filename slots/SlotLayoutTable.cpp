@@ -2,6 +2,8 @@
 
 #include "slots/SlotData.h"
 
+namespace slots {
+
 namespace {
 constexpr int layoutCount = 8;
 
@@ -52,15 +54,15 @@ std::optional<SlotLayoutTable> SlotLayoutTable::fromJson(const QByteArray& json,
         SlotLayout layout;
         layout.layout = *kind;
         layout.row = SlotData::intValue(object, "row");
-        layout.coloumn = SlotData::intValue(object, "coloumn");
-        if (layout.row < 1 || layout.row > 9 || layout.coloumn < 3)
+        layout.column = SlotData::intValue(object, "coloumn");
+        if (layout.row < 1 || layout.row > 9 || layout.column < 3)
             return fail(QStringLiteral("layout %1 has no usable size").arg(name));
         for (const SlotData::Json& lineValue : SlotData::arrayValue(object, "Lines")) {
             const QString lineText = SlotData::stringOf(lineValue);
-            auto line = parseLine(lineText, layout.row, layout.coloumn);
+            auto line = parseLine(lineText, layout.row, layout.column);
             if (!line)
                 return fail(QStringLiteral("layout %1 has a bad line \"%2\"").arg(name, lineText));
-            layout.Lines.push_back(*std::move(line));
+            layout.lines.push_back(*std::move(line));
         }
         slot = std::move(layout);
     }
@@ -78,3 +80,5 @@ std::optional<SlotLayoutTable> SlotLayoutTable::fromJson(const QByteArray& json,
 const SlotLayout& SlotLayoutTable::layout(BoardLayout layout) const {
     return m_layouts.at(static_cast<int>(layout));
 }
+
+} // namespace slots

@@ -8,7 +8,9 @@
 #include <optional>
 #include <vector>
 
-// Every board layout with its pay lines, read from layout data ({"layouts": [{"layout", "row", "coloumn",
+namespace slots {
+
+// Every board layout with its pay lines, read from layout data ({"layouts": [{"layout", "row", "column",
 // "Lines": ["01210", ...]}]}). Every layout appears exactly once.
 class SlotLayoutTable {
 public:
@@ -24,3 +26,5 @@ public:
 private:
     std::vector<SlotLayout> m_layouts; // indexed by BoardLayout
 };
+
+} // namespace slots

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace slots {
+
 // The values a board cell can hold, given N normal symbol pictures: 0 .. N-1 are the normal symbols, and
 // the three special values follow with N itself unused.
 struct SymbolValues {
@@ -16,3 +18,5 @@ struct SymbolValues {
     // The free-spin trigger display.
     int scatterSymbol;
 };
+
+} // namespace slots

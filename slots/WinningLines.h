@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace slots {
+
 // The pay-line evaluation of one board: the winning lines in line order, their run lengths and amounts.
 struct WinningLines {
     float total{0};
@@ -13,3 +15,5 @@ struct WinningLines {
     // "Return to Player Rs: " + total + "\n\nMultipliers: " + one "Line n: xrun amount, " per line.
     QString summaryDetails;
 };
+
+} // namespace slots

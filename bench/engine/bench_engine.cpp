@@ -3,17 +3,17 @@
 // Each frame is timed in two parts: the update (Engine::step, which runs the tweens) and the offscreen paint
 // of the whole frame into a reused image. Prints the median and the 99th percentile of each over the frames.
 
-#include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/Engine.h"
-#include "engine/EventSystem.h"
-#include "engine/Image.h"
-#include "engine/ProceduralArt.h"
-#include "engine/RectTransform.h"
-#include "engine/ScenePainter.h"
-#include "engine/Screen.h"
-#include "engine/Text.h"
-#include "engine/Tweens.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/ProceduralArt.h"
+#include "engine/render/ScenePainter.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -28,14 +28,16 @@ constexpr int Objects = 500;
 constexpr int TweenCount = 50;
 constexpr int WarmFrames = 60;
 constexpr int Frames = 1200;
-constexpr float FrameSeconds = 1.0f / 60.0f;
+constexpr float frameSeconds = 1.0f / 60.0f;
 
 int made = 0;
 
-GameObject* rect(const QString& name, GameObject* parent, float x, float y, float width, float height) {
+engine::GameObject* rect(const QString& name, engine::GameObject* parent, float x, float y, float width,
+                         float height) {
     ++made;
-    GameObject* object = GameObject::create(name, parent, GameObject::TransformKind::Rect);
-    RectTransform* area = object->rectTransform();
+    engine::GameObject* object =
+        engine::GameObject::create(name, parent, engine::GameObject::TransformKind::Rect);
+    engine::RectTransform* area = object->rectTransform();
     area->setAnchorMin(QVector2D(0, 0));
     area->setAnchorMax(QVector2D(0, 0));
     area->setSizeDelta(QVector2D(width, height));
@@ -43,73 +45,81 @@ GameObject* rect(const QString& name, GameObject* parent, float x, float y, floa
     return object;
 }
 
-Text* label(GameObject* parent, const QString& text, int size, float x, float y, float width, float height) {
-    auto* words = rect("Text", parent, x, y, width, height)->addComponent<Text>();
+engine::Text* label(engine::GameObject* parent, const QString& text, int size, float x, float y, float width,
+                    float height) {
+    auto* words = rect("Text", parent, x, y, width, height)->addComponent<engine::Text>();
     words->setText(text);
     words->setFontSize(size);
     words->setColor(Qt::white);
-    words->setAlignment(TextAnchor::MiddleCenter);
+    words->setAlignment(engine::TextAnchor::MiddleCenter);
     words->setRaycastTarget(false);
     return words;
 }
 
 // Twenty panels of 24 objects each, in a 5 x 4 grid.
-std::vector<GameObject*> buildScene() {
+std::vector<engine::GameObject*> buildScene() {
     ++made;
-    GameObject* root = GameObject::create("Canvas", nullptr, GameObject::TransformKind::Rect);
-    root->addComponent<Canvas>();
-    rect("Background", root, 640, 360, 1280, 720)->addComponent<Image>()->setColor(QColor(16, 48, 36));
-    const Sprite panelArt = ProceduralArt::panel({240, 165}, QColor(30, 70, 120));
-    const Sprite buttonArt = ProceduralArt::button({70, 28}, QColor(200, 120, 30));
-    std::vector<GameObject*> movers;
+    engine::GameObject* root =
+        engine::GameObject::create("Canvas", nullptr, engine::GameObject::TransformKind::Rect);
+    root->addComponent<engine::Canvas>();
+    rect("Background", root, 640, 360, 1280, 720)
+        ->addComponent<engine::Image>()
+        ->setColor(QColor(16, 48, 36));
+    const engine::Sprite panelArt = engine::ProceduralArt::panel({240, 165}, QColor(30, 70, 120));
+    const engine::Sprite buttonArt = engine::ProceduralArt::button({70, 28}, QColor(200, 120, 30));
+    std::vector<engine::GameObject*> movers;
     for (int p = 0; p < 20; ++p) {
         const float px = 130.0f + float(p % 5) * 255.0f;
         const float py = 90.0f + float(p / 5) * 180.0f;
-        GameObject* panel = rect(QString("Panel %1").arg(p), root, px, py, 240, 165);
-        panel->addComponent<Image>()->setSprite(panelArt);
+        engine::GameObject* panel = rect(QString("Panel %1").arg(p), root, px, py, 240, 165);
+        panel->addComponent<engine::Image>()->setSprite(panelArt);
         label(panel, QString("<b>Table %1</b> <color=#ffd700>LIVE</color>").arg(p + 1), 16, 120, 150, 220,
               24);
         for (int b = 0; b < 5; ++b) {
-            GameObject* button =
+            engine::GameObject* button =
                 rect(QString("Button %1").arg(b), panel, 26.0f + float(b) * 47.0f, 120, 44, 24);
-            button->addComponent<Image>()->setSprite(buttonArt);
-            button->addComponent<Button>();
+            button->addComponent<engine::Image>()->setSprite(buttonArt);
+            button->addComponent<engine::Button>();
             label(button, QString::number((b + 1) * 10), 12, 22, 12, 44, 24);
         }
         for (int c = 0; c < 6; ++c) {
-            GameObject* chip = rect(QString("Chip %1").arg(c), panel, 24.0f + float(c) * 38.0f, 85, 34, 34);
-            chip->addComponent<Image>()->setSprite(
-                ProceduralArt::chip((c + 1) * 50, QColor::fromHsv(c * 55, 200, 200)));
+            engine::GameObject* chip =
+                rect(QString("Chip %1").arg(c), panel, 24.0f + float(c) * 38.0f, 85, 34, 34);
+            chip->addComponent<engine::Image>()->setSprite(
+                engine::ProceduralArt::chip((c + 1) * 50, QColor::fromHsv(c * 55, 200, 200)));
             movers.push_back(chip);
         }
         for (int k = 0; k < 4; ++k) {
-            GameObject* card = rect(QString("Card %1").arg(k), panel, 40.0f + float(k) * 45.0f, 40, 36, 50);
-            card->addComponent<Image>()->setSprite(
-                k % 2 ? ProceduralArt::cardBack() : ProceduralArt::cardFace(QString("rp%1").arg(k + 2)));
+            engine::GameObject* card =
+                rect(QString("Card %1").arg(k), panel, 40.0f + float(k) * 45.0f, 40, 36, 50);
+            card->addComponent<engine::Image>()->setSprite(
+                k % 2 ? engine::ProceduralArt::cardBack()
+                      : engine::ProceduralArt::cardFace(QString("rp%1").arg(k + 2)));
             movers.push_back(card);
         }
         label(panel, QString("Boot %1").arg((p + 1) * 5), 12, 205, 45, 60, 20);
         label(panel, QString("Players %1/6").arg(p % 6 + 1), 12, 205, 25, 60, 20);
     }
     while (made < Objects)
-        rect(QString("Spare %1").arg(made), root, 10, 10, 4, 4)->addComponent<Image>();
+        rect(QString("Spare %1").arg(made), root, 10, 10, 4, 4)->addComponent<engine::Image>();
     return movers;
 }
 
-void startTweens(const std::vector<GameObject*>& movers) {
+void startTweens(const std::vector<engine::GameObject*>& movers) {
     for (int i = 0; i < TweenCount; ++i) {
-        GameObject* target = movers[std::size_t(i) * movers.size() / TweenCount];
-        RectTransform* area = target->rectTransform();
+        engine::GameObject* target = movers[std::size_t(i) * movers.size() / TweenCount];
+        engine::RectTransform* area = target->rectTransform();
         switch (i % 3) {
         case 0:
-            Tweens::anchorPos(area, area->anchoredPosition() + QVector2D(0, 12), 0.8f)
-                .setLoops(-1, LoopType::Yoyo);
+            engine::Tweens::anchorPos(area, area->anchoredPosition() + QVector2D(0, 12), 0.8f)
+                .setLoops(-1, engine::LoopType::Yoyo);
             break;
         case 1:
-            Tweens::scale(area, 1.25f, 0.6f).setLoops(-1, LoopType::Yoyo);
+            engine::Tweens::scale(area, 1.25f, 0.6f).setLoops(-1, engine::LoopType::Yoyo);
             break;
         default:
-            Tweens::fade(target->getComponent<Image>(), 0.3f, 1.0f).setLoops(-1, LoopType::Yoyo);
+            engine::Tweens::fade(target->getComponent<engine::Image>(), 0.3f, 1.0f)
+                .setLoops(-1, engine::LoopType::Yoyo);
             break;
         }
     }
@@ -132,22 +142,22 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
-    Screen::setSize(QSize(1280, 720));
-    Engine engine;
-    EventSystem events;
+    engine::Screen::setSize(QSize(1280, 720));
+    engine::Engine engine;
+    engine::EventSystem events;
     startTweens(buildScene());
 
-    QImage frame(Screen::size(), QImage::Format_ARGB32_Premultiplied);
+    QImage frame(engine::Screen::size(), QImage::Format_ARGB32_Premultiplied);
     std::vector<double> updates;
     std::vector<double> paints;
     for (int i = 0; i < WarmFrames + Frames; ++i) {
         const auto stepStart = std::chrono::steady_clock::now();
-        engine.step(FrameSeconds);
+        engine.step(frameSeconds);
         const double update = millisecondsSince(stepStart);
         const auto paintStart = std::chrono::steady_clock::now();
         {
             QPainter painter(&frame);
-            ScenePainter::paint(painter);
+            engine::ScenePainter::paint(painter);
         }
         const double paint = millisecondsSince(paintStart);
         if (i >= WarmFrames) {
@@ -157,7 +167,7 @@ int main(int argc, char* argv[]) {
     }
     const Figures update = figures(updates);
     const Figures paint = figures(paints);
-    std::printf("objects %d, tweens %d, frames %d at 1280x720\n", made, Tweens::count(), Frames);
+    std::printf("objects %d, tweens %d, frames %d at 1280x720\n", made, engine::Tweens::count(), Frames);
     std::printf("update: median %.3f ms, p99 %.3f ms\n", update.median, update.p99);
     std::printf("paint:  median %.3f ms, p99 %.3f ms\n", paint.median, paint.p99);
     return 0;

@@ -92,8 +92,8 @@ bool blockingControl(quint16 port, const QByteArray& path, const QByteArray& bod
 }
 
 bool socketScenarios(PeerProcess& peer, Result& out) {
-    SocketIoManager manager(peer.baseUrl());
-    SocketIoSocket* socket = manager.socket(QStringLiteral("/bench"));
+    net::SocketIoManager manager(peer.baseUrl());
+    net::SocketIoSocket* socket = manager.socket(QStringLiteral("/bench"));
     socket->open();
     if (!waitFor([&] { return socket->isConnected(); }))
         return false;
@@ -103,7 +103,7 @@ bool socketScenarios(PeerProcess& peer, Result& out) {
     int received = 0;
     qint64 lastNs = 0;
     QElapsedTimer clock;
-    socket->on(QStringLiteral("bench-flood"), [&](const SocketIoSocket::Args&) {
+    socket->on(QStringLiteral("bench-flood"), [&](const net::SocketIoSocket::Args&) {
         if (++received == Events)
             lastNs = clock.nsecsElapsed();
     });
@@ -149,8 +149,8 @@ bool socketScenarios(PeerProcess& peer, Result& out) {
 }
 
 bool httpScenario(PeerProcess& peer, Result& out) {
-    HttpClient client;
-    HttpRequest request;
+    net::HttpClient client;
+    net::HttpRequest request;
     request.url = peer.baseUrl() + QStringLiteral("/api/User/wallet");
     request.headers = {{"Token", QByteArray(128, 'a')}};
     request.expectJson = true;
@@ -158,9 +158,9 @@ bool httpScenario(PeerProcess& peer, Result& out) {
     bool failed = false;
     QElapsedTimer clock;
     std::function<void()> post = [&] {
-        const FormFields fields{
+        const net::FormFields fields{
             {"user_id", "5"}, {"token", QString(32, 't')}, {"game_id", QString::number(done)}};
-        client.postMultipart(request, fields, [&](const HttpResult& result) {
+        client.postMultipart(request, fields, [&](const net::HttpResult& result) {
             failed = failed || !result.ok();
             if (++done < Posts && !failed)
                 post();

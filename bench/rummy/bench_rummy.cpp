@@ -23,11 +23,11 @@ constexpr std::uint32_t seed = 20240601;
 const char* const suitCodes[] = {"rp", "bl", "rs", "bp"};
 const char* const rankTexts[] = {"", "a", "2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k"};
 
-RummyCard cardOf(const QString& code) {
-    return *RummyCard::parse(code);
+rummy::RummyCard cardOf(const QString& code) {
+    return *rummy::RummyCard::parse(code);
 }
 
-RummyCard natural(int suit, int rank) {
+rummy::RummyCard natural(int suit, int rank) {
     return cardOf(QString::fromLatin1(suitCodes[suit]) + QString::fromLatin1(rankTexts[rank]));
 }
 
@@ -45,10 +45,10 @@ public:
     // Half the hands are arranged as a player would (runs, a run with a joker, a set, the rest loose),
     // sometimes with a card out of place; the other half are dealt cards cut into random groups. Every
     // hand holds a printed joker.
-    HandGroups make(int size, int wildRank) {
-        HandGroups groups;
+    rummy::HandGroups make(int size, int wildRank) {
+        rummy::HandGroups groups;
         int id = 1;
-        auto add = [&](int group, const RummyCard& card) { groups[group].push_back({id++, card}); };
+        auto add = [&](int group, const rummy::RummyCard& card) { groups[group].push_back({id++, card}); };
         int used = 0;
         int group = 0;
         if (pick(0, 1) == 0) {
@@ -80,7 +80,7 @@ public:
             while (used < size) {
                 add(group, randomCard(wildRank));
                 ++used;
-                if (group < maxHandGroups - 1 && pick(0, 3) == 0)
+                if (group < rummy::maxHandGroups - 1 && pick(0, 3) == 0)
                     ++group;
             }
             if (pick(0, 2) == 0)
@@ -88,7 +88,7 @@ public:
             return groups;
         }
 
-        const int groupCount = pick(1, maxHandGroups);
+        const int groupCount = pick(1, rummy::maxHandGroups);
         add(0, m_jokers[pick(0, 1)]);
         for (used = 1; used < size; ++used)
             add(pick(0, groupCount - 1), randomCard(wildRank));
@@ -99,7 +99,7 @@ private:
     int pick(int min, int max) { return std::uniform_int_distribution<int>(min, max)(m_random); }
 
     // Mostly naturals, with printed jokers and cards of the wild rank somewhat more often than a deal gives.
-    RummyCard randomCard(int wildRank) {
+    rummy::RummyCard randomCard(int wildRank) {
         const int roll = pick(0, 19);
         if (roll == 0)
             return m_jokers[pick(0, 1)];
@@ -108,18 +108,18 @@ private:
         return m_naturals[pick(0, int(m_naturals.size()) - 1)];
     }
 
-    void swapTwo(HandGroups& groups) {
-        std::vector<HandCard*> cards;
-        for (HandGroup& g : groups) {
-            for (HandCard& held : g)
+    void swapTwo(rummy::HandGroups& groups) {
+        std::vector<rummy::HandCard*> cards;
+        for (rummy::HandGroup& g : groups) {
+            for (rummy::HandCard& held : g)
                 cards.push_back(&held);
         }
         std::swap(cards[pick(0, int(cards.size()) - 1)]->card, cards[pick(0, int(cards.size()) - 1)]->card);
     }
 
     std::mt19937 m_random;
-    std::vector<RummyCard> m_naturals;
-    const RummyCard m_jokers[2]{cardOf("jkr1"), cardOf("jkr2")};
+    std::vector<rummy::RummyCard> m_naturals;
+    const rummy::RummyCard m_jokers[2]{cardOf("jkr1"), cardOf("jkr2")};
 };
 
 struct Figures {
@@ -162,27 +162,27 @@ void run(int size) {
     using Clock = std::chrono::steady_clock;
     for (int h = 0; h < handsPerSize; ++h) {
         const int wildRank = maker.wildRank();
-        const HandGroups groups = maker.make(size, wildRank);
+        const rummy::HandGroups groups = maker.make(size, wildRank);
 
         auto start = Clock::now();
         for (int r = 0; r < repeats; ++r) {
-            const HandCheck check = HandCheck::CheckAfterEveryMove(groups, wildRank);
-            sink += std::uint64_t(check.numofmatchcards + check.numberofpuresequence);
+            const rummy::HandCheck check = rummy::HandCheck::checkAfterEveryMove(groups, wildRank);
+            sink += std::uint64_t(check.numOfMatchCards + check.numberofpuresequence);
         }
         auto end = Clock::now();
         checkOnly.push_back(std::chrono::duration<double, std::nano>(end - start).count() / repeats);
 
         start = Clock::now();
         for (int r = 0; r < repeats; ++r) {
-            const HandCheck check = HandCheck::CheckAfterEveryMove(groups, wildRank);
-            for (int g = 0; g < maxHandGroups; ++g)
+            const rummy::HandCheck check = rummy::HandCheck::checkAfterEveryMove(groups, wildRank);
+            for (int g = 0; g < rummy::maxHandGroups; ++g)
                 sink += std::uint64_t(check.label(g).size());
             sink += check.isValidDeclaration() ? 1 : 0;
         }
         end = Clock::now();
         withLabels.push_back(std::chrono::duration<double, std::nano>(end - start).count() / repeats);
 
-        const HandCheck check = HandCheck::CheckAfterEveryMove(groups, wildRank);
+        const rummy::HandCheck check = rummy::HandCheck::checkAfterEveryMove(groups, wildRank);
         declarations += check.isValidDeclaration() ? 1 : 0;
         meetingSequences += check.isValid ? 1 : 0;
     }

@@ -1,6 +1,6 @@
 // Time to compose an instant-slot board for a spread of targets on every layout with pay lines.
 
-#include "engine/RandomSource.h"
+#include "engine/platform/RandomSource.h"
 #include "slots/InstantSlotPayTable.h"
 #include "slots/SlotBoardSearch.h"
 #include "slots/SlotLayoutTable.h"
@@ -37,15 +37,16 @@ double percentile(std::vector<double> values, double p) {
 
 // Choices no board can show: each symbol needs a column-0 cell of its own, and planning every line but
 // one of a three-row board covers the first three columns, so the last line wins as well.
-bool undrawable(const SlotLayout& layout, const std::vector<SlotCombinationCalculation::Symbol>& choice) {
+bool undrawable(const slots::SlotLayout& layout,
+                const std::vector<slots::SlotCombinationCalculation::Symbol>& choice) {
     std::vector<int> symbols;
     for (const auto& row : choice) {
-        if (std::find(symbols.begin(), symbols.end(), row.ImageIndex) == symbols.end())
-            symbols.push_back(row.ImageIndex);
+        if (std::find(symbols.begin(), symbols.end(), row.imageIndex) == symbols.end())
+            symbols.push_back(row.imageIndex);
     }
     const int planned = static_cast<int>(choice.size());
     return static_cast<int>(symbols.size()) > layout.row ||
-           (layout.row == 3 && planned >= layout.LinesCount() - 1);
+           (layout.row == 3 && planned >= layout.linesCount() - 1);
 }
 
 void report(const char* name, const Figures& f) {
@@ -60,24 +61,24 @@ void report(const char* name, const Figures& f) {
 } // namespace
 
 int main() {
-    const InstantSlotPayTable& table = InstantSlotPayTable::builtIn();
+    const slots::InstantSlotPayTable& table = slots::InstantSlotPayTable::builtIn();
     Figures all;
-    for (const SlotLayout& layout : SlotLayoutTable::builtIn().layouts()) {
-        if (layout.LinesCount() == 0)
+    for (const slots::SlotLayout& layout : slots::SlotLayoutTable::builtIn().layouts()) {
+        if (layout.linesCount() == 0)
             continue;
-        SlotCombinationCalculation calculation;
+        slots::SlotCombinationCalculation calculation;
         calculation.symbols = table.symbols;
         calculation.maxLines = table.maxLines;
-        RtpBoardCache cache;
-        SeededRandom random(2024);
-        SeededRandom targets(77);
-        SlotBoardSearch search(layout, calculation, table.symbolCount, cache, random);
+        slots::RtpBoardCache cache;
+        engine::SeededRandom random(2024);
+        engine::SeededRandom targets(77);
+        slots::SlotBoardSearch search(layout, calculation, table.symbolCount, cache, random);
         Figures figures;
 
         for (int n = 0; n < searchesPerLayout; ++n) {
             const float currentBet = bets[targets.range(0, 5)];
-            BoardRequest request;
-            request.currentBetPerLine = currentBet / layout.LinesCount();
+            slots::BoardRequest request;
+            request.currentBetPerLine = currentBet / layout.linesCount();
             // A tenth of the spins trigger free spins and keep one line's win on their board, as the spin
             // does. Of the others, every third target is the win of 1 to 9 drawable lines, the rest amounts
             // in cents up to 100 bets.
@@ -87,11 +88,11 @@ int main() {
             if (exact) {
                 long long sum = 0;
                 for (int line = 0; line < lines; ++line) {
-                    SlotCombinationCalculation::Symbol row;
+                    slots::SlotCombinationCalculation::Symbol row;
                     do
                         row = table.symbols[targets.range(0, static_cast<int>(table.symbols.size()))];
-                    while (row.Combination > layout.coloumn);
-                    sum += row.Multiplier;
+                    while (row.combination > layout.column);
+                    sum += row.multiplier;
                 }
                 request.moneyToGiveRound = static_cast<float>(sum) * request.currentBetPerLine;
             } else {
@@ -101,24 +102,24 @@ int main() {
             request.freeSpinPayout = request.moneyToGiveRound;
 
             const auto begin = std::chrono::steady_clock::now();
-            const BoardOutcome& outcome = search.run(request);
+            const slots::BoardOutcome& outcome = search.run(request);
             const auto end = std::chrono::steady_clock::now();
             figures.micros.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
             figures.attempts += outcome.attempts;
-            figures.composed += outcome.source == BoardOutcome::Source::Composed;
-            figures.cached += outcome.source == BoardOutcome::Source::Cached;
-            figures.notFound += outcome.source == BoardOutcome::Source::NotFound;
+            figures.composed += outcome.source == slots::BoardOutcome::Source::Composed;
+            figures.cached += outcome.source == slots::BoardOutcome::Source::Cached;
+            figures.notFound += outcome.source == slots::BoardOutcome::Source::NotFound;
             figures.exactTargets += exact;
-            if (request.isFreeSpin && outcome.source == BoardOutcome::Source::Composed) {
+            if (request.isFreeSpin && outcome.source == slots::BoardOutcome::Source::Composed) {
                 ++figures.triggering;
                 int scatters = 0;
                 for (int row = 0; row < layout.row; ++row) {
-                    for (int column = 0; column < layout.coloumn; ++column)
+                    for (int column = 0; column < layout.column; ++column)
                         scatters += outcome.board.at(row, column) == table.symbolCount + 3;
                 }
                 figures.fewScatters += scatters < 3;
             }
-            if (outcome.source != BoardOutcome::Source::Composed) {
+            if (outcome.source != slots::BoardOutcome::Source::Composed) {
                 figures.exactWithoutBoard += exact;
                 if (undrawable(layout, calculation.bestSymbolCombo))
                     ++figures.undrawable;
@@ -127,7 +128,7 @@ int main() {
                                 request.currentBetPerLine, request.isFreeSpin ? ", free spins" : "");
             }
         }
-        report(boardLayoutName(layout.layout).toLatin1().constData(), figures);
+        report(slots::boardLayoutName(layout.layout).toLatin1().constData(), figures);
         all.micros.insert(all.micros.end(), figures.micros.begin(), figures.micros.end());
         all.composed += figures.composed;
         all.cached += figures.cached;

@@ -3,16 +3,16 @@
 #include "account/AccountScenes.h"
 #include "account/ImageUtil.h"
 #include "account/SpriteManager.h"
-#include "core/DeploymentSettings.h"
-#include "core/InternetMonitor.h"
-#include "core/LoaderUtil.h"
-#include "core/SceneLoader.h"
-#include "engine/Engine.h"
-#include "engine/EventSystem.h"
-#include "engine/GameObject.h"
-#include "engine/Platform.h"
-#include "engine/PreferenceStore.h"
-#include "engine/SceneManager.h"
+#include "core/config/DeploymentSettings.h"
+#include "core/scenes/InternetMonitor.h"
+#include "core/scenes/SceneLoader.h"
+#include "core/ui/LoaderUtil.h"
+#include "engine/input/EventSystem.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "support/GameTime.h"
 
 const QString AccountFixture::ApiToken = QString(64, u'c') + QString(64, u'4');
@@ -25,43 +25,43 @@ AccountFixture::~AccountFixture() = default;
 bool AccountFixture::startPeer() {
     if (!peer.start())
         return false;
-    DeploymentSettings settings;
+    core::DeploymentSettings settings;
     settings.adminHost = peer.baseUrl() + "/";
     settings.socketHost = peer.baseUrl();
     settings.apiToken = ApiToken;
     settings.signUpOtp = SignUpOtp;
     settings.signUpOtpId = SignUpOtpId;
     settings.chatChannelUrl = QStringLiteral("https://chat.example/service");
-    DeploymentSettings::setCurrent(settings);
+    core::DeploymentSettings::setCurrent(settings);
     return true;
 }
 
 void AccountFixture::setUp() {
     peer.reset();
-    PreferenceStore::deleteAll();
+    engine::PreferenceStore::deleteAll();
     platform.clearCalls();
     platform.setClipboardText(QString());
-    Platform::install(&platform);
-    m_engine = std::make_unique<Engine>();
-    m_events = std::make_unique<EventSystem>();
-    AccountScenes::registerWith(m_engine->scenes());
+    engine::Platform::install(&platform);
+    m_engine = std::make_unique<engine::Engine>();
+    m_events = std::make_unique<engine::EventSystem>();
+    account::AccountScenes::registerWith(m_engine->scenes());
     // The app's kept services, made before any scene as the boot scene has them.
-    GameObject* services = GameObject::create(QStringLiteral("Services"));
-    services->addComponent<LoaderUtil>();
-    services->addComponent<Torvik::SceneLoader>();
-    services->addComponent<ImageUtil>();
-    services->addComponent<SpriteManager>();
+    engine::GameObject* services = engine::GameObject::create(QStringLiteral("Services"));
+    services->addComponent<core::LoaderUtil>();
+    services->addComponent<core::SceneLoader>();
+    services->addComponent<account::ImageUtil>();
+    services->addComponent<account::SpriteManager>();
 }
 
 void AccountFixture::tearDown() {
-    InternetMonitor::setAvailabilityCheck({});
+    core::InternetMonitor::setAvailabilityCheck({});
     m_events.reset();
     m_engine.reset();
-    Platform::install(nullptr);
+    engine::Platform::install(nullptr);
 }
 
 void AccountFixture::setOnline(bool online) {
-    InternetMonitor::setAvailabilityCheck([online] { return online; });
+    core::InternetMonitor::setAvailabilityCheck([online] { return online; });
 }
 
 bool AccountFixture::openScene(const QString& key) {
@@ -83,7 +83,7 @@ void AccountFixture::settle(double gameSeconds) {
 
 QStringList AccountFixture::toasts() const {
     QStringList shown;
-    for (const RecordingPlatform::Call& call : platform.callsNamed(QStringLiteral("showToast")))
+    for (const engine::RecordingPlatform::Call& call : platform.callsNamed(QStringLiteral("showToast")))
         shown.push_back(call.args.value(0).toString());
     return shown;
 }
@@ -114,6 +114,6 @@ AccountFixture::Fields AccountFixture::fields(const Json& record) {
     return out;
 }
 
-GameObject* AccountFixture::find(const QString& path) const {
+engine::GameObject* AccountFixture::find(const QString& path) const {
     return m_engine->findPath(path);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PeerProcess.h"
-#include "engine/RecordingPlatform.h"
+#include "engine/platform/RecordingPlatform.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,9 +11,11 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
 class Engine;
 class EventSystem;
 class GameObject;
+} // namespace engine
 
 // An account screen against the stand-in peer on game time: the deployment points at the peer, the
 // preference store starts empty, the platform records, and the process-wide services live on a kept
@@ -55,12 +57,12 @@ public:
     std::vector<std::string> postedPaths();
     static Fields fields(const Json& record);
 
-    GameObject* find(const QString& path) const;
+    engine::GameObject* find(const QString& path) const;
 
     PeerProcess peer;
-    RecordingPlatform platform;
+    engine::RecordingPlatform platform;
 
 private:
-    std::unique_ptr<Engine> m_engine;
-    std::unique_ptr<EventSystem> m_events;
+    std::unique_ptr<engine::Engine> m_engine;
+    std::unique_ptr<engine::EventSystem> m_events;
 };

@@ -15,7 +15,7 @@
 class TestClientDemo : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
         m_client = build + "/app/client";

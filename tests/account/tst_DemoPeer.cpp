@@ -1,11 +1,11 @@
 #include "PeerProcess.h"
 #include "account/SpriteManager.h"
-#include "core/APIManager.h"
-#include "core/Configuration.h"
-#include "core/DeploymentSettings.h"
-#include "engine/ContentCache.h"
-#include "engine/Engine.h"
-#include "engine/PreferenceStore.h"
+#include "core/config/Configuration.h"
+#include "core/config/DeploymentSettings.h"
+#include "core/network/APIManager.h"
+#include "engine/content/ContentCache.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/scene/Engine.h"
 #include "records/AccountRecords.h"
 #include "records/LoginRecords.h"
 #include "support/GameTime.h"
@@ -22,7 +22,7 @@
 class TestDemoPeer : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
         const QString source = qEnvironmentVariable("CLIENT_SOURCE_DIR");
@@ -33,16 +33,16 @@ private slots:
         QProcess token;
         token.start("node", {source + "/tests/peer/server.js", "--print-demo-token"});
         QVERIFY(token.waitForFinished(10000));
-        DeploymentSettings settings;
+        core::DeploymentSettings settings;
         settings.adminHost = m_peer.baseUrl() + "/";
         settings.socketHost = m_peer.baseUrl();
         settings.apiToken = QString::fromUtf8(token.readAllStandardOutput()).trimmed();
-        DeploymentSettings::setCurrent(settings);
+        core::DeploymentSettings::setCurrent(settings);
     }
 
     void init() {
-        PreferenceStore::deleteAll();
-        m_engine = std::make_unique<Engine>();
+        engine::PreferenceStore::deleteAll();
+        m_engine = std::make_unique<engine::Engine>();
     }
     void cleanup() { m_engine.reset(); }
 
@@ -55,8 +55,9 @@ private slots:
     void loginChecksThePassword() {
         QFETCH(QString, password);
         QFETCH(int, code);
-        const auto reply = await(APIManager::Post<newLogInOutputs>(
-            Configuration::AdminUrl("/api/User/login"), {{"mobile", "9876543210"}, {"password", password}}));
+        const auto reply = await(core::APIManager::post<records::newLogInOutputs>(
+            core::Configuration::adminUrl("/api/User/login"),
+            {{"mobile", "9876543210"}, {"password", password}}));
         QVERIFY(reply);
         QCOMPARE(reply->code, code);
         if (code == 200) {
@@ -68,74 +69,77 @@ private slots:
     }
 
     void signedInUserGetsPicturesBannersAndSwitches() {
-        const auto login =
-            await(APIManager::Post<newLogInOutputs>(Configuration::AdminUrl("/api/User/login"),
-                                                    {{"mobile", "9876543210"}, {"password", "demo@123"}}));
+        const auto login = await(core::APIManager::post<records::newLogInOutputs>(
+            core::Configuration::adminUrl("/api/User/login"),
+            {{"mobile", "9876543210"}, {"password", "demo@123"}}));
         QVERIFY(login && login->code == 200);
-        const UserDatum& user = login->user_data[0];
-        PreferenceStore::setString("id", user.id);
-        PreferenceStore::setString("token", user.token);
-        PreferenceStore::setString("profile_pic", user.profile_pic);
+        const records::UserDatum& user = login->user_data[0];
+        engine::PreferenceStore::setString("id", user.id);
+        engine::PreferenceStore::setString("token", user.token);
+        engine::PreferenceStore::setString("profile_pic", user.profile_pic);
 
-        SpriteManager* cache = GameObject::create("SpriteManager")->addComponent<SpriteManager>();
+        account::SpriteManager* cache =
+            engine::GameObject::create("SpriteManager")->addComponent<account::SpriteManager>();
         QVERIFY(GameTime::stepUntil([&] { return cache->app_banner.size() == 3; }));
         QVERIFY(!cache->profile_image.isNull());
         QVERIFY(!cache->welcome_app_banner.isNull());
-        for (const Sprite& banner : cache->app_banner)
+        for (const engine::Sprite& banner : cache->app_banner)
             QVERIFY(!banner.isNull());
-        QVERIFY(!PreferenceStore::getString("MyUPIAddress").isEmpty());
+        QVERIFY(!engine::PreferenceStore::getString("MyUPIAddress").isEmpty());
 
-        const auto switches = await(APIManager::Post<GameRootObject>(
-            Configuration::AdminUrl("/api/user/game_on_off"), {{"id", user.id}, {"token", user.token}}));
+        const auto switches = await(core::APIManager::post<records::GameRootObject>(
+            core::Configuration::adminUrl("/api/user/game_on_off"),
+            {{"id", user.id}, {"token", user.token}}));
         QVERIFY(switches && switches->code == 200);
         QVERIFY(switches->game_setting.switchedOn().contains("teen_patti"));
         QVERIFY(!switches->game_setting.switchedOn().contains("id"));
 
-        const auto types =
-            await(APIManager::Post<tournamenttype>(Configuration::SocketUrl("/api/rummy-tournament/types"),
-                                                   {{"user_id", user.id}, {"token", user.token}}));
+        const auto types = await(core::APIManager::post<records::tournamenttype>(
+            core::Configuration::socketUrl("/api/rummy-tournament/types"),
+            {{"user_id", user.id}, {"token", user.token}}));
         QVERIFY(types && types->code == 200);
         QCOMPARE(types->data.size(), size_t(3));
     }
 
     void staleTokenIsTold411() {
-        const auto reply = await(APIManager::Post<newLogInOutputs>(
-            Configuration::AdminUrl("/api/User/profile"), {{"id", "1001"}, {"token", "stale"}}));
+        const auto reply = await(core::APIManager::post<records::newLogInOutputs>(
+            core::Configuration::adminUrl("/api/User/profile"), {{"id", "1001"}, {"token", "stale"}}));
         QVERIFY(reply);
         QCOMPARE(reply->code, 411);
     }
 
     void guestLoginGetsAGuestProfile() {
-        const auto guest =
-            await(APIManager::Post<Guest>(Configuration::AdminUrl("/api/user/guest_register"),
-                                          {{"unique_token", "6f1c2d3e-0000-4000-8000-000000000001"}}));
+        const auto guest = await(core::APIManager::post<records::Guest>(
+            core::Configuration::adminUrl("/api/user/guest_register"),
+            {{"unique_token", "6f1c2d3e-0000-4000-8000-000000000001"}}));
         QVERIFY(guest && guest->code == 200);
-        const auto profile = await(APIManager::Post<newLogInOutputs>(
-            Configuration::AdminUrl("/api/User/profile"), {{"id", guest->user_id}, {"token", guest->token}}));
+        const auto profile = await(core::APIManager::post<records::newLogInOutputs>(
+            core::Configuration::adminUrl("/api/User/profile"),
+            {{"id", guest->user_id}, {"token", guest->token}}));
         QVERIFY(profile && profile->code == 200);
         QVERIFY(profile->user_data[0].name.contains("Guest"));
     }
 
     void contentHostServesTheLoginHomeGroup() {
         QTemporaryDir cacheDir;
-        ContentCache cache(QUrl(m_peer.baseUrl() + "/content"), cacheDir.path());
+        engine::ContentCache cache(QUrl(m_peer.baseUrl() + "/content"), cacheDir.path());
         const auto download = cache.download("Login-Home");
         QVERIFY(GameTime::pumpUntil([&] { return download->isDone(); }));
         QVERIFY2(download->succeeded(), qPrintable(download->error()));
         QVERIFY(cache.mount("HomePage"));
-        QVERIFY(QFile::exists(ContentCache::resourcePath("HomePage", "scene.json")));
-        QVERIFY(QFile::exists(ContentCache::resourcePath("LoginRegister", "scene.json")));
+        QVERIFY(QFile::exists(engine::ContentCache::resourcePath("HomePage", "scene.json")));
+        QVERIFY(QFile::exists(engine::ContentCache::resourcePath("LoginRegister", "scene.json")));
     }
 
 private:
-    template <class T> std::optional<T> await(const Task<T>& task) {
+    template <class T> std::optional<T> await(const engine::Task<T>& task) {
         if (!GameTime::pumpUntil([&] { return task.isDone(); }) || task.isFailed())
             return std::nullopt;
         return task.result();
     }
 
     PeerProcess m_peer;
-    std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<engine::Engine> m_engine;
 };
 
 QTEST_GUILESS_MAIN(TestDemoPeer)

@@ -1,15 +1,15 @@
 #include "AccountFixture.h"
 #include "account/Profile.h"
-#include "account/Tournamenttypedata.h"
+#include "account/TournamentTypeData.h"
 #include "core/BuiltContent.h"
-#include "core/ContentSystem.h"
-#include "engine/Button.h"
-#include "engine/ContentCache.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/GridLayoutGroup.h"
-#include "engine/PreferenceStore.h"
-#include "engine/SceneManager.h"
+#include "core/boot/ContentSystem.h"
+#include "engine/content/ContentCache.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 
 #include <QCryptographicHash>
 #include <QTemporaryDir>
@@ -76,7 +76,7 @@ Json switchesReply(const QStringList& on) {
 class TestHomeScreen : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QVERIFY2(m_fx.startPeer(), qPrintable(m_fx.peerError())); }
 
     void init() {
@@ -93,9 +93,9 @@ private slots:
     void cleanup() { m_fx.tearDown(); }
 
     void profileLoadStoresThePlayersFigures() {
-        Profile* home = openHome();
+        account::Profile* home = openHome();
         QVERIFY(home);
-        QVERIFY(m_fx.stepUntil([] { return PreferenceStore::getString("App_url") != ""; }));
+        QVERIFY(m_fx.stepUntil([] { return engine::PreferenceStore::getString("App_url") != ""; }));
 
         const QMap<QString, QString> expected{{"id", "1001"},
                                               {"mobile", "9876543210"},
@@ -119,8 +119,8 @@ private slots:
                                               {"adhar_pic", "aadhar.png"},
                                               {"pan_pic", "pan.png"}};
         for (auto it = expected.begin(); it != expected.end(); ++it)
-            QCOMPARE(PreferenceStore::getString(it.key()), it.value());
-        QVERIFY(!PreferenceStore::has("password"));
+            QCOMPARE(engine::PreferenceStore::getString(it.key()), it.value());
+        QVERIFY(!engine::PreferenceStore::has("password"));
 
         const Json profile = m_fx.posts()[0];
         QCOMPARE(profile["path"], "/api/User/profile");
@@ -129,15 +129,15 @@ private slots:
         QVERIFY(m_fx.stepUntil([&] { return home->wallet->text() == "150.50"; }));
         QCOMPARE(home->profileid->text(), QString("ID :1001"));
         QCOMPARE(home->id->text(), QString("ASHA77"));
-        QCOMPARE(home->EmailAddressInputField->text(), QString("as**@example.com"));
+        QCOMPARE(home->emailAddressInputField->text(), QString("as**@example.com"));
         QCOMPARE(home->phonenumber->text(), QString("9876****10"));
-        QCOMPARE(home->RewardText->text(), QString(": 2\n: Silver\n: 100\n: 5000\n: 9000\n: 2500"));
+        QCOMPARE(home->rewardText->text(), QString(": 2\n: Silver\n: 100\n: 5000\n: 9000\n: 2500"));
     }
 
     void switchesShowOnlyTheTilesTheServerTurnedOn() {
         m_fx.peer.setJsonReply("/api/user/game_on_off",
                                switchesReply({"poker", "teen_patti", "point_rummy"}));
-        Profile* home = openHome();
+        account::Profile* home = openHome();
         QVERIFY(home);
         QVERIFY(m_fx.stepUntil([&] { return !home->activeGameNames().isEmpty(); }));
 
@@ -149,17 +149,17 @@ private slots:
                  (Fields{{"user_id", ""}, {"token", ""}}));
 
         // A tab shows its tiles, but not those the server turned off.
-        home->ShowGames(1);
+        home->showGames(1);
         QCOMPARE(shownTiles(), QStringList{"point_rummy"});
-        home->ShowGames(0);
+        home->showGames(0);
         QCOMPARE(shownTiles(), (QStringList{"point_rummy", "teen_patti", "poker"}));
-        home->ShowGames(6);
+        home->showGames(6);
         QCOMPARE(shownTiles(), (QStringList{"point_rummy", "teen_patti", "poker"}));
     }
 
     void refusedSwitchReplyHidesEverySwitchedTile() {
         m_fx.peer.setJsonReply("/api/user/game_on_off", {{"message", "Invalid user"}, {"code", 403}});
-        Profile* home = openHome();
+        account::Profile* home = openHome();
         QVERIFY(home);
         QVERIFY(m_fx.stepUntil([&] { return shownTiles().isEmpty(); }));
     }
@@ -178,26 +178,27 @@ private slots:
     void columnCounts() {
         QFETCH(int, tiles);
         QFETCH(int, columns);
-        QCOMPARE(Profile::GetNumber(tiles), columns);
+        QCOMPARE(account::Profile::getNumber(tiles), columns);
     }
 
     void gridColumnsFollowTheActiveTiles() {
-        Profile* home = openHome();
+        account::Profile* home = openHome();
         QVERIFY(home);
-        QCOMPARE(home->gridlayoutgroup->constraint(), GridLayoutGroup::Constraint::FixedColumnCount);
+        QCOMPARE(home->gridlayoutgroup->constraint(), engine::GridLayoutGroup::Constraint::FixedColumnCount);
         QCOMPARE(home->gridlayoutgroup->constraintCount(), 4);
         // Ten tiles in the grid: five columns after a tab change.
         for (int i = 0; i < 3; ++i)
-            home->allgames.push_back(GameObject::create(
-                QStringLiteral("extra%1").arg(i), home->gamecontent.get(), GameObject::TransformKind::Rect));
-        home->ShowGames(0);
+            home->allgames.push_back(engine::GameObject::create(QStringLiteral("extra%1").arg(i),
+                                                                home->gamecontent.get(),
+                                                                engine::GameObject::TransformKind::Rect));
+        home->showGames(0);
         QCOMPARE(home->gridlayoutgroup->constraintCount(), 5);
     }
 
     void balanceRefreshLeavesUnutilizedAlone() {
-        Profile* home = openHome();
+        account::Profile* home = openHome();
         QVERIFY(home);
-        QVERIFY(m_fx.stepUntil([] { return PreferenceStore::getString("unutilized") == "40.00"; }));
+        QVERIFY(m_fx.stepUntil([] { return engine::PreferenceStore::getString("unutilized") == "40.00"; }));
         m_fx.peer.setJsonReply("/api/User/wallet", {{"message", "Success"},
                                                     {"wallet", "500.00"},
                                                     {"winning_wallet", "300.00"},
@@ -205,14 +206,14 @@ private slots:
                                                     {"bonus_wallet", "20.00"},
                                                     {"code", 200}});
 
-        home->UpdateWalletButton();
-        QVERIFY(m_fx.stepUntil([] { return PreferenceStore::getString("wallet") == "500.00"; }));
+        home->updateWalletButton();
+        QVERIFY(m_fx.stepUntil([] { return engine::PreferenceStore::getString("wallet") == "500.00"; }));
 
-        QCOMPARE(PreferenceStore::getString("winning"), QString("300.00"));
-        QCOMPARE(PreferenceStore::getString("bonus"), QString("20.00"));
-        QCOMPARE(PreferenceStore::getString("unutilized"), QString("40.00"));
+        QCOMPARE(engine::PreferenceStore::getString("winning"), QString("300.00"));
+        QCOMPARE(engine::PreferenceStore::getString("bonus"), QString("20.00"));
+        QCOMPARE(engine::PreferenceStore::getString("unutilized"), QString("40.00"));
         QCOMPARE(home->wallet->text(), QString("500.00"));
-        QVERIFY(home->RefreshWallet->history().contains("Refreshwallet"));
+        QVERIFY(home->refreshWallet->history().contains("Refreshwallet"));
         const Json refresh = postTo("/api/User/wallet");
         QVERIFY(refresh["contentType"].get<std::string>().starts_with("application/x-www-form-urlencoded"));
         QCOMPARE(AccountFixture::fields(refresh), (Fields{{"user_id", "1001"}, {"token", "session-1"}}));
@@ -220,16 +221,16 @@ private slots:
     }
 
     void refusedBalanceRefreshChangesNothing() {
-        Profile* home = openHome();
+        account::Profile* home = openHome();
         QVERIFY(home);
-        QVERIFY(m_fx.stepUntil([] { return PreferenceStore::getString("wallet") == "150.50"; }));
+        QVERIFY(m_fx.stepUntil([] { return engine::PreferenceStore::getString("wallet") == "150.50"; }));
         m_fx.peer.setJsonReply("/api/User/wallet",
                                {{"message", "Invalid user"}, {"wallet", "0"}, {"code", 403}});
 
-        home->UpdateWallet();
+        home->updateWallet();
         QVERIFY(m_fx.stepUntil([&] { return !postTo("/api/User/wallet").is_null(); }));
         m_fx.settle();
-        QCOMPARE(PreferenceStore::getString("wallet"), QString("150.50"));
+        QCOMPARE(engine::PreferenceStore::getString("wallet"), QString("150.50"));
     }
 
     void guestOpeningAddChipSeesTheGuestPopup_data() {
@@ -245,13 +246,13 @@ private slots:
         Json reply = profileReply();
         reply["user_data"][0]["name"] = name.toStdString();
         m_fx.peer.setJsonReply("/api/User/profile", reply);
-        Profile* home = openHome();
+        account::Profile* home = openHome();
         QVERIFY(home);
 
-        m_fx.find("Canvas/TopBar/AddChipButton")->getComponent<Button>()->onClick.invoke();
+        m_fx.find("Canvas/TopBar/AddChipButton")->getComponent<engine::Button>()->onClick.invoke();
         m_fx.settle(0.4);
 
-        QCOMPARE(home->GuestPopup->activeSelf(), guest);
+        QCOMPARE(home->guestPopup->activeSelf(), guest);
         QCOMPARE(m_fx.find("Canvas/ADD Chip")->activeSelf(), !guest);
     }
 
@@ -264,35 +265,35 @@ private slots:
     void refusedSettingsReplyKeepsTheStoredUpiAddress() {
         QFETCH(int, code);
         QFETCH(QString, stored);
-        PreferenceStore::setString("MyUPIAddress", "old@upi");
+        engine::PreferenceStore::setString("MyUPIAddress", "old@upi");
         m_fx.peer.setJsonReply(
             "/api/user/setting",
             code == 200 ? Json{{"message", "Success"}, {"setting", {{"upi_id", "new@upi"}}}, {"code", 200}}
                         : Json{{"message", "Invalid user"}, {"code", code}});
-        Profile* home = openHome();
+        account::Profile* home = openHome();
         QVERIFY(home);
         QVERIFY(m_fx.stepUntil([&] { return !postTo("/api/user/setting").is_null(); }));
         m_fx.settle();
-        QCOMPARE(PreferenceStore::getString("MyUPIAddress"), stored);
+        QCOMPARE(engine::PreferenceStore::getString("MyUPIAddress"), stored);
     }
 
     void sessionUsedElsewhereSignsOutAfterAMoment() {
         m_fx.peer.setJsonReply("/api/User/profile",
                                {{"message", "You are logged in on another device"}, {"code", 411}});
         int loadingOpened = 0;
-        Engine::instance().scenes().registerScene("Loading", [&] {
+        engine::Engine::instance().scenes().registerScene("Loading", [&] {
             ++loadingOpened;
-            GameObject::create("Loading stand-in");
+            engine::GameObject::create("Loading stand-in");
         });
-        Profile* home = openHome();
+        account::Profile* home = openHome();
         QVERIFY(home);
         QVERIFY(m_fx.stepUntil([&] { return !m_fx.toasts().isEmpty(); }, 1.0));
         QCOMPARE(m_fx.toasts(), QStringList{"You are logged in on another device"});
-        QCOMPARE(PreferenceStore::getString("id"), QString("1001"));
+        QCOMPARE(engine::PreferenceStore::getString("id"), QString("1001"));
 
         QVERIFY(m_fx.stepUntil([&] { return loadingOpened == 1; }, 5.0));
-        QVERIFY(!PreferenceStore::has("id"));
-        QVERIFY(!PreferenceStore::has("token"));
+        QVERIFY(!engine::PreferenceStore::has("id"));
+        QVERIFY(!engine::PreferenceStore::has("token"));
     }
 
     void tournamentTypesReplaceTheLastTiles() {
@@ -302,11 +303,11 @@ private slots:
                                  {{{"id", 3}, {"name", "Daily"}, {"image", "d.png"}},
                                   {{"id", 4}, {"name", "Weekly"}, {"image", "w.png"}}}},
                                 {"code", 200}});
-        Profile* home = openHome();
+        account::Profile* home = openHome();
         QVERIFY(home);
-        home->ShowTournamentType();
+        home->showTournamentType();
         QVERIFY(m_fx.stepUntil([&] { return home->tournamentcontent->childCount() == 2; }));
-        auto* daily = home->tournamentcontent->child(0)->getComponent<Tournamenttypedata>();
+        auto* daily = home->tournamentcontent->child(0)->getComponent<account::TournamentTypeData>();
         QCOMPARE(daily->txt->text(), QString("Daily"));
         QCOMPARE(daily->id, QString("3"));
         QVERIFY(postTo("/api/rummy-tournament/types")["contentType"].get<std::string>().starts_with(
@@ -314,7 +315,7 @@ private slots:
 
         m_fx.peer.setJsonReply("/api/rummy-tournament/types",
                                {{"message", "Success"}, {"data", Json::array()}, {"code", 200}});
-        home->ShowTournamentType();
+        home->showTournamentType();
         QVERIFY(m_fx.stepUntil([&] { return home->tournamentcontent->childCount() == 0; }));
     }
 
@@ -334,23 +335,23 @@ private slots:
         m_fx.peer.setReply("GET", "/content/point-table.rcc",
                            {{"base64", bundle.toBase64().toStdString()}, {"chunked", true}});
         QTemporaryDir cacheDir;
-        ContentCache cache(QUrl(m_fx.peer.baseUrl() + "/content"), cacheDir.path());
-        Profile* home = openHome();
+        engine::ContentCache cache(QUrl(m_fx.peer.baseUrl() + "/content"), cacheDir.path());
+        account::Profile* home = openHome();
         QVERIFY(home);
         QVERIFY(m_fx.stepUntil([&] { return !home->activeGameNames().isEmpty(); }));
-        ContentSystem::install(&cache);
+        core::ContentSystem::install(&cache);
         int tableOpened = 0;
-        Engine::instance().scenes().registerDownloadableScene("PointTable", [&] {
+        engine::Engine::instance().scenes().registerDownloadableScene("PointTable", [&] {
             ++tableOpened;
-            GameObject::create("Points table stand-in");
+            engine::GameObject::create("Points table stand-in");
         });
-        GameObject* tile = m_fx.find("Canvas/gamecontent/point_rummy");
-        const Ref<GameObject> overlay = tile->findPath("Overlay");
-        const Ref<Text> percent = overlay->findPath("Text")->getComponent<Text>();
-        const Ref<Image> artwork = tile->findPath("Art/Face")->getComponent<Image>();
+        engine::GameObject* tile = m_fx.find("Canvas/gamecontent/point_rummy");
+        const engine::Ref<engine::GameObject> overlay = tile->findPath("Overlay");
+        const engine::Ref<engine::Text> percent = overlay->findPath("Text")->getComponent<engine::Text>();
+        const engine::Ref<engine::Image> artwork = tile->findPath("Art/Face")->getComponent<engine::Image>();
         QStringList shown;
         float dimmest = 1.0f;
-        const int hook = Engine::instance().addFrameHook(FramePhase::AfterLateUpdate, [&] {
+        const int hook = engine::Engine::instance().addFrameHook(engine::FramePhase::AfterLateUpdate, [&] {
             if (overlay && overlay->activeSelf() && !percent->text().isEmpty() &&
                 (shown.isEmpty() || shown.last() != percent->text()))
                 shown << percent->text();
@@ -358,11 +359,11 @@ private slots:
                 dimmest = std::min(dimmest, artwork->alpha());
         });
 
-        tile->getComponent<Button>()->onClick.invoke();
+        tile->getComponent<engine::Button>()->onClick.invoke();
         // A tab that keeps the tile shown leaves its download running.
-        home->ShowGames(1);
+        home->showGames(1);
         QVERIFY(m_fx.stepUntil([&] { return m_fx.toasts().contains("Download Successfully..."); }));
-        Engine::instance().removeFrameHook(hook);
+        engine::Engine::instance().removeFrameHook(hook);
 
         QVERIFY2(!shown.isEmpty() && shown.first().startsWith("Downloading.. "),
                  qPrintable(shown.join(", ")));
@@ -372,29 +373,30 @@ private slots:
         QCOMPARE(tableOpened, 0);
 
         // The next tap opens the game.
-        tile->getComponent<Button>()->onClick.invoke();
+        tile->getComponent<engine::Button>()->onClick.invoke();
         QVERIFY(m_fx.stepUntil([&] { return tableOpened == 1; }));
-        ContentSystem::install(nullptr);
+        core::ContentSystem::install(nullptr);
     }
 
 private:
     void signIn(const QString& name) {
-        PreferenceStore::setString("id", "1001");
-        PreferenceStore::setString("token", "session-1");
-        PreferenceStore::setString("name", name);
+        engine::PreferenceStore::setString("id", "1001");
+        engine::PreferenceStore::setString("token", "session-1");
+        engine::PreferenceStore::setString("name", name);
     }
 
-    Profile* openHome() {
+    account::Profile* openHome() {
         if (!m_fx.openScene("HomePage"))
             return nullptr;
-        GameObject* controllers = m_fx.find("Canvas/HomePage");
-        return controllers ? controllers->getComponent<Profile>() : nullptr;
+        engine::GameObject* controllers = m_fx.find("Canvas/HomePage");
+        return controllers ? controllers->getComponent<account::Profile>() : nullptr;
     }
 
     QStringList shownTiles() const {
         QStringList shown;
         for (const QString& tile : Tiles)
-            if (GameObject* object = m_fx.find("Canvas/gamecontent/" + tile); object && object->activeSelf())
+            if (engine::GameObject* object = m_fx.find("Canvas/gamecontent/" + tile);
+                object && object->activeSelf())
                 shown.push_back(tile);
         return shown;
     }

@@ -2,13 +2,13 @@
 #include "TestPicture.h"
 #include "account/ImageUtil.h"
 #include "account/SpriteManager.h"
-#include "core/Configuration.h"
-#include "core/DeploymentSettings.h"
 #include "core/LogCapture.h"
-#include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/PreferenceStore.h"
-#include "engine/RecordingPlatform.h"
+#include "core/config/Configuration.h"
+#include "core/config/DeploymentSettings.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/RecordingPlatform.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Image.h"
 #include "support/GameTime.h"
 
 #include <QTemporaryDir>
@@ -20,7 +20,7 @@ using Json = PeerProcess::Json;
 
 namespace {
 
-using Slot = QString SpriteManager::*;
+using Slot = QString account::SpriteManager::*;
 
 } // namespace
 
@@ -29,28 +29,28 @@ using Slot = QString SpriteManager::*;
 class TestImageUtil : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError()));
-        DeploymentSettings settings;
+        core::DeploymentSettings settings;
         settings.adminHost = m_peer.baseUrl() + "/";
         settings.apiToken = QString(128, u'c');
-        DeploymentSettings::setCurrent(settings);
+        core::DeploymentSettings::setCurrent(settings);
     }
 
     void init() {
         m_peer.reset();
-        PreferenceStore::deleteAll();
-        Platform::install(&m_platform);
-        m_engine = std::make_unique<Engine>();
-        m_cache = GameObject::create("SpriteManager")->addComponent<SpriteManager>();
-        m_util = GameObject::create("ImageUtil")->addComponent<ImageUtil>();
+        engine::PreferenceStore::deleteAll();
+        engine::Platform::install(&m_platform);
+        m_engine = std::make_unique<engine::Engine>();
+        m_cache = engine::GameObject::create("SpriteManager")->addComponent<account::SpriteManager>();
+        m_util = engine::GameObject::create("ImageUtil")->addComponent<account::ImageUtil>();
         m_files = std::make_unique<QTemporaryDir>();
     }
 
     void cleanup() {
         m_engine.reset();
-        Platform::install(nullptr);
+        engine::Platform::install(nullptr);
         m_files.reset();
     }
 
@@ -77,8 +77,8 @@ private slots:
         QFETCH(QString, logged);
         m_peer.setReply("GET", path, reply);
         LogCapture log;
-        const QString url = Configuration::AdminUrl(path.toStdString());
-        const Task<Sprite> task = ImageUtil::GetSpriteFromURLAsync(url);
+        const QString url = core::Configuration::adminUrl(path.toStdString());
+        const engine::Task<engine::Sprite> task = account::ImageUtil::getSpriteFromURLAsync(url);
         QVERIFY(GameTime::pumpUntil([&] { return task.isDone(); }));
         QVERIFY(!task.isFailed());
         QCOMPARE(task.result().isNull(), !size.isValid());
@@ -97,8 +97,8 @@ private slots:
     }
 
     void bareFolderYieldsNothingWithoutARequest() {
-        const Task<Sprite> task =
-            ImageUtil::GetSpriteFromURLAsync(Configuration::Url(Endpoints::ProfileImage));
+        const engine::Task<engine::Sprite> task = account::ImageUtil::getSpriteFromURLAsync(
+            core::Configuration::url(core::Endpoints::ProfileImage));
         QVERIFY(task.isDone());
         QVERIFY(task.result().isNull());
         GameTime::pumpUntil([] { return false; }, 50);
@@ -109,16 +109,16 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<Slot>("slot");
         QTest::addColumn<bool>("logoHidden");
-        QTest::newRow("passbook") << "passbook" << &SpriteManager::base64forimgpassbook << true;
-        QTest::newRow("profile") << "profile" << &SpriteManager::base64forimgrofile << false;
-        QTest::newRow("ticket") << "ticket" << &SpriteManager::base64forimgeforticket << false;
-        QTest::newRow("adhar") << "adhar" << &SpriteManager::base64forimgaadhar << true;
-        QTest::newRow("pan") << "pan" << &SpriteManager::base64forimgpan << true;
-        QTest::newRow("qr") << "qr" << &SpriteManager::base64forimgcrypto << true;
-        QTest::newRow("manual_ss") << "manual_ss" << &SpriteManager::base64forimgmanualss << true;
+        QTest::newRow("passbook") << "passbook" << &account::SpriteManager::base64forimgpassbook << true;
+        QTest::newRow("profile") << "profile" << &account::SpriteManager::base64forimgrofile << false;
+        QTest::newRow("ticket") << "ticket" << &account::SpriteManager::base64forimgeforticket << false;
+        QTest::newRow("adhar") << "adhar" << &account::SpriteManager::base64forimgaadhar << true;
+        QTest::newRow("pan") << "pan" << &account::SpriteManager::base64forimgpan << true;
+        QTest::newRow("qr") << "qr" << &account::SpriteManager::base64forimgcrypto << true;
+        QTest::newRow("manual_ss") << "manual_ss" << &account::SpriteManager::base64forimgmanualss << true;
         QTest::newRow("usdt_screenshort")
-            << "usdt_screenshort" << &SpriteManager::base64forimgeforusdt << true;
-        QTest::newRow("Agent_ss") << "Agent_ss" << &SpriteManager::base64forAgentSS << true;
+            << "usdt_screenshort" << &account::SpriteManager::base64forimgeforusdt << true;
+        QTest::newRow("Agent_ss") << "Agent_ss" << &account::SpriteManager::base64forAgentSS << true;
         QTest::newRow("unknown key") << "selfie" << Slot(nullptr) << false;
     }
     void galleryPick() {
@@ -126,11 +126,11 @@ private slots:
         QFETCH(Slot, slot);
         QFETCH(bool, logoHidden);
         const QByteArray bytes = testPng(5, 3);
-        Image* image = GameObject::create("Preview")->addComponent<Image>();
-        GameObject* logo = GameObject::create("Logo");
+        engine::Image* image = engine::GameObject::create("Preview")->addComponent<engine::Image>();
+        engine::GameObject* logo = engine::GameObject::create("Logo");
         LogCapture log;
 
-        ImageUtil::OpenGallery(target, image, logo);
+        account::ImageUtil::openGallery(target, image, logo);
         QCOMPARE(m_platform.pendingPicks(), 1);
         QVERIFY(m_platform.finishPick(writeFile("pick.png", bytes)));
         // Handed to the main thread's queue: nothing changes before the next frame.
@@ -156,8 +156,8 @@ private slots:
     void pickThatBringsNoFileChangesNothing() {
         QFETCH(bool, cancelled);
         m_cache->base64forimgpan = "earlier";
-        GameObject* logo = GameObject::create("Logo");
-        ImageUtil::OpenGallery("pan", nullptr, logo);
+        engine::GameObject* logo = engine::GameObject::create("Logo");
+        account::ImageUtil::openGallery("pan", nullptr, logo);
         QVERIFY(m_platform.finishPick(cancelled ? std::nullopt
                                                 : std::optional<QString>(m_files->filePath("gone.png"))));
         GameTime::stepFrames(2);
@@ -166,8 +166,8 @@ private slots:
     }
 
     void fileThatIsNoPictureStillFillsTheSlot() {
-        Image* image = GameObject::create("Preview")->addComponent<Image>();
-        ImageUtil::OpenGallery("passbook", image, nullptr);
+        engine::Image* image = engine::GameObject::create("Preview")->addComponent<engine::Image>();
+        account::ImageUtil::openGallery("passbook", image, nullptr);
         QVERIFY(m_platform.finishPick(writeFile("notes.txt", "not a picture")));
         GameTime::stepFrames(1);
         QCOMPARE(m_cache->base64forimgpassbook, QString::fromLatin1(QByteArray("not a picture").toBase64()));
@@ -185,10 +185,10 @@ private slots:
     void browserEntry() {
         QFETCH(QString, data);
         QFETCH(bool, accepted);
-        m_util->pickerImage = GameObject::create("BrowserPreview")->addComponent<Image>();
-        m_util->pickerLogo = GameObject::create("BrowserLogo");
+        m_util->pickerImage = engine::GameObject::create("BrowserPreview")->addComponent<engine::Image>();
+        m_util->pickerLogo = engine::GameObject::create("BrowserLogo");
         LogCapture log;
-        m_util->OnImageSelected(data);
+        m_util->onImageSelected(data);
         QCOMPARE(m_cache->base64forimgpan.isEmpty(), !accepted);
         QCOMPARE(log.contains("Invalid data format received."), !accepted);
         QCOMPARE(m_util->pickerLogo->activeSelf(), !accepted);
@@ -208,11 +208,11 @@ private:
     }
 
     PeerProcess m_peer;
-    RecordingPlatform m_platform;
-    std::unique_ptr<Engine> m_engine;
+    engine::RecordingPlatform m_platform;
+    std::unique_ptr<engine::Engine> m_engine;
     std::unique_ptr<QTemporaryDir> m_files;
-    SpriteManager* m_cache = nullptr;
-    ImageUtil* m_util = nullptr;
+    account::SpriteManager* m_cache = nullptr;
+    account::ImageUtil* m_util = nullptr;
 };
 
 QTEST_GUILESS_MAIN(TestImageUtil)

@@ -1,19 +1,19 @@
 #include "AccountFixture.h"
 #include "account/AuthManager.h"
 #include "account/OtpManager.h"
-#include "engine/Button.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/InputField.h"
-#include "engine/PreferenceStore.h"
-#include "engine/SceneManager.h"
-#include "engine/Toggle.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
 #include "support/GameTime.h"
 
 #include <QRegularExpression>
 #include <QtTest>
 
-using Kelvarin::AuthManager;
+using account::AuthManager;
 using Json = AccountFixture::Json;
 using Fields = AccountFixture::Fields;
 
@@ -34,7 +34,7 @@ Json userReply(const QString& id, const QString& token, const QString& name) {
 QMap<QString, QString> storedKeys(const QStringList& keys) {
     QMap<QString, QString> values;
     for (const QString& key : keys)
-        values[key] = PreferenceStore::getString(key);
+        values[key] = engine::PreferenceStore::getString(key);
     return values;
 }
 
@@ -45,7 +45,7 @@ QMap<QString, QString> storedKeys(const QStringList& keys) {
 class TestLoginScreen : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QVERIFY2(m_fx.startPeer(), qPrintable(m_fx.peerError())); }
 
     void init() {
@@ -53,10 +53,10 @@ private slots:
         m_homeOpened = 0;
         m_storeWhenHomeOpened.clear();
         // A stand-in home scene, to see what the store held when it opened.
-        Engine::instance().scenes().registerDownloadableScene("HomePage", [this] {
+        engine::Engine::instance().scenes().registerDownloadableScene("HomePage", [this] {
             ++m_homeOpened;
             m_storeWhenHomeOpened = storedKeys({"id", "token", "wallet", "profile_pic", "name"});
-            GameObject::create("Home stand-in");
+            engine::GameObject::create("Home stand-in");
         });
     }
 
@@ -85,14 +85,14 @@ private slots:
         QFETCH(QString, password);
         QFETCH(bool, terms);
         QFETCH(QString, toast);
-        AuthManager* auth = openLogin();
+        account::AuthManager* auth = openLogin();
         QVERIFY(auth);
         m_fx.setOnline(online);
-        auth->LogInDetail.MobileInputfield->setText(mobile);
-        auth->LogInDetail.PasswordInputfield->setText(password);
+        auth->logInDetail.mobileInputfield->setText(mobile);
+        auth->logInDetail.passwordInputfield->setText(password);
         auth->logintoggle->setIsOn(terms);
 
-        auth->OnClickLogIn();
+        auth->onClickLogIn();
         m_fx.settle();
 
         QCOMPARE(m_fx.toasts(), QStringList{toast});
@@ -124,13 +124,13 @@ private slots:
         QFETCH(QStringList, form);
         QFETCH(bool, terms);
         QFETCH(QString, toast);
-        AuthManager* auth = openLogin();
+        account::AuthManager* auth = openLogin();
         QVERIFY(auth);
         m_fx.setOnline(online);
         fillSignUp(auth, form);
         auth->registertoggle->setIsOn(terms);
 
-        auth->OnClickSignUp();
+        auth->onClickSignUp();
         m_fx.settle();
 
         QCOMPARE(m_fx.toasts(), QStringList{toast});
@@ -142,38 +142,38 @@ private slots:
                            {{"status", 200},
                             {"delayMs", 300},
                             {"json", {{"message", "Invalid mobile number or password"}, {"code", 404}}}});
-        AuthManager* auth = openLogin();
+        account::AuthManager* auth = openLogin();
         QVERIFY(auth);
         fillLogIn(auth, "9876543210", "wrong");
 
-        auth->OnClickLogIn();
-        auth->OnClickLogIn();
+        auth->onClickLogIn();
+        auth->onClickLogIn();
         QVERIFY(auth->isProcessing());
         QVERIFY(m_fx.stepUntil([&] { return !auth->isProcessing(); }));
         QCOMPARE(m_fx.postedPaths(), std::vector<std::string>{"/api/User/login"});
         QCOMPARE(m_fx.toasts(), QStringList{"Invalid mobile number or password"});
 
         // A refused login lets the button work again.
-        auth->OnClickLogIn();
+        auth->onClickLogIn();
         QVERIFY(m_fx.stepUntil([&] { return m_fx.postedPaths().size() == 2; }));
-        QVERIFY(PreferenceStore::getString("id").isEmpty());
+        QVERIFY(engine::PreferenceStore::getString("id").isEmpty());
     }
 
     void failedLoginLetsTheButtonWorkAgain() {
         m_fx.peer.setReply("POST", "/api/User/login", {{"status", 500}, {"text", "down"}, {"once", true}});
         m_fx.peer.setJsonReply("/api/User/login", {{"message", "Invalid"}, {"code", 404}});
-        AuthManager* auth = openLogin();
+        account::AuthManager* auth = openLogin();
         QVERIFY(auth);
         fillLogIn(auth, "9876543210", "pw");
 
-        auth->OnClickLogIn();
+        auth->onClickLogIn();
         QVERIFY(m_fx.stepUntil([&] { return !m_fx.posts().empty() && !auth->isProcessing(); }));
         QVERIFY(m_fx.toasts().isEmpty());
         // The screen stays as it was.
-        QVERIFY(auth->LogInDetail.LogInPnl->activeSelf());
-        QCOMPARE(auth->LogInDetail.MobileInputfield->text(), QString("9876543210"));
+        QVERIFY(auth->logInDetail.logInPnl->activeSelf());
+        QCOMPARE(auth->logInDetail.mobileInputfield->text(), QString("9876543210"));
 
-        auth->OnClickLogIn();
+        auth->onClickLogIn();
         QVERIFY(m_fx.stepUntil([&] { return m_fx.toasts() == QStringList{"Invalid"}; }));
         QCOMPARE(m_fx.postedPaths().size(), size_t(2));
     }
@@ -182,11 +182,11 @@ private slots:
         m_fx.peer.setJsonReply("/api/User/login", userReply("1001", "session-1", "Asha"));
         m_fx.peer.setJsonReply("/api/User/profile", userReply("1001", "session-1", "Asha"));
         m_fx.peer.setJsonReply("/api/user/setting", {{"message", "Success"}, {"code", 200}});
-        AuthManager* auth = openLogin();
+        account::AuthManager* auth = openLogin();
         QVERIFY(auth);
         fillLogIn(auth, "9876543210", "demo@123");
 
-        auth->OnClickLogIn();
+        auth->onClickLogIn();
         QVERIFY(m_fx.stepUntil([&] { return m_homeOpened == 1; }));
 
         const Json login = m_fx.posts()[0];
@@ -209,29 +209,29 @@ private slots:
     void refusedLoginShowsTheServersMessage() {
         m_fx.peer.setJsonReply("/api/User/login",
                                {{"message", "Invalid mobile number or password"}, {"code", 404}});
-        AuthManager* auth = openLogin();
+        account::AuthManager* auth = openLogin();
         QVERIFY(auth);
         fillLogIn(auth, "9876543210", "wrong");
 
-        auth->OnClickLogIn();
+        auth->onClickLogIn();
         QVERIFY(m_fx.stepUntil([&] { return !m_fx.toasts().isEmpty(); }));
         QCOMPARE(m_fx.toasts(), QStringList{"Invalid mobile number or password"});
-        QVERIFY(PreferenceStore::getString("id").isEmpty());
+        QVERIFY(engine::PreferenceStore::getString("id").isEmpty());
         QCOMPARE(m_homeOpened, 0);
-        QVERIFY(auth->LogInDetail.LogInPnl->activeSelf());
+        QVERIFY(auth->logInDetail.logInPnl->activeSelf());
     }
 
     void signUpSendsTheDeploymentsCodeAndOpensHome() {
         m_fx.peer.setJsonReply(
             "/api/User/register",
             {{"message", "Registered"}, {"user_id", "2001"}, {"token", "s-2001"}, {"code", 200}});
-        AuthManager* auth = openLogin();
+        account::AuthManager* auth = openLogin();
         QVERIFY(auth);
         fillSignUp(auth, {"Asha", "9876543210", "pw1", "asha@example.com"});
-        auth->SignUpDetail.ReferralCodeInputfield->setText("AB12");
+        auth->signUpDetail.referralCodeInputfield->setText("AB12");
 
-        auth->OnClickSignUp();
-        auth->OnClickSignUp();
+        auth->onClickSignUp();
+        auth->onClickSignUp();
         QVERIFY(m_fx.stepUntil([&] { return m_homeOpened == 1; }));
 
         QCOMPARE(m_fx.postedPaths(), std::vector<std::string>{"/api/User/register"});
@@ -254,14 +254,14 @@ private slots:
     void refusedSignUpShowsTheMessage() {
         m_fx.peer.setJsonReply("/api/User/register",
                                {{"message", "Mobile number already registered"}, {"code", 406}});
-        AuthManager* auth = openLogin();
+        account::AuthManager* auth = openLogin();
         QVERIFY(auth);
         fillSignUp(auth, {"Asha", "9876543210", "pw1", "asha@example.com"});
 
-        auth->OnClickSignUp();
+        auth->onClickSignUp();
         QVERIFY(m_fx.stepUntil([&] { return !m_fx.toasts().isEmpty(); }));
         QCOMPARE(m_fx.toasts(), QStringList{"Mobile number already registered"});
-        QVERIFY(PreferenceStore::getString("id").isEmpty());
+        QVERIFY(engine::PreferenceStore::getString("id").isEmpty());
         QCOMPARE(m_homeOpened, 0);
     }
 
@@ -269,10 +269,10 @@ private slots:
         m_fx.peer.setJsonReply(
             "/api/user/guest_register",
             {{"message", "Success"}, {"user_id", "3001"}, {"token", "g-3001"}, {"code", 200}});
-        AuthManager* auth = openLogin();
+        account::AuthManager* auth = openLogin();
         QVERIFY(auth);
 
-        auth->OnClickGuest();
+        auth->onClickGuest();
         QVERIFY(m_fx.stepUntil([&] { return m_homeOpened == 1; }));
 
         const Fields sent = AccountFixture::fields(m_fx.posts()[0]);
@@ -288,14 +288,14 @@ private slots:
     void refusedGuestLoginStoresNothing() {
         m_fx.peer.setJsonReply("/api/user/guest_register",
                                {{"message", "Guest login is closed"}, {"code", 403}});
-        AuthManager* auth = openLogin();
+        account::AuthManager* auth = openLogin();
         QVERIFY(auth);
 
-        auth->OnClickGuest();
+        auth->onClickGuest();
         QVERIFY(m_fx.stepUntil([&] { return !m_fx.toasts().isEmpty(); }));
         QCOMPARE(m_fx.toasts(), QStringList{"Guest login is closed"});
-        QVERIFY(!PreferenceStore::has("id"));
-        QVERIFY(!PreferenceStore::has("token"));
+        QVERIFY(!engine::PreferenceStore::has("id"));
+        QVERIFY(!engine::PreferenceStore::has("token"));
         QCOMPARE(m_homeOpened, 0);
         QCOMPARE(m_fx.activeScene(), QString("LoginRegister"));
     }
@@ -319,58 +319,58 @@ private slots:
         QFETCH(QString, stored);
         m_fx.platform.setClipboardText(clipboard);
 
-        AuthManager* auth = openLogin();
+        account::AuthManager* auth = openLogin();
 
         QVERIFY(auth);
 
-        QCOMPARE(PreferenceStore::has("Reffral-ID"), !stored.isEmpty());
-        QCOMPARE(PreferenceStore::getString("Reffral-ID"), stored);
-        QCOMPARE(auth->SignUpDetail.ReferralCodeInputfield->text(), stored);
+        QCOMPARE(engine::PreferenceStore::has("Reffral-ID"), !stored.isEmpty());
+        QCOMPARE(engine::PreferenceStore::getString("Reffral-ID"), stored);
+        QCOMPARE(auth->signUpDetail.referralCodeInputfield->text(), stored);
     }
 
     void storedReferralIsKeptAndTheClipboardLeftUnread() {
-        PreferenceStore::setString("Reffral-ID", "OLD1");
+        engine::PreferenceStore::setString("Reffral-ID", "OLD1");
         m_fx.platform.setClipboardText("777-NEW2");
         m_fx.platform.clearCalls();
 
-        AuthManager* auth = openLogin();
+        account::AuthManager* auth = openLogin();
 
         QVERIFY(auth);
 
-        QCOMPARE(PreferenceStore::getString("Reffral-ID"), QString("OLD1"));
+        QCOMPARE(engine::PreferenceStore::getString("Reffral-ID"), QString("OLD1"));
         QVERIFY(m_fx.platform.callsNamed("clipboardText").isEmpty());
-        QCOMPARE(auth->SignUpDetail.ReferralCodeInputfield->text(), QString("OLD1"));
+        QCOMPARE(auth->signUpDetail.referralCodeInputfield->text(), QString("OLD1"));
     }
 
     void storedGuestNameEndsTheGuestSession() {
-        PreferenceStore::setString("name", "Guest7");
-        PreferenceStore::setString("id", "3001");
-        PreferenceStore::setString("token", "g-3001");
+        engine::PreferenceStore::setString("name", "Guest7");
+        engine::PreferenceStore::setString("id", "3001");
+        engine::PreferenceStore::setString("token", "g-3001");
         m_fx.platform.setClipboardText("777-AB12");
         m_fx.platform.clearCalls();
 
-        AuthManager* auth = openLogin();
+        account::AuthManager* auth = openLogin();
 
         QVERIFY(auth);
 
         for (const char* key : {"name", "id", "token", "Reffral-ID"})
-            QVERIFY2(!PreferenceStore::has(key), key);
+            QVERIFY2(!engine::PreferenceStore::has(key), key);
         QVERIFY(m_fx.platform.callsNamed("clipboardText").isEmpty());
-        QVERIFY(!auth->LogInDetail.LogInPnl->activeSelf());
-        QVERIFY(auth->SignUpDetail.SignUpPnl->activeSelf());
+        QVERIFY(!auth->logInDetail.logInPnl->activeSelf());
+        QVERIFY(auth->signUpDetail.signUpPnl->activeSelf());
     }
 
     void registeredNameKeepsTheStore() {
-        PreferenceStore::setString("name", "Asha");
-        PreferenceStore::setString("Reffral-ID", "AB12");
+        engine::PreferenceStore::setString("name", "Asha");
+        engine::PreferenceStore::setString("Reffral-ID", "AB12");
 
-        AuthManager* auth = openLogin();
+        account::AuthManager* auth = openLogin();
 
         QVERIFY(auth);
 
-        QCOMPARE(PreferenceStore::getString("name"), QString("Asha"));
-        QVERIFY(auth->LogInDetail.LogInPnl->activeSelf());
-        QVERIFY(!auth->SignUpDetail.SignUpPnl->activeSelf());
+        QCOMPARE(engine::PreferenceStore::getString("name"), QString("Asha"));
+        QVERIFY(auth->logInDetail.logInPnl->activeSelf());
+        QVERIFY(!auth->signUpDetail.signUpPnl->activeSelf());
     }
 
     void forgotPasswordAndReset() {
@@ -380,7 +380,7 @@ private slots:
                            {{"once", true}, {"json", {{"message", "Invalid OTP"}, {"code", 406}}}});
         m_fx.peer.setJsonReply("/api/User/update_password",
                                {{"message", "Password updated successfully"}, {"code", 200}});
-        AuthManager* auth = openLogin();
+        account::AuthManager* auth = openLogin();
         QVERIFY(auth);
 
         auth->forgotpassword("987654321");
@@ -391,10 +391,10 @@ private slots:
         QCOMPARE(auth->number_otp->text(), QString("9876543210"));
         QVERIFY(!auth->password_panel->activeSelf());
 
-        auth->OtpTMPInput_Text->setText("123");
+        auth->otpTMPInputText->setText("123");
         auth->clickreset();
         QCOMPARE(m_fx.toasts().last(), QString("Please Enter OTP"));
-        auth->OtpTMPInput_Text->setText("1234");
+        auth->otpTMPInputText->setText("1234");
         auth->clickreset();
         QCOMPARE(m_fx.toasts().last(), QString("Enter New Passward"));
         QCOMPARE(m_fx.postedPaths().size(), size_t(1));
@@ -414,60 +414,61 @@ private slots:
         QVERIFY(!auth->otp_panel->activeSelf());
         QVERIFY(auth->loginpanel->activeSelf());
         QVERIFY(auth->number_otp->text().isEmpty());
-        QVERIFY(auth->OtpTMPInput_Text->text().isEmpty());
+        QVERIFY(auth->otpTMPInputText->text().isEmpty());
         QVERIFY(auth->password_text->text().isEmpty());
     }
 
     void leavingTheSignUpPanelKeepsTheReferralAndEmail() {
-        AuthManager* auth = openLogin();
+        account::AuthManager* auth = openLogin();
         QVERIFY(auth);
         fillSignUp(auth, {"Asha", "9876543210", "pw1", "asha@example.com"});
-        auth->SignUpDetail.ReferralCodeInputfield->setText("AB12");
-        auth->SignUpDetail.SignUpPnl->setActive(true);
+        auth->signUpDetail.referralCodeInputfield->setText("AB12");
+        auth->signUpDetail.signUpPnl->setActive(true);
 
-        m_fx.find("Canvas/SignUpPnl/LogInLink")->getComponent<Button>()->onClick.invoke();
+        m_fx.find("Canvas/SignUpPnl/LogInLink")->getComponent<engine::Button>()->onClick.invoke();
 
-        QVERIFY(auth->SignUpDetail.NameInputfield->text().isEmpty());
-        QVERIFY(auth->SignUpDetail.MobileInputfield->text().isEmpty());
-        QVERIFY(auth->SignUpDetail.PasswordInputfield->text().isEmpty());
-        QCOMPARE(auth->SignUpDetail.EmailAddInputfield->text(), QString("asha@example.com"));
-        QCOMPARE(auth->SignUpDetail.ReferralCodeInputfield->text(), QString("AB12"));
-        QVERIFY(auth->LogInDetail.LogInPnl->activeSelf());
-        QVERIFY(!auth->SignUpDetail.SignUpPnl->activeSelf());
+        QVERIFY(auth->signUpDetail.nameInputfield->text().isEmpty());
+        QVERIFY(auth->signUpDetail.mobileInputfield->text().isEmpty());
+        QVERIFY(auth->signUpDetail.passwordInputfield->text().isEmpty());
+        QCOMPARE(auth->signUpDetail.emailAddInputfield->text(), QString("asha@example.com"));
+        QCOMPARE(auth->signUpDetail.referralCodeInputfield->text(), QString("AB12"));
+        QVERIFY(auth->logInDetail.logInPnl->activeSelf());
+        QVERIFY(!auth->signUpDetail.signUpPnl->activeSelf());
     }
 
     void showPasswordSwitchesBothInputs() {
-        AuthManager* auth = openLogin();
+        account::AuthManager* auth = openLogin();
         QVERIFY(auth);
-        auth->LogInDetail.PasswordInputfield->setText("abc");
-        auth->ShowPassward(true);
-        QCOMPARE(auth->LogInDetail.PasswordInputfield->displayedText(), QString("abc"));
-        QCOMPARE(auth->SignUpDetail.PasswordInputfield->contentType(), InputField::ContentType::Standard);
-        auth->ShowPassward(false);
-        QCOMPARE(auth->LogInDetail.PasswordInputfield->displayedText(), QString("***"));
+        auth->logInDetail.passwordInputfield->setText("abc");
+        auth->showPassword(true);
+        QCOMPARE(auth->logInDetail.passwordInputfield->displayedText(), QString("abc"));
+        QCOMPARE(auth->signUpDetail.passwordInputfield->contentType(),
+                 engine::InputField::ContentType::Standard);
+        auth->showPassword(false);
+        QCOMPARE(auth->logInDetail.passwordInputfield->displayedText(), QString("***"));
     }
 
 private:
-    AuthManager* openLogin() {
+    account::AuthManager* openLogin() {
         if (!m_fx.openScene("LoginRegister"))
             return nullptr;
         // The screen finishes opening when it starts, in the next frame.
         GameTime::stepFrames(1);
-        GameObject* controllers = m_fx.find("Canvas/AuthManager");
-        return controllers ? controllers->getComponent<AuthManager>() : nullptr;
+        engine::GameObject* controllers = m_fx.find("Canvas/AuthManager");
+        return controllers ? controllers->getComponent<account::AuthManager>() : nullptr;
     }
 
-    static void fillLogIn(AuthManager* auth, const QString& mobile, const QString& password) {
-        auth->LogInDetail.MobileInputfield->setText(mobile);
-        auth->LogInDetail.PasswordInputfield->setText(password);
+    static void fillLogIn(account::AuthManager* auth, const QString& mobile, const QString& password) {
+        auth->logInDetail.mobileInputfield->setText(mobile);
+        auth->logInDetail.passwordInputfield->setText(password);
         auth->logintoggle->setIsOn(true);
     }
 
-    static void fillSignUp(AuthManager* auth, const QStringList& form) {
-        auth->SignUpDetail.NameInputfield->setText(form[0]);
-        auth->SignUpDetail.MobileInputfield->setText(form[1]);
-        auth->SignUpDetail.PasswordInputfield->setText(form[2]);
-        auth->SignUpDetail.EmailAddInputfield->setText(form[3]);
+    static void fillSignUp(account::AuthManager* auth, const QStringList& form) {
+        auth->signUpDetail.nameInputfield->setText(form[0]);
+        auth->signUpDetail.mobileInputfield->setText(form[1]);
+        auth->signUpDetail.passwordInputfield->setText(form[2]);
+        auth->signUpDetail.emailAddInputfield->setText(form[3]);
         auth->registertoggle->setIsOn(true);
     }
 

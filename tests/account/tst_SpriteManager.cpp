@@ -1,12 +1,12 @@
 #include "PeerProcess.h"
 #include "TestPicture.h"
 #include "account/SpriteManager.h"
-#include "core/DeploymentSettings.h"
 #include "core/LogCapture.h"
-#include "core/SceneLoader.h"
-#include "engine/Engine.h"
-#include "engine/PreferenceStore.h"
-#include "engine/SceneManager.h"
+#include "core/config/DeploymentSettings.h"
+#include "core/scenes/SceneLoader.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneManager.h"
 #include "support/GameTime.h"
 
 #include <QtTest>
@@ -44,30 +44,30 @@ std::vector<std::pair<std::string, std::string>> fields(const Json& record) {
 class TestSpriteManager : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError()));
-        DeploymentSettings settings;
+        core::DeploymentSettings settings;
         settings.adminHost = m_peer.baseUrl() + "/";
         settings.apiToken = ApiToken;
-        DeploymentSettings::setCurrent(settings);
+        core::DeploymentSettings::setCurrent(settings);
     }
 
     void init() {
         m_peer.reset();
-        PreferenceStore::deleteAll();
-        m_engine = std::make_unique<Engine>();
+        engine::PreferenceStore::deleteAll();
+        m_engine = std::make_unique<engine::Engine>();
         m_loginScenes = 0;
         m_engine->scenes().registerDownloadableScene("LoginRegister", [this] {
             ++m_loginScenes;
-            GameObject::create("Login stand-in");
+            engine::GameObject::create("Login stand-in");
         });
     }
 
     void cleanup() { m_engine.reset(); }
 
     void withoutStoredIdNoProfileCallIsMade() {
-        SpriteManager* cache = create();
+        account::SpriteManager* cache = create();
         GameTime::stepUntil([] { return false; }, 0.5, GameTime::Frame, 100);
         QVERIFY(m_peer.httpRecords().empty());
         QVERIFY(cache->profile_image.isNull());
@@ -75,7 +75,7 @@ private slots:
 
     void storedSessionLoadsPicturesBannersAndSettings() {
         signIn("1001", "session-1", "me.png");
-        PreferenceStore::setString("FCMToken", "fcm-7");
+        engine::PreferenceStore::setString("FCMToken", "fcm-7");
         m_peer.setJsonReply("/api/User/profile", {{"message", "Success"},
                                                   {"user_data", {{{"id", "1001"}, {"token", "session-1"}}}},
                                                   {"notification_image", "welcome.png"},
@@ -92,7 +92,7 @@ private slots:
         m_peer.setReply("GET", "/uploads/banner/b2.png", {{"status", 404}, {"text", "gone"}});
         m_peer.setReply("GET", "/uploads/banner/b3.png", picture(21, 5));
 
-        SpriteManager* cache = create();
+        account::SpriteManager* cache = create();
         QVERIFY(GameTime::stepUntil([&] { return cache->app_banner.size() == 3; }));
 
         QCOMPARE(cache->profile_image.size(), QSize(8, 8));
@@ -101,8 +101,8 @@ private slots:
         QCOMPARE(cache->app_banner[0].size(), QSize(20, 5));
         QVERIFY(cache->app_banner[1].isNull());
         QCOMPARE(cache->app_banner[2].size(), QSize(21, 5));
-        QCOMPARE(PreferenceStore::getString("MyUPIAddress"), QString("pay@upi"));
-        QCOMPARE(cache->LogInOutput.notification_image, QString("welcome.png"));
+        QCOMPARE(engine::PreferenceStore::getString("MyUPIAddress"), QString("pay@upi"));
+        QCOMPARE(cache->logInOutput.notification_image, QString("welcome.png"));
 
         const Json records = m_peer.httpRecords();
         const std::vector<std::string> expected{
@@ -122,8 +122,8 @@ private slots:
         signIn("1001", "session-1", "");
         m_peer.setJsonReply("/api/User/profile", {{"user_data", {{{"id", "1001"}}}}, {"code", 200}});
         m_peer.setJsonReply("/api/user/setting", {{"code", 200}});
-        SpriteManager* cache = create();
-        cache->profile_image = Sprite::fromImage(QImage(3, 3, QImage::Format_ARGB32));
+        account::SpriteManager* cache = create();
+        cache->profile_image = engine::Sprite::fromImage(QImage(3, 3, QImage::Format_ARGB32));
         QVERIFY(GameTime::stepUntil([this] { return hasRequest("POST /api/user/setting"); }));
         QVERIFY(cache->profile_image.isNull());
         QVERIFY(!hasRequest("GET /data/post/"));
@@ -131,40 +131,40 @@ private slots:
 
     void refusedSettingsReplyKeepsTheStoredUpiAddress() {
         signIn("1001", "session-1", "");
-        PreferenceStore::setString("MyUPIAddress", "kept@upi");
+        engine::PreferenceStore::setString("MyUPIAddress", "kept@upi");
         m_peer.setJsonReply("/api/User/profile", {{"user_data", {{{"id", "1001"}}}}, {"code", 200}});
         m_peer.setJsonReply("/api/user/setting", {{"message", "Try later"}, {"code", 500}});
         create();
         QVERIFY(GameTime::stepUntil([this] { return hasRequest("POST /api/user/setting"); }));
         // Let the refusal arrive and be handled.
         GameTime::stepUntil([] { return false; }, 0.5, GameTime::Frame, 200);
-        QCOMPARE(PreferenceStore::getString("MyUPIAddress"), QString("kept@upi"));
+        QCOMPARE(engine::PreferenceStore::getString("MyUPIAddress"), QString("kept@upi"));
     }
 
     void repeated411SignsOutOnce() {
         signIn("1001", "stale", "me.png");
         m_peer.setJsonReply("/api/User/profile", {{"message", "Logged in on another device"}, {"code", 411}});
-        SpriteManager* cache = create();
+        account::SpriteManager* cache = create();
         QVERIFY(
             GameTime::stepUntil([this] { return m_engine->scenes().activeScene().name == "LoginRegister"; }));
         QVERIFY(cache->callones);
-        QVERIFY(!PreferenceStore::has("id"));
+        QVERIFY(!engine::PreferenceStore::has("id"));
         QCOMPARE(m_loginScenes, 1);
 
         // A new session; more 411 replies in this process change nothing.
         signIn("2002", "fresh", "");
-        const Task<void> first = cache->UpdateData("2002", "fresh");
-        const Task<void> second = cache->UpdateData("2002", "fresh");
+        const engine::Task<void> first = cache->updateData("2002", "fresh");
+        const engine::Task<void> second = cache->updateData("2002", "fresh");
         QVERIFY(GameTime::stepUntil([&] { return first.isDone() && second.isDone(); }));
         GameTime::stepFrames(3);
         // The awaiting caller does not go on as if the session were there.
         QVERIFY(first.isFailed() && second.isFailed());
-        QCOMPARE(PreferenceStore::getString("id"), QString("2002"));
+        QCOMPARE(engine::PreferenceStore::getString("id"), QString("2002"));
         QCOMPARE(m_loginScenes, 1);
     }
 
     void signOutOpensTheLoginSceneThroughTheSceneLoader() {
-        auto* loader = GameObject::create("SceneLoader")->addComponent<Torvik::SceneLoader>();
+        auto* loader = engine::GameObject::create("SceneLoader")->addComponent<core::SceneLoader>();
         signIn("1001", "stale", "");
         m_peer.setJsonReply("/api/User/profile", {{"code", 411}});
         create();
@@ -178,29 +178,29 @@ private slots:
         signIn("1001", "session-1", "me.png");
         m_peer.setJsonReply("/api/User/profile",
                             {{"message", "Success"}, {"user_data", Json::array()}, {"code", 200}});
-        SpriteManager* cache = create();
-        cache->LogInOutput.message = "earlier";
+        account::SpriteManager* cache = create();
+        cache->logInOutput.message = "earlier";
         LogCapture log;
-        const Task<void> load = cache->UpdateData("1001", "session-1");
+        const engine::Task<void> load = cache->updateData("1001", "session-1");
         QVERIFY(GameTime::stepUntil([&] { return load.isDone(); }));
         QVERIFY(load.isFailed());
         QVERIFY(log.contains("Profile reply without a user record ignored."));
-        QCOMPARE(cache->LogInOutput.message, QString("earlier"));
-        QCOMPARE(PreferenceStore::getString("id"), QString("1001"));
+        QCOMPARE(cache->logInOutput.message, QString("earlier"));
+        QCOMPARE(engine::PreferenceStore::getString("id"), QString("1001"));
         QVERIFY(!hasRequest("GET /data/post/me.png"));
     }
 
     void failedProfileRequestKeepsWhatIsCached() {
         signIn("1001", "session-1", "me.png");
         m_peer.setReply("POST", "/api/User/profile", {{"status", 500}, {"text", "down"}});
-        SpriteManager* cache = create();
-        const Sprite kept = Sprite::fromImage(QImage(4, 4, QImage::Format_ARGB32));
+        account::SpriteManager* cache = create();
+        const engine::Sprite kept = engine::Sprite::fromImage(QImage(4, 4, QImage::Format_ARGB32));
         cache->profile_image = kept;
-        const Task<void> load = cache->UpdateData("1001", "session-1");
+        const engine::Task<void> load = cache->updateData("1001", "session-1");
         QVERIFY(GameTime::stepUntil([&] { return load.isDone(); }));
         QVERIFY(load.isFailed());
         QVERIFY(cache->profile_image == kept);
-        QCOMPARE(PreferenceStore::getString("id"), QString("1001"));
+        QCOMPARE(engine::PreferenceStore::getString("id"), QString("1001"));
     }
 
     void signingOutForgetsTheUsersPictures_data() {
@@ -210,8 +210,8 @@ private slots:
     }
     void signingOutForgetsTheUsersPictures() {
         QFETCH(bool, by411);
-        SpriteManager* cache = create();
-        const Sprite picture = Sprite::fromImage(QImage(2, 2, QImage::Format_ARGB32));
+        account::SpriteManager* cache = create();
+        const engine::Sprite picture = engine::Sprite::fromImage(QImage(2, 2, QImage::Format_ARGB32));
         for (QString* slot :
              {&cache->base64forimgrofile, &cache->base64forimgpassbook, &cache->base64forimgcrypto,
               &cache->base64forimgaadhar, &cache->base64forimgpan, &cache->base64forimgmanualss,
@@ -223,10 +223,10 @@ private slots:
 
         if (by411) {
             m_peer.setJsonReply("/api/User/profile", {{"code", 411}});
-            const Task<void> load = cache->UpdateData("1001", "session-1");
+            const engine::Task<void> load = cache->updateData("1001", "session-1");
             QVERIFY(GameTime::stepUntil([&] { return load.isDone(); }));
         } else {
-            SpriteManager::ClearUserData();
+            account::SpriteManager::clearUserData();
         }
 
         for (const QString* slot :
@@ -236,26 +236,28 @@ private slots:
             QVERIFY(slot->isEmpty());
         QVERIFY(cache->profile_image.isNull() && cache->aadhar_image.isNull() && cache->pan_image.isNull() &&
                 cache->passbook_image.isNull());
-        QVERIFY(!PreferenceStore::has("id") && !PreferenceStore::has("token"));
+        QVERIFY(!engine::PreferenceStore::has("id") && !engine::PreferenceStore::has("token"));
         // Banners are the service's, not the user's.
         QCOMPARE(cache->app_banner.size(), size_t(1));
     }
 
     void secondInstanceDestroysItself() {
-        SpriteManager* first = create();
-        const Ref<SpriteManager> second = create();
+        account::SpriteManager* first = create();
+        const engine::Ref<account::SpriteManager> second = create();
         GameTime::stepFrames(1);
-        QCOMPARE(SpriteManager::Instance(), first);
+        QCOMPARE(account::SpriteManager::instance(), first);
         QVERIFY(!second);
     }
 
 private:
-    SpriteManager* create() { return GameObject::create("SpriteManager")->addComponent<SpriteManager>(); }
+    account::SpriteManager* create() {
+        return engine::GameObject::create("SpriteManager")->addComponent<account::SpriteManager>();
+    }
 
     static void signIn(const QString& id, const QString& token, const QString& picture) {
-        PreferenceStore::setString("id", id);
-        PreferenceStore::setString("token", token);
-        PreferenceStore::setString("profile_pic", picture);
+        engine::PreferenceStore::setString("id", id);
+        engine::PreferenceStore::setString("token", token);
+        engine::PreferenceStore::setString("profile_pic", picture);
     }
 
     bool hasRequest(const std::string& methodAndPathPrefix) {
@@ -266,7 +268,7 @@ private:
     }
 
     PeerProcess m_peer;
-    std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<engine::Engine> m_engine;
     int m_loginScenes = 0;
 };
 

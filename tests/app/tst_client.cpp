@@ -9,7 +9,7 @@
 class ClientTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void scriptRunsAndExitsCleanly();
     void failingCommandExitsNonZero();

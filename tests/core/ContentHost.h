@@ -2,9 +2,9 @@
 
 #include "BuiltContent.h"
 #include "PeerProcess.h"
-#include "core/ContentSystem.h"
-#include "engine/ContentCache.h"
-#include "engine/Engine.h"
+#include "core/boot/ContentSystem.h"
+#include "engine/content/ContentCache.h"
+#include "engine/scene/Engine.h"
 
 #include <QTemporaryDir>
 #include <QUrl>
@@ -18,19 +18,19 @@ struct ContentHost {
         peer.reset();
         peer.serveStatic("/content", BuiltContent::hostDir());
         cacheDir = std::make_unique<QTemporaryDir>();
-        engine = std::make_unique<Engine>();
-        cache = std::make_unique<ContentCache>(QUrl(peer.baseUrl() + "/content"), cacheDir->path());
-        ContentSystem::install(cache.get());
+        engine = std::make_unique<engine::Engine>();
+        cache = std::make_unique<engine::ContentCache>(QUrl(peer.baseUrl() + "/content"), cacheDir->path());
+        core::ContentSystem::install(cache.get());
     }
 
     void close() {
-        ContentSystem::install(nullptr);
+        core::ContentSystem::install(nullptr);
         engine.reset();
         cache.reset();
         cacheDir.reset();
     }
 
     std::unique_ptr<QTemporaryDir> cacheDir;
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<ContentCache> cache;
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<engine::ContentCache> cache;
 };

@@ -1,11 +1,11 @@
 #include "LogCapture.h"
 #include "PeerProcess.h"
-#include "core/APIManager.h"
-#include "core/Configuration.h"
-#include "core/DeploymentSettings.h"
-#include "engine/Cloneable.h"
-#include "engine/Engine.h"
-#include "engine/PreferenceStore.h"
+#include "core/config/Configuration.h"
+#include "core/config/DeploymentSettings.h"
+#include "core/network/APIManager.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Engine.h"
 #include "records/CoreRecords.h"
 #include "support/GameTime.h"
 
@@ -30,26 +30,26 @@ struct Reply {
 };
 RECORD(Reply, message, code, wallet)
 
-enum class Kind { Post, PostRaw, PostWithCustomToken };
+enum class Kind { post, postRaw, postWithCustomToken };
 
 // Awaits one call in a routine, the way the screens do, and notes how far it got.
-class Caller : public Cloneable<Caller> {
+class Caller : public engine::Cloneable<Caller> {
 public:
     std::optional<Reply> reply;
     bool reachedEnd = false;
     bool walletDone = false;
 
-    Routine call(Kind kind, QString url, FormFields fields) {
-        Task<Reply> task = kind == Kind::Post ? APIManager::Post<Reply>(url, fields)
-                           : kind == Kind::PostRaw
-                               ? APIManager::PostRaw<Reply>(url, fields)
-                               : APIManager::PostWithCustomToken<Reply>(url, fields, "custom-1");
+    engine::Routine call(Kind kind, QString url, net::FormFields fields) {
+        engine::Task<Reply> task =
+            kind == Kind::post      ? core::APIManager::post<Reply>(url, fields)
+            : kind == Kind::postRaw ? core::APIManager::postRaw<Reply>(url, fields)
+                                    : core::APIManager::postWithCustomToken<Reply>(url, fields, "custom-1");
         reply = co_await task;
         reachedEnd = true;
     }
 
-    Routine refreshWallet() {
-        const Task<void> refresh = APIManager::GetWallet();
+    engine::Routine refreshWallet() {
+        const engine::Task<void> refresh = core::APIManager::getWallet();
         co_await refresh;
         walletDone = true;
     }
@@ -66,22 +66,22 @@ std::string str(const Json& j) {
 class TestAPIManager : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError()));
-        DeploymentSettings settings;
+        core::DeploymentSettings settings;
         settings.adminHost = m_peer.baseUrl() + "/";
         settings.socketHost = m_peer.baseUrl();
         settings.apiToken = ApiToken;
-        DeploymentSettings::setCurrent(settings);
+        core::DeploymentSettings::setCurrent(settings);
     }
     void init() {
         m_peer.reset();
-        PreferenceStore::deleteAll();
-        m_engine = std::make_unique<Engine>();
-        GameObject* services = GameObject::create("APIManager");
-        services->addComponent<APIManager>();
-        m_caller = GameObject::create("Screen")->addComponent<Caller>();
+        engine::PreferenceStore::deleteAll();
+        m_engine = std::make_unique<engine::Engine>();
+        engine::GameObject* services = engine::GameObject::create("APIManager");
+        services->addComponent<core::APIManager>();
+        m_caller = engine::GameObject::create("Screen")->addComponent<Caller>();
     }
     void cleanup() {
         m_caller = nullptr;
@@ -91,8 +91,8 @@ private slots:
     void multipartKeepsFieldOrderAndCarriesTheToken() {
         m_peer.setJsonReply("//api/Roulette/place_bet",
                             {{"message", "ok"}, {"code", 200}, {"wallet", "90.5"}});
-        const FormFields fields{{"user_id", "5"}, {"token", "session"}, {"amount", "10"}};
-        QVERIFY(run(Kind::Post, Configuration::Url(Endpoints::RoulettePlaceBet), fields));
+        const net::FormFields fields{{"user_id", "5"}, {"token", "session"}, {"amount", "10"}};
+        QVERIFY(run(Kind::post, core::Configuration::url(core::Endpoints::RoulettePlaceBet), fields));
         QCOMPARE(m_caller->reply->wallet, QStringLiteral("90.5"));
 
         const Json rec = onlyRecord();
@@ -110,13 +110,13 @@ private slots:
 
     void emptyFormIsABodyWithoutParts() {
         m_peer.setJsonReply("/api/plan", {{"code", 200}});
-        QVERIFY(run(Kind::Post, Configuration::Url(Endpoints::PlanChips), {}));
+        QVERIFY(run(Kind::post, core::Configuration::url(core::Endpoints::PlanChips), {}));
         QCOMPARE(onlyRecord()["multipart"].size(), std::size_t(0));
     }
 
     void rawSendsOneJsonObjectOfStrings() {
         m_peer.setJsonReply("/api/aviator/place_bet", {{"code", 200}});
-        QVERIFY(run(Kind::PostRaw, Configuration::Url(Endpoints::AviatorAddBet),
+        QVERIFY(run(Kind::postRaw, core::Configuration::url(core::Endpoints::AviatorAddBet),
                     {{"user_id", "5"}, {"amount", "10"}}));
         const Json rec = onlyRecord();
         QCOMPARE(str(rec["contentType"]), std::string("application/json"));
@@ -126,7 +126,8 @@ private slots:
 
     void customTokenReplacesTheApiToken() {
         m_peer.setJsonReply("/api/User/profile", {{"code", 200}});
-        QVERIFY(run(Kind::PostWithCustomToken, Configuration::AdminUrl("/api/User/profile"), {{"id", "1"}}));
+        QVERIFY(run(Kind::postWithCustomToken, core::Configuration::adminUrl("/api/User/profile"),
+                    {{"id", "1"}}));
         QCOMPARE(str(onlyRecord()["headers"]["token"]), std::string("custom-1"));
     }
 
@@ -160,8 +161,9 @@ private slots:
         m_peer.setReply(
             "POST", "/api/rummy/status",
             {{"status", status}, {"text", body.toStdString()}, {"contentType", "application/json"}});
-        QCOMPARE(run(Kind::Post, Configuration::Url(Endpoints::GameRummyStatus), {{"user_id", "1"}}),
-                 succeeds);
+        QCOMPARE(
+            run(Kind::post, core::Configuration::url(core::Endpoints::GameRummyStatus), {{"user_id", "1"}}),
+            succeeds);
         if (succeeds) {
             QCOMPARE(m_caller->reply->code, code);
             QCOMPARE(m_caller->reply->message, message);
@@ -176,10 +178,10 @@ private slots:
         LogCapture log;
         const QByteArray body = R"({"message":"secret-token-abc","code":401})";
         m_peer.setReply("POST", "/api/User/login", {{"status", 401}, {"text", body.toStdString()}});
-        QVERIFY(!run(Kind::Post, Configuration::AdminUrl("/api/User/login"), {{"mobile", "98"}}));
+        QVERIFY(!run(Kind::post, core::Configuration::adminUrl("/api/User/login"), {{"mobile", "98"}}));
         QVERIFY(log.contains("Server sent an error: 401-Unauthorized"));
         QVERIFY(log.contains(QStringLiteral("Server sent an error: body of %1 bytes").arg(body.size())));
-        QVERIFY(log.contains("url " + Configuration::AdminUrl("/api/User/login")));
+        QVERIFY(log.contains("url " + core::Configuration::adminUrl("/api/User/login")));
         for (const QString& line : log.all())
             QVERIFY2(!line.contains("secret-token-abc") && !line.contains(ApiToken), qPrintable(line));
     }
@@ -187,7 +189,7 @@ private slots:
     void successLogsTheReplyTypeOnly() {
         LogCapture log;
         m_peer.setJsonReply("/api/User/login", {{"code", 200}, {"token", "secret-session"}});
-        QVERIFY(run(Kind::Post, Configuration::AdminUrl("/api/User/login"), {{"mobile", "98"}}));
+        QVERIFY(run(Kind::post, core::Configuration::adminUrl("/api/User/login"), {{"mobile", "98"}}));
         // The full type name of the reply record.
         QVERIFY(log.all().indexOf(QRegularExpression("^Res_CheckResponse: .*Reply$")) >= 0);
         for (const QString& line : log.all())
@@ -200,7 +202,7 @@ private slots:
         QVERIFY(closed.listen(QHostAddress::LocalHost));
         const quint16 port = closed.serverPort();
         closed.close();
-        QVERIFY(!run(Kind::Post, QStringLiteral("http://127.0.0.1:%1/api/User/login").arg(port), {}));
+        QVERIFY(!run(Kind::post, QStringLiteral("http://127.0.0.1:%1/api/User/login").arg(port), {}));
         QVERIFY(!m_caller->reachedEnd);
         QVERIFY(log.contains("Request finished with error! Error: "));
     }
@@ -219,9 +221,9 @@ private slots:
         QFETCH(int, code);
         QFETCH(bool, completes);
         QFETCH(QString, stored);
-        PreferenceStore::setString("id", "42");
-        PreferenceStore::setString("token", "sess");
-        PreferenceStore::setString("wallet", "10.00");
+        engine::PreferenceStore::setString("id", "42");
+        engine::PreferenceStore::setString("token", "sess");
+        engine::PreferenceStore::setString("wallet", "10.00");
         m_peer.setReply("POST", "/api/User/wallet",
                         {{"status", status},
                          {"json",
@@ -231,10 +233,10 @@ private slots:
                            {"unutilized_wallet", "2"},
                            {"bonus_wallet", "3"},
                            {"code", code}}}});
-        const RoutineHandle handle = m_caller->startRoutine(m_caller->refreshWallet());
+        const engine::RoutineHandle handle = m_caller->startRoutine(m_caller->refreshWallet());
         QVERIFY(GameTime::pumpUntil([&] { return !handle.isRunning(); }));
         QCOMPARE(m_caller->walletDone, completes);
-        QCOMPARE(Configuration::GetWallet(), stored);
+        QCOMPARE(core::Configuration::getWallet(), stored);
 
         const Json rec = onlyRecord();
         QCOMPARE(str(rec["path"]), std::string("/api/User/wallet"));
@@ -245,34 +247,35 @@ private slots:
     }
 
     void secondInstanceDestroysItself() {
-        APIManager* first = APIManager::Instance();
+        core::APIManager* first = core::APIManager::instance();
         QVERIFY(first);
-        GameObject* second = GameObject::create("APIManager (2)");
-        second->addComponent<APIManager>();
+        engine::GameObject* second = engine::GameObject::create("APIManager (2)");
+        second->addComponent<core::APIManager>();
         GameTime::stepFrames(1);
         QVERIFY(!m_engine->find("APIManager (2)"));
-        QCOMPARE(APIManager::Instance(), first);
+        QCOMPARE(core::APIManager::instance(), first);
     }
 
     void replyForADestroyedScreenIsDropped() {
         m_peer.setReply("POST", "/api/User/getTickets", {{"json", {{"code", 200}}}, {"delayMs", 50}});
         m_peer.setReply("POST", "/api/User/createTicket", {{"json", {{"code", 200}}}, {"delayMs", 250}});
-        m_caller->startRoutine(m_caller->call(Kind::Post, Configuration::Url(Endpoints::getticket), {}));
-        Object::destroy(m_caller->gameObject());
+        m_caller->startRoutine(
+            m_caller->call(Kind::post, core::Configuration::url(core::Endpoints::getticket), {}));
+        engine::Object::destroy(m_caller->gameObject());
         GameTime::stepFrames(1);
         // A later, slower call on another screen: once it is back, the first reply has arrived and been
         // dropped.
-        m_caller = GameObject::create("Next screen")->addComponent<Caller>();
-        QVERIFY(run(Kind::Post, Configuration::Url(Endpoints::createticket), {}));
+        m_caller = engine::GameObject::create("Next screen")->addComponent<Caller>();
+        QVERIFY(run(Kind::post, core::Configuration::url(core::Endpoints::createticket), {}));
         QCOMPARE(m_peer.httpRecords().size(), std::size_t(2));
     }
 
 private:
     // Runs one call in the screen's routine until it ends; returns whether it got past its await.
-    bool run(Kind kind, const QString& url, const FormFields& fields) {
+    bool run(Kind kind, const QString& url, const net::FormFields& fields) {
         m_caller->reply.reset();
         m_caller->reachedEnd = false;
-        const RoutineHandle handle = m_caller->startRoutine(m_caller->call(kind, url, fields));
+        const engine::RoutineHandle handle = m_caller->startRoutine(m_caller->call(kind, url, fields));
         if (!GameTime::pumpUntil([&] { return !handle.isRunning(); }))
             return false;
         return m_caller->reachedEnd;
@@ -284,7 +287,7 @@ private:
     }
 
     PeerProcess m_peer;
-    std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<engine::Engine> m_engine;
     Caller* m_caller = nullptr;
 };
 

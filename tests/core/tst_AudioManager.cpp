@@ -1,14 +1,14 @@
 #include "LogCapture.h"
-#include "core/AudioManager.h"
-#include "core/AudioSourcePool.h"
-#include "core/AudioUtil.h"
-#include "core/Configuration.h"
-#include "engine/AudioSource.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/PreferenceStore.h"
-#include "engine/RecordingAudioBackend.h"
-#include "engine/SceneManager.h"
+#include "core/audio/AudioManager.h"
+#include "core/audio/AudioSourcePool.h"
+#include "core/audio/AudioUtil.h"
+#include "core/config/Configuration.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "support/GameTime.h"
 
 #include <QTest>
@@ -27,80 +27,80 @@ const QString Reel = QStringLiteral(":/Audio/spin-sound-slot.wav");
 class TestAudioManager : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init() {
-        AudioBackend::install(&m_backend);
+        engine::AudioBackend::install(&m_backend);
         m_backend.clearCalls();
-        AudioUtil::clearCache();
-        PreferenceStore::deleteAll();
-        m_engine = std::make_unique<Engine>();
+        core::AudioUtil::clearCache();
+        engine::PreferenceStore::deleteAll();
+        m_engine = std::make_unique<engine::Engine>();
     }
     void cleanup() {
         m_engine.reset();
-        AudioBackend::install(nullptr);
+        engine::AudioBackend::install(nullptr);
     }
 
     void enablingSeedsMusicAndSoundAfterTheStoreIsErased() {
-        QCOMPARE(Configuration::GetMusic(), QString());
+        QCOMPARE(core::Configuration::getMusic(), QString());
         makeService();
-        QCOMPARE(Configuration::GetMusic(), QStringLiteral("on"));
-        QCOMPARE(Configuration::GetSound(), QStringLiteral("on"));
+        QCOMPARE(core::Configuration::getMusic(), QStringLiteral("on"));
+        QCOMPARE(core::Configuration::getSound(), QStringLiteral("on"));
     }
 
     void storedSwitchesAreKept() {
-        PreferenceStore::setString("music", "");
-        PreferenceStore::setString("sound", "on");
+        engine::PreferenceStore::setString("music", "");
+        engine::PreferenceStore::setString("sound", "on");
         makeService();
-        QCOMPARE(Configuration::GetMusic(), QString());
-        QCOMPARE(Configuration::GetSound(), QStringLiteral("on"));
+        QCOMPARE(core::Configuration::getMusic(), QString());
+        QCOMPARE(core::Configuration::getSound(), QStringLiteral("on"));
     }
 
     void soundOffMakesNoSourceAndLoadsNothing() {
-        AudioManager* audio = makeService();
-        PreferenceStore::setString("sound", "");
-        audio->PlayWinSound();
-        audio->ButtonClick();
-        audio->PlaySlotReelSpin();
+        core::AudioManager* audio = makeService();
+        engine::PreferenceStore::setString("sound", "");
+        audio->playWinSound();
+        audio->buttonClick();
+        audio->playSlotReelSpin();
         GameTime::stepFrames(2);
         QVERIFY(audio->effectAudioSources().empty());
         QVERIFY(m_backend.callsNamed("load").isEmpty());
     }
 
     void backgroundFollowsMusic() {
-        AudioManager* audio = makeService();
-        PreferenceStore::setString("music", "");
-        audio->PlayBackgroundAudio();
+        core::AudioManager* audio = makeService();
+        engine::PreferenceStore::setString("music", "");
+        audio->playBackgroundAudio();
         GameTime::stepFrames(2);
         QVERIFY(m_backend.playing().isEmpty());
 
-        PreferenceStore::setString("music", "on");
-        audio->PlayBackgroundAudio();
+        engine::PreferenceStore::setString("music", "on");
+        audio->playBackgroundAudio();
         GameTime::stepFrames(2);
         QCOMPARE(m_backend.playing(), QStringList{Background});
         QVERIFY(audio->bgAudioSource->loop());
-        audio->SetBackgroundVolume(0.25f);
+        audio->setBackgroundVolume(0.25f);
         QCOMPARE(audio->bgAudioSource->volume(), 0.25f);
-        audio->StopBackgroundAudio();
+        audio->stopBackgroundAudio();
         QVERIFY(m_backend.playing().isEmpty());
     }
 
     void reelSpinNeedsMusicToo() {
-        AudioManager* audio = makeService();
-        PreferenceStore::setString("music", "");
-        audio->PlaySlotReelSpin();
+        core::AudioManager* audio = makeService();
+        engine::PreferenceStore::setString("music", "");
+        audio->playSlotReelSpin();
         GameTime::stepFrames(2);
         QVERIFY(m_backend.playing().isEmpty());
         QVERIFY(audio->effectAudioSources().empty());
-        PreferenceStore::setString("music", "on");
-        audio->PlaySlotReelSpin();
+        engine::PreferenceStore::setString("music", "on");
+        audio->playSlotReelSpin();
         GameTime::stepFrames(2);
         QCOMPARE(m_backend.playing(), QStringList{Reel});
     }
 
     void elevenOverlappingEffectsMakeElevenSources() {
-        AudioManager* audio = makeService();
+        core::AudioManager* audio = makeService();
         for (int i = 0; i < 11; ++i)
-            audio->PlayWinSound();
+            audio->playWinSound();
         GameTime::stepFrames(2);
         QCOMPARE(audio->effectAudioSources().size(), std::size_t(11));
         QCOMPARE(m_backend.playing().size(), 11);
@@ -108,134 +108,134 @@ private slots:
 
         // Once they have ended, the next effects reuse the idle sources.
         m_backend.finish(Win);
-        audio->PlayLoseSound();
-        audio->PlayCoinDrop();
+        audio->playLoseSound();
+        audio->playCoinDrop();
         GameTime::stepFrames(2);
         QCOMPARE(audio->effectAudioSources().size(), std::size_t(11));
         QCOMPARE(m_backend.playing().size(), 2);
-        audio->SetEffectVolume(0.5f);
+        audio->setEffectVolume(0.5f);
         for (const auto& source : audio->effectAudioSources())
             QCOMPARE(source->volume(), 0.5f);
     }
 
     void clipsLoadOncePerRun() {
-        AudioManager* audio = makeService();
-        audio->PlayWinSound();
+        core::AudioManager* audio = makeService();
+        audio->playWinSound();
         GameTime::stepFrames(2);
         m_backend.finish(Win);
-        audio->PlayWinSound();
+        audio->playWinSound();
         // A cached clip plays at once.
         QCOMPARE(m_backend.playing(), QStringList{Win});
         GameTime::stepFrames(2);
         QCOMPARE(m_backend.callsNamed("load").size(), 1);
-        QVERIFY(AudioUtil::audioClipCache().contains(Win));
+        QVERIFY(core::AudioUtil::audioClipCache().contains(Win));
     }
 
     void failedLoadIsLoggedAndRetried() {
-        AudioManager* audio = makeService();
+        core::AudioManager* audio = makeService();
         m_backend.failLoad(Win, "file not found");
         LogCapture log;
-        audio->PlayWinSound();
+        audio->playWinSound();
         GameTime::stepFrames(2);
         QVERIFY(m_backend.playing().isEmpty());
         QVERIFY(log.contains("Error loading audio file::/Audio/win.mp3 ERROR : file not found"));
-        QVERIFY(!AudioUtil::audioClipCache().contains(Win));
+        QVERIFY(!core::AudioUtil::audioClipCache().contains(Win));
 
         m_backend.failLoad(Win, {});
-        audio->PlayWinSound();
+        audio->playWinSound();
         GameTime::stepFrames(2);
         QCOMPARE(m_backend.playing(), QStringList{Win});
         QCOMPARE(m_backend.callsNamed("load").size(), 2);
     }
 
     void stopEffectStopsWhatPlayedSinceTheLastStop() {
-        AudioManager* audio = makeService();
-        PreferenceStore::setString("music", "on");
-        audio->PlayBackgroundAudio();
-        audio->PlayWinSound();
-        audio->PlayTickingSound();
+        core::AudioManager* audio = makeService();
+        engine::PreferenceStore::setString("music", "on");
+        audio->playBackgroundAudio();
+        audio->playWinSound();
+        audio->playTickingSound();
         GameTime::stepFrames(2);
         QCOMPARE(m_backend.playing().size(), 3);
-        AudioManager::StopAudio();
+        core::AudioManager::stopAudio();
         QCOMPARE(m_backend.playing(), QStringList{Background});
     }
 
     void stopAllAudioRestartsTheBackground() {
-        AudioManager* audio = makeService();
-        audio->PlayBackgroundAudio();
-        audio->PlayWinSound();
+        core::AudioManager* audio = makeService();
+        audio->playBackgroundAudio();
+        audio->playWinSound();
         GameTime::stepFrames(2);
-        AudioUtil::StopAllAudio();
+        core::AudioUtil::stopAllAudio();
         QCOMPARE(m_backend.playing(), QStringList{Background});
     }
 
     void takeOffSourceIsNoted() {
-        AudioManager* audio = makeService();
-        audio->PlaneTakeOff();
+        core::AudioManager* audio = makeService();
+        audio->planeTakeOff();
         GameTime::stepFrames(2);
-        QVERIFY(audio->planetakeof);
-        QCOMPARE(audio->planetakeof->clip().path(), QStringLiteral(":/Audio/plane-takeoff.wav"));
+        QVERIFY(audio->planeTakeOffSource);
+        QCOMPARE(audio->planeTakeOffSource->clip().path(), QStringLiteral(":/Audio/plane-takeoff.wav"));
     }
 
     void keptAcrossScenesAndSingle() {
         m_engine->scenes().registerScene("Next", [] {
-            GameObject* second = GameObject::create("AudioManager (scene copy)");
-            second->addComponent<AudioManager>();
+            engine::GameObject* second = engine::GameObject::create("AudioManager (scene copy)");
+            second->addComponent<core::AudioManager>();
         });
-        AudioManager* audio = makeService();
+        core::AudioManager* audio = makeService();
         m_engine->scenes().loadSceneAsync("Next");
         GameTime::stepFrames(3);
-        QCOMPARE(AudioManager::Instance(), audio);
+        QCOMPARE(core::AudioManager::instance(), audio);
         QVERIFY(!m_engine->find("AudioManager (scene copy)"));
     }
 
     void poolHandsOutIdleCopies() {
-        GameObject* holder = GameObject::create("Pool");
-        GameObject* templateObject = GameObject::create("Voice", holder);
-        auto* voice = templateObject->addComponent<AudioSource>();
+        engine::GameObject* holder = engine::GameObject::create("Pool");
+        engine::GameObject* templateObject = engine::GameObject::create("Voice", holder);
+        auto* voice = templateObject->addComponent<engine::AudioSource>();
         templateObject->setActive(false);
         holder->setActive(false);
-        auto* pool = holder->addComponent<AudioSourcePool>();
+        auto* pool = holder->addComponent<core::AudioSourcePool>();
         pool->audioSourcePrefab = voice;
         pool->initialPoolSize = 2;
         holder->setActive(true);
         QCOMPARE(pool->audioSourcePool().size(), std::size_t(2));
         QVERIFY(!pool->audioSourcePool()[0]->gameObject()->activeSelf());
 
-        AudioSource* first = pool->GetAvailableAudioSource();
+        engine::AudioSource* first = pool->getAvailableAudioSource();
         QVERIFY(first->gameObject()->activeSelf());
-        QCOMPARE(pool->GetAvailableAudioSource(), first);
+        QCOMPARE(pool->getAvailableAudioSource(), first);
 
         // A playing source is not handed out; when all play, the pool grows.
-        AudioUtil::clearCache();
-        const Task<AudioClip> load = AudioClip::load("Audio/win.mp3");
+        core::AudioUtil::clearCache();
+        const engine::Task<engine::AudioClip> load = engine::AudioClip::load("Audio/win.mp3");
         GameTime::stepFrames(1);
         first->setClip(load.result());
         first->play();
-        AudioSource* second = pool->GetAvailableAudioSource();
+        engine::AudioSource* second = pool->getAvailableAudioSource();
         QVERIFY(second != first);
         second->setClip(load.result());
         second->play();
-        AudioSource* third = pool->GetAvailableAudioSource();
+        engine::AudioSource* third = pool->getAvailableAudioSource();
         QCOMPARE(pool->audioSourcePool().size(), std::size_t(3));
         QVERIFY(third != first && third != second);
-        pool->ReturnAudioSource(first);
+        pool->returnAudioSource(first);
         QVERIFY(!first->isPlaying());
         QVERIFY(!first->gameObject()->activeSelf());
     }
 
 private:
-    AudioManager* makeService() {
-        GameObject* object = GameObject::create("AudioManager");
-        GameObject* bg = GameObject::create("Background", object);
-        auto* source = bg->addComponent<AudioSource>();
-        auto* audio = object->addComponent<AudioManager>();
+    core::AudioManager* makeService() {
+        engine::GameObject* object = engine::GameObject::create("AudioManager");
+        engine::GameObject* bg = engine::GameObject::create("Background", object);
+        auto* source = bg->addComponent<engine::AudioSource>();
+        auto* audio = object->addComponent<core::AudioManager>();
         audio->bgAudioSource = source;
         return audio;
     }
 
-    RecordingAudioBackend m_backend;
-    std::unique_ptr<Engine> m_engine;
+    engine::RecordingAudioBackend m_backend;
+    std::unique_ptr<engine::Engine> m_engine;
 };
 
 QTEST_GUILESS_MAIN(TestAudioManager)

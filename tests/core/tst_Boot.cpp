@@ -2,16 +2,16 @@
 #include "ContentHost.h"
 #include "LogCapture.h"
 #include "PeerProcess.h"
-#include "core/BootScene.h"
-#include "core/ContentSystem.h"
-#include "core/LoadingManager.h"
-#include "engine/ContentCache.h"
-#include "engine/Engine.h"
-#include "engine/PreferenceStore.h"
-#include "engine/RecordingPlatform.h"
-#include "engine/SceneManager.h"
-#include "engine/Slider.h"
-#include "engine/Text.h"
+#include "core/boot/BootScene.h"
+#include "core/boot/ContentSystem.h"
+#include "core/boot/LoadingManager.h"
+#include "engine/content/ContentCache.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/RecordingPlatform.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "support/GameTime.h"
 
 #include <QRegularExpression>
@@ -65,7 +65,7 @@ private:
 class TestBoot : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         if (BuiltContent::catalog().isEmpty())
             QSKIP("the built content (CLIENT_BINARY_DIR/content/host) is there when run by CTest");
@@ -73,18 +73,18 @@ private slots:
     }
 
     void init() {
-        PreferenceStore::deleteAll();
-        Platform::install(&m_platform);
+        engine::PreferenceStore::deleteAll();
+        engine::Platform::install(&m_platform);
         m_platform.clearCalls();
         m_content.open(m_peer);
-        SceneManager& scenes = m_content.engine->scenes();
-        scenes.registerScene(BootScene::name(), BootScene::Build);
+        engine::SceneManager& scenes = m_content.engine->scenes();
+        scenes.registerScene(core::BootScene::name(), core::BootScene::build);
         m_missingScene.clear();
     }
 
     void cleanup() {
         m_content.close();
-        Platform::install(nullptr);
+        engine::Platform::install(nullptr);
     }
 
     void progressText_data() {
@@ -102,40 +102,40 @@ private slots:
     void progressText() {
         QFETCH(double, fraction);
         QFETCH(QString, text);
-        QCOMPARE(LoadingManager::DownloadingText(fraction), text);
+        QCOMPARE(core::LoadingManager::downloadingText(fraction), text);
     }
 
     void turnsTheScreenToLandscape() {
-        m_platform.setOrientation(Platform::Orientation::Portrait);
+        m_platform.setOrientation(engine::Platform::Orientation::Portrait);
         openBoot();
-        QCOMPARE(m_platform.orientation(), Platform::Orientation::LandscapeLeft);
+        QCOMPARE(m_platform.orientation(), engine::Platform::Orientation::LandscapeLeft);
     }
 
     void cachedGroupWithStoredIdOpensHomeAfterTheBarsDuration() {
         downloadGroup();
         const size_t requestsBefore = m_peer.httpRecords().size();
-        PreferenceStore::setString("id", "1001");
+        engine::PreferenceStore::setString("id", "1001");
         LogCapture log;
-        LoadingManager* boot = openBoot();
-        Ref<Slider> bar = boot->slider;
-        Ref<GameObject> panel = boot->panel;
+        core::LoadingManager* boot = openBoot();
+        engine::Ref<engine::Slider> bar = boot->slider;
+        engine::Ref<engine::GameObject> panel = boot->panel;
         float lastBarValue = -1.0f;
         bool panelShown = false;
-        const int hook = m_content.engine->addFrameHook(FramePhase::AfterLateUpdate, [&] {
+        const int hook = m_content.engine->addFrameHook(engine::FramePhase::AfterLateUpdate, [&] {
             if (bar)
                 lastBarValue = bar->value();
             if (panel && panel->activeSelf())
                 panelShown = true;
         });
 
-        QVERIFY(GameTime::stepUntil([] { return Time::time() >= 1.0; }));
+        QVERIFY(GameTime::stepUntil([] { return engine::Time::time() >= 1.0; }));
         QVERIFY2(qAbs(lastBarValue - 0.5f) < 0.02f, qPrintable(QString::number(lastBarValue)));
-        QCOMPARE(activeScene(), BootScene::name());
+        QCOMPARE(activeScene(), core::BootScene::name());
 
         QVERIFY(GameTime::stepUntil([this] { return activeScene() == "HomePage"; }, 5.0));
         m_content.engine->removeFrameHook(hook);
-        QVERIFY2(Time::time() >= 2.0 && Time::time() < 2.0 + 3 * GameTime::Frame,
-                 qPrintable(QString::number(Time::time())));
+        QVERIFY2(engine::Time::time() >= 2.0 && engine::Time::time() < 2.0 + 3 * GameTime::Frame,
+                 qPrintable(QString::number(engine::Time::time())));
         QCOMPARE(lastBarValue, 1.0f);
         QVERIFY(log.contains("Asset is in Cache !"));
         QVERIFY(log.contains("Group Login-Home is already cached, loading directly."));
@@ -154,12 +154,12 @@ private slots:
                          {"contentType", "application/octet-stream"},
                          {"chunked", true}});
         LogCapture log;
-        LoadingManager* boot = openBoot();
-        Ref<Text> label = boot->progressText;
-        Ref<GameObject> panel = boot->panel;
+        core::LoadingManager* boot = openBoot();
+        engine::Ref<engine::Text> label = boot->progressText;
+        engine::Ref<engine::GameObject> panel = boot->panel;
         QStringList shown;
         bool panelShown = false;
-        const int hook = m_content.engine->addFrameHook(FramePhase::AfterLateUpdate, [&] {
+        const int hook = m_content.engine->addFrameHook(engine::FramePhase::AfterLateUpdate, [&] {
             if (label && !label->text().isEmpty() && (shown.isEmpty() || shown.last() != label->text()))
                 shown << label->text();
             if (panel && panel->activeSelf())
@@ -193,7 +193,7 @@ private slots:
     }
 
     void storedIdOpensHomeAfterADownload() {
-        PreferenceStore::setString("id", "1001");
+        engine::PreferenceStore::setString("id", "1001");
         LogCapture log;
         openBoot();
         QVERIFY(GameTime::stepUntil([&] { return log.contains("Asset is NOT in Cache !"); }));
@@ -203,7 +203,7 @@ private slots:
     // The group can land between the two size queries (another download finished it); a signed-in user
     // still goes home.
     void groupCachedBetweenTheSizeQueriesKeepsTheSignedInUserHome() {
-        PreferenceStore::setString("id", "1001");
+        engine::PreferenceStore::setString("id", "1001");
         LogCapture log;
         const QString bundles = m_content.cacheDir->filePath("bundles");
         LogHook placeBundle([bundles](const QString& line) {
@@ -216,22 +216,22 @@ private slots:
         });
         openBoot();
         QVERIFY(GameTime::stepUntil([&] { return log.contains("Login-Home is already downloaded."); }));
-        QVERIFY(GameTime::stepUntil([this] { return activeScene() != BootScene::name(); }, 1.0));
+        QVERIFY(GameTime::stepUntil([this] { return activeScene() != core::BootScene::name(); }, 1.0));
         QCOMPARE(activeScene(), QString("HomePage"));
     }
 
     void finishFromAFullBarShowsHundredForAFifthOfASecond() {
         m_content.cache->setLocalContent(true);
         LogCapture log;
-        LoadingManager* boot = openBoot();
+        core::LoadingManager* boot = openBoot();
         boot->progressBar->setValue(1.0f);
-        Ref<Text> label = boot->progressText;
+        engine::Ref<engine::Text> label = boot->progressText;
         QStringList shown;
         double firstShown = -1.0;
-        const int hook = m_content.engine->addFrameHook(FramePhase::AfterLateUpdate, [&] {
+        const int hook = m_content.engine->addFrameHook(engine::FramePhase::AfterLateUpdate, [&] {
             if (label && !label->text().isEmpty()) {
                 if (firstShown < 0)
-                    firstShown = Time::time();
+                    firstShown = engine::Time::time();
                 shown << label->text();
             }
         });
@@ -241,7 +241,7 @@ private slots:
         QVERIFY(!shown.isEmpty());
         for (const QString& text : shown)
             QCOMPARE(text, QString("Downloading.. 100%"));
-        const double heldFor = Time::time() - firstShown;
+        const double heldFor = engine::Time::time() - firstShown;
         QVERIFY2(heldFor >= 0.2 - 1e-6 && heldFor < 0.2 + 2 * GameTime::Frame,
                  qPrintable(QString::number(heldFor)));
         // Nothing was asked of the content host.
@@ -268,25 +268,25 @@ private slots:
             m_peer.setReply("GET", failingPath, {{"status", 404}, {"text", "missing"}});
         }
         if (signedIn)
-            PreferenceStore::setString("id", "1001");
+            engine::PreferenceStore::setString("id", "1001");
         LogCapture log;
         openBoot();
         QVERIFY(GameTime::stepUntil([&] { return log.contains(logLine); }, 10.0));
         GameTime::stepSeconds(3.0);
-        QCOMPARE(activeScene(), BootScene::name());
+        QCOMPARE(activeScene(), core::BootScene::name());
     }
 
 private:
     // Opens the boot scene over stand-ins for the scenes it can open (all but m_missingScene).
-    LoadingManager* openBoot() {
+    core::LoadingManager* openBoot() {
         for (const QString key : {"HomePage", "LoginRegister"})
             if (key != m_missingScene)
                 m_content.engine->scenes().registerDownloadableScene(
-                    key, [key] { GameObject::create(key + " stand-in"); });
-        m_content.engine->scenes().loadSceneAsync(BootScene::name());
+                    key, [key] { engine::GameObject::create(key + " stand-in"); });
+        m_content.engine->scenes().loadSceneAsync(core::BootScene::name());
         GameTime::stepFrames(1);
-        GameObject* controller = m_content.engine->find("LoadingManager");
-        return controller ? controller->getComponent<LoadingManager>() : nullptr;
+        engine::GameObject* controller = m_content.engine->find("LoadingManager");
+        return controller ? controller->getComponent<core::LoadingManager>() : nullptr;
     }
 
     QString activeScene() const { return m_content.engine->scenes().activeScene().name; }
@@ -305,7 +305,7 @@ private:
 
     PeerProcess m_peer;
     QString m_missingScene;
-    RecordingPlatform m_platform;
+    engine::RecordingPlatform m_platform;
     ContentHost m_content;
 };
 

@@ -1,8 +1,8 @@
 #include "LogCapture.h"
-#include "core/CommonUtil.h"
-#include "core/DeploymentSettings.h"
-#include "engine/PreferenceStore.h"
-#include "engine/RecordingPlatform.h"
+#include "core/config/DeploymentSettings.h"
+#include "core/ui/CommonUtil.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/RecordingPlatform.h"
 
 #include <QTest>
 #include <QUrl>
@@ -11,17 +11,17 @@
 class TestCommonUtil : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
-        Platform::install(&m_platform);
-        DeploymentSettings settings;
+        engine::Platform::install(&m_platform);
+        core::DeploymentSettings settings;
         settings.adminHost = "https://admin.example/";
-        DeploymentSettings::setCurrent(settings);
+        core::DeploymentSettings::setCurrent(settings);
     }
-    void cleanupTestCase() { Platform::install(nullptr); }
+    void cleanupTestCase() { engine::Platform::install(nullptr); }
     void init() {
         m_platform.clearCalls();
-        PreferenceStore::deleteAll();
+        engine::PreferenceStore::deleteAll();
     }
 
     void formattedWallet_data() {
@@ -88,23 +88,23 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, expected);
         if (!stored.isEmpty())
-            PreferenceStore::setString("wallet", stored);
-        QCOMPARE(CommonUtil::GetFormattedWallet(argument), expected);
+            engine::PreferenceStore::setString("wallet", stored);
+        QCOMPARE(core::CommonUtil::getFormattedWallet(argument), expected);
     }
 
     void toastsLastThreeSeconds() {
-        CommonUtil::ShowToast("Coming Soon");
-        CommonUtil::ShowToastDebug("debug");
-        const QList<RecordingPlatform::Call> toasts = m_platform.callsNamed("showToast");
+        core::CommonUtil::showToast("Coming Soon");
+        core::CommonUtil::showToastDebug("debug");
+        const QList<engine::RecordingPlatform::Call> toasts = m_platform.callsNamed("showToast");
         QCOMPARE(toasts.size(), 2);
         QCOMPARE(toasts[0].args, (QVariantList{"Coming Soon", 3.0}));
         QCOMPARE(toasts[1].args, (QVariantList{"debug", 3.0}));
     }
 
     void legalPagesOpenOnTheAdminHost() {
-        CommonUtil::OpenTandC();
-        CommonUtil::OpenPrivacyPolicy();
-        const QList<RecordingPlatform::Call> opened = m_platform.callsNamed("openUrl");
+        core::CommonUtil::openTandC();
+        core::CommonUtil::openPrivacyPolicy();
+        const QList<engine::RecordingPlatform::Call> opened = m_platform.callsNamed("openUrl");
         QCOMPARE(opened.size(), 2);
         QCOMPARE(opened[0].args[0].toUrl(), QUrl("https://admin.example/terms-conditions"));
         QCOMPARE(opened[1].args[0].toUrl(), QUrl("https://admin.example/privacy-policy"));
@@ -112,14 +112,14 @@ private slots:
 
     void logPrefixes() {
         LogCapture log;
-        CommonUtil::CheckLog("a");
-        CommonUtil::ValueLog("b");
-        CommonUtil::LogError("c");
+        core::CommonUtil::checkLog("a");
+        core::CommonUtil::valueLog("b");
+        core::CommonUtil::logError("c");
         QCOMPARE(log.all(), (QStringList{"RES_Check a", "RES_Value b", "RES_Error c"}));
     }
 
 private:
-    RecordingPlatform m_platform;
+    engine::RecordingPlatform m_platform;
 };
 
 QTEST_GUILESS_MAIN(TestCommonUtil)

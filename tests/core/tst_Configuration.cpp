@@ -1,6 +1,6 @@
-#include "core/Configuration.h"
-#include "core/DeploymentSettings.h"
-#include "engine/PreferenceStore.h"
+#include "core/config/Configuration.h"
+#include "core/config/DeploymentSettings.h"
+#include "engine/platform/PreferenceStore.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,49 +15,49 @@ struct Getter {
 
 // Every stored-settings getter with the key it must read.
 const Getter Getters[] = {
-    {"GetId", &Configuration::GetId, "id"},
-    {"GetToken", &Configuration::GetToken, "token"},
-    {"GetName", &Configuration::GetName, "name"},
-    {"GetProfilePic", &Configuration::GetProfilePic, "profile_pic"},
-    {"GetWallet", &Configuration::GetWallet, "wallet"},
-    {"GetBonus", &Configuration::GetBonus, "bonus"},
-    {"GetWinning", &Configuration::GetWinning, "winning"},
-    {"GetUnutilized", &Configuration::GetUnutilized, "unutilized"},
-    {"GetSound", &Configuration::GetSound, "sound"},
-    {"GetMusic", &Configuration::GetMusic, "music"},
-    {"GetMobile", &Configuration::GetMobile, "mobile"},
-    {"getmobile", &Configuration::getmobile, "mobile"},
-    {"getemail", &Configuration::getemail, "email"},
-    {"getFCMToken", &Configuration::getFCMToken, "FCMToken"},
-    {"getdollar", &Configuration::getdollar, "getdollar"},
-    {"GetAdharPic", &Configuration::GetAdharPic, "adhar_pic"},
-    {"GetPanPic", &Configuration::GetPanPic, "pan_pic"},
-    {"GetAddCash", &Configuration::GetAddCash, "addcash"},
-    {"GetWithdraw", &Configuration::GetWithdraw, "withdraw"},
-    {"GetTournament_ID", &Configuration::GetTournament_ID, "m_id"},
-    {"GetTableID", &Configuration::GetTableID, "table_id"},
-    {"getcreate", &Configuration::getcreate, "create"},
-    {"getjoin", &Configuration::getjoin, "join"},
-    {"GetRoomCode", &Configuration::GetRoomCode, "room_code"},
-    {"getsevenupdownid", &Configuration::getsevenupdownid, "sevenupdownid"},
-    {"getabid", &Configuration::getabid, "abid"},
-    {"getbacid", &Configuration::getbacid, "bacid"},
-    {"gethntid", &Configuration::gethntid, "htid"},
-    {"getrbid", &Configuration::getrbid, "rbid"},
-    {"getjptid", &Configuration::getjptid, "jptid"},
-    {"getcpid", &Configuration::getcpid, "cpid"},
-    {"getjmid", &Configuration::getjmid, "jmid"},
-    {"Getpointplayer", &Configuration::Getpointplayer, "Getpointplayer"},
-    {"Getpointboot", &Configuration::Getpointboot, "Getpointboot"},
-    {"Getpoolplayer", &Configuration::Getpoolplayer, "Getpoolplayer"},
-    {"Getpoolboot", &Configuration::Getpoolboot, "Getpoolboot"},
-    {"Getpooltableid", &Configuration::Getpooltableid, "Getpooltableid"},
-    {"Getdealplayer", &Configuration::Getdealplayer, "Getdealplayer"},
-    {"Getdealid", &Configuration::Getdealid, "Getdealid"},
-    {"Getdealboot", &Configuration::Getdealboot, "Getdealboot"},
-    {"Gettpboot", &Configuration::Gettpboot, "Gettpboot"},
-    {"getbankfilledornot", &Configuration::getbankfilledornot, "getbankfilledornot"},
-    {"getcryptofilledornot", &Configuration::getcryptofilledornot, "getcryptofilledornot"},
+    {"GetId", &core::Configuration::getId, "id"},
+    {"GetToken", &core::Configuration::getToken, "token"},
+    {"GetName", &core::Configuration::getName, "name"},
+    {"GetProfilePic", &core::Configuration::getProfilePic, "profile_pic"},
+    {"GetWallet", &core::Configuration::getWallet, "wallet"},
+    {"GetBonus", &core::Configuration::getBonus, "bonus"},
+    {"GetWinning", &core::Configuration::getWinning, "winning"},
+    {"GetUnutilized", &core::Configuration::getUnutilized, "unutilized"},
+    {"GetSound", &core::Configuration::getSound, "sound"},
+    {"GetMusic", &core::Configuration::getMusic, "music"},
+    {"GetMobile", &core::Configuration::getMobile, "mobile"},
+    {"getmobile", &core::Configuration::getmobile, "mobile"},
+    {"getemail", &core::Configuration::getemail, "email"},
+    {"getFCMToken", &core::Configuration::getFCMToken, "FCMToken"},
+    {"getdollar", &core::Configuration::getdollar, "getdollar"},
+    {"GetAdharPic", &core::Configuration::getAdharPic, "adhar_pic"},
+    {"GetPanPic", &core::Configuration::getPanPic, "pan_pic"},
+    {"GetAddCash", &core::Configuration::getAddCash, "addcash"},
+    {"GetWithdraw", &core::Configuration::getWithdraw, "withdraw"},
+    {"GetTournament_ID", &core::Configuration::getTournamentID, "m_id"},
+    {"GetTableID", &core::Configuration::getTableID, "table_id"},
+    {"getcreate", &core::Configuration::getcreate, "create"},
+    {"getjoin", &core::Configuration::getjoin, "join"},
+    {"GetRoomCode", &core::Configuration::getRoomCode, "room_code"},
+    {"getsevenupdownid", &core::Configuration::getsevenupdownid, "sevenupdownid"},
+    {"getabid", &core::Configuration::getabid, "abid"},
+    {"getbacid", &core::Configuration::getbacid, "bacid"},
+    {"gethntid", &core::Configuration::gethntid, "htid"},
+    {"getrbid", &core::Configuration::getrbid, "rbid"},
+    {"getjptid", &core::Configuration::getjptid, "jptid"},
+    {"getcpid", &core::Configuration::getcpid, "cpid"},
+    {"getjmid", &core::Configuration::getjmid, "jmid"},
+    {"Getpointplayer", &core::Configuration::getpointplayer, "Getpointplayer"},
+    {"Getpointboot", &core::Configuration::getpointboot, "Getpointboot"},
+    {"Getpoolplayer", &core::Configuration::getpoolplayer, "Getpoolplayer"},
+    {"Getpoolboot", &core::Configuration::getpoolboot, "Getpoolboot"},
+    {"Getpooltableid", &core::Configuration::getpooltableid, "Getpooltableid"},
+    {"Getdealplayer", &core::Configuration::getdealplayer, "Getdealplayer"},
+    {"Getdealid", &core::Configuration::getdealid, "Getdealid"},
+    {"Getdealboot", &core::Configuration::getdealboot, "Getdealboot"},
+    {"Gettpboot", &core::Configuration::gettpboot, "Gettpboot"},
+    {"getbankfilledornot", &core::Configuration::getbankfilledornot, "getbankfilledornot"},
+    {"getcryptofilledornot", &core::Configuration::getcryptofilledornot, "getcryptofilledornot"},
 };
 
 } // namespace
@@ -66,8 +66,8 @@ const Getter Getters[] = {
 class TestConfiguration : public QObject {
     Q_OBJECT
 
-private slots:
-    void init() { PreferenceStore::deleteAll(); }
+private Q_SLOTS:
+    void init() { engine::PreferenceStore::deleteAll(); }
 
     void getterReadsItsOwnKey_data() {
         QTest::addColumn<int>("index");
@@ -82,15 +82,15 @@ private slots:
         // Absent: empty text, even while every other key holds something.
         for (const Getter& other : Getters)
             if (QLatin1String(other.key) != key)
-                PreferenceStore::setString(QString::fromLatin1(other.key), QStringLiteral("other"));
+                engine::PreferenceStore::setString(QString::fromLatin1(other.key), QStringLiteral("other"));
         QCOMPARE(getter.read(), QString());
 
         // Stored: the text exactly as written, untrimmed.
         const QString value = QStringLiteral("  12.50 \u20b9 ");
-        PreferenceStore::setString(key, value);
+        engine::PreferenceStore::setString(key, value);
         QCOMPARE(getter.read(), value);
 
-        PreferenceStore::deleteKey(key);
+        engine::PreferenceStore::deleteKey(key);
         QCOMPARE(getter.read(), QString());
     }
 
@@ -100,19 +100,19 @@ private slots:
     }
 
     void bothMobileGettersReadTheSameKey() {
-        PreferenceStore::setString("mobile", "9876543210");
-        QCOMPARE(Configuration::GetMobile(), Configuration::getmobile());
-        QCOMPARE(Configuration::getmobile(), QStringLiteral("9876543210"));
-        PreferenceStore::setString("mobile", "");
-        QCOMPARE(Configuration::GetMobile(), Configuration::getmobile());
+        engine::PreferenceStore::setString("mobile", "9876543210");
+        QCOMPARE(core::Configuration::getMobile(), core::Configuration::getmobile());
+        QCOMPARE(core::Configuration::getmobile(), QStringLiteral("9876543210"));
+        engine::PreferenceStore::setString("mobile", "");
+        QCOMPARE(core::Configuration::getMobile(), core::Configuration::getmobile());
     }
 
     void erasingTheStoreEmptiesMusicAndSound() {
-        PreferenceStore::setString("music", "on");
-        PreferenceStore::setString("sound", "on");
-        PreferenceStore::deleteAll();
-        QCOMPARE(Configuration::GetMusic(), QString());
-        QCOMPARE(Configuration::GetSound(), QString());
+        engine::PreferenceStore::setString("music", "on");
+        engine::PreferenceStore::setString("sound", "on");
+        engine::PreferenceStore::deleteAll();
+        QCOMPARE(core::Configuration::getMusic(), QString());
+        QCOMPARE(core::Configuration::getSound(), QString());
     }
 
     void deploymentSettingsComeFromTheFile() {
@@ -134,7 +134,7 @@ private slots:
                        "sign_up_otp_id=654321\n"
                        "chat_channel_url=https://chat.example/service\n");
         }
-        const DeploymentSettings s = DeploymentSettings::fromFile(path);
+        const core::DeploymentSettings s = core::DeploymentSettings::fromFile(path);
         QCOMPARE(s.adminHost, QStringLiteral("https://admin.example/"));
         QCOMPARE(s.socketHost, QStringLiteral("https://socket.example"));
         QCOMPARE(s.apiToken, QString(128, u'f'));
@@ -144,16 +144,16 @@ private slots:
         QCOMPARE(s.signUpOtpId, QStringLiteral("654321"));
         QCOMPARE(s.chatChannelUrl, QStringLiteral("https://chat.example/service"));
 
-        DeploymentSettings::setCurrent(s);
-        QCOMPARE(Configuration::BaseUrl(), QStringLiteral("https://admin.example/"));
-        QCOMPARE(Configuration::Website(), Configuration::BaseUrl());
-        QCOMPARE(Configuration::BaseSocketUrl(), QStringLiteral("https://socket.example"));
-        QCOMPARE(Configuration::TokenLoginHeader(), QString(128, u'f'));
+        core::DeploymentSettings::setCurrent(s);
+        QCOMPARE(core::Configuration::baseUrl(), QStringLiteral("https://admin.example/"));
+        QCOMPARE(core::Configuration::website(), core::Configuration::baseUrl());
+        QCOMPARE(core::Configuration::baseSocketUrl(), QStringLiteral("https://socket.example"));
+        QCOMPARE(core::Configuration::tokenLoginHeader(), QString(128, u'f'));
     }
 
     void missingDeploymentKeysStayEmpty() {
         QTemporaryDir dir;
-        const DeploymentSettings s = DeploymentSettings::fromFile(dir.filePath("absent.ini"));
+        const core::DeploymentSettings s = core::DeploymentSettings::fromFile(dir.filePath("absent.ini"));
         QVERIFY(s.adminHost.isEmpty());
         QVERIFY(s.socketHost.isEmpty());
         QVERIFY(s.apiToken.isEmpty());

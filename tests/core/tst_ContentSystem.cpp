@@ -2,11 +2,11 @@
 #include "ContentHost.h"
 #include "LogCapture.h"
 #include "PeerProcess.h"
-#include "core/AddressableUpdater.h"
-#include "core/ContentSystem.h"
-#include "engine/ContentCache.h"
-#include "engine/Engine.h"
-#include "engine/SceneManager.h"
+#include "core/boot/AddressableUpdater.h"
+#include "core/boot/ContentSystem.h"
+#include "engine/content/ContentCache.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneManager.h"
 #include "support/GameTime.h"
 
 #include <QFile>
@@ -20,7 +20,7 @@
 class TestContentSystem : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         if (BuiltContent::catalog().isEmpty())
             QSKIP("the built content (CLIENT_BINARY_DIR/content/host) is there when run by CTest");
@@ -29,10 +29,10 @@ private slots:
 
     void init() {
         m_content.open(m_peer);
-        m_content.engine->scenes().registerDownloadableScene("HomePage",
-                                                             [] { GameObject::create("Home stand-in"); });
-        m_content.engine->scenes().registerDownloadableScene("Unlisted",
-                                                             [] { GameObject::create("Unlisted stand-in"); });
+        m_content.engine->scenes().registerDownloadableScene(
+            "HomePage", [] { engine::GameObject::create("Home stand-in"); });
+        m_content.engine->scenes().registerDownloadableScene(
+            "Unlisted", [] { engine::GameObject::create("Unlisted stand-in"); });
     }
 
     void cleanup() { m_content.close(); }
@@ -56,8 +56,8 @@ private slots:
     }
 
     void uninstalledContentLeavesNoCheck() {
-        ContentSystem::install(nullptr);
-        QVERIFY(!ContentSystem::cache());
+        core::ContentSystem::install(nullptr);
+        QVERIFY(!core::ContentSystem::cache());
         QVERIFY(!load("HomePage")->failed());
     }
 
@@ -80,7 +80,7 @@ private slots:
         if (hostStatus != 200)
             m_peer.setReply("GET", "/content/catalog.json", {{"status", hostStatus}, {"text", "down"}});
         LogCapture log;
-        GameObject::create("Updater")->addComponent<AddressableUpdater>();
+        engine::GameObject::create("Updater")->addComponent<core::AddressableUpdater>();
         QVERIFY(GameTime::stepUntil([this] { return m_peer.httpRecords().size() == 1; }));
         // A second check asked after the updater's: once it is answered, so is the updater's.
         const auto probe = m_content.cache->checkForUpdates();
@@ -91,7 +91,7 @@ private slots:
     }
 
 private:
-    std::shared_ptr<SceneLoadOperation> load(const QString& key) {
+    std::shared_ptr<engine::SceneLoadOperation> load(const QString& key) {
         auto operation = m_content.engine->scenes().loadDownloadableSceneAsync(key);
         GameTime::stepFrames(2);
         return operation;

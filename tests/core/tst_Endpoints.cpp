@@ -1,27 +1,27 @@
-#include "core/Configuration.h"
-#include "core/DeploymentSettings.h"
-#include "core/Endpoints.h"
+#include "core/config/Configuration.h"
+#include "core/config/DeploymentSettings.h"
+#include "core/network/Endpoints.h"
 
 #include <QTest>
 
 namespace {
 
 struct Expected {
-    const Endpoint* endpoint;
+    const core::Endpoint* endpoint;
     const char* name;
     char host; // 'A' admin, 'S' socket
     const char* path;
 };
 
 #define ENTRY(constant, host, path)                                                                          \
-    { &Endpoints::constant, #constant, host, path }
+    { &core::Endpoints::constant, #constant, host, path }
 
 // The catalogue as the screens must send it: case and doubled slashes are part of each address.
 const Expected Catalogue[] = {
     ENTRY(PrivacyAndpolicy, 'A', "/privacy-policy"),
-    ENTRY(TermsAndCondititon, 'A', "/terms-conditions"),
+    ENTRY(TermsAndCondition, 'A', "/terms-conditions"),
     ENTRY(LevelWiseRefer, 'A', "/api/User/reffer_level"),
-    ENTRY(GameNotificcations, 'A', "/api/User/randomBoatUsers"),
+    ENTRY(GameNotifications, 'A', "/api/User/randomBoatUsers"),
     ENTRY(TournamentType, 'S', "/api/rummy-tournament/types"),
     ENTRY(createticket, 'A', "/api/User/createTicket"),
     ENTRY(getticket, 'A', "/api/User/getTickets"),
@@ -38,11 +38,11 @@ const Expected Catalogue[] = {
     ENTRY(purchasehistory, 'A', "/api/User/purchase_history"),
     ENTRY(USDT_Get_QR, 'A', "/api/Plan/get_usdt_qr"),
     ENTRY(CryptoPayment, 'A', "/api/Plan/Place_Order_NowPayment"),
-    ENTRY(paymentviaagnet, 'A', "/api/User/get_payment_method_by_user_id"),
+    ENTRY(paymentViaAgent, 'A', "/api/User/get_payment_method_by_user_id"),
     ENTRY(AgentAddPaymentProof, 'A', "/api/User/addPaymentProof"),
     ENTRY(AviatorMyHistory, 'A', "/api/User/aviator_myHistory"),
-    ENTRY(CarRoulletGameHistory, 'A', "/api/User/wallet_history_car_roulette"),
-    ENTRY(AnimalRoulletGameHistory, 'A', "/api/User/wallet_history_animal_roulette"),
+    ENTRY(CarRouletteGameHistory, 'A', "/api/User/wallet_history_car_roulette"),
+    ENTRY(AnimalRouletteGameHistory, 'A', "/api/User/wallet_history_animal_roulette"),
     ENTRY(JackPotGameHistory, 'A', "/api/User/wallet_history_jackpot"),
     ENTRY(RedAndBlackGameHistory, 'A', "/api/User/wallet_history_red_black"),
     ENTRY(BaccaratGameHistory, 'A', "/api/User/wallet_history_baccarat"),
@@ -57,7 +57,7 @@ const Expected Catalogue[] = {
     ENTRY(Color_PredicationGameHistory, 'A', "/api/User/wallet_history_color_prediction"),
     ENTRY(Rummy_PointGameHistory, 'A', "/api/User/rummy_gamelog_history"),
     ENTRY(JhandiMundaGameHistory, 'A', "/api/User/jhandiMunda_gamelog_history"),
-    ENTRY(PockerGameHistory, 'A', "/api/User/poker_gamelog_history"),
+    ENTRY(PokerGameHistory, 'A', "/api/User/poker_gamelog_history"),
     ENTRY(TeenPattiHistory, 'A', "/api/User/teenpatti_gamelog_history"),
 
     ENTRY(RummyGettablemaster, 'A', "/api/rummy/get_table_master"),
@@ -81,8 +81,8 @@ const Expected Catalogue[] = {
 
     ENTRY(SevenUpDownResult, 'A', "//api/SevenUp/get_result"),
     ENTRY(BaccaratResult, 'A', "//api/baccarat/get_result"),
-    ENTRY(Bacarrat_PutBet, 'A', "//api/Baccarat/place_bet"),
-    ENTRY(JackpotTeenPatiResult, 'A', "//api/jackpot/get_result"),
+    ENTRY(BaccaratPutBet, 'A', "//api/Baccarat/place_bet"),
+    ENTRY(JackpotTeenPattiResult, 'A', "//api/jackpot/get_result"),
     ENTRY(Jackpot_TeenPatti_PutBet, 'A', "//api/jackpot/place_bet"),
 
     ENTRY(RoulettePlaceBet, 'A', "//api/Roulette/place_bet"),
@@ -119,8 +119,8 @@ const Expected Catalogue[] = {
     ENTRY(VCP5mindetails, 'A', "/api/ColorPrediction5Min/get_bet_details"),
 
     ENTRY(AnimalRouletteResult, 'A', "//api/AnimalRoulette/get_result"),
-    ENTRY(AnimalRoulletePutBet, 'A', "//api/AnimalRoulette/place_bet"),
-    ENTRY(JhundiMunda_Prediction_PutBet, 'A', "//api/JhandiMunda/place_bet"),
+    ENTRY(AnimalRoulettePutBet, 'A', "//api/AnimalRoulette/place_bet"),
+    ENTRY(JhandiMundaPredictionPutBet, 'A', "//api/JhandiMunda/place_bet"),
 
     ENTRY(ludoGetLobby, 'A', "/api/LudoOld/get_table_master"),
     ENTRY(ludoGetStatus, 'A', "/api/LudoOld/status"),
@@ -137,12 +137,12 @@ const QString Socket = QStringLiteral("https://socket.example:3000");
 class TestEndpoints : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
-        DeploymentSettings s;
+        core::DeploymentSettings s;
         s.adminHost = Admin;
         s.socketHost = Socket;
-        DeploymentSettings::setCurrent(s);
+        core::DeploymentSettings::setCurrent(s);
     }
 
     void entryMatchesTheCatalogue_data() {
@@ -154,36 +154,37 @@ private slots:
         QFETCH(int, index);
         const Expected& e = Catalogue[index];
         QCOMPARE(QByteArray(e.endpoint->name.data(), qsizetype(e.endpoint->name.size())), QByteArray(e.name));
-        QCOMPARE(e.endpoint->host, e.host == 'A' ? Host::Admin : Host::Socket);
+        QCOMPARE(e.endpoint->host, e.host == 'A' ? core::Host::Admin : core::Host::Socket);
         QCOMPARE(QByteArray(e.endpoint->path.data(), qsizetype(e.endpoint->path.size())), QByteArray(e.path));
 
         // The full address is the host's base and the path unchanged: one "/" between an admin base and
         // its path, and the path's own doubled slashes kept.
         const QString expected =
             e.host == 'A' ? Admin.chopped(1) + QLatin1String(e.path) : Socket + QLatin1String(e.path);
-        QCOMPARE(Configuration::Url(*e.endpoint), expected);
+        QCOMPARE(core::Configuration::url(*e.endpoint), expected);
     }
 
     void doubledSlashesAndCaseSurvive_data() {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("leading double slash")
-            << Configuration::Url(Endpoints::RoulettePlaceBet) << Admin + "/api/Roulette/place_bet";
-        QTest::newRow("inner double slash")
-            << Configuration::Url(Endpoints::AviatorHistory) << Admin + "api//User/aviatorHistory";
-        QTest::newRow("lower-case twin")
-            << Configuration::Url(Endpoints::rouletteresult) << Admin + "/api/roulette/get_result";
+        QTest::newRow("leading double slash") << core::Configuration::url(core::Endpoints::RoulettePlaceBet)
+                                              << Admin + "/api/Roulette/place_bet";
+        QTest::newRow("inner double slash") << core::Configuration::url(core::Endpoints::AviatorHistory)
+                                            << Admin + "api//User/aviatorHistory";
+        QTest::newRow("lower-case twin") << core::Configuration::url(core::Endpoints::rouletteresult)
+                                         << Admin + "/api/roulette/get_result";
         QTest::newRow("Baccarat bet")
-            << Configuration::Url(Endpoints::Bacarrat_PutBet) << Admin + "/api/Baccarat/place_bet";
-        QTest::newRow("baccarat result")
-            << Configuration::Url(Endpoints::BaccaratResult) << Admin + "/api/baccarat/get_result";
-        QTest::newRow("plan lower case") << Configuration::Url(Endpoints::PlanChips) << Admin + "api/plan";
-        QTest::newRow("Plan upper case")
-            << Configuration::Url(Endpoints::UpiGateway) << Admin + "api/Plan/Place_Order_Upi_Gateway";
+            << core::Configuration::url(core::Endpoints::BaccaratPutBet) << Admin + "/api/Baccarat/place_bet";
+        QTest::newRow("baccarat result") << core::Configuration::url(core::Endpoints::BaccaratResult)
+                                         << Admin + "/api/baccarat/get_result";
+        QTest::newRow("plan lower case")
+            << core::Configuration::url(core::Endpoints::PlanChips) << Admin + "api/plan";
+        QTest::newRow("Plan upper case") << core::Configuration::url(core::Endpoints::UpiGateway)
+                                         << Admin + "api/Plan/Place_Order_Upi_Gateway";
         QTest::newRow("literal admin path")
-            << Configuration::AdminUrl("//api/HeadTail/place_bet") << Admin + "/api/HeadTail/place_bet";
-        QTest::newRow("literal socket path")
-            << Configuration::SocketUrl("/api/AnderBahar/place_bet") << Socket + "/api/AnderBahar/place_bet";
+            << core::Configuration::adminUrl("//api/HeadTail/place_bet") << Admin + "/api/HeadTail/place_bet";
+        QTest::newRow("literal socket path") << core::Configuration::socketUrl("/api/AnderBahar/place_bet")
+                                             << Socket + "/api/AnderBahar/place_bet";
     }
     void doubledSlashesAndCaseSurvive() {
         QFETCH(QString, url);
@@ -192,7 +193,7 @@ private slots:
     }
 
     void relativeCryptoPathStaysRelative() {
-        QCOMPARE(QByteArray(Endpoints::Place_Order_NowPayment.data()),
+        QCOMPARE(QByteArray(core::Endpoints::Place_Order_NowPayment.data()),
                  QByteArray("Plan/Place_Order_NowPayment"));
     }
 };

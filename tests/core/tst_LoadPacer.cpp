@@ -1,8 +1,6 @@
-#include "core/LoadPacer.h"
+#include "core/scenes/LoadPacer.h"
 
 #include <QTest>
-
-using namespace Torvik;
 
 namespace {
 
@@ -15,7 +13,7 @@ struct Run {
 
 // Drives the pacer as the loader does, each wait taken in full, with the load's fraction by time.
 Run pace(const std::function<float(double time)>& fraction, int maxSteps = 400) {
-    LoadPacer pacer;
+    core::LoadPacer pacer;
     Run run;
     double lastStep = 0.0;
     for (int i = 0; i < maxSteps && !pacer.finished(fraction(run.time)); ++i) {
@@ -36,7 +34,7 @@ Run pace(const std::function<float(double time)>& fraction, int maxSteps = 400) 
 class TestLoadPacer : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void fastLoadShowsTwentyFiveStepsInAQuarterSecond() {
         const Run run = pace([](double) { return 1.0f; });
         QCOMPARE(run.shown.size(), std::size_t(25));
@@ -45,7 +43,7 @@ private slots:
         QVERIFY(std::is_sorted(run.shown.begin(), run.shown.end()));
         // Past half done, the estimate shortens towards its 0.2 s floor.
         QVERIFY2(run.timeToFull > 0.19 && run.timeToFull < 0.25, qPrintable(QString::number(run.timeToFull)));
-        QCOMPARE(run.estimates.back(), LoadPacer::MinEstimate);
+        QCOMPARE(run.estimates.back(), core::LoadPacer::minEstimate);
     }
 
     void slowLoadLengthensTheEstimateUpToFiveSeconds() {
@@ -57,7 +55,7 @@ private slots:
                                               [](float a, float b) { return b > a; });
         QVERIFY(grown != run.estimates.end());
         QVERIFY(qFuzzyCompare(*(grown + 1), *grown * 1.1f));
-        QCOMPARE(*std::max_element(run.estimates.begin(), run.estimates.end()), LoadPacer::MaxEstimate);
+        QCOMPARE(*std::max_element(run.estimates.begin(), run.estimates.end()), core::LoadPacer::maxEstimate);
         // The shown progress gets to full, then the loader waits for the load itself.
         QCOMPARE(run.shown[24], 1.0f);
         QVERIFY(run.timeToFull > 0.25);
@@ -66,11 +64,11 @@ private slots:
 
     void exactlyHalfDoneKeepsTheEstimate() {
         const Run run = pace([](double t) { return t < 1.0 ? 0.5f : 1.0f; });
-        QCOMPARE(run.estimates[20], LoadPacer::StartEstimate);
+        QCOMPARE(run.estimates[20], core::LoadPacer::startEstimate);
     }
 
     void fullProgressWaitsForTheLoad() {
-        LoadPacer pacer;
+        core::LoadPacer pacer;
         for (int i = 0; i < 25; ++i)
             pacer.step(0.01, 0.2f);
         QCOMPARE(pacer.progress(), 1.0f);

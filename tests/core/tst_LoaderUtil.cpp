@@ -1,8 +1,8 @@
-#include "core/LoaderUtil.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/RecordingPlatform.h"
-#include "engine/SceneManager.h"
+#include "core/ui/LoaderUtil.h"
+#include "engine/platform/RecordingPlatform.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "support/GameTime.h"
 
 #include <QTest>
@@ -13,40 +13,41 @@
 class TestLoaderUtil : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init() {
-        Platform::install(&m_platform);
-        m_engine = std::make_unique<Engine>();
+        engine::Platform::install(&m_platform);
+        m_engine = std::make_unique<engine::Engine>();
     }
     void cleanup() {
         m_engine.reset();
-        Platform::install(nullptr);
+        engine::Platform::install(nullptr);
     }
 
     void keepsTheAppAwakeWhileItLives() {
-        GameObject* object = GameObject::create("LoaderUtil");
-        object->addComponent<LoaderUtil>();
+        engine::GameObject* object = engine::GameObject::create("LoaderUtil");
+        object->addComponent<core::LoaderUtil>();
         QVERIFY(m_platform.runInBackground());
         QVERIFY(m_platform.keepAwake());
-        QVERIFY(LoaderUtil::Instance());
+        QVERIFY(core::LoaderUtil::instance());
         m_engine.reset();
         QVERIFY(!m_platform.keepAwake());
     }
 
     void secondInstanceDestroysItselfAndLeavesSleepAlone() {
-        GameObject::create("LoaderUtil")->addComponent<LoaderUtil>();
-        LoaderUtil* first = LoaderUtil::Instance();
-        GameObject::create("LoaderUtil (2)")->addComponent<LoaderUtil>();
+        engine::GameObject::create("LoaderUtil")->addComponent<core::LoaderUtil>();
+        core::LoaderUtil* first = core::LoaderUtil::instance();
+        engine::GameObject::create("LoaderUtil (2)")->addComponent<core::LoaderUtil>();
         GameTime::stepFrames(1);
         QVERIFY(!m_engine->find("LoaderUtil (2)"));
-        QCOMPARE(LoaderUtil::Instance(), first);
+        QCOMPARE(core::LoaderUtil::instance(), first);
         QVERIFY(m_platform.keepAwake());
     }
 
     void survivesSceneLoadsAndLoadsDownloadableScenes() {
-        m_engine->scenes().registerDownloadableScene("HomePage", [] { GameObject::create("HomeRoot"); });
-        GameObject::create("LoaderUtil")->addComponent<LoaderUtil>();
-        LoaderUtil::Instance()->LoadScene("HomePage");
+        m_engine->scenes().registerDownloadableScene("HomePage",
+                                                     [] { engine::GameObject::create("HomeRoot"); });
+        engine::GameObject::create("LoaderUtil")->addComponent<core::LoaderUtil>();
+        core::LoaderUtil::instance()->loadScene("HomePage");
         GameTime::stepFrames(3);
         QVERIFY(m_engine->find("HomeRoot"));
         QVERIFY(m_engine->find("LoaderUtil"));
@@ -54,15 +55,15 @@ private slots:
     }
 
     void toastIsThreeSeconds() {
-        GameObject::create("LoaderUtil")->addComponent<LoaderUtil>();
+        engine::GameObject::create("LoaderUtil")->addComponent<core::LoaderUtil>();
         m_platform.clearCalls();
-        LoaderUtil::Instance()->ShowToast("Loading...");
+        core::LoaderUtil::instance()->showToast("Loading...");
         QCOMPARE(m_platform.callsNamed("showToast").value(0).args, (QVariantList{"Loading...", 3.0}));
     }
 
 private:
-    RecordingPlatform m_platform;
-    std::unique_ptr<Engine> m_engine;
+    engine::RecordingPlatform m_platform;
+    std::unique_ptr<engine::Engine> m_engine;
 };
 
 QTEST_GUILESS_MAIN(TestLoaderUtil)

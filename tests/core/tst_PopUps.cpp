@@ -1,9 +1,9 @@
 #include "LogCapture.h"
-#include "core/OpenPopup.h"
-#include "core/PopUpUtil.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
+#include "core/ui/OpenPopup.h"
+#include "core/ui/PopUpUtil.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "support/GameTime.h"
 
 #include <QTest>
@@ -14,14 +14,14 @@
 class TestPopUps : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init() {
-        m_engine = std::make_unique<Engine>();
-        m_canvas = GameObject::create("Canvas", nullptr, GameObject::TransformKind::Rect);
-        m_dimmer = GameObject::create("Blackin", m_canvas, GameObject::TransformKind::Rect);
-        m_dimmer->addComponent<Image>();
+        m_engine = std::make_unique<engine::Engine>();
+        m_canvas = engine::GameObject::create("Canvas", nullptr, engine::GameObject::TransformKind::Rect);
+        m_dimmer = engine::GameObject::create("Blackin", m_canvas, engine::GameObject::TransformKind::Rect);
+        m_dimmer->addComponent<engine::Image>();
         m_dimmer->setActive(false);
-        m_panel = GameObject::create("Panel", m_canvas, GameObject::TransformKind::Rect);
+        m_panel = engine::GameObject::create("Panel", m_canvas, engine::GameObject::TransformKind::Rect);
         m_panel->setActive(false);
     }
     void cleanup() { m_engine.reset(); }
@@ -34,7 +34,7 @@ private slots:
     void openGrowsBackToItsScale() {
         QFETCH(float, scale);
         m_panel->transform()->setLocalScale(QVector3D(scale, scale, scale));
-        PopUpUtil::ButtonClick(m_panel);
+        core::PopUpUtil::buttonClick(m_panel);
         QVERIFY(m_dimmer->activeSelf());
         QVERIFY(m_panel->activeSelf());
         QCOMPARE(m_panel->transform()->localScale(), QVector3D(0, 0, 0));
@@ -47,9 +47,9 @@ private slots:
     }
 
     void closeEndsHiddenAtItsScale() {
-        PopUpUtil::ButtonClick(m_panel);
+        core::PopUpUtil::buttonClick(m_panel);
         GameTime::stepSeconds(0.4);
-        PopUpUtil::ButtonCancel(m_panel);
+        core::PopUpUtil::buttonCancel(m_panel);
         QVERIFY(!m_dimmer->activeSelf());
         // Back-in first grows a little, then shrinks.
         GameTime::stepSeconds(0.05);
@@ -63,48 +63,49 @@ private slots:
     }
 
     void openDuringACloseEndsOpen() {
-        PopUpUtil::ButtonClick(m_panel);
+        core::PopUpUtil::buttonClick(m_panel);
         GameTime::stepSeconds(0.4);
-        PopUpUtil::ButtonCancel(m_panel);
+        core::PopUpUtil::buttonCancel(m_panel);
         GameTime::stepSeconds(0.1);
-        PopUpUtil::ButtonClick(m_panel);
+        core::PopUpUtil::buttonClick(m_panel);
         GameTime::stepSeconds(0.5);
         QVERIFY(m_panel->activeSelf());
         QCOMPARE(m_panel->transform()->localScale(), QVector3D(1, 1, 1));
     }
 
     void withoutDimmerNothingHappens() {
-        Object::destroy(m_dimmer);
+        engine::Object::destroy(m_dimmer);
         GameTime::stepFrames(1);
         LogCapture log;
-        PopUpUtil::ButtonClick(m_panel);
+        core::PopUpUtil::buttonClick(m_panel);
         QVERIFY(!m_panel->activeSelf());
         QVERIFY(log.contains("Blackin"));
     }
 
     void lastDimmerFoundIsUsed() {
-        GameObject* other = GameObject::create("Blackin", nullptr, GameObject::TransformKind::Rect);
-        other->addComponent<Image>();
+        engine::GameObject* other =
+            engine::GameObject::create("Blackin", nullptr, engine::GameObject::TransformKind::Rect);
+        other->addComponent<engine::Image>();
         other->setActive(false);
-        PopUpUtil::ButtonClick(m_panel);
+        core::PopUpUtil::buttonClick(m_panel);
         QVERIFY(other->activeSelf());
         QVERIFY(!m_dimmer->activeSelf());
     }
 
     void panelDestroyedMidCloseIsLeftAlone() {
-        PopUpUtil::ButtonClick(m_panel);
+        core::PopUpUtil::buttonClick(m_panel);
         GameTime::stepSeconds(0.4);
-        PopUpUtil::ButtonCancel(m_panel);
+        core::PopUpUtil::buttonCancel(m_panel);
         GameTime::stepSeconds(0.05);
-        Object::destroy(m_panel);
+        engine::Object::destroy(m_panel);
         GameTime::stepSeconds(0.5);
         QVERIFY(!m_engine->find("Panel"));
     }
 
     void openPopupGrowsAfterADelay() {
         m_panel->setActive(true);
-        auto* popup = m_panel->addComponent<OpenPopup>();
-        QCOMPARE(OpenPopup::instance(), popup);
+        auto* popup = m_panel->addComponent<core::OpenPopup>();
+        QCOMPARE(core::OpenPopup::instance(), popup);
         QCOMPARE(m_panel->transform()->localScale(), QVector3D(0, 0, 0));
         GameTime::stepSeconds(0.18);
         QCOMPARE(m_panel->transform()->localScale(), QVector3D(0, 0, 0));
@@ -113,9 +114,10 @@ private slots:
     }
 
     void openPopupDisableHidesItsPanel() {
-        GameObject* content = GameObject::create("Content", m_panel, GameObject::TransformKind::Rect);
-        auto* popup = content->addComponent<OpenPopup>();
-        popup->Penal = m_panel;
+        engine::GameObject* content =
+            engine::GameObject::create("Content", m_panel, engine::GameObject::TransformKind::Rect);
+        auto* popup = content->addComponent<core::OpenPopup>();
+        popup->penal = m_panel;
         m_panel->setActive(true);
         GameTime::stepSeconds(0.5);
         LogCapture log;
@@ -135,11 +137,11 @@ private slots:
     void closePanelRestoresScaleUnlessBackpanel() {
         QFETCH(QString, name);
         QFETCH(float, restored);
-        GameObject* holder = GameObject::create("Holder");
-        auto* popup = holder->addComponent<OpenPopup>();
+        engine::GameObject* holder = engine::GameObject::create("Holder");
+        auto* popup = holder->addComponent<core::OpenPopup>();
         m_panel->setName(name);
         m_panel->setActive(true);
-        popup->ClosePanel(m_panel);
+        popup->closePanel(m_panel);
         GameTime::stepSeconds(0.25);
         QVERIFY(!m_panel->activeSelf());
         GameTime::stepSeconds(0.25);
@@ -147,29 +149,29 @@ private slots:
     }
 
     void closePanelIgnoresAHiddenPanel() {
-        GameObject* holder = GameObject::create("Holder");
-        auto* popup = holder->addComponent<OpenPopup>();
+        engine::GameObject* holder = engine::GameObject::create("Holder");
+        auto* popup = holder->addComponent<core::OpenPopup>();
         m_panel->transform()->setLocalScale(QVector3D(0.5f, 0.5f, 0.5f));
-        popup->ClosePanel(m_panel);
+        popup->closePanel(m_panel);
         GameTime::stepSeconds(0.5);
         QCOMPARE(m_panel->transform()->localScale().x(), 0.5f);
     }
 
     void closeObjectHidesAtScaleOne() {
-        GameObject* holder = GameObject::create("Holder");
-        auto* popup = holder->addComponent<OpenPopup>();
+        engine::GameObject* holder = engine::GameObject::create("Holder");
+        auto* popup = holder->addComponent<core::OpenPopup>();
         m_panel->setActive(true);
-        popup->OnCloseObject(m_panel);
+        popup->onCloseObject(m_panel);
         GameTime::stepSeconds(0.25);
         QVERIFY(!m_panel->activeSelf());
         QCOMPARE(m_panel->transform()->localScale(), QVector3D(1, 1, 1));
     }
 
 private:
-    std::unique_ptr<Engine> m_engine;
-    GameObject* m_canvas = nullptr;
-    GameObject* m_dimmer = nullptr;
-    GameObject* m_panel = nullptr;
+    std::unique_ptr<engine::Engine> m_engine;
+    engine::GameObject* m_canvas = nullptr;
+    engine::GameObject* m_dimmer = nullptr;
+    engine::GameObject* m_panel = nullptr;
 };
 
 QTEST_GUILESS_MAIN(TestPopUps)

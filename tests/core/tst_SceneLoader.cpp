@@ -1,25 +1,23 @@
 #include "LogCapture.h"
-#include "core/GameSelection.h"
-#include "core/GuiController.h"
-#include "core/GuiFader_v2.h"
-#include "core/InternetMonitor.h"
-#include "core/PopUpsController.h"
-#include "core/SceneLoader.h"
-#include "core/SimpleSlider.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/PreferenceStore.h"
-#include "engine/RecordingPlatform.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "core/scenes/GameSelection.h"
+#include "core/scenes/InternetMonitor.h"
+#include "core/scenes/SceneLoader.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/RecordingPlatform.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
+#include "slotkit/GuiController.h"
+#include "slotkit/GuiFader_v2.h"
+#include "slotkit/PopUpsController.h"
+#include "slotkit/SimpleSlider.h"
 #include "support/GameTime.h"
 
 #include <QTest>
 
 #include <memory>
-
-using namespace Torvik;
 
 namespace {
 
@@ -29,10 +27,12 @@ constexpr float Dt = 0.0025f;
 bool g_online = true;
 
 void buildScreen(const QString& rootName) {
-    GameObject* canvas = GameObject::create(rootName, nullptr, GameObject::TransformKind::Rect);
+    engine::GameObject* canvas =
+        engine::GameObject::create(rootName, nullptr, engine::GameObject::TransformKind::Rect);
     canvas->rectTransform()->setSizeDelta({800, 600});
-    GameObject* gui = GameObject::create("Gui", canvas, GameObject::TransformKind::Rect);
-    gui->addComponent<GuiController>();
+    engine::GameObject* gui =
+        engine::GameObject::create("Gui", canvas, engine::GameObject::TransformKind::Rect);
+    gui->addComponent<slotkit::GuiController>();
 }
 
 } // namespace
@@ -41,16 +41,16 @@ void buildScreen(const QString& rootName) {
 class TestSceneLoader : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init() {
         g_online = true;
-        InternetMonitor::setAvailabilityCheck([] { return g_online; });
-        GameSelection::resetLudoLoaded();
-        Platform::install(&m_platform);
+        core::InternetMonitor::setAvailabilityCheck([] { return g_online; });
+        core::GameSelection::resetLudoLoaded();
+        engine::Platform::install(&m_platform);
         m_platform.clearCalls();
-        PreferenceStore::deleteAll();
-        m_engine = std::make_unique<Engine>();
-        SceneManager& scenes = m_engine->scenes();
+        engine::PreferenceStore::deleteAll();
+        m_engine = std::make_unique<engine::Engine>();
+        engine::SceneManager& scenes = m_engine->scenes();
         scenes.registerScene("Boot", [] { buildScreen("BootRoot"); });
         m_mainIndex = scenes.registerScene("Main", [] { buildScreen("MainRoot"); });
         scenes.registerScene("LoginSplash", [] { buildScreen("SplashRoot"); });
@@ -65,8 +65,8 @@ private slots:
     }
     void cleanup() {
         m_engine.reset();
-        Platform::install(nullptr);
-        InternetMonitor::setAvailabilityCheck({});
+        engine::Platform::install(nullptr);
+        core::InternetMonitor::setAvailabilityCheck({});
     }
 
     void fastPackagedLoadIsPacedThenCompletesOnce() {
@@ -74,11 +74,11 @@ private slots:
         int completed = 0;
         bool markerGoneAtCompletion = false;
         double completedAt = 0.0;
-        m_loader->LoadScene(
-            m_mainIndex, [&](float progress) { shown.emplace_back(Time::time(), progress); },
+        m_loader->loadScene(
+            m_mainIndex, [&](float progress) { shown.emplace_back(engine::Time::time(), progress); },
             [&] {
                 ++completed;
-                completedAt = Time::time();
+                completedAt = engine::Time::time();
                 markerGoneAtCompletion = !m_engine->find("LoadController");
             });
         QVERIFY(m_loader->loading());
@@ -97,38 +97,38 @@ private slots:
         QVERIFY(markerGoneAtCompletion);
         QVERIFY(!m_loader->loading());
         QVERIFY(m_engine->find("MainRoot"));
-        QCOMPARE(m_loader->GetCurrentSceneName(), QStringLiteral("Main"));
-        QCOMPARE(m_loader->GetCurrentSceneBuildIndex(), m_mainIndex);
+        QCOMPARE(m_loader->getCurrentSceneName(), QStringLiteral("Main"));
+        QCOMPARE(m_loader->getCurrentSceneBuildIndex(), m_mainIndex);
     }
 
     void heldSceneWaitsForTheSlider() {
-        m_loader->LoadScene("Main");
+        m_loader->loadScene("Main");
         GameTime::stepSeconds(0.25, Dt);
         // Loaded but held back: the old scene and the loading window stay while the slider climbs.
         QVERIFY(m_engine->find("BootRoot"));
-        QVERIFY(m_loader->LoadGroup());
-        QVERIFY(m_loader->simpleSlider()->FillAmount() > 0.5f);
+        QVERIFY(m_loader->loadGroup());
+        QVERIFY(m_loader->simpleSlider()->fillAmount() > 0.5f);
         GameTime::stepSeconds(1.2, Dt);
         QVERIFY(m_engine->find("MainRoot"));
         QVERIFY(!m_loader->loading());
     }
 
     void downloadableLoadShowsAndClosesTheWindow() {
-        m_loader->LoadDynamicScene("HomePage");
+        m_loader->loadDynamicScene("HomePage");
         GameTime::stepSeconds(0.05, Dt);
-        QVERIFY(m_loader->LoadGroup());
+        QVERIFY(m_loader->loadGroup());
         QVERIFY(m_engine->findPath("BootRoot/Gui/LoadingWindow"));
         QVERIFY(GameTime::stepUntil([&] { return !m_loader->loading(); }, 5.0, Dt));
         QVERIFY(m_engine->find("HomeRoot"));
         QVERIFY(!m_engine->find("BootRoot"));
         QVERIFY(!m_engine->find("LoadController"));
         QCOMPARE(m_loader->loadProgress(), 1.0f);
-        QCOMPARE(SceneLoader::Instance(), m_loader);
+        QCOMPARE(core::SceneLoader::instance(), m_loader);
     }
 
     void unknownKeyClosesTheWindowAndSaysSo() {
         LogCapture log;
-        m_loader->LoadDynamicScene("NoSuchGame");
+        m_loader->loadDynamicScene("NoSuchGame");
         QVERIFY(m_engine->findPath("BootRoot/Gui/LoadingWindow"));
         QVERIFY(GameTime::stepUntil([&] { return !m_loader->loading(); }, 5.0, Dt));
         GameTime::stepSeconds(0.5, Dt);
@@ -141,17 +141,17 @@ private slots:
     }
 
     void withoutTemplateLoadsWithoutWindow() {
-        m_loader->LoadGroupPrefab = nullptr;
-        m_loader->LoadDynamicScene("HomePage");
-        QVERIFY(!m_loader->LoadGroup());
+        m_loader->loadGroupPrefab = nullptr;
+        m_loader->loadDynamicScene("HomePage");
+        QVERIFY(!m_loader->loadGroup());
         QVERIFY(GameTime::stepUntil([&] { return !m_loader->loading(); }, 5.0, Dt));
         QVERIFY(m_engine->find("HomeRoot"));
     }
 
     void destroyedLoaderLetsAHeldSceneIn() {
-        m_loader->LoadScene("Main");
+        m_loader->loadScene("Main");
         GameTime::stepSeconds(0.2, Dt);
-        Object::destroy(m_loader->gameObject());
+        engine::Object::destroy(m_loader->gameObject());
         GameTime::stepFrames(3, Dt);
         QVERIFY(m_engine->find("MainRoot"));
     }
@@ -160,21 +160,21 @@ private slots:
         makeLoader("SceneLoader (2)");
         GameTime::stepFrames(1, Dt);
         QVERIFY(!m_engine->find("SceneLoader (2)"));
-        QCOMPARE(SceneLoader::Instance(), m_loader);
+        QCOMPARE(core::SceneLoader::instance(), m_loader);
     }
 
     void lostAndRestoredConnectivity() {
-        GameObject::create("Monitor")->addComponent<InternetMonitor>();
+        engine::GameObject::create("Monitor")->addComponent<core::InternetMonitor>();
         GameTime::stepFrames(2, Dt);
         QVERIFY(m_platform.callsNamed("showToast").isEmpty());
         LogCapture log;
         g_online = false;
         GameTime::stepFrames(2, Dt);
-        QVERIFY(m_loader->InternetPenal->activeSelf());
+        QVERIFY(m_loader->internetPenal->activeSelf());
         g_online = true;
         GameTime::stepFrames(2, Dt);
-        QVERIFY(!m_loader->InternetPenal->activeSelf());
-        const QList<RecordingPlatform::Call> toasts = m_platform.callsNamed("showToast");
+        QVERIFY(!m_loader->internetPenal->activeSelf());
+        const QList<engine::RecordingPlatform::Call> toasts = m_platform.callsNamed("showToast");
         QCOMPARE(toasts.size(), 2);
         QCOMPARE(toasts[0].args, (QVariantList{"No Internet Connection!", 3.0}));
         QCOMPARE(toasts[1].args, (QVariantList{"Back To Online!", 3.0}));
@@ -184,29 +184,29 @@ private slots:
 
     void startingOfflineShowsNoPanel() {
         g_online = false;
-        auto* monitor = GameObject::create("Monitor")->addComponent<InternetMonitor>();
+        auto* monitor = engine::GameObject::create("Monitor")->addComponent<core::InternetMonitor>();
         GameTime::stepFrames(2, Dt);
         QVERIFY(!monitor->hasInternet());
-        QVERIFY(!m_loader->InternetPenal->activeSelf());
+        QVERIFY(!m_loader->internetPenal->activeSelf());
         QVERIFY(m_platform.callsNamed("showToast").isEmpty());
         g_online = true;
         GameTime::stepFrames(2, Dt);
         QVERIFY(monitor->hasInternet());
-        QVERIFY(!m_loader->InternetPenal->activeSelf());
+        QVERIFY(!m_loader->internetPenal->activeSelf());
         QCOMPARE(m_platform.callsNamed("showToast").value(0).args, (QVariantList{"Back To Online!", 3.0}));
     }
 
     void loadsceneWithAnyNumberOpensHome() {
-        auto* nav = GameObject::create("Nav")->addComponent<GameSelection>();
+        auto* nav = engine::GameObject::create("Nav")->addComponent<core::GameSelection>();
         nav->loadscene(7);
         QVERIFY(GameTime::stepUntil([&] { return !m_loader->loading(); }, 5.0, Dt));
         QVERIFY(m_engine->find("HomeRoot"));
     }
 
     void openLudoFirstAndSecondTime() {
-        auto* nav = GameObject::create("Nav")->addComponent<GameSelection>();
-        nav->OpenLudo();
-        QVERIFY(GameSelection::ludoloaded());
+        auto* nav = engine::GameObject::create("Nav")->addComponent<core::GameSelection>();
+        nav->openLudo();
+        QVERIFY(core::GameSelection::ludoloaded());
         // Straight to the scene, without the loading window.
         QVERIFY(!m_loader->loading());
         GameTime::stepFrames(2, Dt);
@@ -214,50 +214,54 @@ private slots:
         QCOMPARE(m_platform.callsNamed("showToast").value(0).args, (QVariantList{"Loading...", 3.0}));
 
         m_platform.clearCalls();
-        nav = GameObject::create("Nav")->addComponent<GameSelection>();
-        nav->OpenLudo();
+        nav = engine::GameObject::create("Nav")->addComponent<core::GameSelection>();
+        nav->openLudo();
         GameTime::stepFrames(2, Dt);
         QVERIFY(m_engine->find("MenuRoot"));
         QVERIFY(m_platform.callsNamed("showToast").isEmpty());
     }
 
     void practiceTablesStoreTheirChoice() {
-        auto* nav = GameObject::create("Nav")->addComponent<GameSelection>();
-        nav->PracticePoker();
-        QCOMPARE(PreferenceStore::getString("Getpointplayer"), QStringLiteral("2"));
-        QCOMPARE(PreferenceStore::getString("Getpointboot"), QStringLiteral("00"));
+        auto* nav = engine::GameObject::create("Nav")->addComponent<core::GameSelection>();
+        nav->practicePoker();
+        QCOMPARE(engine::PreferenceStore::getString("Getpointplayer"), QStringLiteral("2"));
+        QCOMPARE(engine::PreferenceStore::getString("Getpointboot"), QStringLiteral("00"));
         QVERIFY(GameTime::stepUntil([&] { return !m_loader->loading(); }, 5.0, Dt));
         QVERIFY(m_engine->find("RummyRoot"));
     }
 
     void comingSoon() {
-        GameObject::create("Nav")->addComponent<GameSelection>()->ShowComingSoon();
+        engine::GameObject::create("Nav")->addComponent<core::GameSelection>()->showComingSoon();
         QCOMPARE(m_platform.callsNamed("showToast").value(0).args, (QVariantList{"Coming Soon", 3.0}));
     }
 
 private:
-    SceneLoader* makeLoader(const QString& name) {
-        GameObject* object = GameObject::create(name, nullptr, GameObject::TransformKind::Rect);
+    core::SceneLoader* makeLoader(const QString& name) {
+        engine::GameObject* object =
+            engine::GameObject::create(name, nullptr, engine::GameObject::TransformKind::Rect);
         object->setActive(false);
-        GameObject* window = GameObject::create("LoadingWindow", object, GameObject::TransformKind::Rect);
+        engine::GameObject* window =
+            engine::GameObject::create("LoadingWindow", object, engine::GameObject::TransformKind::Rect);
         window->setActive(false);
-        window->addComponent<PopUpsController>();
-        auto* fader = window->addComponent<GuiFader_v2>();
+        window->addComponent<slotkit::PopUpsController>();
+        auto* fader = window->addComponent<slotkit::GuiFader_v2>();
         fader->winOptions.inFadeAnim.time = 0.1f;
         fader->winOptions.outFadeAnim.time = 0.1f;
-        GameObject::create("Slider", window, GameObject::TransformKind::Rect)->addComponent<SimpleSlider>();
-        GameObject* panel = GameObject::create("NoInternet", object, GameObject::TransformKind::Rect);
+        engine::GameObject::create("Slider", window, engine::GameObject::TransformKind::Rect)
+            ->addComponent<slotkit::SimpleSlider>();
+        engine::GameObject* panel =
+            engine::GameObject::create("NoInternet", object, engine::GameObject::TransformKind::Rect);
         panel->setActive(false);
-        auto* loader = object->addComponent<SceneLoader>();
-        loader->LoadGroupPrefab = window->getComponent<PopUpsController>();
-        loader->InternetPenal = panel;
+        auto* loader = object->addComponent<core::SceneLoader>();
+        loader->loadGroupPrefab = window->getComponent<slotkit::PopUpsController>();
+        loader->internetPenal = panel;
         object->setActive(true);
         return loader;
     }
 
-    RecordingPlatform m_platform;
-    std::unique_ptr<Engine> m_engine;
-    SceneLoader* m_loader = nullptr;
+    engine::RecordingPlatform m_platform;
+    std::unique_ptr<engine::Engine> m_engine;
+    core::SceneLoader* m_loader = nullptr;
     int m_mainIndex = -1;
 };
 

@@ -1,14 +1,14 @@
 #include "LogCapture.h"
-#include "core/DontDestructableObj.h"
-#include "core/LoadingInstance.h"
-#include "core/PingManager.h"
-#include "core/Rotate.h"
-#include "core/VibrationController.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/RecordingPlatform.h"
-#include "engine/SceneManager.h"
-#include "engine/Text.h"
+#include "core/boot/LoadingInstance.h"
+#include "core/scenes/DontDestructibleObj.h"
+#include "core/scenes/PingManager.h"
+#include "core/ui/Rotate.h"
+#include "core/ui/VibrationController.h"
+#include "engine/platform/RecordingPlatform.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
 #include "support/GameTime.h"
 
 #include <QTest>
@@ -19,21 +19,21 @@
 class TestSmallComponents : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init() {
-        Platform::install(&m_platform);
-        m_engine = std::make_unique<Engine>();
-        m_engine->scenes().registerScene("Next", [] { GameObject::create("NextRoot"); });
+        engine::Platform::install(&m_platform);
+        m_engine = std::make_unique<engine::Engine>();
+        m_engine->scenes().registerScene("Next", [] { engine::GameObject::create("NextRoot"); });
     }
     void cleanup() {
         m_engine.reset();
-        Platform::install(nullptr);
+        engine::Platform::install(nullptr);
     }
 
     void rotateTurns100DegreesPerSecond() {
-        GameObject* wheel = GameObject::create("Wheel");
+        engine::GameObject* wheel = engine::GameObject::create("Wheel");
         wheel->transform()->setLocalRotation(QQuaternion::fromEulerAngles(0, 10, 0));
-        auto* rotate = wheel->addComponent<Rotate>();
+        auto* rotate = wheel->addComponent<core::Rotate>();
         GameTime::stepFrames(1, 0.0f);
         QVERIFY(qFuzzyCompare(rotate->angle.y(), 10.0f));
         GameTime::stepFrames(4, 0.125f);
@@ -43,7 +43,7 @@ private slots:
     void vibrationWarnsAndSwitchesOffAfterTwoSeconds() {
         m_platform.setVibrator(false);
         LogCapture log;
-        auto* vibration = GameObject::create("Vibration")->addComponent<VibrationController>();
+        auto* vibration = engine::GameObject::create("Vibration")->addComponent<core::VibrationController>();
         QVERIFY(log.contains("Vibration is not supported on this device."));
         GameTime::stepSeconds(1.9);
         QVERIFY(vibration->enabled());
@@ -52,20 +52,21 @@ private slots:
     }
 
     void pingLabelIsHidden() {
-        GameObject* label = GameObject::create("Ping", nullptr, GameObject::TransformKind::Rect);
-        auto* text = label->addComponent<Text>();
-        GameObject* holder = GameObject::create("PingManager");
+        engine::GameObject* label =
+            engine::GameObject::create("Ping", nullptr, engine::GameObject::TransformKind::Rect);
+        auto* text = label->addComponent<engine::Text>();
+        engine::GameObject* holder = engine::GameObject::create("PingManager");
         holder->setActive(false);
-        holder->addComponent<PingManager>()->pingText = text;
+        holder->addComponent<core::PingManager>()->pingText = text;
         holder->setActive(true);
         QVERIFY(!label->activeSelf());
     }
 
     void keptObjectsSurviveSceneLoads() {
-        GameObject::create("Loading")->addComponent<LoadingInstance>();
-        GameObject::create("Loading (2)")->addComponent<LoadingInstance>();
-        GameObject::create("Keep")->addComponent<DontDestructableObj>();
-        GameObject::create("Scene object");
+        engine::GameObject::create("Loading")->addComponent<core::LoadingInstance>();
+        engine::GameObject::create("Loading (2)")->addComponent<core::LoadingInstance>();
+        engine::GameObject::create("Keep")->addComponent<core::DontDestructibleObj>();
+        engine::GameObject::create("Scene object");
         m_engine->scenes().loadSceneAsync("Next");
         GameTime::stepFrames(3);
         QVERIFY(m_engine->find("NextRoot"));
@@ -73,12 +74,12 @@ private slots:
         QVERIFY(!m_engine->find("Loading (2)"));
         QVERIFY(m_engine->find("Keep"));
         QVERIFY(!m_engine->find("Scene object"));
-        QVERIFY(LoadingInstance::instance()->load);
+        QVERIFY(core::LoadingInstance::instance()->load);
     }
 
 private:
-    RecordingPlatform m_platform;
-    std::unique_ptr<Engine> m_engine;
+    engine::RecordingPlatform m_platform;
+    std::unique_ptr<engine::Engine> m_engine;
 };
 
 QTEST_GUILESS_MAIN(TestSmallComponents)

@@ -1,8 +1,8 @@
 #include "PeerProcess.h"
-#include "core/DeploymentSettings.h"
-#include "core/SocketConnection.h"
-#include "engine/Engine.h"
-#include "engine/SceneManager.h"
+#include "core/config/DeploymentSettings.h"
+#include "core/network/SocketConnection.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneManager.h"
 #include "support/GameTime.h"
 
 #include <QtTest>
@@ -10,17 +10,17 @@
 #include <memory>
 
 using Json = PeerProcess::Json;
-using Args = SocketConnection::Args;
+using Args = core::SocketConnection::Args;
 
 namespace {
 
 // A table's seat: its handlers write to its own members, so a call after it is deleted trips the
 // sanitizer, and count in `calls`, which outlives it.
-class Seat : public Cloneable<Seat> {
+class Seat : public engine::Cloneable<Seat> {
 public:
     static inline int calls = 0;
 
-    void listen(SocketConnection& connection) {
+    void listen(core::SocketConnection& connection) {
         connection.on("/rummy", "push", this, [this](const Args&) { note(); });
         connection.emitWithAck("/rummy", "bet", {Json{{"amount", 10}}}, this,
                                [this](const std::optional<Args>&) { note(); });
@@ -49,23 +49,23 @@ std::vector<Json> socketsOf(const Json& sockets, const std::string& nsp) {
 class TestSocketConnection : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError()));
-        DeploymentSettings settings;
+        core::DeploymentSettings settings;
         settings.socketHost = m_peer.baseUrl();
-        DeploymentSettings::setCurrent(settings);
+        core::DeploymentSettings::setCurrent(settings);
     }
     void init() {
         m_peer.reset();
         Seat::calls = 0;
-        m_engine = std::make_unique<Engine>();
+        m_engine = std::make_unique<engine::Engine>();
         m_engine->scenes().registerScene("Table", [] {
-            GameObject* root = GameObject::create("Table");
-            root->addComponent<SocketConnection>();
-            GameObject::create("Seat", root)->addComponent<Seat>();
+            engine::GameObject* root = engine::GameObject::create("Table");
+            root->addComponent<core::SocketConnection>();
+            engine::GameObject::create("Seat", root)->addComponent<Seat>();
         });
-        m_engine->scenes().registerScene("Lobby", [] { GameObject::create("Lobby"); });
+        m_engine->scenes().registerScene("Lobby", [] { engine::GameObject::create("Lobby"); });
     }
     void cleanup() { m_engine.reset(); }
 
@@ -77,12 +77,12 @@ private:
     void joinTable() {
         m_peer.setAck("/rummy", "bet", Json::array({"accepted"}), 200);
         load("Table");
-        m_connection = m_engine->roots().at(0)->getComponent<SocketConnection>();
+        m_connection = m_engine->roots().at(0)->getComponent<core::SocketConnection>();
         QVERIFY(m_connection);
         m_seat = m_connection->getComponentInChildren<Seat>();
         QVERIFY(m_seat);
         m_seat->listen(*m_connection);
-        SocketIoSocket* socket = m_connection->socket("/rummy");
+        net::SocketIoSocket* socket = m_connection->socket("/rummy");
         socket->open();
         QVERIFY(GameTime::pumpUntil([&] { return socket->isConnected(); }));
     }
@@ -98,14 +98,14 @@ private:
     }
 
     PeerProcess m_peer;
-    std::unique_ptr<Engine> m_engine;
-    SocketConnection* m_connection = nullptr;
+    std::unique_ptr<engine::Engine> m_engine;
+    core::SocketConnection* m_connection = nullptr;
     Seat* m_seat = nullptr;
 };
 
 void TestSocketConnection::lateReplyAndPushSkipAGoneOwner() {
     joinTable();
-    Object::destroy(m_seat->gameObject());
+    engine::Object::destroy(m_seat->gameObject());
     GameTime::stepFrames(1);
     QVERIFY(!m_connection->getComponentInChildren<Seat>());
 

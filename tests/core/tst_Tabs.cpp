@@ -1,8 +1,8 @@
-#include "core/TabButton.h"
-#include "core/TabGroup.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
+#include "core/ui/TabButton.h"
+#include "core/ui/TabGroup.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "support/GameTime.h"
 
 #include <QTest>
@@ -13,21 +13,22 @@
 class TestTabs : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init() {
-        m_engine = std::make_unique<Engine>();
-        GameObject* strip = GameObject::create("Tabs", nullptr, GameObject::TransformKind::Rect);
-        m_group = strip->addComponent<TabGroup>();
+        m_engine = std::make_unique<engine::Engine>();
+        engine::GameObject* strip =
+            engine::GameObject::create("Tabs", nullptr, engine::GameObject::TransformKind::Rect);
+        m_group = strip->addComponent<core::TabGroup>();
         m_group->tabIdle = Qt::white;
         m_group->tabHover = Qt::yellow;
         m_group->tabActive = Qt::green;
         for (int i = 0; i < 3; ++i) {
-            GameObject* object =
-                GameObject::create(QStringLiteral("Tab%1").arg(i), strip, GameObject::TransformKind::Rect);
-            object->addComponent<Image>();
-            auto* button = object->addComponent<TabButton>();
+            engine::GameObject* object = engine::GameObject::create(QStringLiteral("Tab%1").arg(i), strip,
+                                                                    engine::GameObject::TransformKind::Rect);
+            object->addComponent<engine::Image>();
+            auto* button = object->addComponent<core::TabButton>();
             button->tabGroup = m_group;
-            button->window = GameObject::create(QStringLiteral("Window%1").arg(i));
+            button->window = engine::GameObject::create(QStringLiteral("Window%1").arg(i));
             button->window->setActive(false);
             button->onTabSelected.addListener(
                 [this, i] { m_events << QStringLiteral("selected %1").arg(i); });
@@ -46,9 +47,9 @@ private slots:
 
     void buttonsJoinTheirGroupOnce() {
         QCOMPARE(m_group->tabButtons.size(), std::size_t(3));
-        m_group->Subscribe(m_buttons[0]);
+        m_group->subscribe(m_buttons[0]);
         QCOMPARE(m_group->tabButtons.size(), std::size_t(3));
-        QCOMPARE(m_buttons[1]->bg(), m_buttons[1]->getComponent<Image>());
+        QCOMPARE(m_buttons[1]->bg(), m_buttons[1]->getComponent<engine::Image>());
     }
 
     void selectingShowsItsWindowAndDeselectsThePrevious() {
@@ -66,7 +67,7 @@ private slots:
 
     void hoverAndExit() {
         click(1);
-        PointerEventData event;
+        engine::PointerEventData event;
         m_buttons[0]->onPointerEnter(event);
         QCOMPARE(colour(0), QColor(Qt::yellow));
         // Hovering the selected tab leaves it active.
@@ -78,7 +79,7 @@ private slots:
     }
 
     void hoverWithoutSelection() {
-        PointerEventData event;
+        engine::PointerEventData event;
         m_buttons[2]->onPointerEnter(event);
         QCOMPARE(colour(2), QColor(Qt::yellow));
     }
@@ -86,7 +87,7 @@ private slots:
     void deselectTabsClearsTheSelection() {
         click(1);
         m_events.clear();
-        m_group->DeselectTabs();
+        m_group->deselectTabs();
         QVERIFY(!m_group->tab);
         QCOMPARE(m_events, (QStringList{"deselected 0", "deselected 1", "deselected 2"}));
         for (int i = 0; i < 3; ++i) {
@@ -97,23 +98,23 @@ private slots:
 
     void destroyedButtonIsSkipped() {
         click(0);
-        Object::destroy(m_buttons[1]->gameObject());
+        engine::Object::destroy(m_buttons[1]->gameObject());
         GameTime::stepFrames(1);
         click(2);
-        m_group->DeselectTabs();
+        m_group->deselectTabs();
         QVERIFY(!m_group->tab);
     }
 
 private:
     void click(int index) {
-        PointerEventData event;
+        engine::PointerEventData event;
         m_buttons[std::size_t(index)]->onPointerClick(event);
     }
     QColor colour(int index) const { return m_buttons[std::size_t(index)]->bg()->color(); }
 
-    std::unique_ptr<Engine> m_engine;
-    TabGroup* m_group = nullptr;
-    std::vector<TabButton*> m_buttons;
+    std::unique_ptr<engine::Engine> m_engine;
+    core::TabGroup* m_group = nullptr;
+    std::vector<core::TabButton*> m_buttons;
     QStringList m_events;
 };
 

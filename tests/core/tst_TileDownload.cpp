@@ -1,17 +1,17 @@
 #include "BuiltContent.h"
 #include "ContentHost.h"
 #include "PeerProcess.h"
-#include "core/AddressableDownload.h"
-#include "core/ContentSystem.h"
-#include "core/LoaderScript.h"
-#include "core/SceneLoader.h"
-#include "engine/ContentCache.h"
-#include "engine/Engine.h"
-#include "engine/EventSystem.h"
-#include "engine/Image.h"
-#include "engine/RecordingPlatform.h"
-#include "engine/SceneManager.h"
-#include "engine/Text.h"
+#include "core/boot/AddressableDownload.h"
+#include "core/boot/ContentSystem.h"
+#include "core/boot/LoaderScript.h"
+#include "core/scenes/SceneLoader.h"
+#include "engine/content/ContentCache.h"
+#include "engine/input/EventSystem.h"
+#include "engine/platform/RecordingPlatform.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "support/GameTime.h"
 
 #include <QTemporaryDir>
@@ -24,7 +24,7 @@
 class TestTileDownload : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         if (BuiltContent::catalog().isEmpty())
             QSKIP("the built content (CLIENT_BINARY_DIR/content/host) is there when run by CTest");
@@ -32,19 +32,19 @@ private slots:
     }
 
     void init() {
-        Platform::install(&m_platform);
+        engine::Platform::install(&m_platform);
         m_platform.clearCalls();
         m_content.open(m_peer);
         m_content.engine->scenes().registerScene("Home screen", [] {});
-        m_content.engine->scenes().registerDownloadableScene("HomePage",
-                                                             [] { GameObject::create("Home stand-in"); });
+        m_content.engine->scenes().registerDownloadableScene(
+            "HomePage", [] { engine::GameObject::create("Home stand-in"); });
         m_content.engine->scenes().loadSceneAsync("Home screen");
         GameTime::stepFrames(1);
     }
 
     void cleanup() {
         m_content.close();
-        Platform::install(nullptr);
+        engine::Platform::install(nullptr);
     }
 
     void sceneKeys_data() {
@@ -64,7 +64,7 @@ private slots:
     void sceneKeys() {
         QFETCH(QString, key);
         QFETCH(QString, scene);
-        QCOMPARE(LoaderScript::SceneKey(key), scene);
+        QCOMPARE(core::LoaderScript::sceneKey(key), scene);
     }
 
     void overlayIsFoundInTheTilesChildren_data() {
@@ -76,26 +76,28 @@ private slots:
     void overlayIsFoundInTheTilesChildren() {
         QFETCH(int, children);
         QFETCH(int, overlay);
-        LoaderScript* tile = makeTile(children);
+        core::LoaderScript* tile = makeTile(children);
         QCOMPARE(tile->Panel.get(), tile->gameObject()->child(overlay));
-        QCOMPARE(tile->slider.get(), tile->gameObject()->child(overlay)->child(1)->getComponent<Image>());
-        QCOMPARE(tile->text.get(), tile->gameObject()->child(overlay)->child(2)->getComponent<Text>());
-        QCOMPARE(tile->AllImages.size(), size_t(2));
+        QCOMPARE(tile->slider.get(),
+                 tile->gameObject()->child(overlay)->child(1)->getComponent<engine::Image>());
+        QCOMPARE(tile->text.get(),
+                 tile->gameObject()->child(overlay)->child(2)->getComponent<engine::Text>());
+        QCOMPARE(tile->allImages.size(), size_t(2));
     }
 
     void tileWithItsContentHereOpensTheSceneAtOnce() {
         downloadGroup();
-        LoaderScript* tile = makeTile(3);
-        tile->CheckAndDownload("HomePage");
+        core::LoaderScript* tile = makeTile(3);
+        tile->checkAndDownload("HomePage");
         QVERIFY(GameTime::stepUntil([this] { return activeScene() == "HomePage"; }, 1.0));
         QVERIFY(m_platform.callsNamed("showToast").isEmpty());
     }
 
     void sceneOpensThroughTheSceneLoader() {
         downloadGroup();
-        auto* loader = GameObject::create("SceneLoader")->addComponent<Torvik::SceneLoader>();
-        LoaderScript* tile = makeTile(3);
-        tile->CheckAndDownload("HomePage");
+        auto* loader = engine::GameObject::create("SceneLoader")->addComponent<core::SceneLoader>();
+        core::LoaderScript* tile = makeTile(3);
+        tile->checkAndDownload("HomePage");
         QVERIFY(GameTime::stepUntil([&] { return loader->loading(); }, 1.0));
         QVERIFY(GameTime::stepUntil([this] { return activeScene() == "HomePage"; }, 5.0));
     }
@@ -105,13 +107,13 @@ private slots:
                         {{"base64", BuiltContent::loginHomeBundle().toBase64().toStdString()},
                          {"contentType", "application/octet-stream"},
                          {"chunked", true}});
-        LoaderScript* tile = makeTile(3);
-        Ref<Text> label = tile->text;
-        Ref<Image> fill = tile->slider;
-        Ref<Image> artwork = tile->AllImages.front();
+        core::LoaderScript* tile = makeTile(3);
+        engine::Ref<engine::Text> label = tile->text;
+        engine::Ref<engine::Image> fill = tile->slider;
+        engine::Ref<engine::Image> artwork = tile->allImages.front();
         QStringList shown;
         float dimmest = 1.0f;
-        const int hook = m_content.engine->addFrameHook(FramePhase::AfterLateUpdate, [&] {
+        const int hook = m_content.engine->addFrameHook(engine::FramePhase::AfterLateUpdate, [&] {
             if (label && tile->Panel->activeSelf() && !label->text().isEmpty() &&
                 (shown.isEmpty() || shown.last() != label->text()))
                 shown << label->text();
@@ -119,7 +121,7 @@ private slots:
                 dimmest = std::min(dimmest, artwork->alpha());
         });
 
-        tile->CheckAndDownload("HomePage");
+        tile->checkAndDownload("HomePage");
         QVERIFY(GameTime::stepUntil([this] { return !m_platform.callsNamed("showToast").isEmpty(); }));
         m_content.engine->removeFrameHook(hook);
 
@@ -135,15 +137,15 @@ private slots:
         // The scene waits for the next tap.
         GameTime::stepFrames(3);
         QCOMPARE(activeScene(), QString("Home screen"));
-        tile->CheckAndDownload("HomePage");
+        tile->checkAndDownload("HomePage");
         QVERIFY(GameTime::stepUntil([this] { return activeScene() == "HomePage"; }, 1.0));
     }
 
     void failedDownloadRestoresTheTileWithoutAToast() {
         m_peer.setReply("GET", "/content/login-home.rcc", {{"status", 404}, {"text", "gone"}});
-        LoaderScript* tile = makeTile(3);
-        Ref<Image> artwork = tile->AllImages.front();
-        tile->CheckAndDownload("HomePage");
+        core::LoaderScript* tile = makeTile(3);
+        engine::Ref<engine::Image> artwork = tile->allImages.front();
+        tile->checkAndDownload("HomePage");
         QVERIFY(GameTime::stepUntil([&] { return tile->Panel->activeSelf(); }));
         QVERIFY(GameTime::stepUntil([&] { return !tile->Panel->activeSelf(); }));
         GameTime::stepFrames(3);
@@ -154,18 +156,20 @@ private slots:
 
     void homeScreenEntryRunsThePressedTilesSequence() {
         downloadGroup();
-        EventSystem events;
-        LoaderScript* tile = makeTile(3);
+        engine::EventSystem events;
+        core::LoaderScript* tile = makeTile(3);
         events.setSelectedGameObject(tile->gameObject());
-        auto* entry = GameObject::create("AddressableDownload")->addComponent<AddressableDownload>();
-        entry->CheckAndDownload("HomePage");
+        auto* entry =
+            engine::GameObject::create("AddressableDownload")->addComponent<core::AddressableDownload>();
+        entry->checkAndDownload("HomePage");
         QVERIFY(GameTime::stepUntil([this] { return activeScene() == "HomePage"; }, 1.0));
     }
 
     void homeScreenEntryWithLocalContentOpensTheKeyAsGiven() {
         m_content.cache->setLocalContent(true);
-        auto* entry = GameObject::create("AddressableDownload")->addComponent<AddressableDownload>();
-        entry->CheckAndDownload("HomePage");
+        auto* entry =
+            engine::GameObject::create("AddressableDownload")->addComponent<core::AddressableDownload>();
+        entry->checkAndDownload("HomePage");
         QVERIFY(GameTime::stepUntil([this] { return activeScene() == "HomePage"; }, 1.0));
         QVERIFY(m_peer.httpRecords().empty());
     }
@@ -173,23 +177,23 @@ private slots:
 private:
     // A tile: the artwork (two images) and a title, then with three children an overlay of shade, fill
     // and label; with two, the artwork itself carries the label as its third child.
-    LoaderScript* makeTile(int children) {
-        const auto make = [](const char* name, GameObject* parent) {
-            return GameObject::create(name, parent, GameObject::TransformKind::Rect);
+    core::LoaderScript* makeTile(int children) {
+        const auto make = [](const char* name, engine::GameObject* parent) {
+            return engine::GameObject::create(name, parent, engine::GameObject::TransformKind::Rect);
         };
-        GameObject* tile = make("Tile", nullptr);
-        GameObject* artwork = make("Artwork", tile);
-        make("Back", artwork)->addComponent<Image>();
-        make("Front", artwork)->addComponent<Image>();
+        engine::GameObject* tile = make("Tile", nullptr);
+        engine::GameObject* artwork = make("Artwork", tile);
+        make("Back", artwork)->addComponent<engine::Image>();
+        make("Front", artwork)->addComponent<engine::Image>();
         make("Title", tile);
-        GameObject* overlay = artwork;
+        engine::GameObject* overlay = artwork;
         if (children >= 3) {
             overlay = make("Overlay", tile);
             make("Shade", overlay);
-            make("Fill", overlay)->addComponent<Image>();
+            make("Fill", overlay)->addComponent<engine::Image>();
         }
-        make("Label", overlay)->addComponent<Text>();
-        return tile->addComponent<LoaderScript>();
+        make("Label", overlay)->addComponent<engine::Text>();
+        return tile->addComponent<core::LoaderScript>();
     }
 
     QString activeScene() const { return m_content.engine->scenes().activeScene().name; }
@@ -201,7 +205,7 @@ private:
     }
 
     PeerProcess m_peer;
-    RecordingPlatform m_platform;
+    engine::RecordingPlatform m_platform;
     ContentHost m_content;
 };
 

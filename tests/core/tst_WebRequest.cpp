@@ -1,10 +1,10 @@
 #include "LogCapture.h"
 #include "PeerProcess.h"
-#include "core/Configuration.h"
-#include "core/DeploymentSettings.h"
-#include "core/WebRequest.h"
-#include "engine/Cloneable.h"
-#include "engine/Engine.h"
+#include "core/config/Configuration.h"
+#include "core/config/DeploymentSettings.h"
+#include "core/network/WebRequest.h"
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Engine.h"
 #include "support/GameTime.h"
 
 #include <QtTest>
@@ -26,14 +26,14 @@ struct TableReply {
 RECORD(TableReply, message, code, table_id)
 
 // A screen's routine: posts, then applies the reply only when there is one.
-class Screen : public Cloneable<Screen> {
+class Screen : public engine::Cloneable<Screen> {
 public:
     QString tableId = "unchanged";
     bool finished = false;
 
-    Routine load(QString url, FormFields fields) {
-        const Task<std::optional<TableReply>> post =
-            WebRequest::PostForm<TableReply>(url, fields, "RES_Check + table");
+    engine::Routine load(QString url, net::FormFields fields) {
+        const engine::Task<std::optional<TableReply>> post =
+            core::WebRequest::postForm<TableReply>(url, fields, "RES_Check + table");
         const std::optional<TableReply> reply = co_await post;
         if (reply)
             tableId = reply->table_id;
@@ -51,26 +51,26 @@ std::string str(const Json& j) {
 class TestWebRequest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError()));
-        DeploymentSettings settings;
+        core::DeploymentSettings settings;
         settings.adminHost = m_peer.baseUrl();
         settings.socketHost = m_peer.baseUrl();
         settings.apiToken = ApiToken;
-        DeploymentSettings::setCurrent(settings);
+        core::DeploymentSettings::setCurrent(settings);
     }
     void init() {
         m_peer.reset();
-        m_engine = std::make_unique<Engine>();
-        m_screen = GameObject::create("Screen")->addComponent<Screen>();
+        m_engine = std::make_unique<engine::Engine>();
+        m_screen = engine::GameObject::create("Screen")->addComponent<Screen>();
     }
     void cleanup() { m_engine.reset(); }
 
     void formFieldsInOrderWithTheToken() {
         m_peer.setJsonReply("/api/game/get_table_master", {{"code", 200}, {"table_id", "77"}});
-        const FormFields fields{{"user_id", "5"}, {"token", "a+b c&d=e"}, {"boot_value", "10.5"}};
-        load(Configuration::Url(Endpoints::TeenPattiGettablemaster), fields);
+        const net::FormFields fields{{"user_id", "5"}, {"token", "a+b c&d=e"}, {"boot_value", "10.5"}};
+        load(core::Configuration::url(core::Endpoints::TeenPattiGettablemaster), fields);
         QCOMPARE(m_screen->tableId, QStringLiteral("77"));
 
         const Json rec = m_peer.httpRecords().at(0);
@@ -101,7 +101,7 @@ private slots:
         QFETCH(QString, logged);
         LogCapture log;
         m_peer.setReply("POST", "/api/rummy/status", {{"status", status}, {"text", body.toStdString()}});
-        load(Configuration::Url(Endpoints::GameRummyStatus), {{"user_id", "5"}});
+        load(core::Configuration::url(core::Endpoints::GameRummyStatus), {{"user_id", "5"}});
         QVERIFY(m_screen->finished);
         QCOMPARE(m_screen->tableId, QStringLiteral("unchanged"));
         QVERIFY2(log.contains(logged), qPrintable(log.all().join('\n')));
@@ -110,13 +110,13 @@ private slots:
     }
 
 private:
-    void load(const QString& url, const FormFields& fields) {
-        const RoutineHandle handle = m_screen->startRoutine(m_screen->load(url, fields));
+    void load(const QString& url, const net::FormFields& fields) {
+        const engine::RoutineHandle handle = m_screen->startRoutine(m_screen->load(url, fields));
         QVERIFY(GameTime::pumpUntil([&] { return !handle.isRunning(); }));
     }
 
     PeerProcess m_peer;
-    std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<engine::Engine> m_engine;
     Screen* m_screen = nullptr;
 };
 

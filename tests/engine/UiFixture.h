@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/Canvas.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/RectTransform.h"
-#include "engine/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -15,17 +15,20 @@
 // bottom-left corner. Header-only so that it links into no other test.
 namespace UiFixture {
 
-inline GameObject* canvas(const QString& name = QStringLiteral("Canvas")) {
-    Screen::setSize(QSize(1280, 720));
-    GameObject* root = GameObject::create(name, nullptr, GameObject::TransformKind::Rect);
-    root->addComponent<Canvas>();
+inline engine::GameObject* canvas(const QString& name = QStringLiteral("Canvas")) {
+    engine::Screen::setSize(QSize(1280, 720));
+    engine::GameObject* root =
+        engine::GameObject::create(name, nullptr, engine::GameObject::TransformKind::Rect);
+    root->addComponent<engine::Canvas>();
     return root;
 }
 
 // A rectangle centred at centre (in the parent's rectangle, from its bottom-left corner) of size.
-inline GameObject* rect(const QString& name, GameObject* parent, const QPointF& centre, const QSizeF& size) {
-    GameObject* object = GameObject::create(name, parent, GameObject::TransformKind::Rect);
-    RectTransform* area = object->rectTransform();
+inline engine::GameObject* rect(const QString& name, engine::GameObject* parent, const QPointF& centre,
+                                const QSizeF& size) {
+    engine::GameObject* object =
+        engine::GameObject::create(name, parent, engine::GameObject::TransformKind::Rect);
+    engine::RectTransform* area = object->rectTransform();
     area->setAnchorMin(QVector2D(0.0f, 0.0f));
     area->setAnchorMax(QVector2D(0.0f, 0.0f));
     area->setSizeDelta(QVector2D(float(size.width()), float(size.height())));
@@ -42,26 +45,26 @@ inline QRect imageRect(const QPointF& centre, const QSizeF& size) {
 
 inline void frames(int count = 1) {
     for (int i = 0; i < count; ++i)
-        Engine::instance().step(1.0f / 60.0f);
+        engine::Engine::instance().step(1.0f / 60.0f);
 }
 
 // A press and release at a screen point, each followed by a frame.
 inline void tap(const QPointF& point) {
-    Input::pointerDown(point);
+    engine::Input::pointerDown(point);
     frames();
-    Input::pointerUp(point);
+    engine::Input::pointerUp(point);
     frames();
 }
 
 // A press at from, moves in steps to to, and a release, a frame after each.
 inline void drag(const QPointF& from, const QPointF& to, int steps = 5) {
-    Input::pointerDown(from);
+    engine::Input::pointerDown(from);
     frames();
     for (int i = 1; i <= steps; ++i) {
-        Input::pointerMove(from + (to - from) * (double(i) / steps));
+        engine::Input::pointerMove(from + (to - from) * (double(i) / steps));
         frames();
     }
-    Input::pointerUp(to);
+    engine::Input::pointerUp(to);
     frames();
 }
 

@@ -1,8 +1,8 @@
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/RecordingAudioBackend.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 
 #include "support/GameTime.h"
 
@@ -11,9 +11,9 @@
 namespace {
 
 // Loads a clip the way game code does and steps the frame its result arrives in.
-AudioClip loaded(const QString& path) {
-    AudioClip clip;
-    AudioClip::load(path).then([&clip](const AudioClip& result) { clip = result; });
+engine::AudioClip loaded(const QString& path) {
+    engine::AudioClip clip;
+    engine::AudioClip::load(path).then([&clip](const engine::AudioClip& result) { clip = result; });
     GameTime::stepFrames(1);
     return clip;
 }
@@ -23,7 +23,7 @@ AudioClip loaded(const QString& path) {
 class AudioTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init();
     void cleanup();
 
@@ -37,23 +37,23 @@ private slots:
     void copiesTakeSettingsNotPlayback();
 
 private:
-    RecordingAudioBackend* m_audio = nullptr;
+    engine::RecordingAudioBackend* m_audio = nullptr;
 };
 
 void AudioTest::init() {
-    m_audio = new RecordingAudioBackend;
-    AudioBackend::install(m_audio);
+    m_audio = new engine::RecordingAudioBackend;
+    engine::AudioBackend::install(m_audio);
 }
 
 void AudioTest::cleanup() {
-    AudioBackend::install(nullptr);
+    engine::AudioBackend::install(nullptr);
     delete m_audio;
     m_audio = nullptr;
 }
 
 void AudioTest::loadArrivesInALaterFrame() {
-    Engine engine;
-    Task<AudioClip> task = AudioClip::load("Audio/button-click.wav");
+    engine::Engine engine;
+    engine::Task<engine::AudioClip> task = engine::AudioClip::load("Audio/button-click.wav");
     QCOMPARE(m_audio->lines(), QStringList({"load :/Audio/button-click.wav"}));
     QVERIFY(!task.isDone());
     GameTime::stepFrames(1);
@@ -79,12 +79,12 @@ void AudioTest::pathsResolveUnderThePackagedRoot_data() {
 void AudioTest::pathsResolveUnderThePackagedRoot() {
     QFETCH(QString, path);
     QFETCH(QString, resolved);
-    QCOMPARE(AudioClip::resolve(path), resolved);
+    QCOMPARE(engine::AudioClip::resolve(path), resolved);
 }
 
 void AudioTest::recordsPlayStopLoopAndVolume() {
-    Engine engine;
-    auto* music = GameObject::create("AudioManager")->addComponent<AudioSource>();
+    engine::Engine engine;
+    auto* music = engine::GameObject::create("AudioManager")->addComponent<engine::AudioSource>();
     music->setClip(loaded("Audio/background.mp3"));
     music->setLoop(true);
     music->setVolume(0.4f);
@@ -105,13 +105,13 @@ void AudioTest::recordsPlayStopLoopAndVolume() {
 }
 
 void AudioTest::failedLoadPlaysNothingAndReports() {
-    Engine engine;
+    engine::Engine engine;
     m_audio->failLoad(":/Audio/lost.mp3", "file not found");
-    auto* source = GameObject::create("Effects")->addComponent<AudioSource>();
+    auto* source = engine::GameObject::create("Effects")->addComponent<engine::AudioSource>();
     QString reported;
-    AudioClip::load("Audio/lost.mp3")
+    engine::AudioClip::load("Audio/lost.mp3")
         .then(
-            [source](const AudioClip& clip) {
+            [source](const engine::AudioClip& clip) {
                 source->setClip(clip);
                 source->play();
             },
@@ -127,10 +127,10 @@ void AudioTest::failedLoadPlaysNothingAndReports() {
 }
 
 void AudioTest::effectEndsMusicLoops() {
-    Engine engine;
-    GameObject* manager = GameObject::create("AudioManager");
-    auto* effect = manager->addComponent<AudioSource>();
-    auto* music = manager->addComponent<AudioSource>();
+    engine::Engine engine;
+    engine::GameObject* manager = engine::GameObject::create("AudioManager");
+    auto* effect = manager->addComponent<engine::AudioSource>();
+    auto* music = manager->addComponent<engine::AudioSource>();
     effect->setClip(loaded("Audio/coin-drop-sound.mp3"));
     music->setClip(loaded("Audio/background.mp3"));
     music->setLoop(true);
@@ -150,9 +150,9 @@ void AudioTest::effectEndsMusicLoops() {
 }
 
 void AudioTest::disabledSourceStopsAndRefusesToPlay() {
-    Engine engine;
-    GameObject* table = GameObject::create("Table");
-    auto* source = table->addComponent<AudioSource>();
+    engine::Engine engine;
+    engine::GameObject* table = engine::GameObject::create("Table");
+    auto* source = table->addComponent<engine::AudioSource>();
     source->setClip(loaded("Audio/ticking.wav"));
     source->setLoop(true);
     source->play();
@@ -165,20 +165,20 @@ void AudioTest::disabledSourceStopsAndRefusesToPlay() {
     source->play();
     QVERIFY(source->isPlaying());
     // Destroyed: silent from the end of the frame on, and its voice is gone.
-    Object::destroy(table);
+    engine::Object::destroy(table);
     GameTime::stepFrames(1);
     QVERIFY(m_audio->playing().isEmpty());
 }
 
 void AudioTest::copiesTakeSettingsNotPlayback() {
-    Engine engine;
-    GameObject* original = GameObject::create("Source");
-    auto* source = original->addComponent<AudioSource>();
+    engine::Engine engine;
+    engine::GameObject* original = engine::GameObject::create("Source");
+    auto* source = original->addComponent<engine::AudioSource>();
     source->setClip(loaded("Audio/card-flip.mp3"));
     source->setVolume(0.25f);
     source->setLoop(true);
     source->play();
-    auto* copy = Object::instantiate(*source);
+    auto* copy = engine::Object::instantiate(*source);
     QCOMPARE(copy->clip(), source->clip());
     QCOMPARE(copy->volume(), 0.25f);
     QVERIFY(copy->loop());

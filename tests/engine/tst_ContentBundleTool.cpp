@@ -1,6 +1,6 @@
 #include "LoopbackHttpServer.h"
 
-#include "engine/ContentCache.h"
+#include "engine/content/ContentCache.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -19,7 +19,7 @@
 class TestContentBundleTool : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         const QString source = qEnvironmentVariable("CLIENT_SOURCE_DIR");
         if (source.isEmpty())
@@ -56,16 +56,16 @@ private slots:
         m_server.serve("/catalog.json", readFile("out/catalog.json"));
         m_server.serve("/login-home.rcc", rcc);
 
-        ContentCache cache(m_server.url(), m_dir.filePath("cache"));
+        engine::ContentCache cache(m_server.url(), m_dir.filePath("cache"));
         auto download = cache.download("Login-Home");
         QVERIFY(QTest::qWaitFor([&] { return download->isDone(); }, 10000));
         QVERIFY2(download->succeeded(), qPrintable(download->error()));
         QVERIFY(cache.mount("HomePage"));
-        QFile scene(ContentCache::resourcePath("HomePage", "scene.json"));
+        QFile scene(engine::ContentCache::resourcePath("HomePage", "scene.json"));
         QVERIFY(scene.open(QIODevice::ReadOnly));
         QCOMPARE(scene.readAll(), QByteArray(R"({"scene":"home"})"));
-        QVERIFY(QFile::exists(ContentCache::resourcePath("HomePage", "odd & <name>.json")));
-        QVERIFY(QFile::exists(ContentCache::resourcePath("LoginRegister", "scene.json")));
+        QVERIFY(QFile::exists(engine::ContentCache::resourcePath("HomePage", "odd & <name>.json")));
+        QVERIFY(QFile::exists(engine::ContentCache::resourcePath("LoginRegister", "scene.json")));
     }
 
     void refusesANameThatIsAPath() {

@@ -1,6 +1,6 @@
 #include "LoopbackHttpServer.h"
 
-#include "engine/ContentCache.h"
+#include "engine/content/ContentCache.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -86,7 +86,7 @@ QStringList filesIn(const QString& folder) {
 class TestContentCache : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         QVERIFY(m_server.isListening());
         m_login = {"login",
@@ -110,7 +110,7 @@ private slots:
 
     void downloadReportsRisingProgressThenIsCached() {
         m_server.serve("/home.rcc", LoopbackHttpServer::Reply{m_home.bytes, 200, -1, 8 * 1024, 2});
-        ContentCache cache(m_server.url(), m_dir->path());
+        engine::ContentCache cache(m_server.url(), m_dir->path());
 
         auto size = cache.downloadSize("Login-Home");
         QVERIFY(!size->isDone());
@@ -119,7 +119,7 @@ private slots:
 
         auto download = cache.download("Login-Home");
         QList<double> progress;
-        connect(download.get(), &ContentOperation::progressChanged, this,
+        connect(download.get(), &engine::ContentOperation::progressChanged, this,
                 [&](double p) { progress.append(p); });
         QVERIFY(finishes(download));
         QVERIFY2(download->succeeded(), qPrintable(download->error()));
@@ -135,18 +135,18 @@ private slots:
         QVERIFY(filesIn(m_dir->filePath("partial")).isEmpty());
 
         QVERIFY(cache.mount("HomePage"));
-        QFile scene(ContentCache::resourcePath("HomePage", "scene.json"));
+        QFile scene(engine::ContentCache::resourcePath("HomePage", "scene.json"));
         QVERIFY(scene.open(QIODevice::ReadOnly));
         QCOMPARE(scene.readAll(), QByteArray(R"({"scene":"home"})"));
     }
 
     void cacheSurvivesARestartWithoutFetching() {
         {
-            ContentCache cache(m_server.url(), m_dir->path());
+            engine::ContentCache cache(m_server.url(), m_dir->path());
             QVERIFY(finishes(cache.download("Login-Home")));
         }
         const qsizetype requests = m_server.requests().size();
-        ContentCache cache(m_server.url(), m_dir->path());
+        engine::ContentCache cache(m_server.url(), m_dir->path());
         auto size = cache.downloadSize("Login-Home");
         QVERIFY(finishes(size));
         QVERIFY(size->succeeded());
@@ -156,9 +156,9 @@ private slots:
         QVERIFY(download->succeeded());
         QCOMPARE(m_server.requests().size(), requests);
         QVERIFY(cache.mount("LoginRegister"));
-        ContentCache straightToMount(m_server.url(), m_dir->path());
+        engine::ContentCache straightToMount(m_server.url(), m_dir->path());
         QVERIFY(straightToMount.mount("HomePage"));
-        QVERIFY(QFile::exists(ContentCache::resourcePath("LoginRegister", "scene.json")));
+        QVERIFY(QFile::exists(engine::ContentCache::resourcePath("LoginRegister", "scene.json")));
     }
 
     void keysAndLabelsChooseTheirBundles_data() {
@@ -175,7 +175,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(bool, known);
         QFETCH(int, bundles);
-        ContentCache cache(m_server.url(), m_dir->path());
+        engine::ContentCache cache(m_server.url(), m_dir->path());
         auto size = cache.downloadSize(key);
         QVERIFY(finishes(size));
         QCOMPARE(size->succeeded(), known);
@@ -212,7 +212,7 @@ private slots:
         const TestBundle listed{"game", noise(64 * 1024, 3), {"PointTable"}, {}};
         m_server.serve("/catalog.json", catalogJson({listed}));
         m_server.serve("/game.rcc", LoopbackHttpServer::Reply{body, status, announced, 16 * 1024, 1});
-        ContentCache cache(m_server.url(), m_dir->path());
+        engine::ContentCache cache(m_server.url(), m_dir->path());
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Content:"));
         auto download = cache.download("PointTable");
@@ -231,7 +231,7 @@ private slots:
 
     void damagedCachedBundleIsNotUsed() {
         {
-            ContentCache cache(m_server.url(), m_dir->path());
+            engine::ContentCache cache(m_server.url(), m_dir->path());
             QVERIFY(finishes(cache.download("HomePage")));
         }
         QFile file(m_dir->filePath("bundles/home.rcc"));
@@ -240,7 +240,7 @@ private slots:
         file.write("XXXX");
         file.close();
 
-        ContentCache cache(m_server.url(), m_dir->path());
+        engine::ContentCache cache(m_server.url(), m_dir->path());
         auto size = cache.downloadSize("HomePage");
         QVERIFY(finishes(size));
         QCOMPARE(size->result(), qint64(m_home.bytes.size()));
@@ -252,7 +252,7 @@ private slots:
 
     void concurrentDownloadsShareOneFetch() {
         m_server.serve("/home.rcc", LoopbackHttpServer::Reply{m_home.bytes, 200, -1, 16 * 1024, 2});
-        ContentCache cache(m_server.url(), m_dir->path());
+        engine::ContentCache cache(m_server.url(), m_dir->path());
         auto first = cache.download("HomePage");
         auto second = cache.download("Login-Home");
         QVERIFY(finishes(first));
@@ -265,10 +265,10 @@ private slots:
 
     void catalogueUpdateReplacesChangedBundles() {
         {
-            ContentCache cache(m_server.url(), m_dir->path());
+            engine::ContentCache cache(m_server.url(), m_dir->path());
             QVERIFY(finishes(cache.download("Login-Home")));
         }
-        ContentCache cache(m_server.url(), m_dir->path());
+        engine::ContentCache cache(m_server.url(), m_dir->path());
         auto same = cache.checkForUpdates();
         QVERIFY(finishes(same));
         QVERIFY(same->succeeded());
@@ -291,12 +291,12 @@ private slots:
 
         QVERIFY(finishes(cache.download("HomePage")));
         QVERIFY(cache.mount("HomePage"));
-        QFile scene(ContentCache::resourcePath("HomePage", "scene.json"));
+        QFile scene(engine::ContentCache::resourcePath("HomePage", "scene.json"));
         QVERIFY(scene.open(QIODevice::ReadOnly));
         QCOMPARE(scene.readAll(), QByteArray(R"({"scene":"home v2"})"));
 
         // The next start reads the updated catalogue from the cache.
-        ContentCache restarted(m_server.url(), m_dir->path());
+        engine::ContentCache restarted(m_server.url(), m_dir->path());
         auto size = restarted.downloadSize("Login-Home");
         QVERIFY(finishes(size));
         QCOMPARE(size->result(), qint64(0));
@@ -313,7 +313,7 @@ private slots:
     }
     void unreadableHostCatalogueChangesNothing() {
         QFETCH(QByteArray, catalog);
-        ContentCache cache(m_server.url(), m_dir->path());
+        engine::ContentCache cache(m_server.url(), m_dir->path());
         QVERIFY(finishes(cache.download("HomePage")));
         m_server.serve("/catalog.json", catalog);
 
@@ -328,7 +328,7 @@ private slots:
 
     void missingCatalogueFailsEveryQuery() {
         m_server.remove("/catalog.json");
-        ContentCache cache(m_server.url(), m_dir->path());
+        engine::ContentCache cache(m_server.url(), m_dir->path());
         auto load = cache.loadCatalog();
         auto size = cache.downloadSize("HomePage");
         QVERIFY(finishes(load));
@@ -341,7 +341,7 @@ private slots:
 
     void localContentSkipsEverything() {
         const qsizetype requests = m_server.requests().size();
-        ContentCache cache(QUrl("http://127.0.0.1:9"), m_dir->path());
+        engine::ContentCache cache(QUrl("http://127.0.0.1:9"), m_dir->path());
         cache.setLocalContent(true);
         auto size = cache.downloadSize("AnyScene");
         auto download = cache.download("AnyScene");
@@ -359,9 +359,9 @@ private slots:
 
     void closingTheCacheEndsItsDownloads() {
         m_server.serve("/home.rcc", LoopbackHttpServer::Reply{m_home.bytes, 200, -1, 1024, 20});
-        std::shared_ptr<ContentOperation> download;
+        std::shared_ptr<engine::ContentOperation> download;
         {
-            ContentCache cache(m_server.url(), m_dir->path());
+            engine::ContentCache cache(m_server.url(), m_dir->path());
             download = cache.download("HomePage");
             QVERIFY(QTest::qWaitFor([&] { return download->progress() > 0; }, 10000));
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("content cache closed"));
@@ -378,7 +378,7 @@ private slots:
         QVERIFY(leftover.open(QIODevice::WriteOnly));
         leftover.write("half");
         leftover.close();
-        ContentCache cache(m_server.url(), m_dir->path());
+        engine::ContentCache cache(m_server.url(), m_dir->path());
         QVERIFY(!QFile::exists(leftover.fileName()));
     }
 
@@ -410,7 +410,7 @@ private slots:
         const QJsonObject entry{{"name", name}, {"size", size}, {"sha256", sha}, {"keys", QJsonArray{"K"}}};
         const QByteArray json = QJsonDocument(QJsonObject{{"bundles", QJsonArray{entry}}}).toJson();
         QString error;
-        const auto catalog = ContentCatalog::parse(json, &error);
+        const auto catalog = engine::ContentCatalog::parse(json, &error);
         QCOMPARE(catalog.has_value(), valid);
         QCOMPARE(error.isEmpty(), valid);
         if (valid) {
@@ -422,7 +422,7 @@ private slots:
     void duplicateBundleNamesAreRefused() {
         const TestBundle b{"home", "x", {"HomePage"}, {}};
         QString error;
-        QVERIFY(!ContentCatalog::parse(catalogJson({b, b}), &error));
+        QVERIFY(!engine::ContentCatalog::parse(catalogJson({b, b}), &error));
         QVERIFY(error.contains("twice"));
     }
 
@@ -434,7 +434,7 @@ private:
     }
 
     // Network I/O is real: wait for the operation while the event loop runs.
-    static bool finishes(const std::shared_ptr<ContentOperation>& op) {
+    static bool finishes(const std::shared_ptr<engine::ContentOperation>& op) {
         return QTest::qWaitFor([&] { return op->isDone(); }, 10000);
     }
 

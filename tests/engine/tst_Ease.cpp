@@ -1,11 +1,11 @@
-#include "engine/Ease.h"
+#include "engine/tween/Ease.h"
 
 #include <QtTest>
 
 #include <cmath>
 #include <functional>
 
-Q_DECLARE_METATYPE(Ease)
+Q_DECLARE_METATYPE(engine::Ease)
 
 namespace {
 
@@ -43,65 +43,65 @@ double elasticOut(double t, double p) {
     return std::pow(2, -10 * t) * std::sin((t - s) * (2 * Pi) / p) + 1;
 }
 
-double penner(Ease ease, double t) {
+double penner(engine::Ease ease, double t) {
     const double s = 1.70158;
     switch (ease) {
-    case Ease::Linear:
+    case engine::Ease::Linear:
         return t;
-    case Ease::InSine:
+    case engine::Ease::InSine:
         return -std::cos(t * (Pi / 2)) + 1;
-    case Ease::OutSine:
+    case engine::Ease::OutSine:
         return std::sin(t * (Pi / 2));
-    case Ease::InOutSine:
+    case engine::Ease::InOutSine:
         return -0.5 * (std::cos(Pi * t) - 1);
-    case Ease::InQuad:
+    case engine::Ease::InQuad:
         return t * t;
-    case Ease::OutQuad:
+    case engine::Ease::OutQuad:
         return -t * (t - 2);
-    case Ease::InOutQuad:
+    case engine::Ease::InOutQuad:
         t *= 2;
         if (t < 1)
             return 0.5 * t * t;
         t -= 1;
         return -0.5 * (t * (t - 2) - 1);
-    case Ease::InCubic:
+    case engine::Ease::InCubic:
         return t * t * t;
-    case Ease::OutCubic:
+    case engine::Ease::OutCubic:
         t -= 1;
         return t * t * t + 1;
-    case Ease::InOutCubic:
+    case engine::Ease::InOutCubic:
         t *= 2;
         if (t < 1)
             return 0.5 * t * t * t;
         t -= 2;
         return 0.5 * (t * t * t + 2);
-    case Ease::InQuart:
+    case engine::Ease::InQuart:
         return t * t * t * t;
-    case Ease::OutQuart:
+    case engine::Ease::OutQuart:
         t -= 1;
         return -(t * t * t * t - 1);
-    case Ease::InOutQuart:
+    case engine::Ease::InOutQuart:
         t *= 2;
         if (t < 1)
             return 0.5 * t * t * t * t;
         t -= 2;
         return -0.5 * (t * t * t * t - 2);
-    case Ease::InQuint:
+    case engine::Ease::InQuint:
         return t * t * t * t * t;
-    case Ease::OutQuint:
+    case engine::Ease::OutQuint:
         t -= 1;
         return t * t * t * t * t + 1;
-    case Ease::InOutQuint:
+    case engine::Ease::InOutQuint:
         t *= 2;
         if (t < 1)
             return 0.5 * t * t * t * t * t;
         t -= 2;
         return 0.5 * (t * t * t * t * t + 2);
-    case Ease::InExpo:
+    case engine::Ease::InExpo:
         return t == 0 ? 0 : std::pow(2, 10 * (t - 1));
-    case Ease::OutExpo:
+    case engine::Ease::OutExpo:
         return t == 1 ? 1 : -std::pow(2, -10 * t) + 1;
-    case Ease::InOutExpo:
+    case engine::Ease::InOutExpo:
         if (t == 0 || t == 1)
             return t;
         t *= 2;
@@ -109,22 +109,22 @@ double penner(Ease ease, double t) {
             return 0.5 * std::pow(2, 10 * (t - 1));
         t -= 1;
         return 0.5 * (-std::pow(2, -10 * t) + 2);
-    case Ease::InCirc:
+    case engine::Ease::InCirc:
         return -(std::sqrt(1 - t * t) - 1);
-    case Ease::OutCirc:
+    case engine::Ease::OutCirc:
         t -= 1;
         return std::sqrt(1 - t * t);
-    case Ease::InOutCirc:
+    case engine::Ease::InOutCirc:
         t *= 2;
         if (t < 1)
             return -0.5 * (std::sqrt(1 - t * t) - 1);
         t -= 2;
         return 0.5 * (std::sqrt(1 - t * t) + 1);
-    case Ease::InElastic:
+    case engine::Ease::InElastic:
         return elasticIn(t, 0.3);
-    case Ease::OutElastic:
+    case engine::Ease::OutElastic:
         return elasticOut(t, 0.3);
-    case Ease::InOutElastic: {
+    case engine::Ease::InOutElastic: {
         if (t == 0 || t == 1)
             return t;
         const double p = 0.3 * 1.5;
@@ -137,12 +137,12 @@ double penner(Ease ease, double t) {
         t -= 1;
         return std::pow(2, -10 * t) * std::sin((t - a) * (2 * Pi) / p) * 0.5 + 1;
     }
-    case Ease::InBack:
+    case engine::Ease::InBack:
         return t * t * ((s + 1) * t - s);
-    case Ease::OutBack:
+    case engine::Ease::OutBack:
         t -= 1;
         return t * t * ((s + 1) * t + s) + 1;
-    case Ease::InOutBack: {
+    case engine::Ease::InOutBack: {
         const double s2 = s * 1.525;
         t *= 2;
         if (t < 1)
@@ -150,11 +150,11 @@ double penner(Ease ease, double t) {
         t -= 2;
         return 0.5 * (t * t * ((s2 + 1) * t + s2) + 2);
     }
-    case Ease::InBounce:
+    case engine::Ease::InBounce:
         return 1 - bounceOut(1 - t);
-    case Ease::OutBounce:
+    case engine::Ease::OutBounce:
         return bounceOut(t);
-    case Ease::InOutBounce:
+    case engine::Ease::InOutBounce:
         if (t < 0.5)
             return (1 - bounceOut(1 - t * 2)) * 0.5;
         return bounceOut(t * 2 - 1) * 0.5 + 0.5;
@@ -163,42 +163,42 @@ double penner(Ease ease, double t) {
 }
 
 struct Named {
-    Ease ease;
+    engine::Ease ease;
     const char* name;
 };
 
 const Named AllEases[] = {
-    {Ease::Linear, "Linear"},
-    {Ease::InSine, "InSine"},
-    {Ease::OutSine, "OutSine"},
-    {Ease::InOutSine, "InOutSine"},
-    {Ease::InQuad, "InQuad"},
-    {Ease::OutQuad, "OutQuad"},
-    {Ease::InOutQuad, "InOutQuad"},
-    {Ease::InCubic, "InCubic"},
-    {Ease::OutCubic, "OutCubic"},
-    {Ease::InOutCubic, "InOutCubic"},
-    {Ease::InQuart, "InQuart"},
-    {Ease::OutQuart, "OutQuart"},
-    {Ease::InOutQuart, "InOutQuart"},
-    {Ease::InQuint, "InQuint"},
-    {Ease::OutQuint, "OutQuint"},
-    {Ease::InOutQuint, "InOutQuint"},
-    {Ease::InExpo, "InExpo"},
-    {Ease::OutExpo, "OutExpo"},
-    {Ease::InOutExpo, "InOutExpo"},
-    {Ease::InCirc, "InCirc"},
-    {Ease::OutCirc, "OutCirc"},
-    {Ease::InOutCirc, "InOutCirc"},
-    {Ease::InElastic, "InElastic"},
-    {Ease::OutElastic, "OutElastic"},
-    {Ease::InOutElastic, "InOutElastic"},
-    {Ease::InBack, "InBack"},
-    {Ease::OutBack, "OutBack"},
-    {Ease::InOutBack, "InOutBack"},
-    {Ease::InBounce, "InBounce"},
-    {Ease::OutBounce, "OutBounce"},
-    {Ease::InOutBounce, "InOutBounce"},
+    {engine::Ease::Linear, "Linear"},
+    {engine::Ease::InSine, "InSine"},
+    {engine::Ease::OutSine, "OutSine"},
+    {engine::Ease::InOutSine, "InOutSine"},
+    {engine::Ease::InQuad, "InQuad"},
+    {engine::Ease::OutQuad, "OutQuad"},
+    {engine::Ease::InOutQuad, "InOutQuad"},
+    {engine::Ease::InCubic, "InCubic"},
+    {engine::Ease::OutCubic, "OutCubic"},
+    {engine::Ease::InOutCubic, "InOutCubic"},
+    {engine::Ease::InQuart, "InQuart"},
+    {engine::Ease::OutQuart, "OutQuart"},
+    {engine::Ease::InOutQuart, "InOutQuart"},
+    {engine::Ease::InQuint, "InQuint"},
+    {engine::Ease::OutQuint, "OutQuint"},
+    {engine::Ease::InOutQuint, "InOutQuint"},
+    {engine::Ease::InExpo, "InExpo"},
+    {engine::Ease::OutExpo, "OutExpo"},
+    {engine::Ease::InOutExpo, "InOutExpo"},
+    {engine::Ease::InCirc, "InCirc"},
+    {engine::Ease::OutCirc, "OutCirc"},
+    {engine::Ease::InOutCirc, "InOutCirc"},
+    {engine::Ease::InElastic, "InElastic"},
+    {engine::Ease::OutElastic, "OutElastic"},
+    {engine::Ease::InOutElastic, "InOutElastic"},
+    {engine::Ease::InBack, "InBack"},
+    {engine::Ease::OutBack, "OutBack"},
+    {engine::Ease::InOutBack, "InOutBack"},
+    {engine::Ease::InBounce, "InBounce"},
+    {engine::Ease::OutBounce, "OutBounce"},
+    {engine::Ease::InOutBounce, "InOutBounce"},
 };
 
 } // namespace
@@ -206,7 +206,7 @@ const Named AllEases[] = {
 class EaseTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void matchesThePennerEquations_data();
     void matchesThePennerEquations();
     void knownValues_data();
@@ -215,7 +215,7 @@ private slots:
 };
 
 void EaseTest::matchesThePennerEquations_data() {
-    QTest::addColumn<Ease>("ease");
+    QTest::addColumn<engine::Ease>("ease");
     QTest::addColumn<float>("t");
     QTest::addColumn<double>("expected");
     for (const Named& named : AllEases)
@@ -225,10 +225,10 @@ void EaseTest::matchesThePennerEquations_data() {
 }
 
 void EaseTest::matchesThePennerEquations() {
-    QFETCH(Ease, ease);
+    QFETCH(engine::Ease, ease);
     QFETCH(float, t);
     QFETCH(double, expected);
-    const float value = easeValue(ease, t);
+    const float value = engine::easeValue(ease, t);
     QVERIFY2(
         std::abs(double(value) - expected) < 1e-5,
         qPrintable(QString("got %1, expected %2").arg(double(value), 0, 'g', 9).arg(expected, 0, 'g', 9)));
@@ -236,35 +236,35 @@ void EaseTest::matchesThePennerEquations() {
 
 // Values worked out by hand, so the table above is not only checked against itself.
 void EaseTest::knownValues_data() {
-    QTest::addColumn<Ease>("ease");
+    QTest::addColumn<engine::Ease>("ease");
     QTest::addColumn<float>("t");
     QTest::addColumn<double>("expected");
-    QTest::newRow("OutQuad half") << Ease::OutQuad << 0.5f << 0.75;
-    QTest::newRow("InOutCubic quarter") << Ease::InOutCubic << 0.25f << 0.0625;
-    QTest::newRow("OutBounce half") << Ease::OutBounce << 0.5f << 0.765625;
-    QTest::newRow("InBack half dips below") << Ease::InBack << 0.5f << -0.0876975;
-    QTest::newRow("OutBack half overshoots") << Ease::OutBack << 0.5f << 1.0876975;
-    QTest::newRow("InExpo half") << Ease::InExpo << 0.5f << 0.03125;
-    QTest::newRow("InOutSine quarter") << Ease::InOutSine << 0.25f << (1 - std::sqrt(0.5)) / 2;
-    QTest::newRow("OutElastic quarter") << Ease::OutElastic << 0.25f << 1 - 0.5 * std::pow(2, -2.5);
-    QTest::newRow("ends are exact: OutElastic") << Ease::OutElastic << 1.0f << 1.0;
-    QTest::newRow("ends are exact: InSine") << Ease::InSine << 1.0f << 1.0;
+    QTest::newRow("OutQuad half") << engine::Ease::OutQuad << 0.5f << 0.75;
+    QTest::newRow("InOutCubic quarter") << engine::Ease::InOutCubic << 0.25f << 0.0625;
+    QTest::newRow("OutBounce half") << engine::Ease::OutBounce << 0.5f << 0.765625;
+    QTest::newRow("InBack half dips below") << engine::Ease::InBack << 0.5f << -0.0876975;
+    QTest::newRow("OutBack half overshoots") << engine::Ease::OutBack << 0.5f << 1.0876975;
+    QTest::newRow("InExpo half") << engine::Ease::InExpo << 0.5f << 0.03125;
+    QTest::newRow("InOutSine quarter") << engine::Ease::InOutSine << 0.25f << (1 - std::sqrt(0.5)) / 2;
+    QTest::newRow("OutElastic quarter") << engine::Ease::OutElastic << 0.25f << 1 - 0.5 * std::pow(2, -2.5);
+    QTest::newRow("ends are exact: OutElastic") << engine::Ease::OutElastic << 1.0f << 1.0;
+    QTest::newRow("ends are exact: InSine") << engine::Ease::InSine << 1.0f << 1.0;
 }
 
 void EaseTest::knownValues() {
-    QFETCH(Ease, ease);
+    QFETCH(engine::Ease, ease);
     QFETCH(float, t);
     QFETCH(double, expected);
-    QVERIFY2(std::abs(double(easeValue(ease, t)) - expected) < 1e-6,
-             qPrintable(QString::number(double(easeValue(ease, t)), 'g', 9)));
+    QVERIFY2(std::abs(double(engine::easeValue(ease, t)) - expected) < 1e-6,
+             qPrintable(QString::number(double(engine::easeValue(ease, t)), 'g', 9)));
 }
 
 void EaseTest::progressOutsideTheRangeIsClamped() {
     for (const Named& named : AllEases) {
-        QCOMPARE(easeValue(named.ease, -0.5f), 0.0f);
-        QCOMPARE(easeValue(named.ease, 0.0f), 0.0f);
-        QCOMPARE(easeValue(named.ease, 1.0f), 1.0f);
-        QCOMPARE(easeValue(named.ease, 2.0f), 1.0f);
+        QCOMPARE(engine::easeValue(named.ease, -0.5f), 0.0f);
+        QCOMPARE(engine::easeValue(named.ease, 0.0f), 0.0f);
+        QCOMPARE(engine::easeValue(named.ease, 1.0f), 1.0f);
+        QCOMPARE(engine::easeValue(named.ease, 2.0f), 1.0f);
     }
 }
 

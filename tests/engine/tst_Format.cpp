@@ -1,4 +1,4 @@
-#include "engine/Format.h"
+#include "engine/format/Format.h"
 
 #include <QTest>
 
@@ -13,19 +13,19 @@ const QString notANumber = QStringLiteral("<not a number>");
 QString formatValue(const QVariant& value, const QString& format) {
     switch (value.typeId()) {
     case QMetaType::Double:
-        return Format::number(value.toDouble(), format);
+        return engine::Format::number(value.toDouble(), format);
     case QMetaType::Float:
-        return Format::number(value.toFloat(), format);
+        return engine::Format::number(value.toFloat(), format);
     case QMetaType::LongLong:
-        return Format::number(value.toLongLong(), format);
+        return engine::Format::number(value.toLongLong(), format);
     case QMetaType::QString:
-        return Format::numberText(value.toString(), format).value_or(notANumber);
+        return engine::Format::numberText(value.toString(), format).value_or(notANumber);
     }
     return QStringLiteral("<bad row>");
 }
 
-QList<Format::Arg> toArgs(const QVariantList& values) {
-    QList<Format::Arg> args;
+QList<engine::Format::Arg> toArgs(const QVariantList& values) {
+    QList<engine::Format::Arg> args;
     for (const QVariant& v : values) {
         switch (v.typeId()) {
         case QMetaType::Double:
@@ -63,7 +63,7 @@ QVariant f32(float v) {
 class TestFormat : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void numbers_data() {
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("format");
@@ -291,7 +291,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, valid);
         QFETCH(double, expected);
-        const auto value = Format::parseNumber(text);
+        const auto value = engine::Format::parseNumber(text);
         QCOMPARE(value.has_value(), valid);
         if (valid)
             QCOMPARE(*value, expected);
@@ -317,7 +317,7 @@ private slots:
     void roundHalfToEven() {
         QFETCH(double, value);
         QFETCH(qint64, expected);
-        QCOMPARE(Format::roundHalfToEven(value), expected);
+        QCOMPARE(engine::Format::roundHalfToEven(value), expected);
     }
 
     void text_data() {
@@ -351,7 +351,7 @@ private slots:
         QFETCH(QString, pattern);
         QFETCH(QVariantList, args);
         QFETCH(QString, expected);
-        QCOMPARE(Format::text(pattern, toArgs(args)), expected);
+        QCOMPARE(engine::Format::text(pattern, toArgs(args)), expected);
     }
 
     void dates_data() {
@@ -383,7 +383,7 @@ private slots:
         QFETCH(QDateTime, dateTime);
         QFETCH(QString, pattern);
         QFETCH(QString, expected);
-        QCOMPARE(Format::date(dateTime, pattern), expected);
+        QCOMPARE(engine::Format::date(dateTime, pattern), expected);
     }
 
     void parseDate_data() {
@@ -410,7 +410,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, pattern);
         QFETCH(QDateTime, expected);
-        const QDateTime parsed = Format::parseDate(text, pattern);
+        const QDateTime parsed = engine::Format::parseDate(text, pattern);
         QCOMPARE(parsed.isValid(), expected.isValid());
         if (expected.isValid())
             QCOMPARE(parsed, expected);

@@ -1,5 +1,5 @@
-#include "engine/DesktopPlatform.h"
-#include "engine/RecordingPlatform.h"
+#include "engine/platform/DesktopPlatform.h"
+#include "engine/platform/RecordingPlatform.h"
 
 #include <QSysInfo>
 #include <QTest>
@@ -10,20 +10,20 @@
 class TestPlatform : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void installReplacesAndRestores() {
-        Platform& desktop = Platform::instance();
-        QVERIFY(dynamic_cast<DesktopPlatform*>(&desktop));
-        RecordingPlatform recording;
-        Platform::install(&recording);
-        QCOMPARE(&Platform::instance(), &recording);
-        Platform::install(nullptr);
-        QCOMPARE(&Platform::instance(), &desktop);
+        engine::Platform& desktop = engine::Platform::instance();
+        QVERIFY(dynamic_cast<engine::DesktopPlatform*>(&desktop));
+        engine::RecordingPlatform recording;
+        engine::Platform::install(&recording);
+        QCOMPARE(&engine::Platform::instance(), &recording);
+        engine::Platform::install(nullptr);
+        QCOMPARE(&engine::Platform::instance(), &desktop);
     }
 
     void recordingKeepsCallsInOrder() {
-        RecordingPlatform p;
-        p.setOrientation(Platform::Orientation::Portrait);
+        engine::RecordingPlatform p;
+        p.setOrientation(engine::Platform::Orientation::Portrait);
         p.showToast("Address Copied", 3);
         p.share("Join my table 1234", "Share via");
         p.openUrl(QUrl("https://example.org/privacy-policy"));
@@ -38,13 +38,13 @@ private slots:
         QCOMPARE(p.callsNamed("share").value(0).args, QVariantList({"Join my table 1234", "Share via"}));
         QCOMPARE(p.callsNamed("openUrl").value(0).args.value(0).toUrl(),
                  QUrl("https://example.org/privacy-policy"));
-        QCOMPARE(p.orientation(), Platform::Orientation::Portrait);
+        QCOMPARE(p.orientation(), engine::Platform::Orientation::Portrait);
         p.clearCalls();
         QVERIFY(p.calls().isEmpty());
     }
 
     void recordingAnswersAsConfigured() {
-        RecordingPlatform p;
+        engine::RecordingPlatform p;
         QCOMPARE(p.clipboardText(), QString());
         p.setClipboardText("777-AB12");
         QCOMPARE(p.clipboardText(), QString("777-AB12"));
@@ -71,7 +71,7 @@ private slots:
     }
 
     void recordingPickWaitsForTheTest() {
-        RecordingPlatform p;
+        engine::RecordingPlatform p;
         QList<std::optional<QString>> results;
         p.pickImage([&](std::optional<QString> path) { results.append(path); });
         p.pickImage([&](std::optional<QString> path) { results.append(path); });
@@ -85,7 +85,7 @@ private slots:
     }
 
     void desktopClipboardRoundTrips() {
-        DesktopPlatform p;
+        engine::DesktopPlatform p;
         p.setClipboardText("777-XY9");
         QCOMPARE(p.clipboardText(), QString("777-XY9"));
     }
@@ -100,7 +100,7 @@ private slots:
     }
     void desktopRefusesUnsafeAddresses() {
         QFETCH(QString, url);
-        DesktopPlatform p;
+        engine::DesktopPlatform p;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("scheme not allowed"));
         QVERIFY(!p.openUrl(QUrl(url)));
     }
@@ -119,11 +119,11 @@ private slots:
     void desktopOpensTheSystemsSchemes() {
         QFETCH(QString, scheme);
         QFETCH(bool, allowed);
-        QCOMPARE(DesktopPlatform::isOpenableScheme(scheme), allowed);
+        QCOMPARE(engine::DesktopPlatform::isOpenableScheme(scheme), allowed);
     }
 
     void desktopPickIsCancelledLater() {
-        DesktopPlatform p;
+        engine::DesktopPlatform p;
         bool done = false;
         std::optional<QString> result = QString("unset");
         p.pickImage([&](std::optional<QString> path) {
@@ -136,7 +136,7 @@ private slots:
     }
 
     void desktopMemoryFigureFollowsTheProcess() {
-        DesktopPlatform p;
+        engine::DesktopPlatform p;
         const qint64 before = p.pagedMemoryBytes();
         QVERIFY(before > 0);
         constexpr size_t size = 256u << 20;
@@ -148,8 +148,8 @@ private slots:
     }
 
     void desktopDeviceIdIsStableAndHidesTheMachineId() {
-        DesktopPlatform a;
-        DesktopPlatform b;
+        engine::DesktopPlatform a;
+        engine::DesktopPlatform b;
         const QString id = a.deviceId();
         QVERIFY(!id.isEmpty());
         QCOMPARE(a.deviceId(), id);

@@ -1,4 +1,4 @@
-#include "engine/PreferenceStore.h"
+#include "engine/platform/PreferenceStore.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -21,11 +21,11 @@ mode_t modeOf(const QString& path) {
 // Child mode: store the given pairs, save, report, then wait to be killed.
 int runChild(const QStringList& args) {
     const QString path = args.value(0);
-    if (!PreferenceStore::open(path))
+    if (!engine::PreferenceStore::open(path))
         return 2;
     for (qsizetype i = 1; i + 1 < args.size(); i += 2)
-        PreferenceStore::setString(args[i], args[i + 1]);
-    if (!PreferenceStore::save())
+        engine::PreferenceStore::setString(args[i], args[i + 1]);
+    if (!engine::PreferenceStore::save())
         return 3;
     std::puts("saved");
     std::fflush(stdout);
@@ -38,13 +38,13 @@ int runChild(const QStringList& args) {
 class TestPreferenceStore : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init() {
         QVERIFY(m_dir.isValid());
         m_path = m_dir.filePath("prefs/settings.ini");
     }
     void cleanup() {
-        PreferenceStore::close();
+        engine::PreferenceStore::close();
         QFile::remove(m_path);
     }
 
@@ -84,83 +84,83 @@ private slots:
         QFETCH(QString, value);
         runChildAndKill({key, value, "other", "kept"});
 
-        QVERIFY(PreferenceStore::open(m_path));
-        QVERIFY(PreferenceStore::has(key));
-        QCOMPARE(PreferenceStore::getString(key), value);
-        QCOMPARE(PreferenceStore::getString("other"), QString("kept"));
+        QVERIFY(engine::PreferenceStore::open(m_path));
+        QVERIFY(engine::PreferenceStore::has(key));
+        QCOMPARE(engine::PreferenceStore::getString(key), value);
+        QCOMPARE(engine::PreferenceStore::getString("other"), QString("kept"));
     }
 
     void missingKeyReadsEmpty() {
-        QVERIFY(PreferenceStore::open(m_path));
-        QVERIFY(!PreferenceStore::has("id"));
-        QCOMPARE(PreferenceStore::getString("id"), QString());
-        PreferenceStore::setString("id", "");
-        QVERIFY(PreferenceStore::has("id"));
-        QCOMPARE(PreferenceStore::getString("id"), QString(""));
+        QVERIFY(engine::PreferenceStore::open(m_path));
+        QVERIFY(!engine::PreferenceStore::has("id"));
+        QCOMPARE(engine::PreferenceStore::getString("id"), QString());
+        engine::PreferenceStore::setString("id", "");
+        QVERIFY(engine::PreferenceStore::has("id"));
+        QCOMPARE(engine::PreferenceStore::getString("id"), QString(""));
     }
 
     void keysAreCaseSensitive() {
-        QVERIFY(PreferenceStore::open(m_path));
-        PreferenceStore::setString("wallet", "1");
-        PreferenceStore::setString("Wallet", "2");
-        QVERIFY(PreferenceStore::save());
+        QVERIFY(engine::PreferenceStore::open(m_path));
+        engine::PreferenceStore::setString("wallet", "1");
+        engine::PreferenceStore::setString("Wallet", "2");
+        QVERIFY(engine::PreferenceStore::save());
         reopen();
-        QCOMPARE(PreferenceStore::getString("wallet"), QString("1"));
-        QCOMPARE(PreferenceStore::getString("Wallet"), QString("2"));
+        QCOMPARE(engine::PreferenceStore::getString("wallet"), QString("1"));
+        QCOMPARE(engine::PreferenceStore::getString("Wallet"), QString("2"));
     }
 
     void emptyKeyNeverTouchesOtherValues() {
-        QVERIFY(PreferenceStore::open(m_path));
-        PreferenceStore::setString("id", "7");
-        PreferenceStore::setString("", "x");
-        PreferenceStore::deleteKey("");
-        QVERIFY(PreferenceStore::save());
-        QVERIFY(!PreferenceStore::has(""));
+        QVERIFY(engine::PreferenceStore::open(m_path));
+        engine::PreferenceStore::setString("id", "7");
+        engine::PreferenceStore::setString("", "x");
+        engine::PreferenceStore::deleteKey("");
+        QVERIFY(engine::PreferenceStore::save());
+        QVERIFY(!engine::PreferenceStore::has(""));
         reopen();
-        QCOMPARE(PreferenceStore::getString("id"), QString("7"));
+        QCOMPARE(engine::PreferenceStore::getString("id"), QString("7"));
     }
 
     void deleteKeyRemovesOnlyThatKey() {
-        QVERIFY(PreferenceStore::open(m_path));
-        PreferenceStore::setString("id", "7");
-        PreferenceStore::setString("token", "abc");
-        QVERIFY(PreferenceStore::save());
-        PreferenceStore::deleteKey("token");
-        QVERIFY(!PreferenceStore::has("token"));
-        QVERIFY(PreferenceStore::save());
+        QVERIFY(engine::PreferenceStore::open(m_path));
+        engine::PreferenceStore::setString("id", "7");
+        engine::PreferenceStore::setString("token", "abc");
+        QVERIFY(engine::PreferenceStore::save());
+        engine::PreferenceStore::deleteKey("token");
+        QVERIFY(!engine::PreferenceStore::has("token"));
+        QVERIFY(engine::PreferenceStore::save());
         reopen();
-        QVERIFY(!PreferenceStore::has("token"));
-        QCOMPARE(PreferenceStore::getString("id"), QString("7"));
+        QVERIFY(!engine::PreferenceStore::has("token"));
+        QCOMPARE(engine::PreferenceStore::getString("id"), QString("7"));
     }
 
     void deleteAllEmptiesTheFile() {
         runChildAndKill({"id", "7", "token", "abc", "a/b", "c"});
-        QVERIFY(PreferenceStore::open(m_path));
-        PreferenceStore::deleteAll();
-        QVERIFY(!PreferenceStore::has("id"));
-        QVERIFY(PreferenceStore::save());
+        QVERIFY(engine::PreferenceStore::open(m_path));
+        engine::PreferenceStore::deleteAll();
+        QVERIFY(!engine::PreferenceStore::has("id"));
+        QVERIFY(engine::PreferenceStore::save());
         reopen();
-        QVERIFY(!PreferenceStore::has("id"));
-        QVERIFY(!PreferenceStore::has("token"));
-        QVERIFY(!PreferenceStore::has("a/b"));
-        PreferenceStore::setString("id", "8");
-        QVERIFY(PreferenceStore::save());
+        QVERIFY(!engine::PreferenceStore::has("id"));
+        QVERIFY(!engine::PreferenceStore::has("token"));
+        QVERIFY(!engine::PreferenceStore::has("a/b"));
+        engine::PreferenceStore::setString("id", "8");
+        QVERIFY(engine::PreferenceStore::save());
         reopen();
-        QCOMPARE(PreferenceStore::getString("id"), QString("8"));
+        QCOMPARE(engine::PreferenceStore::getString("id"), QString("8"));
     }
 
     void fileIsOwnerOnly() {
-        QVERIFY(PreferenceStore::open(m_path));
+        QVERIFY(engine::PreferenceStore::open(m_path));
         QCOMPARE(modeOf(m_path), mode_t(0600));
-        PreferenceStore::setString("token", "secret");
-        QVERIFY(PreferenceStore::save());
+        engine::PreferenceStore::setString("token", "secret");
+        QVERIFY(engine::PreferenceStore::save());
         QCOMPARE(modeOf(m_path), mode_t(0600));
     }
 
     void newFoldersAreOwnerOnlyUnderAnOpenUmask() {
         const QString path = m_dir.filePath("data/app/settings.ini");
         const mode_t previous = ::umask(0);
-        const bool opened = PreferenceStore::open(path);
+        const bool opened = engine::PreferenceStore::open(path);
         ::umask(previous);
         QVERIFY(opened);
         QCOMPARE(modeOf(m_dir.filePath("data")), mode_t(0700));
@@ -169,31 +169,31 @@ private slots:
     }
 
     void existingFileIsNarrowedToOwnerOnly() {
-        QVERIFY(PreferenceStore::open(m_path));
-        PreferenceStore::setString("id", "7");
-        QVERIFY(PreferenceStore::save());
-        PreferenceStore::close();
+        QVERIFY(engine::PreferenceStore::open(m_path));
+        engine::PreferenceStore::setString("id", "7");
+        QVERIFY(engine::PreferenceStore::save());
+        engine::PreferenceStore::close();
         QCOMPARE(::chmod(QFile::encodeName(m_path).constData(), 0644), 0);
 
-        QVERIFY(PreferenceStore::open(m_path));
+        QVERIFY(engine::PreferenceStore::open(m_path));
         QCOMPARE(modeOf(m_path), mode_t(0600));
-        QCOMPARE(PreferenceStore::getString("id"), QString("7"));
+        QCOMPARE(engine::PreferenceStore::getString("id"), QString("7"));
     }
 
     void unusableFileKeepsStoreInMemory() {
         QFile blocker(m_dir.filePath("blocker"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        QVERIFY(!PreferenceStore::open(m_dir.filePath("blocker/settings.ini")));
-        PreferenceStore::setString("id", "7");
-        QCOMPARE(PreferenceStore::getString("id"), QString("7"));
-        QVERIFY(PreferenceStore::filePath().isEmpty());
+        QVERIFY(!engine::PreferenceStore::open(m_dir.filePath("blocker/settings.ini")));
+        engine::PreferenceStore::setString("id", "7");
+        QCOMPARE(engine::PreferenceStore::getString("id"), QString("7"));
+        QVERIFY(engine::PreferenceStore::filePath().isEmpty());
     }
 
 private:
     void reopen() {
-        PreferenceStore::close();
-        QVERIFY(PreferenceStore::open(m_path));
+        engine::PreferenceStore::close();
+        QVERIFY(engine::PreferenceStore::open(m_path));
     }
 
     // Runs this binary in child mode to store the pairs, and kills it with SIGKILL as soon as its save

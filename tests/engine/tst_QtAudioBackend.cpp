@@ -1,9 +1,9 @@
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/QtAudioBackend.h"
-#include "engine/QtAudioPlayer.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/QtAudioBackend.h"
+#include "engine/audio/QtAudioPlayer.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 
 #include "support/GameTime.h"
 
@@ -43,7 +43,7 @@ QByteArray toneWav() {
 class QtAudioBackendTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void checksFilesOnLoad_data();
@@ -56,7 +56,7 @@ private:
     QString write(const QString& name, const QByteArray& bytes);
 
     QTemporaryDir m_dir;
-    QtAudioBackend m_backend;
+    engine::QtAudioBackend m_backend;
 };
 
 QString QtAudioBackendTest::write(const QString& name, const QByteArray& bytes) {
@@ -73,11 +73,11 @@ void QtAudioBackendTest::initTestCase() {
     QVERIFY(!write("broken.wav", "not a wave file at all").isEmpty());
     QVERIFY(!write("music.mp3", QByteArray(64, '\0')).isEmpty());
     QVERIFY(!write("notes.txt", "la la").isEmpty());
-    AudioBackend::install(&m_backend);
+    engine::AudioBackend::install(&m_backend);
 }
 
 void QtAudioBackendTest::cleanupTestCase() {
-    AudioBackend::install(nullptr);
+    engine::AudioBackend::install(nullptr);
 }
 
 void QtAudioBackendTest::checksFilesOnLoad_data() {
@@ -100,30 +100,30 @@ void QtAudioBackendTest::checksFilesOnLoad_data() {
 void QtAudioBackendTest::checksFilesOnLoad() {
     QFETCH(QString, name);
     QFETCH(QString, error);
-    Engine engine;
+    engine::Engine engine;
     QString reported = "none";
-    AudioClip::load(m_dir.filePath(name))
-        .then([&reported](const AudioClip&) { reported.clear(); },
+    engine::AudioClip::load(m_dir.filePath(name))
+        .then([&reported](const engine::AudioClip&) { reported.clear(); },
               [&reported](const QString& e) { reported = e; });
     GameTime::stepFrames(1);
     QCOMPARE(reported, error);
 }
 
 void QtAudioBackendTest::wavPlaysAsAnEffect() {
-    QVERIFY(QtAudioPlayer::isEffect(":/Audio/button-click.wav"));
-    QVERIFY(QtAudioPlayer::isEffect("/tmp/LOUD.WAV"));
-    QVERIFY(!QtAudioPlayer::isEffect(":/Audio/background.mp3"));
+    QVERIFY(engine::QtAudioPlayer::isEffect(":/Audio/button-click.wav"));
+    QVERIFY(engine::QtAudioPlayer::isEffect("/tmp/LOUD.WAV"));
+    QVERIFY(!engine::QtAudioPlayer::isEffect(":/Audio/background.mp3"));
 }
 
 void QtAudioBackendTest::sourcesPlayAndStopWithoutCrashing() {
-    Engine engine;
-    GameObject* manager = GameObject::create("AudioManager");
-    auto* effect = manager->addComponent<AudioSource>();
-    auto* music = manager->addComponent<AudioSource>();
-    AudioClip::load(m_dir.filePath("tone.wav")).then([effect](const AudioClip& clip) {
+    engine::Engine engine;
+    engine::GameObject* manager = engine::GameObject::create("AudioManager");
+    auto* effect = manager->addComponent<engine::AudioSource>();
+    auto* music = manager->addComponent<engine::AudioSource>();
+    engine::AudioClip::load(m_dir.filePath("tone.wav")).then([effect](const engine::AudioClip& clip) {
         effect->setClip(clip);
     });
-    AudioClip::load(m_dir.filePath("music.mp3")).then([music](const AudioClip& clip) {
+    engine::AudioClip::load(m_dir.filePath("music.mp3")).then([music](const engine::AudioClip& clip) {
         music->setClip(clip);
     });
     GameTime::stepFrames(1);
@@ -139,7 +139,7 @@ void QtAudioBackendTest::sourcesPlayAndStopWithoutCrashing() {
     QVERIFY(!effect->isPlaying());
     QVERIFY(!music->isPlaying());
     music->play();
-    Object::destroy(manager);
+    engine::Object::destroy(manager);
     GameTime::stepFrames(1);
     QCoreApplication::processEvents();
 }
@@ -149,12 +149,12 @@ void QtAudioBackendTest::sourcesPlayAndStopWithoutCrashing() {
 void QtAudioBackendTest::undecodableMusicStopsAndIsReportedOnce() {
     const QString path = m_dir.filePath("music.mp3");
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot play .*music.mp3"));
-    QtAudioPlayer player;
+    engine::QtAudioPlayer player;
     player.setSource(path);
     player.setLoop(true);
     player.play();
     QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 5000);
-    QtAudioPlayer again;
+    engine::QtAudioPlayer again;
     again.setSource(path);
     again.play();
     QTRY_VERIFY_WITH_TIMEOUT(!again.isPlaying(), 5000);

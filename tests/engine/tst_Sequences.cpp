@@ -1,7 +1,7 @@
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/Tweens.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+#include "engine/tween/Tweens.h"
 
 #include "support/GameTime.h"
 
@@ -20,7 +20,7 @@ bool near(float a, float b) {
 class SequencesTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void stepsRunInOrderWithTheirTiming();
     void laterStepStartsFromWhereTheEarlierLeft();
     void joinRunsAlongsideTheLastItem();
@@ -33,22 +33,22 @@ private slots:
 
 // A banner: in, a pause, a callback, out together with a fade; every event stamped with its frame.
 void SequencesTest::stepsRunInOrderWithTheirTiming() {
-    Engine engine;
-    Transform* banner = GameObject::create("showstop")->transform();
+    engine::Engine engine;
+    engine::Transform* banner = engine::GameObject::create("showstop")->transform();
     banner->setLocalPosition({0, -600, 0});
-    Transform* shade = GameObject::create("Shade")->transform();
+    engine::Transform* shade = engine::GameObject::create("Shade")->transform();
     QStringList log;
     const auto stamp = [&log](const QString& what) {
-        return [&log, what] { log.append(QString("%1@%2").arg(what).arg(Time::frameCount())); };
+        return [&log, what] { log.append(QString("%1@%2").arg(what).arg(engine::Time::frameCount())); };
     };
-    Tween in = Tweens::localMove(banner, {0, 0, 0}, 0.8f).setEase(Ease::OutBounce);
+    engine::Tween in = engine::Tweens::localMove(banner, {0, 0, 0}, 0.8f).setEase(engine::Ease::OutBounce);
     in.onStart(stamp("in.start")).onComplete(stamp("in.done"));
-    Tween out = Tweens::localMove(banner, {0, 1380, 0}, 0.8f).setEase(Ease::InBack);
+    engine::Tween out = engine::Tweens::localMove(banner, {0, 1380, 0}, 0.8f).setEase(engine::Ease::InBack);
     out.onStart(stamp("out.start")).onComplete(stamp("out.done"));
-    Tween fade = Tweens::scale(shade, 0.0f, 0.4f);
+    engine::Tween fade = engine::Tweens::scale(shade, 0.0f, 0.4f);
     fade.onComplete(stamp("fade.done"));
 
-    Sequence seq = Tweens::sequence();
+    engine::Sequence seq = engine::Tweens::sequence();
     seq.append(in)
         .appendInterval(1.3f)
         .appendCallback(stamp("callback"))
@@ -71,13 +71,14 @@ void SequencesTest::stepsRunInOrderWithTheirTiming() {
 
 // A reel card: up, put back to the bottom by a callback, up again from there.
 void SequencesTest::laterStepStartsFromWhereTheEarlierLeft() {
-    Engine engine;
-    Transform* card = GameObject::create("Card")->transform();
-    Sequence reel = Tweens::sequence();
+    engine::Engine engine;
+    engine::Transform* card = engine::GameObject::create("Card")->transform();
+    engine::Sequence reel = engine::Tweens::sequence();
     for (int loop = 0; loop < 2; ++loop) {
-        reel.append(Tweens::localMoveY(card, 170.0f, 0.5f).setEase(Ease::Linear)).appendCallback([card] {
-            card->setLocalPosition({card->localPosition().x(), -170.0f, 0.0f});
-        });
+        reel.append(engine::Tweens::localMoveY(card, 170.0f, 0.5f).setEase(engine::Ease::Linear))
+            .appendCallback([card] {
+                card->setLocalPosition({card->localPosition().x(), -170.0f, 0.0f});
+            });
     }
     GameTime::stepFrames(15);
     QVERIFY(near(card->localPosition().y(), 85.0f));
@@ -92,12 +93,12 @@ void SequencesTest::laterStepStartsFromWhereTheEarlierLeft() {
 
 // Dealing: a move, a rotation and a scale to the slot at once.
 void SequencesTest::joinRunsAlongsideTheLastItem() {
-    Engine engine;
-    Transform* card = GameObject::create("Card")->transform();
-    Sequence deal = Tweens::sequence();
-    deal.append(Tweens::move(card, {4, 2, 0}, 0.2f))
-        .join(Tweens::rotate(card, {0, 0, 30}, 0.2f))
-        .join(Tweens::scale(card, 0.5f, 0.2f));
+    engine::Engine engine;
+    engine::Transform* card = engine::GameObject::create("Card")->transform();
+    engine::Sequence deal = engine::Tweens::sequence();
+    deal.append(engine::Tweens::move(card, {4, 2, 0}, 0.2f))
+        .join(engine::Tweens::rotate(card, {0, 0, 30}, 0.2f))
+        .join(engine::Tweens::scale(card, 0.5f, 0.2f));
     QCOMPARE(deal.duration(), 0.2f);
     GameTime::stepFrames(12);
     QCOMPARE(card->position(), QVector3D(4, 2, 0));
@@ -108,15 +109,15 @@ void SequencesTest::joinRunsAlongsideTheLastItem() {
 
 // A glow: up to the larger scale, back to the smaller, for ever; the callback in it fires every loop.
 void SequencesTest::restartLoopsReplayCallbacks() {
-    Engine engine;
-    Transform* glow = GameObject::create("Glow")->transform();
+    engine::Engine engine;
+    engine::Transform* glow = engine::GameObject::create("Glow")->transform();
     glow->setLocalScale({0.6f, 0.6f, 1.0f});
     int rounds = 0;
     int steps = 0;
-    Sequence pulse = Tweens::sequence();
+    engine::Sequence pulse = engine::Tweens::sequence();
     pulse.appendCallback([&rounds] { ++rounds; })
-        .append(Tweens::scale(glow, {0.75f, 0.75f, 1.0f}, 0.5f).setEase(Ease::InOutSine))
-        .append(Tweens::scale(glow, {0.6f, 0.6f, 1.0f}, 0.5f).setEase(Ease::InOutSine))
+        .append(engine::Tweens::scale(glow, {0.75f, 0.75f, 1.0f}, 0.5f).setEase(engine::Ease::InOutSine))
+        .append(engine::Tweens::scale(glow, {0.6f, 0.6f, 1.0f}, 0.5f).setEase(engine::Ease::InOutSine))
         .setLoops(-1)
         .onStepComplete([&steps] { ++steps; });
     GameTime::stepFrames(30);
@@ -135,12 +136,12 @@ void SequencesTest::restartLoopsReplayCallbacks() {
 }
 
 void SequencesTest::yoyoSequenceRunsBack() {
-    Engine engine;
-    Transform* line = GameObject::create("Line")->transform();
-    Sequence blink = Tweens::sequence();
-    blink.append(Tweens::localMoveX(line, 10.0f, 0.2f).setEase(Ease::Linear))
-        .append(Tweens::localMoveY(line, 20.0f, 0.2f).setEase(Ease::Linear))
-        .setLoops(2, LoopType::Yoyo);
+    engine::Engine engine;
+    engine::Transform* line = engine::GameObject::create("Line")->transform();
+    engine::Sequence blink = engine::Tweens::sequence();
+    blink.append(engine::Tweens::localMoveX(line, 10.0f, 0.2f).setEase(engine::Ease::Linear))
+        .append(engine::Tweens::localMoveY(line, 20.0f, 0.2f).setEase(engine::Ease::Linear))
+        .setLoops(2, engine::LoopType::Yoyo);
     GameTime::stepFrames(24);
     QCOMPARE(line->localPosition(), QVector3D(10, 20, 0));
     GameTime::stepFrames(6);
@@ -152,16 +153,16 @@ void SequencesTest::yoyoSequenceRunsBack() {
 }
 
 void SequencesTest::killingANestedTargetEndsTheSequence() {
-    Engine engine;
-    Transform* tile = GameObject::create("Tile")->transform();
-    Transform* other = GameObject::create("Other")->transform();
+    engine::Engine engine;
+    engine::Transform* tile = engine::GameObject::create("Tile")->transform();
+    engine::Transform* other = engine::GameObject::create("Other")->transform();
     bool completed = false;
-    Sequence win = Tweens::sequence();
-    win.append(Tweens::scale(other, 2.0f, 0.2f)).append(Tweens::scale(tile, 1.1f, 0.15f));
+    engine::Sequence win = engine::Tweens::sequence();
+    win.append(engine::Tweens::scale(other, 2.0f, 0.2f)).append(engine::Tweens::scale(tile, 1.1f, 0.15f));
     win.onComplete([&completed] { completed = true; });
     GameTime::stepFrames(3);
-    QCOMPARE(Tweens::count(tile), 1);
-    QCOMPARE(Tweens::kill(tile), 1);
+    QCOMPARE(engine::Tweens::count(tile), 1);
+    QCOMPARE(engine::Tweens::kill(tile), 1);
     GameTime::stepFrames(60);
     QVERIFY(!completed);
     QVERIFY(!win.isActive());
@@ -169,12 +170,12 @@ void SequencesTest::killingANestedTargetEndsTheSequence() {
 }
 
 void SequencesTest::nestedTweensBelongToTheSequence() {
-    Engine engine;
-    Transform* chip = GameObject::create("Chip")->transform();
-    Tween grow = Tweens::scale(chip, 2.0f, 0.5f).setEase(Ease::Linear);
-    Sequence seq = Tweens::sequence();
+    engine::Engine engine;
+    engine::Transform* chip = engine::GameObject::create("Chip")->transform();
+    engine::Tween grow = engine::Tweens::scale(chip, 2.0f, 0.5f).setEase(engine::Ease::Linear);
+    engine::Sequence seq = engine::Tweens::sequence();
     seq.append(grow);
-    QCOMPARE(Tweens::count(), 1);
+    QCOMPARE(engine::Tweens::count(), 1);
     GameTime::stepFrames(15);
     // Only the sequence runs, kills or pauses it, and its place in the sequence is fixed.
     grow.kill();
@@ -189,11 +190,11 @@ void SequencesTest::nestedTweensBelongToTheSequence() {
 }
 
 void SequencesTest::startedTweenCannotJoin() {
-    Engine engine;
-    Transform* chip = GameObject::create("Chip")->transform();
-    Tween running = Tweens::scale(chip, 2.0f, 0.5f);
+    engine::Engine engine;
+    engine::Transform* chip = engine::GameObject::create("Chip")->transform();
+    engine::Tween running = engine::Tweens::scale(chip, 2.0f, 0.5f);
     GameTime::stepFrames(2);
-    Sequence seq = Tweens::sequence();
+    engine::Sequence seq = engine::Tweens::sequence();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot join a sequence"));
     seq.append(running);
     QCOMPARE(seq.duration(), 0.0f);

@@ -1,4 +1,4 @@
-#include "engine/SliderValue.h"
+#include "engine/ui/SliderValue.h"
 
 #include <QTest>
 
@@ -6,7 +6,7 @@
 class SliderValueTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void setClampsRoundsAndNormalizes_data() {
         QTest::addColumn<float>("min");
         QTest::addColumn<float>("max");
@@ -29,7 +29,7 @@ private slots:
         QFETCH(float, input);
         QFETCH(float, stored);
         QFETCH(float, normalized);
-        SliderValue value;
+        engine::SliderValue value;
         value.setRange(min, max);
         value.setWholeNumbers(whole);
         value.set(input);
@@ -38,7 +38,7 @@ private slots:
     }
 
     void setTellsWhetherTheValueChanged() {
-        SliderValue value;
+        engine::SliderValue value;
         QVERIFY(value.set(0.5f));
         QVERIFY(!value.set(0.5f));
         QVERIFY(value.set(2.0f));

@@ -1,7 +1,7 @@
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/Tweens.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+#include "engine/tween/Tweens.h"
 
 #include "support/GameTime.h"
 
@@ -21,7 +21,7 @@ const std::vector<QVector3D> Square{{10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
 class TweenPathsTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void waypointCallbacksComeInOrder();
     void closedPathLoopsBackToTheStart();
     void pauseAtAWaypointAndRestart();
@@ -30,14 +30,15 @@ private slots:
 };
 
 void TweenPathsTest::waypointCallbacksComeInOrder() {
-    Engine engine;
-    Transform* token = GameObject::create("Token")->transform();
+    engine::Engine engine;
+    engine::Transform* token = engine::GameObject::create("Token")->transform();
     QList<int> reached;
     QList<long long> frames;
-    Tween walk = Tweens::path(token, Square, 3.0f).setEase(Ease::Linear).onWaypoint([&](int index) {
-        reached.append(index);
-        frames.append(Time::frameCount());
-    });
+    engine::Tween walk =
+        engine::Tweens::path(token, Square, 3.0f).setEase(engine::Ease::Linear).onWaypoint([&](int index) {
+            reached.append(index);
+            frames.append(engine::Time::frameCount());
+        });
     GameTime::stepFrames(30);
     QVERIFY(near(token->position(), {5, 0, 0}));
     GameTime::stepFrames(60);
@@ -50,15 +51,16 @@ void TweenPathsTest::waypointCallbacksComeInOrder() {
 }
 
 void TweenPathsTest::closedPathLoopsBackToTheStart() {
-    Engine engine;
-    Transform* car = GameObject::create("Car")->transform();
+    engine::Engine engine;
+    engine::Transform* car = engine::GameObject::create("Car")->transform();
     QList<int> reached;
     int laps = 0;
-    Tween lap = Tweens::path(car, Square, 2.0f, {TweenPath::Type::Linear, true, false})
-                    .setEase(Ease::Linear)
-                    .setLoops(2)
-                    .onWaypoint([&reached](int index) { reached.append(index); })
-                    .onStepComplete([&laps] { ++laps; });
+    engine::Tween lap =
+        engine::Tweens::path(car, Square, 2.0f, {engine::TweenPath::Type::Linear, true, false})
+            .setEase(engine::Ease::Linear)
+            .setLoops(2)
+            .onWaypoint([&reached](int index) { reached.append(index); })
+            .onStepComplete([&laps] { ++laps; });
     GameTime::stepFrames(15);
     QVERIFY(near(car->position(), {5, 0, 0}));
     GameTime::stepSeconds(4.0);
@@ -70,12 +72,13 @@ void TweenPathsTest::closedPathLoopsBackToTheStart() {
 
 // The car of car roulette: it stops at the winning waypoint and later starts its laps again.
 void TweenPathsTest::pauseAtAWaypointAndRestart() {
-    Engine engine;
-    Transform* car = GameObject::create("Car")->transform();
+    engine::Engine engine;
+    engine::Transform* car = engine::GameObject::create("Car")->transform();
     QList<int> reached;
-    Tween lap = Tweens::path(car, Square, 2.0f, {TweenPath::Type::Linear, true, false})
-                    .setEase(Ease::Linear)
-                    .setLoops(-1);
+    engine::Tween lap =
+        engine::Tweens::path(car, Square, 2.0f, {engine::TweenPath::Type::Linear, true, false})
+            .setEase(engine::Ease::Linear)
+            .setLoops(-1);
     lap.onWaypoint([&reached, &lap](int index) {
         reached.append(index);
         if (index == 2 && reached.size() > 4)
@@ -96,12 +99,13 @@ void TweenPathsTest::pauseAtAWaypointAndRestart() {
 }
 
 void TweenPathsTest::catmullRomPassesThroughTheWaypoints() {
-    Engine engine;
-    Transform* car = GameObject::create("Car")->transform();
+    engine::Engine engine;
+    engine::Transform* car = engine::GameObject::create("Car")->transform();
     QList<QVector3D> atWaypoints;
-    Tween curve = Tweens::path(car, Square, 3.0f, {TweenPath::Type::CatmullRom, false, false})
-                      .setEase(Ease::Linear)
-                      .onWaypoint([&](int) { atWaypoints.append(car->position()); });
+    engine::Tween curve =
+        engine::Tweens::path(car, Square, 3.0f, {engine::TweenPath::Type::CatmullRom, false, false})
+            .setEase(engine::Ease::Linear)
+            .onWaypoint([&](int) { atWaypoints.append(car->position()); });
     bool leftTheLine = false;
     curve.onUpdate([&] {
         const QVector3D at = car->position();
@@ -120,11 +124,11 @@ void TweenPathsTest::catmullRomPassesThroughTheWaypoints() {
 }
 
 void TweenPathsTest::localPathFollowsTheParent() {
-    Engine engine;
-    GameObject* board = GameObject::create("Board");
+    engine::Engine engine;
+    engine::GameObject* board = engine::GameObject::create("Board");
     board->transform()->setLocalPosition({100, 0, 0});
-    Transform* token = GameObject::create("Token", board)->transform();
-    Tweens::path(token, {{0, 5, 0}}, 0.5f, {TweenPath::Type::Linear, false, true});
+    engine::Transform* token = engine::GameObject::create("Token", board)->transform();
+    engine::Tweens::path(token, {{0, 5, 0}}, 0.5f, {engine::TweenPath::Type::Linear, false, true});
     GameTime::stepSeconds(0.5);
     QCOMPARE(token->localPosition(), QVector3D(0, 5, 0));
     QVERIFY(near(token->position(), {100, 5, 0}));

@@ -1,14 +1,14 @@
-#include "engine/CanvasGroup.h"
-#include "engine/Cloneable.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RandomSource.h"
-#include "engine/RectTransform.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Time.h"
-#include "engine/Tweens.h"
-#include "engine/WaitForCompletion.h"
+#include "engine/platform/RandomSource.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/WaitForCompletion.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 #include "support/GameTime.h"
 
@@ -35,7 +35,7 @@ struct Calls {
     int step = 0;
     int complete = 0;
 
-    void watch(Tween& tween) {
+    void watch(engine::Tween& tween) {
         tween.onStart([this] { ++start; })
             .onUpdate([this] { ++update; })
             .onStepComplete([this] { ++step; })
@@ -44,7 +44,7 @@ struct Calls {
 };
 
 // Runs an action in its first update(), as game code does inside a frame.
-class Starter : public Cloneable<Starter> {
+class Starter : public engine::Cloneable<Starter> {
 public:
     explicit Starter(std::function<void()> action) : action(std::move(action)) {}
     std::function<void()> action;
@@ -57,25 +57,26 @@ protected:
 };
 
 // Pops a panel in and out, waiting for each tween, as the pop-up helpers do.
-class PopUp : public Cloneable<PopUp> {
+class PopUp : public engine::Cloneable<PopUp> {
 public:
     QStringList log;
 
-    Routine openAndClose(Transform* panel) {
-        co_await Tweens::scale(panel, 1.0f, 0.3f).setEase(Ease::OutBack);
-        log.append(QString("open@%1").arg(Time::frameCount()));
-        co_await WaitForCompletion(Tweens::scale(panel, 0.0f, 0.2f).setEase(Ease::InBack));
-        log.append(QString("closed@%1").arg(Time::frameCount()));
-        Tween ended;
+    engine::Routine openAndClose(engine::Transform* panel) {
+        co_await engine::Tweens::scale(panel, 1.0f, 0.3f).setEase(engine::Ease::OutBack);
+        log.append(QString("open@%1").arg(engine::Time::frameCount()));
+        co_await engine::WaitForCompletion(
+            engine::Tweens::scale(panel, 0.0f, 0.2f).setEase(engine::Ease::InBack));
+        log.append(QString("closed@%1").arg(engine::Time::frameCount()));
+        engine::Tween ended;
         co_await ended;
-        log.append(QString("ended@%1").arg(Time::frameCount()));
-        co_await Tweens::scale(panel, 3.0f, 1.0f);
+        log.append(QString("ended@%1").arg(engine::Time::frameCount()));
+        co_await engine::Tweens::scale(panel, 3.0f, 1.0f);
         log.append("never");
     }
 };
 
 // An alpha a fade can drive through a getter and setter, as a widget's colour.
-class Tint : public Cloneable<Tint> {
+class Tint : public engine::Cloneable<Tint> {
 public:
     QColor color{255, 0, 0, 255};
 };
@@ -85,7 +86,7 @@ public:
 class TweensTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void endsExactlyAtDuration_data();
     void endsExactlyAtDuration();
     void easeShapesTheWay();
@@ -120,81 +121,82 @@ void TweensTest::endsExactlyAtDuration_data() {
 // 0.3 s in frames of 1/60 s: the 18th frame shows the end value exactly and completes; the 17th does not.
 void TweensTest::endsExactlyAtDuration() {
     QFETCH(QString, kind);
-    Engine engine;
-    GameObject* object = GameObject::create("Card", nullptr, GameObject::TransformKind::Rect);
-    GameObject* parent = GameObject::create("Parent");
+    engine::Engine engine;
+    engine::GameObject* object =
+        engine::GameObject::create("Card", nullptr, engine::GameObject::TransformKind::Rect);
+    engine::GameObject* parent = engine::GameObject::create("Parent");
     parent->transform()->setLocalPosition({100, 0, 0});
-    GameObject* child = GameObject::create("Child", parent);
-    GameObject* root = GameObject::create("Root");
+    engine::GameObject* child = engine::GameObject::create("Child", parent);
+    engine::GameObject* root = engine::GameObject::create("Root");
     auto* tint = object->addComponent<Tint>();
     int counted = 0;
     float reported = 0.0f;
 
-    Tween tween;
+    engine::Tween tween;
     std::function<bool()> atEnd;
     if (kind == "move") {
-        tween = Tweens::move(root->transform(), {3.7f, -1.1f, 9.3f}, 0.3f);
+        tween = engine::Tweens::move(root->transform(), {3.7f, -1.1f, 9.3f}, 0.3f);
         atEnd = [=] { return root->transform()->position() == QVector3D(3.7f, -1.1f, 9.3f); };
     } else if (kind == "worldMoveUnderAParent") {
         // The parent's matrix rounds the read-back position; the end set is the end asked for.
-        tween = Tweens::move(child->transform(), {3.7f, -1.1f, 9.3f}, 0.3f);
+        tween = engine::Tweens::move(child->transform(), {3.7f, -1.1f, 9.3f}, 0.3f);
         atEnd = [=] { return near(child->transform()->position(), {3.7f, -1.1f, 9.3f}, 1e-5f); };
     } else if (kind == "localMove") {
-        tween = Tweens::localMove(child->transform(), {3.7f, -1.1f, 9.3f}, 0.3f);
+        tween = engine::Tweens::localMove(child->transform(), {3.7f, -1.1f, 9.3f}, 0.3f);
         atEnd = [=] { return child->transform()->localPosition() == QVector3D(3.7f, -1.1f, 9.3f); };
     } else if (kind == "localMoveY") {
         child->transform()->setLocalPosition({5, 6, 7});
-        tween = Tweens::localMoveY(child->transform(), 250.3f, 0.3f);
+        tween = engine::Tweens::localMoveY(child->transform(), 250.3f, 0.3f);
         atEnd = [=] { return child->transform()->localPosition() == QVector3D(5, 250.3f, 7); };
     } else if (kind == "anchorPos") {
-        tween = Tweens::anchorPos(object->rectTransform(), {12.5f, -7.25f}, 0.3f);
+        tween = engine::Tweens::anchorPos(object->rectTransform(), {12.5f, -7.25f}, 0.3f);
         atEnd = [=] { return object->rectTransform()->anchoredPosition() == QVector2D(12.5f, -7.25f); };
     } else if (kind == "anchorPosX") {
         object->rectTransform()->setAnchoredPosition({1, 2});
-        tween = Tweens::anchorPosX(object->rectTransform(), -1145.1f, 0.3f);
+        tween = engine::Tweens::anchorPosX(object->rectTransform(), -1145.1f, 0.3f);
         atEnd = [=] { return object->rectTransform()->anchoredPosition() == QVector2D(-1145.1f, 2); };
     } else if (kind == "scale") {
-        tween = Tweens::scale(object->transform(), 0.3f, 0.3f);
+        tween = engine::Tweens::scale(object->transform(), 0.3f, 0.3f);
         atEnd = [=] { return object->transform()->localScale() == QVector3D(0.3f, 0.3f, 0.3f); };
     } else if (kind == "fade") {
-        tween = Tweens::fade(
+        tween = engine::Tweens::fade(
             tint, [tint] { return tint->color; }, [tint](const QColor& c) { tint->color = c; }, 0.0f, 0.3f);
         atEnd = [=] { return tint->color == QColor(255, 0, 0, 0); };
     } else if (kind == "color") {
-        tween = Tweens::color(
+        tween = engine::Tweens::color(
             tint, [tint] { return tint->color; }, [tint](const QColor& c) { tint->color = c; },
             QColor(10, 200, 30, 128), 0.3f);
         atEnd = [=] { return tint->color == QColor(10, 200, 30, 128); };
     } else if (kind == "imageFade") {
-        auto* image = object->addComponent<Image>();
-        tween = Tweens::fade(image, 0.0f, 0.3f);
+        auto* image = object->addComponent<engine::Image>();
+        tween = engine::Tweens::fade(image, 0.0f, 0.3f);
         atEnd = [=] { return image->color() == QColor(255, 255, 255, 0); };
     } else if (kind == "imageColor") {
-        auto* image = object->addComponent<Image>();
-        tween = Tweens::color(image, QColor(0x74, 0x74, 0x74), 0.3f);
+        auto* image = object->addComponent<engine::Image>();
+        tween = engine::Tweens::color(image, QColor(0x74, 0x74, 0x74), 0.3f);
         atEnd = [=] { return image->color() == QColor(0x74, 0x74, 0x74); };
     } else if (kind == "spriteFade") {
-        auto* sprite = root->addComponent<SpriteRenderer>();
+        auto* sprite = root->addComponent<engine::SpriteRenderer>();
         sprite->setAlpha(0.0f);
-        tween = Tweens::fade(sprite, 1.0f, 0.3f);
+        tween = engine::Tweens::fade(sprite, 1.0f, 0.3f);
         atEnd = [=] { return sprite->alpha() == 1.0f; };
     } else if (kind == "canvasGroupFade") {
-        auto* group = object->addComponent<CanvasGroup>();
+        auto* group = object->addComponent<engine::CanvasGroup>();
         group->setAlpha(0.0f);
-        tween = Tweens::fade(group, 1.0f, 0.3f);
+        tween = engine::Tweens::fade(group, 1.0f, 0.3f);
         atEnd = [=] { return group->alpha() == 1.0f; };
     } else if (kind == "int") {
-        tween = Tweens::to<int>(
+        tween = engine::Tweens::to<int>(
             nullptr, [&counted] { return counted; }, [&counted](const int& v) { counted = v; }, 1250, 0.3f);
         atEnd = [&counted] { return counted == 1250; };
     } else if (kind == "value") {
-        tween = Tweens::value(1.0f, 1.37f, 0.3f, [&reported](float v) { reported = v; });
+        tween = engine::Tweens::value(1.0f, 1.37f, 0.3f, [&reported](float v) { reported = v; });
         atEnd = [&reported] { return reported == 1.37f; };
     } else if (kind == "path") {
-        tween = Tweens::path(root->transform(), {{0, 10, 0}, {7.3f, 10, 0}}, 0.3f);
+        tween = engine::Tweens::path(root->transform(), {{0, 10, 0}, {7.3f, 10, 0}}, 0.3f);
         atEnd = [=] { return root->transform()->position() == QVector3D(7.3f, 10, 0); };
     } else if (kind == "jump") {
-        tween = Tweens::localJump(child->transform(), {0, 0, 0}, 27.0f, 3, 0.3f);
+        tween = engine::Tweens::localJump(child->transform(), {0, 0, 0}, 27.0f, 3, 0.3f);
         atEnd = [=] { return child->transform()->localPosition() == QVector3D(0, 0, 0); };
     }
     Calls calls;
@@ -215,21 +217,22 @@ void TweensTest::endsExactlyAtDuration() {
     GameTime::stepFrames(5);
     QCOMPARE(calls.update, 18);
     QCOMPARE(calls.complete, 1);
-    QCOMPARE(Tweens::count(), 0);
+    QCOMPARE(engine::Tweens::count(), 0);
 }
 
 void TweensTest::easeShapesTheWay() {
-    Engine engine;
-    Transform* transform = GameObject::create("Panel")->transform();
+    engine::Engine engine;
+    engine::Transform* transform = engine::GameObject::create("Panel")->transform();
     transform->setLocalScale({0, 0, 0});
-    Tweens::scale(transform, 1.0f, 0.5f);
-    Tween back =
-        Tweens::localMoveX(GameObject::create("Banner")->transform(), 100.0f, 0.5f).setEase(Ease::OutBack);
+    engine::Tweens::scale(transform, 1.0f, 0.5f);
+    engine::Tween back =
+        engine::Tweens::localMoveX(engine::GameObject::create("Banner")->transform(), 100.0f, 0.5f)
+            .setEase(engine::Ease::OutBack);
     GameTime::stepFrames(15);
     // The default ease is OutQuad: three quarters of the way at half time.
     QVERIFY(near(transform->localScale().x(), 0.75f));
-    Transform* banner = static_cast<Transform*>(back.target());
-    QVERIFY(near(banner->localPosition().x(), 100.0f * easeValue(Ease::OutBack, 0.5f)));
+    engine::Transform* banner = static_cast<engine::Transform*>(back.target());
+    QVERIFY(near(banner->localPosition().x(), 100.0f * engine::easeValue(engine::Ease::OutBack, 0.5f)));
     GameTime::stepFrames(10);
     QVERIFY(banner->localPosition().x() > 100.0f);
     GameTime::stepFrames(5);
@@ -237,9 +240,11 @@ void TweensTest::easeShapesTheWay() {
 }
 
 void TweensTest::yoyoLoopReturnsToStart() {
-    Engine engine;
-    Transform* timer = GameObject::create("timertext")->transform();
-    Tween pulse = Tweens::scale(timer, 1.2f, 0.5f).setEase(Ease::Linear).setLoops(2, LoopType::Yoyo);
+    engine::Engine engine;
+    engine::Transform* timer = engine::GameObject::create("timertext")->transform();
+    engine::Tween pulse = engine::Tweens::scale(timer, 1.2f, 0.5f)
+                              .setEase(engine::Ease::Linear)
+                              .setLoops(2, engine::LoopType::Yoyo);
     Calls calls;
     calls.watch(pulse);
     GameTime::stepFrames(30);
@@ -255,9 +260,11 @@ void TweensTest::yoyoLoopReturnsToStart() {
 }
 
 void TweensTest::restartLoopsBeginAgain() {
-    Engine engine;
-    auto* reel = GameObject::create("Reel", nullptr, GameObject::TransformKind::Rect)->rectTransform();
-    Tween spin = Tweens::anchorPosY(reel, 500.0f, 0.5f).setEase(Ease::Linear).setLoops(3);
+    engine::Engine engine;
+    auto* reel =
+        engine::GameObject::create("Reel", nullptr, engine::GameObject::TransformKind::Rect)->rectTransform();
+    engine::Tween spin =
+        engine::Tweens::anchorPosY(reel, 500.0f, 0.5f).setEase(engine::Ease::Linear).setLoops(3);
     Calls calls;
     calls.watch(spin);
     GameTime::stepFrames(45);
@@ -272,9 +279,11 @@ void TweensTest::restartLoopsBeginAgain() {
 }
 
 void TweensTest::endlessLoopsNeverComplete() {
-    Engine engine;
-    Transform* glow = GameObject::create("Glow")->transform();
-    Tween pulse = Tweens::scale(glow, 0.75f, 0.5f).setEase(Ease::InOutSine).setLoops(-1, LoopType::Yoyo);
+    engine::Engine engine;
+    engine::Transform* glow = engine::GameObject::create("Glow")->transform();
+    engine::Tween pulse = engine::Tweens::scale(glow, 0.75f, 0.5f)
+                              .setEase(engine::Ease::InOutSine)
+                              .setLoops(-1, engine::LoopType::Yoyo);
     Calls calls;
     calls.watch(pulse);
     GameTime::stepSeconds(10.0);
@@ -290,10 +299,11 @@ void TweensTest::endlessLoopsNeverComplete() {
 }
 
 void TweensTest::delayHoldsAndStartIsReadAfterIt() {
-    Engine engine;
-    Transform* toast = GameObject::create("Toast")->transform();
+    engine::Engine engine;
+    engine::Transform* toast = engine::GameObject::create("Toast")->transform();
     toast->setLocalPosition({0, 0, 0});
-    Tween slide = Tweens::localMoveX(toast, -1120.0f, 1.75f).setDelay(1.0f).setEase(Ease::InOutBack);
+    engine::Tween slide =
+        engine::Tweens::localMoveX(toast, -1120.0f, 1.75f).setDelay(1.0f).setEase(engine::Ease::InOutBack);
     Calls calls;
     calls.watch(slide);
     GameTime::stepFrames(30);
@@ -312,13 +322,15 @@ void TweensTest::delayHoldsAndStartIsReadAfterIt() {
 }
 
 void TweensTest::tweenMadeInsideAFrameRunsItsWholeDuration() {
-    Engine engine;
-    GameObject* panel = GameObject::create("Panel");
+    engine::Engine engine;
+    engine::GameObject* panel = engine::GameObject::create("Panel");
     long long madeIn = 0;
     long long doneIn = 0;
     panel->addComponent<Starter>([&] {
-        madeIn = Time::frameCount();
-        Tweens::scale(panel->transform(), 0.0f, 0.2f).onComplete([&] { doneIn = Time::frameCount(); });
+        madeIn = engine::Time::frameCount();
+        engine::Tweens::scale(panel->transform(), 0.0f, 0.2f).onComplete([&] {
+            doneIn = engine::Time::frameCount();
+        });
     });
     GameTime::stepFrames(20);
     QVERIFY(madeIn > 0);
@@ -326,14 +338,14 @@ void TweensTest::tweenMadeInsideAFrameRunsItsWholeDuration() {
 }
 
 void TweensTest::unscaledTweensRunAtTimeScaleZero() {
-    Engine engine;
-    Transform* scaled = GameObject::create("Scaled")->transform();
-    Transform* popup = GameObject::create("Popup")->transform();
-    Time::setTimeScale(0.0f);
-    Tween held = Tweens::localMoveX(scaled, 10.0f, 0.25f);
-    Tween runs = Tweens::scale(popup, 2.0f, 0.25f).setUnscaled();
+    engine::Engine engine;
+    engine::Transform* scaled = engine::GameObject::create("Scaled")->transform();
+    engine::Transform* popup = engine::GameObject::create("Popup")->transform();
+    engine::Time::setTimeScale(0.0f);
+    engine::Tween held = engine::Tweens::localMoveX(scaled, 10.0f, 0.25f);
+    engine::Tween runs = engine::Tweens::scale(popup, 2.0f, 0.25f).setUnscaled();
     bool called = false;
-    Tweens::delayedCall(0.5f, [&] { called = true; }).setUnscaled();
+    engine::Tweens::delayedCall(0.5f, [&] { called = true; }).setUnscaled();
     QVERIFY(runs.isUnscaled());
     GameTime::stepSeconds(0.5);
     QCOMPARE(scaled->localPosition().x(), 0.0f);
@@ -344,19 +356,19 @@ void TweensTest::unscaledTweensRunAtTimeScaleZero() {
     QVERIFY(called);
 
     // A time scale of 2 runs a scaled tween in half the frames.
-    Time::setTimeScale(2.0f);
+    engine::Time::setTimeScale(2.0f);
     GameTime::stepFrames(8);
     QCOMPARE(scaled->localPosition().x(), 10.0f);
 }
 
 void TweensTest::relativeAndFrom() {
-    Engine engine;
-    Transform* side = GameObject::create("Side")->transform();
+    engine::Engine engine;
+    engine::Transform* side = engine::GameObject::create("Side")->transform();
     side->setLocalPosition({5, 100, 0});
-    Tweens::localMove(side, {0, 100, 0}, 0.5f).setRelative();
-    Transform* panel = GameObject::create("Panel")->transform();
+    engine::Tweens::localMove(side, {0, 100, 0}, 0.5f).setRelative();
+    engine::Transform* panel = engine::GameObject::create("Panel")->transform();
     panel->setLocalScale({1.5f, 1.5f, 1.5f});
-    Tween grow = Tweens::scale(panel, 0.0f, 0.6f).from();
+    engine::Tween grow = engine::Tweens::scale(panel, 0.0f, 0.6f).from();
     // The given value shows at once; the present one is the end.
     QCOMPARE(panel->localScale(), QVector3D(0, 0, 0));
     GameTime::stepSeconds(0.6);
@@ -366,9 +378,9 @@ void TweensTest::relativeAndFrom() {
 }
 
 void TweensTest::pausePlayAndComplete() {
-    Engine engine;
-    Transform* timer = GameObject::create("Timer")->transform();
-    Tween tween = Tweens::scale(timer, 2.0f, 1.0f).setEase(Ease::Linear);
+    engine::Engine engine;
+    engine::Transform* timer = engine::GameObject::create("Timer")->transform();
+    engine::Tween tween = engine::Tweens::scale(timer, 2.0f, 1.0f).setEase(engine::Ease::Linear);
     Calls calls;
     calls.watch(tween);
     GameTime::stepFrames(30);
@@ -391,9 +403,10 @@ void TweensTest::pausePlayAndComplete() {
 }
 
 void TweensTest::restartFromTheBeginning() {
-    Engine engine;
-    Transform* car = GameObject::create("Car")->transform();
-    Tween lap = Tweens::localMoveX(car, 8.0f, 1.0f).setEase(Ease::Linear).setDelay(0.5f);
+    engine::Engine engine;
+    engine::Transform* car = engine::GameObject::create("Car")->transform();
+    engine::Tween lap =
+        engine::Tweens::localMoveX(car, 8.0f, 1.0f).setEase(engine::Ease::Linear).setDelay(0.5f);
     Calls calls;
     calls.watch(lap);
     GameTime::stepSeconds(1.0);
@@ -411,26 +424,26 @@ void TweensTest::restartFromTheBeginning() {
 }
 
 void TweensTest::killByTargetStopsCallbacks() {
-    Engine engine;
-    GameObject* chip = GameObject::create("Chip");
+    engine::Engine engine;
+    engine::GameObject* chip = engine::GameObject::create("Chip");
     auto* tint = chip->addComponent<Tint>();
-    GameObject* other = GameObject::create("Other");
+    engine::GameObject* other = engine::GameObject::create("Other");
     Calls onTransform;
     Calls onComponent;
     Calls onOther;
-    Tween move = Tweens::localMove(chip->transform(), {10, 0, 0}, 1.0f);
-    Tween fade = Tweens::fade(
+    engine::Tween move = engine::Tweens::localMove(chip->transform(), {10, 0, 0}, 1.0f);
+    engine::Tween fade = engine::Tweens::fade(
         tint, [tint] { return tint->color; }, [tint](const QColor& c) { tint->color = c; }, 0.0f, 1.0f);
-    Tween call = Tweens::delayedCall(0.5f, [&] { ++onOther.complete; }).setTarget(other);
+    engine::Tween call = engine::Tweens::delayedCall(0.5f, [&] { ++onOther.complete; }).setTarget(other);
     onTransform.watch(move);
     onComponent.watch(fade);
     GameTime::stepFrames(10);
-    QCOMPARE(Tweens::count(chip), 2);
-    QCOMPARE(Tweens::count(chip->transform()), 1);
-    QVERIFY(Tweens::isTweening(tint));
+    QCOMPARE(engine::Tweens::count(chip), 2);
+    QCOMPARE(engine::Tweens::count(chip->transform()), 1);
+    QVERIFY(engine::Tweens::isTweening(tint));
 
     // The game object stands for its transform and components.
-    QCOMPARE(Tweens::kill(chip), 2);
+    QCOMPARE(engine::Tweens::kill(chip), 2);
     const QVector3D stopped = chip->transform()->localPosition();
     const int updates = onTransform.update;
     GameTime::stepSeconds(2.0);
@@ -441,54 +454,54 @@ void TweensTest::killByTargetStopsCallbacks() {
     QVERIFY(!move.isActive());
     QVERIFY(!fade.isActive());
     QCOMPARE(onOther.complete, 1);
-    QCOMPARE(Tweens::kill(chip), 0);
+    QCOMPARE(engine::Tweens::kill(chip), 0);
 }
 
 void TweensTest::killWithCompleteLandsOnTheEnd() {
-    Engine engine;
-    Transform* chip = GameObject::create("Chip")->transform();
+    engine::Engine engine;
+    engine::Transform* chip = engine::GameObject::create("Chip")->transform();
     Calls calls;
-    Tween scale = Tweens::scale(chip, 1.2f, 0.3f);
+    engine::Tween scale = engine::Tweens::scale(chip, 1.2f, 0.3f);
     calls.watch(scale);
     GameTime::stepFrames(3);
-    QCOMPARE(Tweens::complete(chip), 1);
+    QCOMPARE(engine::Tweens::complete(chip), 1);
     QCOMPARE(chip->localScale(), QVector3D(1.2f, 1.2f, 1.2f));
     QCOMPARE(calls.complete, 1);
 
-    Tween shrink = Tweens::scale(chip, 1.0f, 0.2f);
+    engine::Tween shrink = engine::Tweens::scale(chip, 1.0f, 0.2f);
     Calls second;
     second.watch(shrink);
-    Tweens::kill(chip, true);
+    engine::Tweens::kill(chip, true);
     QCOMPARE(chip->localScale(), QVector3D(1, 1, 1));
     QCOMPARE(second.complete, 1);
     QVERIFY(!shrink.isActive());
 }
 
 void TweensTest::destroyingTheTargetEndsSilently() {
-    Engine engine;
-    GameObject* panel = GameObject::create("Panel");
-    GameObject* card = GameObject::create("Card", panel);
+    engine::Engine engine;
+    engine::GameObject* panel = engine::GameObject::create("Panel");
+    engine::GameObject* card = engine::GameObject::create("Card", panel);
     auto* tint = card->addComponent<Tint>();
     Calls move;
     Calls fade;
     Calls call;
     Calls sequence;
-    Tween moving = Tweens::move(card->transform(), {5, 5, 5}, 1.0f);
+    engine::Tween moving = engine::Tweens::move(card->transform(), {5, 5, 5}, 1.0f);
     move.watch(moving);
-    Tween fading = Tweens::fade(
+    engine::Tween fading = engine::Tweens::fade(
         tint, [tint] { return tint->color; }, [tint](const QColor& c) { tint->color = c; }, 0.0f, 1.0f);
     fade.watch(fading);
-    Tween delayed = Tweens::delayedCall(0.5f, [&] { ++call.complete; }).setTarget(tint);
-    Sequence seq = Tweens::sequence();
-    seq.append(Tweens::scale(GameObject::create("Unrelated")->transform(), 2.0f, 0.2f))
-        .append(Tweens::scale(card->transform(), 2.0f, 0.2f))
+    engine::Tween delayed = engine::Tweens::delayedCall(0.5f, [&] { ++call.complete; }).setTarget(tint);
+    engine::Sequence seq = engine::Tweens::sequence();
+    seq.append(engine::Tweens::scale(engine::GameObject::create("Unrelated")->transform(), 2.0f, 0.2f))
+        .append(engine::Tweens::scale(card->transform(), 2.0f, 0.2f))
         .appendCallback([&] { ++sequence.step; });
     sequence.watch(seq);
     GameTime::stepFrames(5);
     const int moveUpdates = move.update;
     const int sequenceUpdates = sequence.update;
 
-    Object::destroy(panel);
+    engine::Object::destroy(panel);
     QVERIFY(!moving.isActive());
     QVERIFY(!seq.isActive());
     GameTime::stepSeconds(2.0);
@@ -501,7 +514,7 @@ void TweensTest::destroyingTheTargetEndsSilently() {
     QCOMPARE(sequence.complete, 0);
     QVERIFY(!fading.isActive());
     QVERIFY(!delayed.isActive());
-    QCOMPARE(Tweens::count(), 0);
+    QCOMPARE(engine::Tweens::count(), 0);
     // Handles of ended tweens stay safe to use.
     moving.kill(true);
     moving.restart();
@@ -510,27 +523,28 @@ void TweensTest::destroyingTheTargetEndsSilently() {
 }
 
 void TweensTest::destroyDuringAFrameEndsBeforeTheTweenStep() {
-    Engine engine;
-    GameObject* coin = GameObject::create("Coin");
+    engine::Engine engine;
+    engine::GameObject* coin = engine::GameObject::create("Coin");
     Calls calls;
-    Tween flight = Tweens::localMove(coin->transform(), {0, 100, 0}, 0.5f);
+    engine::Tween flight = engine::Tweens::localMove(coin->transform(), {0, 100, 0}, 0.5f);
     calls.watch(flight);
     GameTime::stepFrames(2);
-    coin->addComponent<Starter>([coin] { Object::destroy(coin); });
+    coin->addComponent<Starter>([coin] { engine::Object::destroy(coin); });
     GameTime::stepFrames(3);
     QCOMPARE(calls.update, 2);
     QVERIFY(!flight.isActive());
 }
 
 void TweensTest::delayedCallFiresOnceAfterItsTime() {
-    Engine engine;
+    engine::Engine engine;
     QList<long long> frames;
-    Tween call = Tweens::delayedCall(0.2f, [&] { frames.append(Time::frameCount()); });
+    engine::Tween call =
+        engine::Tweens::delayedCall(0.2f, [&] { frames.append(engine::Time::frameCount()); });
     GameTime::stepFrames(30);
     QCOMPARE(frames, QList<long long>({12}));
     QVERIFY(call.isComplete());
 
-    Tween cancelled = Tweens::delayedCall(0.2f, [&] { frames.append(-1); });
+    engine::Tween cancelled = engine::Tweens::delayedCall(0.2f, [&] { frames.append(-1); });
     GameTime::stepFrames(5);
     cancelled.kill();
     GameTime::stepFrames(30);
@@ -538,9 +552,10 @@ void TweensTest::delayedCallFiresOnceAfterItsTime() {
 }
 
 void TweensTest::rotateModes() {
-    Engine engine;
-    Transform* wheel = GameObject::create("Wheel")->transform();
-    Tween turns = Tweens::rotate(wheel, {0, 0, 720}, 1.0f, RotateMode::FullTurns).setEase(Ease::Linear);
+    engine::Engine engine;
+    engine::Transform* wheel = engine::GameObject::create("Wheel")->transform();
+    engine::Tween turns = engine::Tweens::rotate(wheel, {0, 0, 720}, 1.0f, engine::RotateMode::FullTurns)
+                              .setEase(engine::Ease::Linear);
     GameTime::stepFrames(15);
     QVERIFY(qFuzzyCompare(wheel->rotation(), QQuaternion::fromAxisAndAngle(0, 0, 1, 180)));
     GameTime::stepFrames(7);
@@ -549,24 +564,26 @@ void TweensTest::rotateModes() {
     GameTime::stepFrames(38);
     QVERIFY(!turns.isActive());
 
-    Transform* token = GameObject::create("Token")->transform();
-    Tweens::localRotate(token, {0, 0, 350}, 1.0f).setEase(Ease::Linear);
+    engine::Transform* token = engine::GameObject::create("Token")->transform();
+    engine::Tweens::localRotate(token, {0, 0, 350}, 1.0f).setEase(engine::Ease::Linear);
     GameTime::stepFrames(30);
     QVERIFY(qFuzzyCompare(token->localRotation(), QQuaternion::fromAxisAndAngle(0, 0, 1, -5)));
     GameTime::stepFrames(30);
     QVERIFY(qFuzzyCompare(token->localRotation(), QQuaternion::fromAxisAndAngle(0, 0, 1, -10)));
 
     // A card's half turn about its vertical axis.
-    Transform* card = GameObject::create("Card")->transform();
-    Tweens::rotateQuaternion(card, QQuaternion::fromEulerAngles(0, 90, 0), 0.25f).setEase(Ease::Linear);
+    engine::Transform* card = engine::GameObject::create("Card")->transform();
+    engine::Tweens::rotateQuaternion(card, QQuaternion::fromEulerAngles(0, 90, 0), 0.25f)
+        .setEase(engine::Ease::Linear);
     GameTime::stepSeconds(0.25);
     QCOMPARE(card->rotation(), QQuaternion::fromEulerAngles(0, 90, 0));
 }
 
 void TweensTest::jumpArcs() {
-    Engine engine;
-    Transform* ball = GameObject::create("Ball")->transform();
-    Tween bounce = Tweens::jump(ball, {10, 0, 0}, 2.0f, 2, 1.0f).setEase(Ease::Linear);
+    engine::Engine engine;
+    engine::Transform* ball = engine::GameObject::create("Ball")->transform();
+    engine::Tween bounce =
+        engine::Tweens::jump(ball, {10, 0, 0}, 2.0f, 2, 1.0f).setEase(engine::Ease::Linear);
     Calls calls;
     calls.watch(bounce);
     GameTime::stepFrames(15);
@@ -581,11 +598,11 @@ void TweensTest::jumpArcs() {
 }
 
 void TweensTest::shakeReturnsToItsOrigin() {
-    Engine engine;
-    SeededRandom random(7);
-    RandomSource::setShared(&random);
-    Transform* chip = GameObject::create("Chip")->transform();
-    Tween shake = Tweens::shakeScale(chip, 0.3f, 0.2f, 10);
+    engine::Engine engine;
+    engine::SeededRandom random(7);
+    engine::RandomSource::setShared(&random);
+    engine::Transform* chip = engine::GameObject::create("Chip")->transform();
+    engine::Tween shake = engine::Tweens::shakeScale(chip, 0.3f, 0.2f, 10);
     bool moved = false;
     shake.onUpdate([&] {
         const QVector3D offset = chip->localScale() - QVector3D(1, 1, 1);
@@ -594,19 +611,19 @@ void TweensTest::shakeReturnsToItsOrigin() {
         moved = moved || offset.length() > 0.01f;
     });
     GameTime::stepFrames(18);
-    RandomSource::setShared(nullptr);
+    engine::RandomSource::setShared(nullptr);
     QVERIFY(moved);
     QCOMPARE(chip->localScale(), QVector3D(1, 1, 1));
     QVERIFY(!shake.isActive());
 }
 
 void TweensTest::faultyCallbackIsLogged() {
-    Engine engine;
-    Transform* panel = GameObject::create("Panel")->transform();
+    engine::Engine engine;
+    engine::Transform* panel = engine::GameObject::create("Panel")->transform();
     int completed = 0;
-    Tweens::scale(panel, 2.0f, 0.1f).onUpdate([] { throw std::runtime_error("bad update"); }).onComplete([&] {
-        ++completed;
-    });
+    engine::Tweens::scale(panel, 2.0f, 0.1f)
+        .onUpdate([] { throw std::runtime_error("bad update"); })
+        .onComplete([&] { ++completed; });
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("tween callback of Panel failed: bad update"));
     GameTime::stepFrames(1);
     for (int i = 0; i < 5; ++i)
@@ -617,19 +634,19 @@ void TweensTest::faultyCallbackIsLogged() {
 }
 
 void TweensTest::routinesAwaitTweens() {
-    Engine engine;
-    GameObject* panel = GameObject::create("Panel");
+    engine::Engine engine;
+    engine::GameObject* panel = engine::GameObject::create("Panel");
     panel->transform()->setLocalScale({0, 0, 0});
     auto* popUp = panel->addComponent<PopUp>();
     popUp->startRoutine(popUp->openAndClose(panel->transform()));
     GameTime::stepFrames(40);
     // The routine resumes in the frame its tween ends; an ended tween does not hold it.
     QCOMPARE(popUp->log, QStringList({"open@18", "closed@30", "ended@30"}));
-    QCOMPARE(Tweens::count(panel), 1);
+    QCOMPARE(engine::Tweens::count(panel), 1);
     // Its object going ends the last tween and the routine with it.
-    Object::destroy(panel);
+    engine::Object::destroy(panel);
     GameTime::stepSeconds(2.0);
-    QCOMPARE(Tweens::count(), 0);
+    QCOMPARE(engine::Tweens::count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TweensTest)

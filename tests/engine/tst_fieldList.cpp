@@ -1,15 +1,15 @@
 #include "UiFixture.h"
-#include "engine/Button.h"
-#include "engine/Cloneable.h"
-#include "engine/Dropdown.h"
-#include "engine/FieldList.h"
-#include "engine/Image.h"
-#include "engine/InputField.h"
-#include "engine/ScrollRect.h"
-#include "engine/Slider.h"
-#include "engine/Text.h"
-#include "engine/Toggle.h"
-#include "engine/TreeDump.h"
+#include "engine/headless/TreeDump.h"
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/FieldList.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 #include <QJsonArray>
 #include <QtTest>
@@ -20,17 +20,17 @@
 namespace {
 
 // Each field is declared once; instantiate() and the dump both go through that declaration.
-class Scoreboard : public Cloneable<Scoreboard> {
+class Scoreboard : public engine::Cloneable<Scoreboard> {
 public:
-    Ref<Text> label;
-    std::vector<Ref<GameObject>> rows;
-    Ref<GameObject> outside;
-    Ref<GameObject> unset;
+    engine::Ref<engine::Text> label;
+    std::vector<engine::Ref<engine::GameObject>> rows;
+    engine::Ref<engine::GameObject> outside;
+    engine::Ref<engine::GameObject> unset;
     int score = 0;
     std::optional<QString> note;
 
 protected:
-    void declareFields(FieldList& fields) override {
+    void declareFields(engine::FieldList& fields) override {
         fields.ref("label", label);
         fields.refs("rows", rows);
         fields.ref("outside", outside);
@@ -40,8 +40,8 @@ protected:
     }
 };
 
-QJsonObject componentOf(const GameObject& object, const QString& type) {
-    for (const QJsonValue& component : TreeDump::object(object)["components"].toArray())
+QJsonObject componentOf(const engine::GameObject& object, const QString& type) {
+    for (const QJsonValue& component : engine::TreeDump::object(object)["components"].toArray())
         if (component["type"].toString() == type)
             return component.toObject();
     return {};
@@ -52,28 +52,29 @@ QJsonObject componentOf(const GameObject& object, const QString& type) {
 class FieldListTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void copyAndDumpFollowOneDeclaration();
     void engineWidgetsRemapAndDumpTheirReferences();
     void copiedDropdownStartsClosed();
 };
 
 void FieldListTest::copyAndDumpFollowOneDeclaration() {
-    Engine engine;
-    GameObject* left = GameObject::create("Left");
-    GameObject* right = GameObject::create("Right");
-    GameObject* other = GameObject::create("Other");
-    GameObject* board = GameObject::create("Board", left);
-    Text* label = GameObject::create("Label", board)->addComponent<Text>();
+    engine::Engine engine;
+    engine::GameObject* left = engine::GameObject::create("Left");
+    engine::GameObject* right = engine::GameObject::create("Right");
+    engine::GameObject* other = engine::GameObject::create("Other");
+    engine::GameObject* board = engine::GameObject::create("Board", left);
+    engine::Text* label = engine::GameObject::create("Label", board)->addComponent<engine::Text>();
     auto* scoreboard = board->addComponent<Scoreboard>();
     scoreboard->label = label;
-    scoreboard->rows = {GameObject::create("Row 1", board), GameObject::create("Row 2", board)};
+    scoreboard->rows = {engine::GameObject::create("Row 1", board),
+                        engine::GameObject::create("Row 2", board)};
     scoreboard->outside = other;
     scoreboard->score = 7;
 
-    GameObject* copy = Object::instantiate(*board, right);
+    engine::GameObject* copy = engine::Object::instantiate(*board, right);
     auto* copied = copy->getComponent<Scoreboard>();
-    QCOMPARE(copied->label.get(), copy->find("Label")->getComponent<Text>());
+    QCOMPARE(copied->label.get(), copy->find("Label")->getComponent<engine::Text>());
     QCOMPARE(copied->rows.size(), std::size_t(2));
     QCOMPARE(copied->rows[0].get(), copy->find("Row 1"));
     QCOMPARE(copied->rows[1].get(), copy->find("Row 2"));
@@ -99,63 +100,73 @@ void FieldListTest::engineWidgetsRemapAndDumpTheirReferences() {
         const char* type;
         const char* key;
         // Adds the widget to widget, pointing the reference under test at part.
-        std::function<void(GameObject& widget, GameObject& part)> wire;
+        std::function<void(engine::GameObject& widget, engine::GameObject& part)> wire;
     };
     const std::vector<Case> cases{
         {"Button", "targetGraphic",
-         [](GameObject& w, GameObject& p) {
-             w.addComponent<Button>()->setTargetGraphic(p.addComponent<Image>());
+         [](engine::GameObject& w, engine::GameObject& p) {
+             w.addComponent<engine::Button>()->setTargetGraphic(p.addComponent<engine::Image>());
          }},
         {"Toggle", "graphic",
-         [](GameObject& w, GameObject& p) { w.addComponent<Toggle>()->setGraphic(p.addComponent<Image>()); }},
+         [](engine::GameObject& w, engine::GameObject& p) {
+             w.addComponent<engine::Toggle>()->setGraphic(p.addComponent<engine::Image>());
+         }},
         {"Slider", "fillRect",
-         [](GameObject& w, GameObject& p) { w.addComponent<Slider>()->setFillRect(p.rectTransform()); }},
+         [](engine::GameObject& w, engine::GameObject& p) {
+             w.addComponent<engine::Slider>()->setFillRect(p.rectTransform());
+         }},
         {"Slider", "handleRect",
-         [](GameObject& w, GameObject& p) { w.addComponent<Slider>()->setHandleRect(p.rectTransform()); }},
+         [](engine::GameObject& w, engine::GameObject& p) {
+             w.addComponent<engine::Slider>()->setHandleRect(p.rectTransform());
+         }},
         {"InputField", "textComponent",
-         [](GameObject& w, GameObject& p) {
-             w.addComponent<InputField>()->setTextComponent(p.addComponent<Text>());
+         [](engine::GameObject& w, engine::GameObject& p) {
+             w.addComponent<engine::InputField>()->setTextComponent(p.addComponent<engine::Text>());
          }},
         {"InputField", "placeholder",
-         [](GameObject& w, GameObject& p) {
-             w.addComponent<InputField>()->setPlaceholder(p.addComponent<Text>());
+         [](engine::GameObject& w, engine::GameObject& p) {
+             w.addComponent<engine::InputField>()->setPlaceholder(p.addComponent<engine::Text>());
          }},
         {"ScrollRect", "content",
-         [](GameObject& w, GameObject& p) { w.addComponent<ScrollRect>()->setContent(p.rectTransform()); }},
+         [](engine::GameObject& w, engine::GameObject& p) {
+             w.addComponent<engine::ScrollRect>()->setContent(p.rectTransform());
+         }},
         {"ScrollRect", "viewport",
-         [](GameObject& w, GameObject& p) { w.addComponent<ScrollRect>()->setViewport(p.rectTransform()); }},
+         [](engine::GameObject& w, engine::GameObject& p) {
+             w.addComponent<engine::ScrollRect>()->setViewport(p.rectTransform());
+         }},
         {"Dropdown", "captionText",
-         [](GameObject& w, GameObject& p) {
-             w.addComponent<Dropdown>()->setCaptionText(p.addComponent<Text>());
+         [](engine::GameObject& w, engine::GameObject& p) {
+             w.addComponent<engine::Dropdown>()->setCaptionText(p.addComponent<engine::Text>());
          }},
     };
     for (const Case& c : cases) {
         const QString name = QString("%1.%2").arg(c.type, c.key);
-        Engine engine;
-        GameObject* left = UiFixture::canvas("Left");
-        GameObject* right = UiFixture::canvas("Right");
-        GameObject* widget = UiFixture::rect("Widget", left, {100, 100}, {200, 40});
-        GameObject* part = UiFixture::rect("Part", widget, {100, 20}, {200, 40});
+        engine::Engine engine;
+        engine::GameObject* left = UiFixture::canvas("Left");
+        engine::GameObject* right = UiFixture::canvas("Right");
+        engine::GameObject* widget = UiFixture::rect("Widget", left, {100, 100}, {200, 40});
+        engine::GameObject* part = UiFixture::rect("Part", widget, {100, 20}, {200, 40});
         c.wire(*widget, *part);
 
-        GameObject* copy = Object::instantiate(*widget, right);
+        engine::GameObject* copy = engine::Object::instantiate(*widget, right);
         QVERIFY2(componentOf(*copy, c.type)[c.key].toString() == "Right/Widget/Part", qPrintable(name));
         QVERIFY2(componentOf(*widget, c.type)[c.key].toString() == "Left/Widget/Part", qPrintable(name));
     }
 }
 
 void FieldListTest::copiedDropdownStartsClosed() {
-    Engine engine;
-    GameObject* canvas = UiFixture::canvas();
-    GameObject* object = UiFixture::rect("Choice", canvas, {200, 200}, {160, 30});
-    auto* dropdown = object->addComponent<Dropdown>();
+    engine::Engine engine;
+    engine::GameObject* canvas = UiFixture::canvas();
+    engine::GameObject* object = UiFixture::rect("Choice", canvas, {200, 200}, {160, 30});
+    auto* dropdown = object->addComponent<engine::Dropdown>();
     dropdown->addOptions({"One", "Two"});
     dropdown->show();
     QVERIFY(dropdown->isExpanded());
 
-    GameObject* copy = Object::instantiate(*object, canvas);
+    engine::GameObject* copy = engine::Object::instantiate(*object, canvas);
     engine.step(0.1f);
-    QVERIFY(!copy->getComponent<Dropdown>()->isExpanded());
+    QVERIFY(!copy->getComponent<engine::Dropdown>()->isExpanded());
     QCOMPARE(copy->find("Dropdown List"), nullptr);
     QVERIFY(dropdown->isExpanded());
     QCOMPARE(componentOf(*copy, "Dropdown")["option"].toString(), QString("One"));

@@ -1,13 +1,13 @@
 #include "UiFixture.h"
 
-#include "engine/Button.h"
-#include "engine/EventSystem.h"
-#include "engine/HeadlessDriver.h"
-#include "engine/Image.h"
-#include "engine/InputField.h"
-#include "engine/Text.h"
-#include "engine/Time.h"
-#include "engine/Tweens.h"
+#include "engine/headless/HeadlessDriver.h"
+#include "engine/input/EventSystem.h"
+#include "engine/scene/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,34 +20,34 @@ namespace {
 
 // A login form: a mobile field, a password field, a button that shows a status and, 2 s later, a panel.
 void buildScene() {
-    GameObject* root = canvas();
+    engine::GameObject* root = canvas();
     for (const char* name : {"Mobile", "Password"}) {
         const bool password = QByteArray(name) == "Password";
-        GameObject* object = rect(name, root, {640, password ? 400.0 : 500.0}, {300, 60});
-        object->addComponent<Image>();
-        auto* field = object->addComponent<InputField>();
-        auto* text = rect("Text", object, {150, 30}, {280, 50})->addComponent<Text>();
+        engine::GameObject* object = rect(name, root, {640, password ? 400.0 : 500.0}, {300, 60});
+        object->addComponent<engine::Image>();
+        auto* field = object->addComponent<engine::InputField>();
+        auto* text = rect("Text", object, {150, 30}, {280, 50})->addComponent<engine::Text>();
         field->setTextComponent(text);
         if (password)
-            field->setContentType(InputField::ContentType::Password);
+            field->setContentType(engine::InputField::ContentType::Password);
     }
-    auto* status = rect("Status", root, {640, 650}, {400, 50})->addComponent<Text>();
-    GameObject* panel = rect("Home Panel", root, {640, 200}, {300, 100});
-    panel->addComponent<Image>();
+    auto* status = rect("Status", root, {640, 650}, {400, 50})->addComponent<engine::Text>();
+    engine::GameObject* panel = rect("Home Panel", root, {640, 200}, {300, 100});
+    panel->addComponent<engine::Image>();
     panel->setActive(false);
-    GameObject* login = rect("Login", root, {640, 300}, {200, 60});
-    login->addComponent<Image>();
-    const Ref<GameObject> shown(panel);
-    login->addComponent<Button>()->onClick.addListener([status, shown] {
+    engine::GameObject* login = rect("Login", root, {640, 300}, {200, 60});
+    login->addComponent<engine::Image>();
+    const engine::Ref<engine::GameObject> shown(panel);
+    login->addComponent<engine::Button>()->onClick.addListener([status, shown] {
         status->setText("clicked");
-        Tweens::delayedCall(2.0f, [shown] {
+        engine::Tweens::delayedCall(2.0f, [shown] {
             if (shown)
                 shown->setActive(true);
         });
     });
     // Covers the lower half of the button.
-    rect("Cover", root, {640, 280}, {400, 20})->addComponent<Image>();
-    rect("Manager (1)", root, {100, 100}, {80, 80})->addComponent<Image>();
+    rect("Cover", root, {640, 280}, {400, 20})->addComponent<engine::Image>();
+    rect("Manager (1)", root, {100, 100}, {80, 80})->addComponent<engine::Image>();
 }
 
 QJsonObject componentOf(const QJsonObject& object, const QString& type) {
@@ -69,7 +69,7 @@ QJsonObject childOf(const QJsonObject& object, const QString& name) {
 class HeadlessDriverTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void scriptTapsTypesWaitsAndDumps();
     void failures_data();
     void failures();
@@ -78,21 +78,21 @@ private slots:
 };
 
 void HeadlessDriverTest::scriptTapsTypesWaitsAndDumps() {
-    Engine engine;
-    EventSystem events;
+    engine::Engine engine;
+    engine::EventSystem events;
     buildScene();
     QString printed;
     QTextStream output(&printed);
-    HeadlessDriver driver(output);
+    engine::HeadlessDriver driver(output);
     driver.setWaitPacing(1);
 
     QVERIFY(driver.execute("tap Canvas/Login"));
     QVERIFY(driver.execute("type Canvas/Mobile 98765 43210"));
     QVERIFY(driver.execute("type Canvas/Password \"pa ss\\\"w0rd\""));
     QVERIFY(driver.execute("key Enter"));
-    const double before = Time::time();
+    const double before = engine::Time::time();
     QVERIFY(driver.execute("advance 1.5"));
-    QVERIFY(qAbs(Time::time() - before - 1.5) < 1e-3);
+    QVERIFY(qAbs(engine::Time::time() - before - 1.5) < 1e-3);
     QVERIFY(driver.execute("wait-active \"Canvas/Home Panel\" 1"));
     QVERIFY(driver.execute("tap \"Canvas/Manager (1)\""));
     printed.clear();
@@ -107,7 +107,8 @@ void HeadlessDriverTest::scriptTapsTypesWaitsAndDumps() {
     QVERIFY(!printed.contains("w0rd"));
     QCOMPARE(componentOf(childOf(root, "Login"), "Button")["interactable"].toBool(), true);
     QCOMPARE(childOf(root, "Home Panel")["active"].toBool(), true);
-    QCOMPARE(engine.findPath("Canvas/Password")->getComponent<InputField>()->text(), QString("pa ss\"w0rd"));
+    QCOMPARE(engine.findPath("Canvas/Password")->getComponent<engine::InputField>()->text(),
+             QString("pa ss\"w0rd"));
 }
 
 void HeadlessDriverTest::failures_data() {
@@ -138,24 +139,24 @@ void HeadlessDriverTest::failures_data() {
 void HeadlessDriverTest::failures() {
     QFETCH(QString, line);
     QFETCH(QString, result);
-    Engine engine;
-    EventSystem events;
+    engine::Engine engine;
+    engine::EventSystem events;
     buildScene();
     QString printed;
     QTextStream output(&printed);
-    HeadlessDriver driver(output);
+    engine::HeadlessDriver driver(output);
     driver.setWaitPacing(0);
     QCOMPARE(driver.execute(line), !result.startsWith("error"));
     QCOMPARE(printed.trimmed(), result);
 }
 
 void HeadlessDriverTest::runStopsAtFirstFailureAndAtQuit() {
-    Engine engine;
-    EventSystem events;
+    engine::Engine engine;
+    engine::EventSystem events;
     buildScene();
     QString printed;
     QTextStream output(&printed);
-    HeadlessDriver driver(output);
+    engine::HeadlessDriver driver(output);
 
     QString script = "\n# the form\ntap Canvas/Login\nquit\ntap Canvas/Login\n";
     QTextStream good(&script);
@@ -164,22 +165,22 @@ void HeadlessDriverTest::runStopsAtFirstFailureAndAtQuit() {
 
     // Grown, the cover hides the button's centre: the tap reaches the cover and the run ends there.
     printed.clear();
-    Engine::instance().findPath("Canvas/Cover")->rectTransform()->setSizeDelta(QVector2D(400, 200));
+    engine::Engine::instance().findPath("Canvas/Cover")->rectTransform()->setSizeDelta(QVector2D(400, 200));
     QString failing = "tap Canvas/Login\ntap Canvas/Mobile\n";
     QTextStream bad(&failing);
-    HeadlessDriver second(output);
+    engine::HeadlessDriver second(output);
     QCOMPARE(second.run(bad), 1);
     QCOMPARE(printed.trimmed(), QString("error tap Canvas/Login: reached Canvas/Cover"));
 }
 
 void HeadlessDriverTest::screenshotWritesPng() {
-    Engine engine;
-    EventSystem events;
+    engine::Engine engine;
+    engine::EventSystem events;
     buildScene();
     QTemporaryDir folder;
     QString printed;
     QTextStream output(&printed);
-    HeadlessDriver driver(output);
+    engine::HeadlessDriver driver(output);
     const QString file = folder.filePath("shot.png");
     QVERIFY(driver.execute(QString("screenshot \"%1\"").arg(file)));
     QCOMPARE(QImage(file).size(), QSize(1280, 720));

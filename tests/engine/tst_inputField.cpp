@@ -1,38 +1,38 @@
 #include "UiFixture.h"
 
-#include "engine/EventSystem.h"
-#include "engine/Image.h"
-#include "engine/InputField.h"
-#include "engine/Text.h"
-#include "engine/TreeDump.h"
+#include "engine/headless/TreeDump.h"
+#include "engine/input/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 
 #include <QJsonArray>
 #include <QtTest>
 
 using namespace UiFixture;
 
-Q_DECLARE_METATYPE(InputField::ContentType)
+Q_DECLARE_METATYPE(engine::InputField::ContentType)
 
 namespace {
 
 struct Form {
-    InputField* field = nullptr;
-    Text* label = nullptr;
-    Text* placeholder = nullptr;
+    engine::InputField* field = nullptr;
+    engine::Text* label = nullptr;
+    engine::Text* placeholder = nullptr;
     QStringList changes;
     QStringList endEdits;
 };
 
 // A field at (640, 400), 300 x 60, with its label and placeholder.
 void build(Form& form) {
-    GameObject* root = canvas();
-    GameObject* object = rect("Field", root, {640, 400}, {300, 60});
-    object->addComponent<Image>();
-    form.field = object->addComponent<InputField>();
-    GameObject* label = rect("Text", object, {150, 30}, {280, 50});
-    form.label = label->addComponent<Text>();
-    GameObject* placeholder = rect("Placeholder", object, {150, 30}, {280, 50});
-    form.placeholder = placeholder->addComponent<Text>();
+    engine::GameObject* root = canvas();
+    engine::GameObject* object = rect("Field", root, {640, 400}, {300, 60});
+    object->addComponent<engine::Image>();
+    form.field = object->addComponent<engine::InputField>();
+    engine::GameObject* label = rect("Text", object, {150, 30}, {280, 50});
+    form.label = label->addComponent<engine::Text>();
+    engine::GameObject* placeholder = rect("Placeholder", object, {150, 30}, {280, 50});
+    form.placeholder = placeholder->addComponent<engine::Text>();
     form.placeholder->setText("Enter text...");
     form.field->setTextComponent(form.label);
     form.field->setPlaceholder(form.placeholder);
@@ -42,14 +42,14 @@ void build(Form& form) {
 }
 
 void type(const QString& text) {
-    Input::typeText(text);
+    engine::Input::typeText(text);
     frames();
 }
 
 void press(int key) {
-    Input::keyDown(key);
+    engine::Input::keyDown(key);
     frames();
-    Input::keyUp(key);
+    engine::Input::keyUp(key);
     frames();
 }
 
@@ -58,7 +58,7 @@ void press(int key) {
 class InputFieldTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void tapFocusesAndTypingEdits();
     void passwordMasksWhatIsDrawn();
     void enterEndsTheEdit();
@@ -70,8 +70,8 @@ private slots:
 };
 
 void InputFieldTest::tapFocusesAndTypingEdits() {
-    Engine engine;
-    EventSystem events;
+    engine::Engine engine;
+    engine::EventSystem events;
     Form form;
     build(form);
     QVERIFY(form.placeholder->enabled());
@@ -93,29 +93,30 @@ void InputFieldTest::tapFocusesAndTypingEdits() {
 }
 
 void InputFieldTest::passwordMasksWhatIsDrawn() {
-    Engine engine;
-    EventSystem events;
+    engine::Engine engine;
+    engine::EventSystem events;
     Form form;
     build(form);
-    form.field->setContentType(InputField::ContentType::Password);
+    form.field->setContentType(engine::InputField::ContentType::Password);
     form.field->activateInputField();
     type("s3cret!");
     QCOMPARE(form.field->text(), QString("s3cret!"));
     QCOMPARE(form.label->text(), QString("*******"));
-    const QString dump = QString::fromUtf8(QJsonDocument(TreeDump::roots()).toJson(QJsonDocument::Compact));
+    const QString dump =
+        QString::fromUtf8(QJsonDocument(engine::TreeDump::roots()).toJson(QJsonDocument::Compact));
     QVERIFY(!dump.contains("s3cret"));
     QVERIFY(dump.contains("*******"));
 
     // A show-password switch turns the type to Standard and back.
-    form.field->setContentType(InputField::ContentType::Standard);
+    form.field->setContentType(engine::InputField::ContentType::Standard);
     QCOMPARE(form.label->text(), QString("s3cret!"));
-    form.field->setContentType(InputField::ContentType::Pin);
+    form.field->setContentType(engine::InputField::ContentType::Pin);
     QCOMPARE(form.label->text(), QString("*******"));
 }
 
 void InputFieldTest::enterEndsTheEdit() {
-    Engine engine;
-    EventSystem events;
+    engine::Engine engine;
+    engine::EventSystem events;
     Form form;
     build(form);
     tap({640, 400});
@@ -129,8 +130,8 @@ void InputFieldTest::enterEndsTheEdit() {
 }
 
 void InputFieldTest::tappingElsewhereOrDisablingEndsTheEdit() {
-    Engine engine;
-    EventSystem events;
+    engine::Engine engine;
+    engine::EventSystem events;
     Form form;
     build(form);
     tap({640, 400});
@@ -146,10 +147,10 @@ void InputFieldTest::tappingElsewhereOrDisablingEndsTheEdit() {
 }
 
 void InputFieldTest::contentTypeFilters_data() {
-    QTest::addColumn<InputField::ContentType>("type");
+    QTest::addColumn<engine::InputField::ContentType>("type");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    using Type = InputField::ContentType;
+    using Type = engine::InputField::ContentType;
     QTest::newRow("integer refuses letters") << Type::IntegerNumber << "12a-3"
                                              << "123";
     QTest::newRow("integer takes a leading minus") << Type::IntegerNumber << "-12"
@@ -175,17 +176,17 @@ void InputFieldTest::contentTypeFilters_data() {
 }
 
 void InputFieldTest::contentTypeFilters() {
-    QFETCH(InputField::ContentType, type);
+    QFETCH(engine::InputField::ContentType, type);
     QFETCH(QString, typed);
     QFETCH(QString, kept);
-    Engine engine;
-    EventSystem events;
+    engine::Engine engine;
+    engine::EventSystem events;
     Form form;
     build(form);
     form.field->setContentType(type);
     form.field->activateInputField();
     for (const QChar ch : typed)
-        Input::keyDown(Qt::Key_unknown, QString(ch));
+        engine::Input::keyDown(Qt::Key_unknown, QString(ch));
     frames();
     QCOMPARE(form.field->text(), kept);
 
@@ -194,8 +195,8 @@ void InputFieldTest::contentTypeFilters() {
 }
 
 void InputFieldTest::characterLimitCutsTypedAndSetText() {
-    Engine engine;
-    EventSystem events;
+    engine::Engine engine;
+    engine::EventSystem events;
     Form form;
     build(form);
     form.field->setCharacterLimit(4);
@@ -209,8 +210,8 @@ void InputFieldTest::characterLimitCutsTypedAndSetText() {
 }
 
 void InputFieldTest::nonInteractableFieldTakesNoFocus() {
-    Engine engine;
-    EventSystem events;
+    engine::Engine engine;
+    engine::EventSystem events;
     Form form;
     build(form);
     form.field->setInteractable(false);

@@ -1,26 +1,26 @@
 #include "UiFixture.h"
 
-#include "engine/ContentSizeFitter.h"
-#include "engine/GridLayoutGroup.h"
-#include "engine/HorizontalLayoutGroup.h"
-#include "engine/RichText.h"
-#include "engine/Text.h"
-#include "engine/VerticalLayoutGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <QtTest>
 
 using namespace UiFixture;
 
-Q_DECLARE_METATYPE(GridLayoutGroup::Constraint)
-Q_DECLARE_METATYPE(TextAnchor)
+Q_DECLARE_METATYPE(engine::GridLayoutGroup::Constraint)
+Q_DECLARE_METATYPE(engine::TextAnchor)
 
 namespace {
 
 // Where a child's rectangle sits in its parent: its top-left corner from the parent's top-left corner (y
 // down).
-QPointF offsetFromTopLeft(const GameObject* child) {
-    const RectTransform* parent = child->parent()->rectTransform();
-    const RectTransform* area = child->rectTransform();
+QPointF offsetFromTopLeft(const engine::GameObject* child) {
+    const engine::RectTransform* parent = child->parent()->rectTransform();
+    const engine::RectTransform* area = child->rectTransform();
     const QRectF outer = parent->rect();
     const QRectF inner = area->rect();
     const QVector3D at = area->localPosition();
@@ -28,8 +28,8 @@ QPointF offsetFromTopLeft(const GameObject* child) {
                    (outer.top() + outer.height()) - (at.y() + inner.top() + inner.height()));
 }
 
-std::vector<GameObject*> makeItems(GameObject* parent, int count, const QSizeF& size) {
-    std::vector<GameObject*> made;
+std::vector<engine::GameObject*> makeItems(engine::GameObject* parent, int count, const QSizeF& size) {
+    std::vector<engine::GameObject*> made;
     for (int i = 0; i < count; ++i)
         made.push_back(rect(QString("Item %1").arg(i), parent, {0, 0}, size));
     return made;
@@ -40,7 +40,7 @@ std::vector<GameObject*> makeItems(GameObject* parent, int count, const QSizeF& 
 class LayoutTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void gridPlacesChildren_data();
     void gridPlacesChildren();
     void gridFollowsChildrenAndLetsTweensBe();
@@ -51,46 +51,47 @@ private slots:
 };
 
 void LayoutTest::gridPlacesChildren_data() {
-    QTest::addColumn<GridLayoutGroup::Constraint>("constraint");
+    QTest::addColumn<engine::GridLayoutGroup::Constraint>("constraint");
     QTest::addColumn<int>("count");
-    QTest::addColumn<TextAnchor>("alignment");
+    QTest::addColumn<engine::TextAnchor>("alignment");
     QTest::addColumn<int>("index");
     QTest::addColumn<QPointF>("offset");
-    using C = GridLayoutGroup::Constraint;
+    using C = engine::GridLayoutGroup::Constraint;
     // Panel 600 x 400, padding 10, cells 100 x 50, spacing 20 x 10.
     QTest::newRow("three columns, first")
-        << C::FixedColumnCount << 7 << TextAnchor::UpperLeft << 0 << QPointF(10, 10);
+        << C::FixedColumnCount << 7 << engine::TextAnchor::UpperLeft << 0 << QPointF(10, 10);
     QTest::newRow("three columns, third")
-        << C::FixedColumnCount << 7 << TextAnchor::UpperLeft << 2 << QPointF(250, 10);
+        << C::FixedColumnCount << 7 << engine::TextAnchor::UpperLeft << 2 << QPointF(250, 10);
     QTest::newRow("three columns, second row")
-        << C::FixedColumnCount << 7 << TextAnchor::UpperLeft << 4 << QPointF(130, 70);
+        << C::FixedColumnCount << 7 << engine::TextAnchor::UpperLeft << 4 << QPointF(130, 70);
     QTest::newRow("three columns, last alone")
-        << C::FixedColumnCount << 7 << TextAnchor::UpperLeft << 6 << QPointF(10, 130);
-    QTest::newRow("flexible fits five") << C::Flexible << 7 << TextAnchor::UpperLeft << 5 << QPointF(10, 70);
+        << C::FixedColumnCount << 7 << engine::TextAnchor::UpperLeft << 6 << QPointF(10, 130);
+    QTest::newRow("flexible fits five")
+        << C::Flexible << 7 << engine::TextAnchor::UpperLeft << 5 << QPointF(10, 70);
     QTest::newRow("two rows make four columns")
-        << C::FixedRowCount << 7 << TextAnchor::UpperLeft << 4 << QPointF(10, 70);
-    QTest::newRow("centred block") << C::FixedColumnCount << 7 << TextAnchor::MiddleCenter << 0
+        << C::FixedRowCount << 7 << engine::TextAnchor::UpperLeft << 4 << QPointF(10, 70);
+    QTest::newRow("centred block") << C::FixedColumnCount << 7 << engine::TextAnchor::MiddleCenter << 0
                                    << QPointF(130, 115);
     QTest::newRow("lower right block")
-        << C::FixedColumnCount << 7 << TextAnchor::LowerRight << 4 << QPointF(370, 280);
+        << C::FixedColumnCount << 7 << engine::TextAnchor::LowerRight << 4 << QPointF(370, 280);
 }
 
 void LayoutTest::gridPlacesChildren() {
-    QFETCH(GridLayoutGroup::Constraint, constraint);
+    QFETCH(engine::GridLayoutGroup::Constraint, constraint);
     QFETCH(int, count);
-    QFETCH(TextAnchor, alignment);
+    QFETCH(engine::TextAnchor, alignment);
     QFETCH(int, index);
     QFETCH(QPointF, offset);
-    Engine engine;
-    GameObject* root = canvas();
-    GameObject* panel = rect("Panel", root, {640, 360}, {600, 400});
-    const std::vector<GameObject*> items = makeItems(panel, count, {30, 30});
-    auto* grid = panel->addComponent<GridLayoutGroup>();
+    engine::Engine engine;
+    engine::GameObject* root = canvas();
+    engine::GameObject* panel = rect("Panel", root, {640, 360}, {600, 400});
+    const std::vector<engine::GameObject*> items = makeItems(panel, count, {30, 30});
+    auto* grid = panel->addComponent<engine::GridLayoutGroup>();
     grid->setPadding({10, 10, 10, 10});
     grid->setCellSize({100, 50});
     grid->setSpacing({20, 10});
     grid->setConstraint(constraint);
-    grid->setConstraintCount(constraint == GridLayoutGroup::Constraint::FixedRowCount ? 2 : 3);
+    grid->setConstraintCount(constraint == engine::GridLayoutGroup::Constraint::FixedRowCount ? 2 : 3);
     grid->setChildAlignment(alignment);
     frames();
     QCOMPARE(offsetFromTopLeft(items[std::size_t(index)]), offset);
@@ -98,12 +99,12 @@ void LayoutTest::gridPlacesChildren() {
 }
 
 void LayoutTest::gridFollowsChildrenAndLetsTweensBe() {
-    Engine engine;
-    GameObject* root = canvas();
-    GameObject* panel = rect("Panel", root, {640, 360}, {600, 400});
-    const std::vector<GameObject*> items = makeItems(panel, 4, {100, 100});
-    auto* grid = panel->addComponent<GridLayoutGroup>();
-    grid->setConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    engine::Engine engine;
+    engine::GameObject* root = canvas();
+    engine::GameObject* panel = rect("Panel", root, {640, 360}, {600, 400});
+    const std::vector<engine::GameObject*> items = makeItems(panel, 4, {100, 100});
+    auto* grid = panel->addComponent<engine::GridLayoutGroup>();
+    grid->setConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
     grid->setConstraintCount(2);
     frames();
     QCOMPARE(offsetFromTopLeft(items[2]), QPointF(0, 100));
@@ -121,18 +122,18 @@ void LayoutTest::gridFollowsChildrenAndLetsTweensBe() {
 }
 
 void LayoutTest::verticalListWithFitterGrowsWithRows() {
-    Engine engine;
-    GameObject* root = canvas();
-    GameObject* content = rect("Content", root, {640, 360}, {400, 10});
+    engine::Engine engine;
+    engine::GameObject* root = canvas();
+    engine::GameObject* content = rect("Content", root, {640, 360}, {400, 10});
     content->rectTransform()->setPivot(QVector2D(0.5f, 1.0f));
-    auto* list = content->addComponent<VerticalLayoutGroup>();
+    auto* list = content->addComponent<engine::VerticalLayoutGroup>();
     list->setPadding({5, 5, 8, 12});
     list->setSpacing(4);
     list->setStretchChildren(true);
-    auto* fitter = content->addComponent<ContentSizeFitter>();
-    fitter->setVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
-    const std::vector<GameObject*> rows = makeItems(content, 3, {50, 60});
-    LayoutGroup::rebuildTree(root);
+    auto* fitter = content->addComponent<engine::ContentSizeFitter>();
+    fitter->setVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    const std::vector<engine::GameObject*> rows = makeItems(content, 3, {50, 60});
+    engine::LayoutGroup::rebuildTree(root);
     QCOMPARE(content->rectTransform()->rect().height(), 8.0 + 3 * 60 + 2 * 4 + 12);
     QCOMPARE(offsetFromTopLeft(rows[2]), QPointF(5, 8 + 2 * 64));
     QCOMPARE(rows[1]->rectTransform()->rect().width(), 390.0);
@@ -143,13 +144,13 @@ void LayoutTest::verticalListWithFitterGrowsWithRows() {
 }
 
 void LayoutTest::horizontalRowWithStretch() {
-    Engine engine;
-    GameObject* root = canvas();
-    GameObject* bar = rect("Bar", root, {640, 360}, {500, 80});
-    const std::vector<GameObject*> items = makeItems(bar, 3, {100, 40});
-    auto* row = bar->addComponent<HorizontalLayoutGroup>();
+    engine::Engine engine;
+    engine::GameObject* root = canvas();
+    engine::GameObject* bar = rect("Bar", root, {640, 360}, {500, 80});
+    const std::vector<engine::GameObject*> items = makeItems(bar, 3, {100, 40});
+    auto* row = bar->addComponent<engine::HorizontalLayoutGroup>();
     row->setSpacing(10);
-    row->setChildAlignment(TextAnchor::MiddleCenter);
+    row->setChildAlignment(engine::TextAnchor::MiddleCenter);
     frames();
     // 320 wide block centred in 500: starts at 90; children 40 high centred in 80.
     QCOMPARE(offsetFromTopLeft(items[0]), QPointF(90, 20));
@@ -194,18 +195,18 @@ void LayoutTest::richTextParses() {
     QFETCH(QString, markup);
     QFETCH(QString, plain);
     QFETCH(QStringList, runs);
-    QCOMPARE(RichText::plainText(markup), plain);
+    QCOMPARE(engine::RichText::plainText(markup), plain);
     QStringList described;
-    for (const RichText::Run& run : RichText::parse(markup))
+    for (const engine::RichText::Run& run : engine::RichText::parse(markup))
         described << QString("%1|%2|%3|%4|%5")
                          .arg(run.text, run.color.isValid() ? run.color.name(QColor::HexArgb) : "-",
                               run.bold ? "b" : "", run.italic ? "i" : "")
                          .arg(run.size);
     QCOMPARE(described, runs);
 
-    Engine engine;
-    GameObject* root = canvas();
-    auto* label = rect("Label", root, {640, 360}, {400, 100})->addComponent<Text>();
+    engine::Engine engine;
+    engine::GameObject* root = canvas();
+    auto* label = rect("Label", root, {640, 360}, {400, 100})->addComponent<engine::Text>();
     label->setText(markup);
     QCOMPARE(label->plainText(), plain);
     label->setRichText(false);

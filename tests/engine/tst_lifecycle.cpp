@@ -1,7 +1,7 @@
-#include "engine/Cloneable.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
 
 #include "support/GameTime.h"
 
@@ -12,7 +12,7 @@
 namespace {
 
 // Writes every lifecycle call as "tag.call" into a shared log; frame calls only when asked to.
-class Probe : public Cloneable<Probe> {
+class Probe : public engine::Cloneable<Probe> {
 public:
     Probe(QString tag, QStringList* log, bool logFrames = false)
         : tag(std::move(tag)), log(log), logFrames(logFrames) {}
@@ -52,7 +52,7 @@ private:
     void write(const char* call) { log->append(tag + "." + call); }
 };
 
-class Faulty : public Cloneable<Faulty> {
+class Faulty : public engine::Cloneable<Faulty> {
 protected:
     void update() override { throw std::runtime_error("broken"); }
 };
@@ -62,7 +62,7 @@ protected:
 class LifecycleTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void orderForATree();
     void deactivatingAParentDisablesDescendants();
     void childInactiveItselfStaysQuiet();
@@ -80,11 +80,11 @@ private slots:
 
 void LifecycleTest::orderForATree() {
     QStringList log;
-    Engine engine;
-    GameObject* root = GameObject::create("Root");
+    engine::Engine engine;
+    engine::GameObject* root = engine::GameObject::create("Root");
     root->setActive(false);
     root->addComponent<Probe>("A", &log, true);
-    GameObject* child = GameObject::create("Child", root);
+    engine::GameObject* child = engine::GameObject::create("Child", root);
     child->addComponent<Probe>("B", &log, true);
     child->addComponent<Probe>("C", &log);
     QVERIFY(log.isEmpty());
@@ -104,12 +104,12 @@ void LifecycleTest::orderForATree() {
 
 void LifecycleTest::deactivatingAParentDisablesDescendants() {
     QStringList log;
-    Engine engine;
-    GameObject* root = GameObject::create("Root");
+    engine::Engine engine;
+    engine::GameObject* root = engine::GameObject::create("Root");
     Probe* a = root->addComponent<Probe>("A", &log);
-    GameObject* child = GameObject::create("Child", root);
+    engine::GameObject* child = engine::GameObject::create("Child", root);
     Probe* b = child->addComponent<Probe>("B", &log);
-    GameObject* grandchild = GameObject::create("Grandchild", child);
+    engine::GameObject* grandchild = engine::GameObject::create("Grandchild", child);
     Probe* c = grandchild->addComponent<Probe>("C", &log);
     engine.step(0.1f);
     log.clear();
@@ -131,7 +131,7 @@ void LifecycleTest::deactivatingAParentDisablesDescendants() {
 
     // Moving an active object under an inactive parent deactivates it too.
     log.clear();
-    GameObject* shelf = GameObject::create("Shelf");
+    engine::GameObject* shelf = engine::GameObject::create("Shelf");
     shelf->setActive(false);
     grandchild->setParent(shelf);
     QCOMPARE(log, QStringList({"C.onDisable"}));
@@ -139,9 +139,9 @@ void LifecycleTest::deactivatingAParentDisablesDescendants() {
 
 void LifecycleTest::childInactiveItselfStaysQuiet() {
     QStringList log;
-    Engine engine;
-    GameObject* root = GameObject::create("Root");
-    GameObject* child = GameObject::create("Child", root);
+    engine::Engine engine;
+    engine::GameObject* root = engine::GameObject::create("Root");
+    engine::GameObject* child = engine::GameObject::create("Child", root);
     child->setActive(false);
     child->addComponent<Probe>("B", &log);
     QVERIFY(log.isEmpty());
@@ -155,8 +155,8 @@ void LifecycleTest::childInactiveItselfStaysQuiet() {
 
 void LifecycleTest::disabledComponentAwakesButDoesNotStart() {
     QStringList log;
-    Engine engine;
-    GameObject* root = GameObject::create("Root");
+    engine::Engine engine;
+    engine::GameObject* root = engine::GameObject::create("Root");
     root->setActive(false);
     Probe* probe = root->addComponent<Probe>("A", &log);
     probe->setEnabled(false);
@@ -177,8 +177,8 @@ void LifecycleTest::disabledComponentAwakesButDoesNotStart() {
 
 void LifecycleTest::componentAddedDuringFrameStartsNextFrame() {
     QStringList log;
-    Engine engine;
-    GameObject* root = GameObject::create("Root");
+    engine::Engine engine;
+    engine::GameObject* root = engine::GameObject::create("Root");
     Probe* spawner = root->addComponent<Probe>("A", &log);
     Probe* added = nullptr;
     spawner->onUpdate = [&] {
@@ -195,38 +195,38 @@ void LifecycleTest::componentAddedDuringFrameStartsNextFrame() {
 
 void LifecycleTest::destroySendsDisableThenDestroy() {
     QStringList log;
-    Engine engine;
-    GameObject* root = GameObject::create("Root");
+    engine::Engine engine;
+    engine::GameObject* root = engine::GameObject::create("Root");
     root->addComponent<Probe>("A", &log, true);
-    GameObject* child = GameObject::create("Child", root);
+    engine::GameObject* child = engine::GameObject::create("Child", root);
     child->addComponent<Probe>("B", &log);
     engine.step(0.001f);
     log.clear();
 
-    Object::destroy(root);
+    engine::Object::destroy(root);
     QVERIFY(log.isEmpty());
     // From the call on, no more frame calls reach it.
     engine.step(0.001f);
     QCOMPARE(log, QStringList({"A.onDisable", "B.onDisable", "A.onDestroy", "B.onDestroy"}));
 
     log.clear();
-    GameObject* other = GameObject::create("Other");
+    engine::GameObject* other = engine::GameObject::create("Other");
     Probe* only = other->addComponent<Probe>("C", &log);
     Probe* kept = other->addComponent<Probe>("D", &log);
     log.clear();
-    Object::destroy(only);
+    engine::Object::destroy(only);
     engine.step(0.1f);
     QCOMPARE(log, QStringList({"D.start", "C.onDisable", "C.onDestroy"}));
-    QCOMPARE(other->components(), std::vector<Component*>{kept});
+    QCOMPARE(other->components(), std::vector<engine::Component*>{kept});
 }
 
 void LifecycleTest::neverActiveObjectGetsNoDestroy() {
     QStringList log;
-    Engine engine;
-    GameObject* root = GameObject::create("Root");
+    engine::Engine engine;
+    engine::GameObject* root = engine::GameObject::create("Root");
     root->setActive(false);
     root->addComponent<Probe>("A", &log);
-    Object::destroy(root);
+    engine::Object::destroy(root);
     engine.step(0.1f);
     QVERIFY(log.isEmpty());
     QVERIFY(engine.roots().empty());
@@ -234,8 +234,8 @@ void LifecycleTest::neverActiveObjectGetsNoDestroy() {
 
 void LifecycleTest::applicationPause() {
     QStringList log;
-    Engine engine;
-    GameObject* root = GameObject::create("Root");
+    engine::Engine engine;
+    engine::GameObject* root = engine::GameObject::create("Root");
     root->addComponent<Probe>("A", &log);
     Probe* off = root->addComponent<Probe>("B", &log);
     off->setEnabled(false);
@@ -265,34 +265,34 @@ void LifecycleTest::fixedStepsFollowGameTime() {
     QFETCH(int, frames);
     QFETCH(int, expectedSteps);
     QStringList log;
-    Engine engine;
-    Probe* probe = GameObject::create("Root")->addComponent<Probe>("A", &log);
-    Time::setTimeScale(timeScale);
+    engine::Engine engine;
+    Probe* probe = engine::GameObject::create("Root")->addComponent<Probe>("A", &log);
+    engine::Time::setTimeScale(timeScale);
     GameTime::stepFrames(frames, dt);
     QCOMPARE(probe->fixedUpdates, expectedSteps);
 }
 
 void LifecycleTest::clockAdvancesWithTimeScale() {
-    Engine engine;
-    QCOMPARE(Time::frameCount(), 0);
+    engine::Engine engine;
+    QCOMPARE(engine::Time::frameCount(), 0);
     engine.step(0.5f);
-    Time::setTimeScale(0.5f);
+    engine::Time::setTimeScale(0.5f);
     engine.step(0.5f);
-    QCOMPARE(Time::frameCount(), 2);
-    QCOMPARE(Time::deltaTime(), 0.25f);
-    QCOMPARE(Time::unscaledDeltaTime(), 0.5f);
-    QCOMPARE(Time::time(), 0.75);
-    QCOMPARE(Time::unscaledTime(), 1.0);
-    Time::setTimeScale(-3.0f);
-    QCOMPARE(Time::timeScale(), 0.0f);
+    QCOMPARE(engine::Time::frameCount(), 2);
+    QCOMPARE(engine::Time::deltaTime(), 0.25f);
+    QCOMPARE(engine::Time::unscaledDeltaTime(), 0.5f);
+    QCOMPARE(engine::Time::time(), 0.75);
+    QCOMPARE(engine::Time::unscaledTime(), 1.0);
+    engine::Time::setTimeScale(-3.0f);
+    QCOMPARE(engine::Time::timeScale(), 0.0f);
     engine.step(-1.0f);
-    QCOMPARE(Time::unscaledTime(), 1.0);
+    QCOMPARE(engine::Time::unscaledTime(), 1.0);
 }
 
 void LifecycleTest::faultInUpdateIsLoggedAndFrameGoesOn() {
     QStringList log;
-    Engine engine;
-    GameObject* root = GameObject::create("Root");
+    engine::Engine engine;
+    engine::GameObject* root = engine::GameObject::create("Root");
     root->addComponent<Faulty>();
     Probe* after = root->addComponent<Probe>("A", &log);
     QTest::ignoreMessage(QtWarningMsg, "update of Root failed: broken");
@@ -302,13 +302,13 @@ void LifecycleTest::faultInUpdateIsLoggedAndFrameGoesOn() {
 
 void LifecycleTest::postedActionsAndHooksRunInPhase() {
     QStringList log;
-    Engine engine;
-    Probe* probe = GameObject::create("Root")->addComponent<Probe>("A", &log, true);
+    engine::Engine engine;
+    Probe* probe = engine::GameObject::create("Root")->addComponent<Probe>("A", &log, true);
     log.clear();
-    engine.addFrameHook(FramePhase::FrameStart, [&] { log.append("hook.frameStart"); });
+    engine.addFrameHook(engine::FramePhase::FrameStart, [&] { log.append("hook.frameStart"); });
     const int afterUpdate =
-        engine.addFrameHook(FramePhase::AfterUpdate, [&] { log.append("hook.afterUpdate"); });
-    engine.addFrameHook(FramePhase::AfterLateUpdate, [&] { log.append("hook.afterLateUpdate"); });
+        engine.addFrameHook(engine::FramePhase::AfterUpdate, [&] { log.append("hook.afterUpdate"); });
+    engine.addFrameHook(engine::FramePhase::AfterLateUpdate, [&] { log.append("hook.afterLateUpdate"); });
     engine.post([&] { log.append("posted"); });
     Q_UNUSED(probe);
 

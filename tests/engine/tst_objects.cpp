@@ -1,15 +1,15 @@
-#include "engine/Cloneable.h"
-#include "engine/Engine.h"
-#include "engine/FieldList.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Ref.h"
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/FieldList.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Ref.h"
 
 #include <QtTest>
 
 namespace {
 
-class Counter : public Cloneable<Counter> {
+class Counter : public engine::Cloneable<Counter> {
 public:
     explicit Counter(int value = 0) : value(value) {}
     int value = 0;
@@ -20,14 +20,14 @@ protected:
 };
 
 // Points at one object inside its own subtree and one outside.
-class Link : public Cloneable<Link> {
+class Link : public engine::Cloneable<Link> {
 public:
-    Ref<GameObject> inside;
-    Ref<GameObject> outside;
-    Ref<Counter> counter;
+    engine::Ref<engine::GameObject> inside;
+    engine::Ref<engine::GameObject> outside;
+    engine::Ref<Counter> counter;
 
 protected:
-    void declareFields(FieldList& fields) override {
+    void declareFields(engine::FieldList& fields) override {
         fields.ref("inside", inside);
         fields.ref("outside", outside);
         fields.ref("counter", counter);
@@ -43,7 +43,7 @@ bool fuzzyEqual(const QVector3D& a, const QVector3D& b) {
 class ObjectTreeTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void findByNameAndPathIncludeInactive();
     void childOrderAndSiblingIndex();
     void setParentKeepsWorldOrLocal_data();
@@ -59,11 +59,11 @@ private slots:
 };
 
 void ObjectTreeTest::findByNameAndPathIncludeInactive() {
-    Engine engine;
-    GameObject* canvas = GameObject::create("Canvas");
-    GameObject* panel = GameObject::create("Panel", canvas);
-    GameObject* button = GameObject::create("Button", panel);
-    GameObject::create("Other");
+    engine::Engine engine;
+    engine::GameObject* canvas = engine::GameObject::create("Canvas");
+    engine::GameObject* panel = engine::GameObject::create("Panel", canvas);
+    engine::GameObject* button = engine::GameObject::create("Button", panel);
+    engine::GameObject::create("Other");
     panel->setActive(false);
 
     QCOMPARE(engine.find("Button"), button);
@@ -79,17 +79,17 @@ void ObjectTreeTest::findByNameAndPathIncludeInactive() {
 }
 
 void ObjectTreeTest::childOrderAndSiblingIndex() {
-    Engine engine;
-    GameObject* list = GameObject::create("List");
-    GameObject* a = GameObject::create("A", list);
-    GameObject* b = GameObject::create("B", list);
-    GameObject* c = GameObject::create("C", list);
+    engine::Engine engine;
+    engine::GameObject* list = engine::GameObject::create("List");
+    engine::GameObject* a = engine::GameObject::create("A", list);
+    engine::GameObject* b = engine::GameObject::create("B", list);
+    engine::GameObject* c = engine::GameObject::create("C", list);
     QCOMPARE(b->siblingIndex(), 1);
 
     c->setAsFirstSibling();
-    QCOMPARE(list->children(), (std::vector<GameObject*>{c, a, b}));
+    QCOMPARE(list->children(), (std::vector<engine::GameObject*>{c, a, b}));
     c->setSiblingIndex(10);
-    QCOMPARE(list->children(), (std::vector<GameObject*>{a, b, c}));
+    QCOMPARE(list->children(), (std::vector<engine::GameObject*>{a, b, c}));
     a->setAsLastSibling();
     QCOMPARE(list->child(0), b);
     QCOMPARE(list->child(2), a);
@@ -109,18 +109,18 @@ void ObjectTreeTest::setParentKeepsWorldOrLocal() {
     QFETCH(bool, keepWorld);
     QFETCH(QVector3D, expectedPosition);
     QFETCH(QVector3D, expectedLocal);
-    Engine engine;
-    GameObject* parent = GameObject::create("Parent");
+    engine::Engine engine;
+    engine::GameObject* parent = engine::GameObject::create("Parent");
     parent->transform()->setLocalPosition({10, 0, 0});
     parent->transform()->setLocalScale({2, 2, 2});
-    GameObject* child = GameObject::create("Child");
+    engine::GameObject* child = engine::GameObject::create("Child");
     child->transform()->setLocalPosition({1, 2, 3});
 
     child->setParent(parent, keepWorld);
     QCOMPARE(child->parent(), parent);
     QVERIFY(fuzzyEqual(child->transform()->position(), expectedPosition));
     QVERIFY(fuzzyEqual(child->transform()->localPosition(), expectedLocal));
-    QCOMPARE(engine.roots(), std::vector<GameObject*>{parent});
+    QCOMPARE(engine.roots(), std::vector<engine::GameObject*>{parent});
 
     child->setParent(nullptr, true);
     QVERIFY(fuzzyEqual(child->transform()->position(), expectedPosition));
@@ -128,9 +128,9 @@ void ObjectTreeTest::setParentKeepsWorldOrLocal() {
 }
 
 void ObjectTreeTest::setParentRefusesCycles() {
-    Engine engine;
-    GameObject* a = GameObject::create("A");
-    GameObject* b = GameObject::create("B", a);
+    engine::Engine engine;
+    engine::GameObject* a = engine::GameObject::create("A");
+    engine::GameObject* b = engine::GameObject::create("B", a);
     QTest::ignoreMessage(QtWarningMsg, "cannot move A under itself");
     a->setParent(b);
     QCOMPARE(a->parent(), nullptr);
@@ -138,11 +138,11 @@ void ObjectTreeTest::setParentRefusesCycles() {
 }
 
 void ObjectTreeTest::worldMatrixComposesParents() {
-    Engine engine;
-    GameObject* parent = GameObject::create("Parent");
+    engine::Engine engine;
+    engine::GameObject* parent = engine::GameObject::create("Parent");
     parent->transform()->setLocalPosition({5, 0, 0});
     parent->transform()->setLocalRotation(QQuaternion::fromAxisAndAngle(0, 0, 1, 90));
-    GameObject* child = GameObject::create("Child", parent);
+    engine::GameObject* child = engine::GameObject::create("Child", parent);
     child->transform()->setLocalPosition({1, 0, 0});
 
     // Rotating the parent by 90 degrees about z turns the child's x offset into y.
@@ -185,11 +185,13 @@ void ObjectTreeTest::rectFollowsParent() {
     QFETCH(QVector2D, sizeDelta);
     QFETCH(QRectF, expectedRect);
     QFETCH(QVector2D, expectedLocal);
-    Engine engine;
-    GameObject* canvas = GameObject::create("Canvas", nullptr, GameObject::TransformKind::Rect);
+    engine::Engine engine;
+    engine::GameObject* canvas =
+        engine::GameObject::create("Canvas", nullptr, engine::GameObject::TransformKind::Rect);
     canvas->rectTransform()->setSizeDelta({200, 100});
-    GameObject* item = GameObject::create("Item", canvas, GameObject::TransformKind::Rect);
-    RectTransform* rect = item->rectTransform();
+    engine::GameObject* item =
+        engine::GameObject::create("Item", canvas, engine::GameObject::TransformKind::Rect);
+    engine::RectTransform* rect = item->rectTransform();
     rect->setAnchorMin(anchorMin);
     rect->setAnchorMax(anchorMax);
     rect->setPivot(pivot);
@@ -206,22 +208,23 @@ void ObjectTreeTest::rectFollowsParent() {
 }
 
 void ObjectTreeTest::instantiateDeepCopies() {
-    Engine engine;
-    GameObject* outsideObject = GameObject::create("Outside");
-    GameObject* container = GameObject::create("Container");
-    GameObject* original = GameObject::create("Row", nullptr, GameObject::TransformKind::Rect);
+    engine::Engine engine;
+    engine::GameObject* outsideObject = engine::GameObject::create("Outside");
+    engine::GameObject* container = engine::GameObject::create("Container");
+    engine::GameObject* original =
+        engine::GameObject::create("Row", nullptr, engine::GameObject::TransformKind::Rect);
     original->rectTransform()->setSizeDelta({300, 40});
     original->addComponent<Counter>(7);
     Link* link = original->addComponent<Link>();
-    GameObject* label = GameObject::create("Label", original);
-    GameObject::create("Icon", original);
-    GameObject* badge = GameObject::create("Badge", original);
+    engine::GameObject* label = engine::GameObject::create("Label", original);
+    engine::GameObject::create("Icon", original);
+    engine::GameObject* badge = engine::GameObject::create("Badge", original);
     badge->setActive(false);
     link->inside = label;
     link->outside = outsideObject;
     link->counter = original->getComponent<Counter>();
 
-    GameObject* copy = Object::instantiate(*original, container);
+    engine::GameObject* copy = engine::Object::instantiate(*original, container);
     QCOMPARE(copy->parent(), container);
     QCOMPARE(copy->name(), QString("Row"));
     QVERIFY(copy->rectTransform());
@@ -246,20 +249,20 @@ void ObjectTreeTest::instantiateDeepCopies() {
     QCOMPARE(linkCopy->counter.get(), counterCopy);
     QCOMPARE(link->inside.get(), label);
 
-    Counter* byComponent = Object::instantiate(*original->getComponent<Counter>(), container);
+    Counter* byComponent = engine::Object::instantiate(*original->getComponent<Counter>(), container);
     QVERIFY(byComponent && byComponent != counterCopy);
     QCOMPARE(byComponent->gameObject()->parent(), container);
     QCOMPARE(container->childCount(), 2);
 }
 
 void ObjectTreeTest::instantiateInactiveTemplate() {
-    Engine engine;
-    GameObject* prefab = GameObject::create("Chip");
+    engine::Engine engine;
+    engine::GameObject* prefab = engine::GameObject::create("Chip");
     prefab->setActive(false);
     prefab->addComponent<Counter>(3);
     QCOMPARE(prefab->getComponent<Counter>()->awakes, 0);
 
-    GameObject* copy = Object::instantiate(*prefab);
+    engine::GameObject* copy = engine::Object::instantiate(*prefab);
     QVERIFY(!copy->activeSelf());
     QCOMPARE(copy->getComponent<Counter>()->awakes, 0);
     copy->setActive(true);
@@ -268,16 +271,16 @@ void ObjectTreeTest::instantiateInactiveTemplate() {
 }
 
 void ObjectTreeTest::destroyTakesEffectAtEndOfFrame() {
-    Engine engine;
-    GameObject* parent = GameObject::create("Parent");
-    GameObject* child = GameObject::create("Child", parent);
-    Ref<GameObject> parentRef = parent;
-    Ref<GameObject> childRef = child;
-    Ref<Counter> counter = child->addComponent<Counter>();
-    Ref<Transform> transform = child->transform();
+    engine::Engine engine;
+    engine::GameObject* parent = engine::GameObject::create("Parent");
+    engine::GameObject* child = engine::GameObject::create("Child", parent);
+    engine::Ref<engine::GameObject> parentRef = parent;
+    engine::Ref<engine::GameObject> childRef = child;
+    engine::Ref<Counter> counter = child->addComponent<Counter>();
+    engine::Ref<engine::Transform> transform = child->transform();
 
-    Object::destroy(parent);
-    Object::destroy(parent);
+    engine::Object::destroy(parent);
+    engine::Object::destroy(parent);
     QVERIFY(parentRef);
     QVERIFY(childRef->destroyPending());
     QCOMPARE(engine.find("Child"), child);
@@ -292,12 +295,12 @@ void ObjectTreeTest::destroyTakesEffectAtEndOfFrame() {
 }
 
 void ObjectTreeTest::getComponentInChildrenSkipsInactive() {
-    Engine engine;
-    GameObject* root = GameObject::create("Root");
-    GameObject* hidden = GameObject::create("Hidden", root);
+    engine::Engine engine;
+    engine::GameObject* root = engine::GameObject::create("Root");
+    engine::GameObject* hidden = engine::GameObject::create("Hidden", root);
     hidden->setActive(false);
     Counter* inHidden = hidden->addComponent<Counter>(1);
-    GameObject* shown = GameObject::create("Shown", root);
+    engine::GameObject* shown = engine::GameObject::create("Shown", root);
     Counter* inShown = shown->addComponent<Counter>(2);
 
     QCOMPARE(root->getComponentInChildren<Counter>(), inShown);

@@ -1,12 +1,12 @@
 #include "UiFixture.h"
 
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
-#include "engine/Cloneable.h"
-#include "engine/EventHandlers.h"
-#include "engine/EventSystem.h"
-#include "engine/Physics.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/input/EventHandlers.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Cloneable.h"
 
 #include <QtTest>
 
@@ -18,28 +18,28 @@ bool near(const QVector3D& a, const QVector3D& b, float tolerance = 1e-3f) {
     return (a - b).length() < tolerance;
 }
 
-GameObject* box(const QString& name, const QVector3D& position, const QVector3D& size) {
-    GameObject* object = GameObject::create(name);
+engine::GameObject* box(const QString& name, const QVector3D& position, const QVector3D& size) {
+    engine::GameObject* object = engine::GameObject::create(name);
     object->transform()->setPosition(position);
-    object->addComponent<BoxCollider>()->setSize(size);
+    object->addComponent<engine::BoxCollider>()->setSize(size);
     return object;
 }
 
-Camera* perspectiveCamera() {
-    GameObject* object = GameObject::create("Main Camera");
+engine::Camera* perspectiveCamera() {
+    engine::GameObject* object = engine::GameObject::create("Main Camera");
     object->transform()->setPosition(QVector3D(0, 0, -10));
-    auto* camera = object->addComponent<Camera>();
+    auto* camera = object->addComponent<engine::Camera>();
     camera->setOrthographic(false);
     camera->setFieldOfView(60);
     return camera;
 }
 
-class ClickCounter : public Cloneable<ClickCounter>, public IPointerClickHandler {
+class ClickCounter : public engine::Cloneable<ClickCounter>, public engine::IPointerClickHandler {
 public:
     int clicks = 0;
 
 protected:
-    void onPointerClick(PointerEventData&) override { ++clicks; }
+    void onPointerClick(engine::PointerEventData&) override { ++clicks; }
 };
 
 } // namespace
@@ -47,7 +47,7 @@ protected:
 class PhysicsTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void rayFromScreenPointPicksNearerBox_data();
     void rayFromScreenPointPicksNearerBox();
     void turnedAndScaledBoxes();
@@ -65,9 +65,9 @@ void PhysicsTest::rayFromScreenPointPicksNearerBox_data() {
 
 void PhysicsTest::rayFromScreenPointPicksNearerBox() {
     QFETCH(bool, farFirst);
-    Engine engine;
-    Screen::setSize(QSize(1280, 720));
-    Camera* camera = perspectiveCamera();
+    engine::Engine engine;
+    engine::Screen::setSize(QSize(1280, 720));
+    engine::Camera* camera = perspectiveCamera();
     if (farFirst)
         box("Far", {0.5f, 0, 5}, {2, 2, 2});
     box("Near", {0, 0, 0}, {2, 2, 2});
@@ -75,46 +75,47 @@ void PhysicsTest::rayFromScreenPointPicksNearerBox() {
         box("Far", {0.5f, 0, 5}, {2, 2, 2});
     frames();
 
-    const auto hit = Physics::raycast(camera->screenPointToRay(QPointF(640, 360)));
+    const auto hit = engine::Physics::raycast(camera->screenPointToRay(QPointF(640, 360)));
     QVERIFY(hit);
     QCOMPARE(hit->gameObject()->name(), QString("Near"));
     QVERIFY(near(hit->point, QVector3D(0, 0, -1)));
     QVERIFY(qAbs(hit->distance - (10.0f - 1.0f - camera->nearClipPlane())) < 1e-3f);
 
-    const std::vector<RaycastHit> all = Physics::raycastAll(camera->screenPointToRay(QPointF(640, 360)));
+    const std::vector<engine::RaycastHit> all =
+        engine::Physics::raycastAll(camera->screenPointToRay(QPointF(640, 360)));
     QCOMPARE(all.size(), std::size_t(2));
     QCOMPARE(all[1].gameObject()->name(), QString("Far"));
 
-    QVERIFY(!Physics::raycast(camera->screenPointToRay(QPointF(640, 360)), 5.0f));
-    QVERIFY(!Physics::raycast(camera->screenPointToRay(QPointF(10, 10))));
+    QVERIFY(!engine::Physics::raycast(camera->screenPointToRay(QPointF(640, 360)), 5.0f));
+    QVERIFY(!engine::Physics::raycast(camera->screenPointToRay(QPointF(10, 10))));
 }
 
 void PhysicsTest::turnedAndScaledBoxes() {
-    Engine engine;
-    GameObject* plank = box("Plank", {0, 0, 0}, {1, 1, 1});
+    engine::Engine engine;
+    engine::GameObject* plank = box("Plank", {0, 0, 0}, {1, 1, 1});
     plank->transform()->setLocalScale(QVector3D(6, 1, 1));
     plank->transform()->setRotation(QQuaternion::fromEulerAngles(0, 0, 90));
     frames();
     // Turned upright, the plank reaches y = 3 and no longer x = 2.
-    QVERIFY(Physics::raycast(Ray{{0, 2.5f, -5}, {0, 0, 1}}));
-    QVERIFY(!Physics::raycast(Ray{{2, 0, -5}, {0, 0, 1}}));
+    QVERIFY(engine::Physics::raycast(engine::Ray{{0, 2.5f, -5}, {0, 0, 1}}));
+    QVERIFY(!engine::Physics::raycast(engine::Ray{{2, 0, -5}, {0, 0, 1}}));
     plank->setActive(false);
-    QVERIFY(!Physics::raycast(Ray{{0, 2.5f, -5}, {0, 0, 1}}));
+    QVERIFY(!engine::Physics::raycast(engine::Ray{{0, 2.5f, -5}, {0, 0, 1}}));
 }
 
 void PhysicsTest::levelFlatCardsGoToTheOneDrawnOnTop() {
-    Engine engine;
-    GameObject* lower = box("Lower", {0, 0, 0}, {1, 1.4f, 0});
-    GameObject* upper = box("Upper", {0.3f, 0, 0}, {1, 1.4f, 0});
-    GameObject* later = box("Later", {-0.3f, 0, 0}, {1, 1.4f, 0});
-    lower->addComponent<SpriteRenderer>()->setSortingOrder(1);
-    upper->addComponent<SpriteRenderer>()->setSortingOrder(5);
-    later->addComponent<SpriteRenderer>()->setSortingOrder(1);
+    engine::Engine engine;
+    engine::GameObject* lower = box("Lower", {0, 0, 0}, {1, 1.4f, 0});
+    engine::GameObject* upper = box("Upper", {0.3f, 0, 0}, {1, 1.4f, 0});
+    engine::GameObject* later = box("Later", {-0.3f, 0, 0}, {1, 1.4f, 0});
+    lower->addComponent<engine::SpriteRenderer>()->setSortingOrder(1);
+    upper->addComponent<engine::SpriteRenderer>()->setSortingOrder(5);
+    later->addComponent<engine::SpriteRenderer>()->setSortingOrder(1);
     frames();
-    const Ray down{{0, 0, -10}, {0, 0, 1}};
-    QCOMPARE(Physics::raycast(down)->gameObject()->name(), QString("Upper"));
+    const engine::Ray down{{0, 0, -10}, {0, 0, 1}};
+    QCOMPARE(engine::Physics::raycast(down)->gameObject()->name(), QString("Upper"));
     upper->setActive(false);
-    QCOMPARE(Physics::raycast(down)->gameObject()->name(), QString("Later"));
+    QCOMPARE(engine::Physics::raycast(down)->gameObject()->name(), QString("Later"));
 }
 
 void PhysicsTest::cameraConversionsRoundTrip_data() {
@@ -125,12 +126,12 @@ void PhysicsTest::cameraConversionsRoundTrip_data() {
 
 void PhysicsTest::cameraConversionsRoundTrip() {
     QFETCH(bool, orthographic);
-    Engine engine;
-    Screen::setSize(QSize(1280, 720));
-    GameObject* object = GameObject::create("Camera");
+    engine::Engine engine;
+    engine::Screen::setSize(QSize(1280, 720));
+    engine::GameObject* object = engine::GameObject::create("Camera");
     object->transform()->setPosition(QVector3D(1, 2, -10));
     object->transform()->setRotation(QQuaternion::fromEulerAngles(10, 20, 0));
-    auto* camera = object->addComponent<Camera>();
+    auto* camera = object->addComponent<engine::Camera>();
     camera->setOrthographic(orthographic);
     frames();
 
@@ -138,7 +139,7 @@ void PhysicsTest::cameraConversionsRoundTrip() {
     const QVector3D screen = camera->worldToScreenPoint(world);
     QVERIFY(screen.z() > 0);
     QVERIFY(near(camera->screenToWorldPoint(screen), world));
-    const Ray ray = camera->screenPointToRay(QPointF(screen.x(), screen.y()));
+    const engine::Ray ray = camera->screenPointToRay(QPointF(screen.x(), screen.y()));
     const QVector3D closest = ray.pointAt(QVector3D::dotProduct(world - ray.origin, ray.direction));
     QVERIFY(near(closest, world));
 
@@ -148,10 +149,10 @@ void PhysicsTest::cameraConversionsRoundTrip() {
 }
 
 void PhysicsTest::tapReachesColliderWhenNoWidgetIsThere() {
-    Engine engine;
-    EventSystem events;
-    Camera* camera = perspectiveCamera();
-    GameObject* target = box("Chip", {0, 0, 0}, {1, 1, 1});
+    engine::Engine engine;
+    engine::EventSystem events;
+    engine::Camera* camera = perspectiveCamera();
+    engine::GameObject* target = box("Chip", {0, 0, 0}, {1, 1, 1});
     auto* counter = target->addComponent<ClickCounter>();
     frames();
     const QVector3D screen = camera->worldToScreenPoint(QVector3D(0, 0, 0));

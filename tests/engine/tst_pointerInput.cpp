@@ -1,14 +1,14 @@
 #include "UiFixture.h"
 
-#include "engine/Button.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Cloneable.h"
-#include "engine/EventHandlers.h"
-#include "engine/EventSystem.h"
-#include "engine/Image.h"
-#include "engine/Input.h"
-#include "engine/RectMask2D.h"
-#include "engine/ScrollRect.h"
+#include "engine/input/EventHandlers.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Cloneable.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 
 #include <QtTest>
 
@@ -16,31 +16,31 @@ using namespace UiFixture;
 
 namespace {
 
-Button* button(const QString& name, GameObject* parent, const QPointF& centre, const QSizeF& size,
-               QStringList* clicks) {
-    GameObject* object = rect(name, parent, centre, size);
-    object->addComponent<Image>();
-    auto* widget = object->addComponent<Button>();
+engine::Button* button(const QString& name, engine::GameObject* parent, const QPointF& centre,
+                       const QSizeF& size, QStringList* clicks) {
+    engine::GameObject* object = rect(name, parent, centre, size);
+    object->addComponent<engine::Image>();
+    auto* widget = object->addComponent<engine::Button>();
     widget->onClick.addListener([clicks, name] { clicks->append(name); });
     return widget;
 }
 
 // Follows the pointer while dragged, in canvas units (screen pixels here).
-class Draggable : public Cloneable<Draggable>,
-                  public IBeginDragHandler,
-                  public IDragHandler,
-                  public IEndDragHandler {
+class Draggable : public engine::Cloneable<Draggable>,
+                  public engine::IBeginDragHandler,
+                  public engine::IDragHandler,
+                  public engine::IEndDragHandler {
 public:
     int begins = 0;
     int ends = 0;
 
 protected:
-    void onBeginDrag(PointerEventData&) override { ++begins; }
-    void onDrag(PointerEventData& event) override {
+    void onBeginDrag(engine::PointerEventData&) override { ++begins; }
+    void onDrag(engine::PointerEventData& event) override {
         rectTransform()->setAnchoredPosition(rectTransform()->anchoredPosition() +
                                              QVector2D(float(event.delta.x()), float(event.delta.y())));
     }
-    void onEndDrag(PointerEventData&) override { ++ends; }
+    void onEndDrag(engine::PointerEventData&) override { ++ends; }
 };
 
 bool near(const QVector2D& a, const QVector2D& b) {
@@ -52,7 +52,7 @@ bool near(const QVector2D& a, const QVector2D& b) {
 class PointerInputTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void tapReachesTopmostTarget_data();
     void tapReachesTopmostTarget();
     void tapOutsideOverlapReachesLowerButton();
@@ -80,27 +80,27 @@ void PointerInputTest::tapReachesTopmostTarget_data() {
 void PointerInputTest::tapReachesTopmostTarget() {
     QFETCH(QString, setup);
     QFETCH(QStringList, clicked);
-    Engine engine;
-    EventSystem events;
-    GameObject* root = canvas();
+    engine::Engine engine;
+    engine::EventSystem events;
+    engine::GameObject* root = canvas();
     QStringList clicks;
-    Button* lower = button("Lower", root, {400, 300}, {200, 100}, &clicks);
-    GameObject* holder = rect("Holder", root, {640, 360}, {1280, 720});
+    engine::Button* lower = button("Lower", root, {400, 300}, {200, 100}, &clicks);
+    engine::GameObject* holder = rect("Holder", root, {640, 360}, {1280, 720});
     holder->rectTransform()->setAnchoredPosition(QVector2D(640, 360));
-    Button* upper = button("Upper", holder, {450, 300}, {200, 100}, &clicks);
+    engine::Button* upper = button("Upper", holder, {450, 300}, {200, 100}, &clicks);
     if (setup == "upper off")
         upper->setInteractable(false);
     if (setup.startsWith("group")) {
-        auto* group = holder->addComponent<CanvasGroup>();
+        auto* group = holder->addComponent<engine::CanvasGroup>();
         group->setBlocksRaycasts(setup != "group no raycasts");
         group->setInteractable(setup != "group not interactable");
     }
     if (setup == "upper inactive")
         upper->gameObject()->setActive(false);
     if (setup == "upper no target")
-        upper->getComponent<Image>()->setRaycastTarget(false);
+        upper->getComponent<engine::Image>()->setRaycastTarget(false);
     if (setup == "lower sorted on top") {
-        auto* layer = lower->gameObject()->addComponent<Canvas>();
+        auto* layer = lower->gameObject()->addComponent<engine::Canvas>();
         layer->setOverrideSorting(true);
         layer->setSortingOrder(5);
     }
@@ -111,9 +111,9 @@ void PointerInputTest::tapReachesTopmostTarget() {
 }
 
 void PointerInputTest::tapOutsideOverlapReachesLowerButton() {
-    Engine engine;
-    EventSystem events;
-    GameObject* root = canvas();
+    engine::Engine engine;
+    engine::EventSystem events;
+    engine::GameObject* root = canvas();
     QStringList clicks;
     button("Lower", root, {400, 300}, {200, 100}, &clicks);
     button("Upper", root, {450, 300}, {200, 100}, &clicks);
@@ -125,11 +125,11 @@ void PointerInputTest::tapOutsideOverlapReachesLowerButton() {
 }
 
 void PointerInputTest::maskClipsHits() {
-    Engine engine;
-    EventSystem events;
-    GameObject* root = canvas();
-    GameObject* viewport = rect("Viewport", root, {300, 300}, {200, 200});
-    viewport->addComponent<RectMask2D>();
+    engine::Engine engine;
+    engine::EventSystem events;
+    engine::GameObject* root = canvas();
+    engine::GameObject* viewport = rect("Viewport", root, {300, 300}, {200, 200});
+    viewport->addComponent<engine::RectMask2D>();
     QStringList clicks;
     // Half of the button sticks out of the viewport on the right.
     button("Row", viewport, {200, 100}, {200, 50}, &clicks);
@@ -140,11 +140,11 @@ void PointerInputTest::maskClipsHits() {
 }
 
 void PointerInputTest::dragMovesObjectByPointerTravel() {
-    Engine engine;
-    EventSystem events;
-    GameObject* root = canvas();
-    GameObject* card = rect("Card", root, {100, 100}, {80, 120});
-    card->addComponent<Image>();
+    engine::Engine engine;
+    engine::EventSystem events;
+    engine::GameObject* root = canvas();
+    engine::GameObject* card = rect("Card", root, {100, 100}, {80, 120});
+    card->addComponent<engine::Image>();
     auto* draggable = card->addComponent<Draggable>();
     frames();
 
@@ -160,14 +160,14 @@ void PointerInputTest::dragMovesObjectByPointerTravel() {
 }
 
 void PointerInputTest::dragInsideScrollViewCancelsButtonClick() {
-    Engine engine;
-    EventSystem events;
-    GameObject* root = canvas();
-    GameObject* view = rect("Scroll View", root, {640, 360}, {400, 300});
-    view->addComponent<Image>();
-    view->addComponent<RectMask2D>();
-    auto* scroll = view->addComponent<ScrollRect>();
-    GameObject* content = rect("Content", view, {200, 150}, {400, 900});
+    engine::Engine engine;
+    engine::EventSystem events;
+    engine::GameObject* root = canvas();
+    engine::GameObject* view = rect("Scroll View", root, {640, 360}, {400, 300});
+    view->addComponent<engine::Image>();
+    view->addComponent<engine::RectMask2D>();
+    auto* scroll = view->addComponent<engine::ScrollRect>();
+    engine::GameObject* content = rect("Content", view, {200, 150}, {400, 900});
     scroll->setContent(content->rectTransform());
     QStringList clicks;
     button("Row", content, {200, 450}, {380, 80}, &clicks);
@@ -180,29 +180,29 @@ void PointerInputTest::dragInsideScrollViewCancelsButtonClick() {
 }
 
 void PointerInputTest::pollingStateFollowsFrames() {
-    Engine engine;
-    EventSystem events;
-    Input::pointerDown({10, 20});
-    QCOMPARE(Input::touchCount(), 0);
+    engine::Engine engine;
+    engine::EventSystem events;
+    engine::Input::pointerDown({10, 20});
+    QCOMPARE(engine::Input::touchCount(), 0);
     frames();
-    QVERIFY(Input::getMouseButtonDown(0));
-    QVERIFY(Input::getMouseButton(0));
-    QCOMPARE(Input::touchCount(), 1);
-    QCOMPARE(Input::getTouch(0).phase, Input::Touch::Phase::Began);
-    QCOMPARE(Input::mousePosition(), QPointF(10, 20));
+    QVERIFY(engine::Input::getMouseButtonDown(0));
+    QVERIFY(engine::Input::getMouseButton(0));
+    QCOMPARE(engine::Input::touchCount(), 1);
+    QCOMPARE(engine::Input::getTouch(0).phase, engine::Input::Touch::Phase::Began);
+    QCOMPARE(engine::Input::mousePosition(), QPointF(10, 20));
     frames();
-    QVERIFY(!Input::getMouseButtonDown(0));
-    QCOMPARE(Input::getTouch(0).phase, Input::Touch::Phase::Stationary);
-    Input::pointerUp({10, 20});
-    Input::keyDown(Qt::Key_Back);
+    QVERIFY(!engine::Input::getMouseButtonDown(0));
+    QCOMPARE(engine::Input::getTouch(0).phase, engine::Input::Touch::Phase::Stationary);
+    engine::Input::pointerUp({10, 20});
+    engine::Input::keyDown(Qt::Key_Back);
     frames();
-    QVERIFY(Input::getMouseButtonUp(0));
-    QCOMPARE(Input::getTouch(0).phase, Input::Touch::Phase::Ended);
-    QVERIFY(Input::getKeyDown(Qt::Key_Escape));
+    QVERIFY(engine::Input::getMouseButtonUp(0));
+    QCOMPARE(engine::Input::getTouch(0).phase, engine::Input::Touch::Phase::Ended);
+    QVERIFY(engine::Input::getKeyDown(Qt::Key_Escape));
     frames();
-    QCOMPARE(Input::touchCount(), 0);
-    QVERIFY(!Input::getKeyDown(Qt::Key_Escape));
-    QVERIFY(Input::getKey(Qt::Key_Escape));
+    QCOMPARE(engine::Input::touchCount(), 0);
+    QVERIFY(!engine::Input::getKeyDown(Qt::Key_Escape));
+    QVERIFY(engine::Input::getKey(Qt::Key_Escape));
 }
 
 QTEST_GUILESS_MAIN(PointerInputTest)

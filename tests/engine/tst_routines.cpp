@@ -1,8 +1,8 @@
-#include "engine/Cloneable.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/RoutineWaits.h"
-#include "engine/Time.h"
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RoutineWaits.h"
+#include "engine/scene/Time.h"
 
 #include "support/GameTime.h"
 
@@ -24,44 +24,44 @@ struct FrameGuard {
 struct Countdown {
     int left = 0;
 };
-WaitUntil operator co_await(Countdown& countdown) {
+engine::WaitUntil operator co_await(Countdown& countdown) {
     auto done = [&countdown] { return countdown.left <= 0; };
-    return WaitUntil(done);
+    return engine::WaitUntil(done);
 }
 
-class Runner : public Cloneable<Runner> {
+class Runner : public engine::Cloneable<Runner> {
 public:
     QStringList log;
     long long resumedFrame = -1;
 
-    Routine waitThenMark(WaitKind kind, float seconds) {
+    engine::Routine waitThenMark(WaitKind kind, float seconds) {
         if (kind == WaitKind::Scaled)
-            co_await WaitForSeconds(seconds);
+            co_await engine::WaitForSeconds(seconds);
         else
-            co_await WaitForSecondsRealtime(seconds);
-        resumedFrame = Time::frameCount();
+            co_await engine::WaitForSecondsRealtime(seconds);
+        resumedFrame = engine::Time::frameCount();
     }
 
-    Routine steps() {
+    engine::Routine steps() {
         log.append("before");
-        co_await WaitForNextFrame();
+        co_await engine::WaitForNextFrame();
         log.append("routine");
-        co_await WaitForEndOfFrame();
+        co_await engine::WaitForEndOfFrame();
         log.append("endOfFrame");
-        co_await WaitForNextFrame();
+        co_await engine::WaitForNextFrame();
         log.append("routine");
     }
 
-    Routine child(int frames, bool fail) {
+    engine::Routine child(int frames, bool fail) {
         for (int i = 0; i < frames; ++i) {
-            co_await WaitForNextFrame();
+            co_await engine::WaitForNextFrame();
             log.append("child frame");
         }
         if (fail)
             throw std::runtime_error("child failed");
     }
 
-    Routine parent(bool childFails) {
+    engine::Routine parent(bool childFails) {
         log.append("parent start");
         try {
             co_await child(2, childFails);
@@ -71,44 +71,44 @@ public:
         log.append("parent end");
     }
 
-    Routine until(const bool* flag) {
+    engine::Routine until(const bool* flag) {
         auto held = [flag] { return *flag; };
-        co_await WaitUntil(held);
+        co_await engine::WaitUntil(held);
         log.append("condition held");
     }
 
-    Routine guarded(bool* destroyed, bool* resumed = nullptr) {
+    engine::Routine guarded(bool* destroyed, bool* resumed = nullptr) {
         FrameGuard guard{destroyed};
-        co_await WaitForSeconds(1.0f);
+        co_await engine::WaitForSeconds(1.0f);
         if (resumed)
             *resumed = true;
         log.append("resumed");
     }
 
-    Routine onCountdown(Countdown* countdown, bool* resumed = nullptr) {
+    engine::Routine onCountdown(Countdown* countdown, bool* resumed = nullptr) {
         co_await *countdown;
         if (resumed)
             *resumed = true;
         log.append("countdown done");
     }
 
-    Routine stopsItself() {
+    engine::Routine stopsItself() {
         log.append("first");
-        co_await WaitForNextFrame();
+        co_await engine::WaitForNextFrame();
         stopAllRoutines();
         log.append("runs to next wait");
-        co_await WaitForNextFrame();
+        co_await engine::WaitForNextFrame();
         log.append("never");
     }
 
-    Routine fails() {
-        co_await WaitForNextFrame();
+    engine::Routine fails() {
+        co_await engine::WaitForNextFrame();
         throw std::runtime_error("broken routine");
     }
 
-    Routine ticking() {
+    engine::Routine ticking() {
         while (true) {
-            co_await WaitForNextFrame();
+            co_await engine::WaitForNextFrame();
             log.append("tick");
         }
     }
@@ -129,7 +129,7 @@ QStringList withoutFrameCalls(QStringList log) {
 class RoutineTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void waitsResumeOnFirstFrameAtOrPast_data();
     void waitsResumeOnFirstFrameAtOrPast();
     void runsSynchronouslyUpToFirstWait();
@@ -163,9 +163,9 @@ void RoutineTest::waitsResumeOnFirstFrameAtOrPast() {
     QFETCH(float, timeScale);
     QFETCH(float, dt);
     QFETCH(long long, expectedFrame);
-    Engine engine;
-    Runner* runner = GameObject::create("Root")->addComponent<Runner>();
-    Time::setTimeScale(timeScale);
+    engine::Engine engine;
+    Runner* runner = engine::GameObject::create("Root")->addComponent<Runner>();
+    engine::Time::setTimeScale(timeScale);
     const float seconds = QByteArray(QTest::currentDataTag()).startsWith("zero") ? 0.0f : 1.5f;
     runner->startRoutine(runner->waitThenMark(kind, seconds));
 
@@ -174,9 +174,9 @@ void RoutineTest::waitsResumeOnFirstFrameAtOrPast() {
 }
 
 void RoutineTest::runsSynchronouslyUpToFirstWait() {
-    Engine engine;
-    Runner* runner = GameObject::create("Root")->addComponent<Runner>();
-    const RoutineHandle handle = runner->startRoutine(runner->steps());
+    engine::Engine engine;
+    Runner* runner = engine::GameObject::create("Root")->addComponent<Runner>();
+    const engine::RoutineHandle handle = runner->startRoutine(runner->steps());
     QCOMPARE(runner->log, QStringList({"before"}));
     QVERIFY(handle.isRunning());
 
@@ -189,8 +189,8 @@ void RoutineTest::runsSynchronouslyUpToFirstWait() {
 }
 
 void RoutineTest::nestedRoutinesRunInsideTheirParent() {
-    Engine engine;
-    Runner* runner = GameObject::create("Root")->addComponent<Runner>();
+    engine::Engine engine;
+    Runner* runner = engine::GameObject::create("Root")->addComponent<Runner>();
     runner->startRoutine(runner->parent(false));
     GameTime::stepFrames(3);
     QCOMPARE(withoutFrameCalls(runner->log),
@@ -204,8 +204,8 @@ void RoutineTest::nestedRoutinesRunInsideTheirParent() {
 }
 
 void RoutineTest::waitUntilAndCustomAwaitables() {
-    Engine engine;
-    Runner* runner = GameObject::create("Root")->addComponent<Runner>();
+    engine::Engine engine;
+    Runner* runner = engine::GameObject::create("Root")->addComponent<Runner>();
     bool flag = false;
     Countdown countdown{2};
     runner->startRoutine(runner->until(&flag));
@@ -220,11 +220,11 @@ void RoutineTest::waitUntilAndCustomAwaitables() {
 }
 
 void RoutineTest::stopEndsARoutine() {
-    Engine engine;
-    Runner* runner = GameObject::create("Root")->addComponent<Runner>();
+    engine::Engine engine;
+    Runner* runner = engine::GameObject::create("Root")->addComponent<Runner>();
     bool destroyed = false;
-    const RoutineHandle first = runner->startRoutine(runner->ticking());
-    const RoutineHandle second = runner->startRoutine(runner->guarded(&destroyed));
+    const engine::RoutineHandle first = runner->startRoutine(runner->ticking());
+    const engine::RoutineHandle second = runner->startRoutine(runner->guarded(&destroyed));
     engine.step(0.01f);
     runner->stopRoutine(second);
     QVERIFY(destroyed);
@@ -239,26 +239,27 @@ void RoutineTest::stopEndsARoutine() {
 }
 
 void RoutineTest::routineStoppingItselfEndsAtNextWait() {
-    Engine engine;
-    Runner* runner = GameObject::create("Root")->addComponent<Runner>();
-    const RoutineHandle handle = runner->startRoutine(runner->stopsItself());
+    engine::Engine engine;
+    Runner* runner = engine::GameObject::create("Root")->addComponent<Runner>();
+    const engine::RoutineHandle handle = runner->startRoutine(runner->stopsItself());
     GameTime::stepFrames(5);
     QCOMPARE(withoutFrameCalls(runner->log), QStringList({"first", "runs to next wait"}));
     QVERIFY(!handle.isRunning());
 }
 
 void RoutineTest::destroyingTheOwnerEndsItsRoutines() {
-    Engine engine;
-    GameObject* root = GameObject::create("Root");
-    Runner* runner = GameObject::create("Child", root)->addComponent<Runner>();
+    engine::Engine engine;
+    engine::GameObject* root = engine::GameObject::create("Root");
+    Runner* runner = engine::GameObject::create("Child", root)->addComponent<Runner>();
     bool frameDestroyed = false;
     bool resumed = false;
     Countdown countdown{1};
-    const RoutineHandle waiting = runner->startRoutine(runner->guarded(&frameDestroyed, &resumed));
-    const RoutineHandle awaitingCustom = runner->startRoutine(runner->onCountdown(&countdown, &resumed));
+    const engine::RoutineHandle waiting = runner->startRoutine(runner->guarded(&frameDestroyed, &resumed));
+    const engine::RoutineHandle awaitingCustom =
+        runner->startRoutine(runner->onCountdown(&countdown, &resumed));
     GameTime::stepSeconds(0.5);
 
-    Object::destroy(root);
+    engine::Object::destroy(root);
     // The wait is over in this very frame, but the owner is on its way out: the routine never resumes.
     countdown.left = 0;
     engine.step(0.6f);
@@ -272,10 +273,10 @@ void RoutineTest::destroyingTheOwnerEndsItsRoutines() {
 }
 
 void RoutineTest::deactivatingStopsRoutinesDisablingDoesNot() {
-    Engine engine;
-    GameObject* root = GameObject::create("Root");
-    Runner* runner = GameObject::create("Child", root)->addComponent<Runner>();
-    const RoutineHandle kept = runner->startRoutine(runner->ticking());
+    engine::Engine engine;
+    engine::GameObject* root = engine::GameObject::create("Root");
+    Runner* runner = engine::GameObject::create("Child", root)->addComponent<Runner>();
+    const engine::RoutineHandle kept = runner->startRoutine(runner->ticking());
     runner->setEnabled(false);
     engine.step(0.01f);
     QCOMPARE(runner->log, QStringList({"tick"}));
@@ -291,21 +292,21 @@ void RoutineTest::deactivatingStopsRoutinesDisablingDoesNot() {
 }
 
 void RoutineTest::startOnInactiveObjectIsRefused() {
-    Engine engine;
-    GameObject* root = GameObject::create("Root");
+    engine::Engine engine;
+    engine::GameObject* root = engine::GameObject::create("Root");
     Runner* runner = root->addComponent<Runner>();
     root->setActive(false);
     QTest::ignoreMessage(QtWarningMsg, "cannot start a routine on inactive Root");
-    const RoutineHandle handle = runner->startRoutine(runner->steps());
+    const engine::RoutineHandle handle = runner->startRoutine(runner->steps());
     QVERIFY(!handle.isRunning());
     QVERIFY(runner->log.isEmpty());
 }
 
 void RoutineTest::exceptionEndsRoutineAndIsLogged() {
-    Engine engine;
-    Runner* runner = GameObject::create("Root")->addComponent<Runner>();
-    const RoutineHandle failing = runner->startRoutine(runner->fails());
-    const RoutineHandle other = runner->startRoutine(runner->ticking());
+    engine::Engine engine;
+    Runner* runner = engine::GameObject::create("Root")->addComponent<Runner>();
+    const engine::RoutineHandle failing = runner->startRoutine(runner->fails());
+    const engine::RoutineHandle other = runner->startRoutine(runner->ticking());
     QTest::ignoreMessage(QtWarningMsg, "routine of Root ended with an error: broken routine");
     engine.step(0.01f);
     QVERIFY(!failing.isRunning());

@@ -1,8 +1,8 @@
-#include "engine/Cloneable.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
-#include "engine/Singleton.h"
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Singleton.h"
 
 #include "support/GameTime.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-class Probe : public Cloneable<Probe> {
+class Probe : public engine::Cloneable<Probe> {
 public:
     Probe(QString tag, QStringList* log) : tag(std::move(tag)), log(log) {}
     QString tag;
@@ -22,7 +22,7 @@ protected:
     void onDestroy() override { log->append(tag + ".onDestroy"); }
 };
 
-class Service : public Cloneable<Service>, public Singleton<Service> {
+class Service : public engine::Cloneable<Service>, public engine::Singleton<Service> {
 public:
     bool claimed = false;
 
@@ -35,7 +35,7 @@ protected:
 class SceneTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void progressHoldsUntilActivationIsAllowed();
     void oldSceneGoesBeforeNewSceneWakes();
     void downloadableSceneNeedsItsContent();
@@ -46,21 +46,21 @@ private slots:
 };
 
 void SceneTest::progressHoldsUntilActivationIsAllowed() {
-    Engine engine;
-    SceneManager& scenes = engine.scenes();
-    scenes.registerScene("Boot", [] { GameObject::create("BootRoot"); });
-    const int homeIndex = scenes.registerScene("Home", [] { GameObject::create("HomeRoot"); });
-    QList<Scene> loaded;
-    scenes.addSceneLoadedListener([&loaded](const Scene& scene) { loaded.append(scene); });
-    Ref<GameObject> old = GameObject::create("Old");
-    Ref<GameObject> keeper = GameObject::create("Keeper");
-    GameObject* keptChild = GameObject::create("KeptChild", keeper.get());
-    Object::dontDestroyOnLoad(keptChild);
+    engine::Engine engine;
+    engine::SceneManager& scenes = engine.scenes();
+    scenes.registerScene("Boot", [] { engine::GameObject::create("BootRoot"); });
+    const int homeIndex = scenes.registerScene("Home", [] { engine::GameObject::create("HomeRoot"); });
+    QList<engine::Scene> loaded;
+    scenes.addSceneLoadedListener([&loaded](const engine::Scene& scene) { loaded.append(scene); });
+    engine::Ref<engine::GameObject> old = engine::GameObject::create("Old");
+    engine::Ref<engine::GameObject> keeper = engine::GameObject::create("Keeper");
+    engine::GameObject* keptChild = engine::GameObject::create("KeptChild", keeper.get());
+    engine::Object::dontDestroyOnLoad(keptChild);
 
     auto operation = scenes.loadSceneAsync("Home");
     operation->setAllowSceneActivation(false);
     int completions = 0;
-    operation->onCompleted([&completions](const SceneLoadOperation&) { ++completions; });
+    operation->onCompleted([&completions](const engine::SceneLoadOperation&) { ++completions; });
     QCOMPARE(operation->progress(), 0.0f);
 
     engine.step(0.1f);
@@ -86,7 +86,7 @@ void SceneTest::progressHoldsUntilActivationIsAllowed() {
     QCOMPARE(loaded.size(), 1);
     QCOMPARE(loaded.first().name, QString("Home"));
 
-    operation->onCompleted([&completions](const SceneLoadOperation&) { ++completions; });
+    operation->onCompleted([&completions](const engine::SceneLoadOperation&) { ++completions; });
     QCOMPARE(completions, 2);
 
     // A second load replaces the first scene's roots but keeps the kept one again.
@@ -100,10 +100,10 @@ void SceneTest::progressHoldsUntilActivationIsAllowed() {
 
 void SceneTest::oldSceneGoesBeforeNewSceneWakes() {
     QStringList log;
-    Engine engine;
-    engine.scenes().registerScene("Next",
-                                  [&log] { GameObject::create("New")->addComponent<Probe>("new", &log); });
-    GameObject::create("Old")->addComponent<Probe>("old", &log);
+    engine::Engine engine;
+    engine.scenes().registerScene(
+        "Next", [&log] { engine::GameObject::create("New")->addComponent<Probe>("new", &log); });
+    engine::GameObject::create("Old")->addComponent<Probe>("old", &log);
     log.clear();
 
     engine.scenes().loadSceneAsync("Next");
@@ -112,16 +112,16 @@ void SceneTest::oldSceneGoesBeforeNewSceneWakes() {
 }
 
 void SceneTest::downloadableSceneNeedsItsContent() {
-    Engine engine;
-    SceneManager& scenes = engine.scenes();
-    scenes.registerDownloadableScene("HomePage", [] { GameObject::create("Lobby"); });
+    engine::Engine engine;
+    engine::SceneManager& scenes = engine.scenes();
+    scenes.registerDownloadableScene("HomePage", [] { engine::GameObject::create("Lobby"); });
     bool present = false;
     QStringList asked;
     scenes.setAvailabilityCheck([&](const QString& key) {
         asked.append(key);
         return present;
     });
-    Ref<GameObject> current = GameObject::create("Login");
+    engine::Ref<engine::GameObject> current = engine::GameObject::create("Login");
 
     auto refused = scenes.loadDownloadableSceneAsync("HomePage");
     QTest::ignoreMessage(QtWarningMsg,
@@ -159,11 +159,11 @@ void SceneTest::unknownScenesFail_data() {
 void SceneTest::unknownScenesFail() {
     QFETCH(QString, kind);
     QFETCH(QString, message);
-    Engine engine;
-    SceneManager& scenes = engine.scenes();
+    engine::Engine engine;
+    engine::SceneManager& scenes = engine.scenes();
     scenes.registerScene("Only", [] {});
-    Ref<GameObject> current = GameObject::create("Current");
-    std::shared_ptr<SceneLoadOperation> operation;
+    engine::Ref<engine::GameObject> current = engine::GameObject::create("Current");
+    std::shared_ptr<engine::SceneLoadOperation> operation;
     if (kind == "name")
         operation = scenes.loadSceneAsync("Missing");
     else if (kind == "index")
@@ -172,7 +172,7 @@ void SceneTest::unknownScenesFail() {
         operation = scenes.loadDownloadableSceneAsync("Missing");
     bool failedCallback = false;
     operation->onCompleted(
-        [&failedCallback](const SceneLoadOperation& done) { failedCallback = done.failed(); });
+        [&failedCallback](const engine::SceneLoadOperation& done) { failedCallback = done.failed(); });
     QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
     engine.step(0.1f);
     QVERIFY(failedCallback);
@@ -180,11 +180,11 @@ void SceneTest::unknownScenesFail() {
 }
 
 void SceneTest::builtInScenesByNameAndIndex() {
-    Engine engine;
-    SceneManager& scenes = engine.scenes();
-    QCOMPARE(scenes.registerScene("Boot", [] { GameObject::create("A"); }), 0);
-    QCOMPARE(scenes.registerScene("Loading", [] { GameObject::create("B"); }), 1);
-    QCOMPARE(scenes.registerScene("Boot", [] { GameObject::create("C"); }), 0);
+    engine::Engine engine;
+    engine::SceneManager& scenes = engine.scenes();
+    QCOMPARE(scenes.registerScene("Boot", [] { engine::GameObject::create("A"); }), 0);
+    QCOMPARE(scenes.registerScene("Loading", [] { engine::GameObject::create("B"); }), 1);
+    QCOMPARE(scenes.registerScene("Boot", [] { engine::GameObject::create("C"); }), 0);
     QCOMPARE(scenes.buildIndexOf("Loading"), 1);
     QCOMPARE(scenes.buildIndexOf("Nowhere"), -1);
     QCOMPARE(scenes.activeScene().buildIndex, -1);
@@ -196,10 +196,10 @@ void SceneTest::builtInScenesByNameAndIndex() {
 }
 
 void SceneTest::secondSingletonDestroysItself() {
-    Engine engine;
-    engine.scenes().registerScene("Next",
-                                  [] { GameObject::create("SecondService")->addComponent<Service>(); });
-    Service* first = GameObject::create("FirstService")->addComponent<Service>();
+    engine::Engine engine;
+    engine.scenes().registerScene(
+        "Next", [] { engine::GameObject::create("SecondService")->addComponent<Service>(); });
+    Service* first = engine::GameObject::create("FirstService")->addComponent<Service>();
     QVERIFY(first->claimed);
     QCOMPARE(Service::instance(), first);
 
@@ -209,15 +209,15 @@ void SceneTest::secondSingletonDestroysItself() {
     QVERIFY(engine.find("FirstService"));
     QVERIFY(!engine.find("SecondService"));
 
-    Object::destroy(first->gameObject());
+    engine::Object::destroy(first->gameObject());
     engine.step(0.1f);
     QCOMPARE(Service::instance(), nullptr);
-    Service* next = GameObject::create("Replacement")->addComponent<Service>();
+    Service* next = engine::GameObject::create("Replacement")->addComponent<Service>();
     QCOMPARE(Service::instance(), next);
 
     // An instance on its way out does not block the one replacing it in the same frame.
-    Object::destroy(next->gameObject());
-    Service* successor = GameObject::create("Successor")->addComponent<Service>();
+    engine::Object::destroy(next->gameObject());
+    Service* successor = engine::GameObject::create("Successor")->addComponent<Service>();
     QVERIFY(successor->claimed);
     engine.step(0.1f);
     QCOMPARE(Service::instance(), successor);

@@ -1,9 +1,9 @@
-#include "engine/Cloneable.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/RoutineWaits.h"
-#include "engine/Task.h"
-#include "engine/Time.h"
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RoutineWaits.h"
+#include "engine/scene/Task.h"
+#include "engine/scene/Time.h"
 
 #include "support/GameTime.h"
 
@@ -23,28 +23,28 @@ struct Seen {
     long long resumedFrame = -1;
 };
 
-class Caller : public Cloneable<Caller> {
+class Caller : public engine::Cloneable<Caller> {
 public:
     explicit Caller(Seen* seen) : seen(seen) {}
     Seen* seen;
 
-    Routine awaitReply(Task<Reply> task) {
+    engine::Routine awaitReply(engine::Task<Reply> task) {
         seen->log.append("sent");
         const Reply reply = co_await task;
-        seen->resumedFrame = Time::frameCount();
+        seen->resumedFrame = engine::Time::frameCount();
         seen->log.append(QString("reply %1 %2").arg(reply.code).arg(reply.message));
     }
 
-    Routine awaitAndCatch(Task<Reply> task) {
+    engine::Routine awaitAndCatch(engine::Task<Reply> task) {
         try {
             co_await task;
             seen->log.append("no error");
-        } catch (const TaskError& error) {
+        } catch (const engine::TaskError& error) {
             seen->log.append("caught " + error.message());
         }
     }
 
-    Routine awaitDone(Task<void> task) {
+    engine::Routine awaitDone(engine::Task<void> task) {
         co_await task;
         seen->log.append("done");
     }
@@ -55,7 +55,7 @@ public:
 class TaskTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void resultResumesRoutineInNextFrame();
     void completedTaskContinuesAtOnce();
     void failureRaisesAtTheAwait();
@@ -69,9 +69,9 @@ private slots:
 
 void TaskTest::resultResumesRoutineInNextFrame() {
     Seen seen;
-    Engine engine;
-    Caller* caller = GameObject::create("Root")->addComponent<Caller>(&seen);
-    TaskSource<Reply> source;
+    engine::Engine engine;
+    Caller* caller = engine::GameObject::create("Root")->addComponent<Caller>(&seen);
+    engine::TaskSource<Reply> source;
     caller->startRoutine(caller->awaitReply(source.task()));
     GameTime::stepFrames(3);
     QCOMPARE(seen.log, QStringList({"sent"}));
@@ -86,9 +86,9 @@ void TaskTest::resultResumesRoutineInNextFrame() {
 
 void TaskTest::completedTaskContinuesAtOnce() {
     Seen seen;
-    Engine engine;
-    Caller* caller = GameObject::create("Root")->addComponent<Caller>(&seen);
-    TaskSource<void> source;
+    engine::Engine engine;
+    Caller* caller = engine::GameObject::create("Root")->addComponent<Caller>(&seen);
+    engine::TaskSource<void> source;
     source.setResult();
     caller->startRoutine(caller->awaitDone(source.task()));
     QCOMPARE(seen.log, QStringList({"done"}));
@@ -96,25 +96,25 @@ void TaskTest::completedTaskContinuesAtOnce() {
 
 void TaskTest::failureRaisesAtTheAwait() {
     Seen seen;
-    Engine engine;
-    Caller* caller = GameObject::create("Root")->addComponent<Caller>(&seen);
-    TaskSource<Reply> source;
+    engine::Engine engine;
+    Caller* caller = engine::GameObject::create("Root")->addComponent<Caller>(&seen);
+    engine::TaskSource<Reply> source;
     caller->startRoutine(caller->awaitAndCatch(source.task()));
     source.setError("connection refused");
     engine.step(0.01f);
     QCOMPARE(seen.log, QStringList({"caught connection refused"}));
 
     seen.log.clear();
-    caller->startRoutine(caller->awaitAndCatch(Task<Reply>()));
+    caller->startRoutine(caller->awaitAndCatch(engine::Task<Reply>()));
     QCOMPARE(seen.log, QStringList({"caught awaited an empty task"}));
 }
 
 void TaskTest::uncaughtFailureEndsRoutineAndIsLogged() {
     Seen seen;
-    Engine engine;
-    Caller* caller = GameObject::create("Root")->addComponent<Caller>(&seen);
-    TaskSource<Reply> source;
-    const RoutineHandle handle = caller->startRoutine(caller->awaitReply(source.task()));
+    engine::Engine engine;
+    Caller* caller = engine::GameObject::create("Root")->addComponent<Caller>(&seen);
+    engine::TaskSource<Reply> source;
+    const engine::RoutineHandle handle = caller->startRoutine(caller->awaitReply(source.task()));
     source.setError("server error");
     QTest::ignoreMessage(QtWarningMsg, "routine of Root ended with an error: server error");
     engine.step(0.01f);
@@ -124,14 +124,14 @@ void TaskTest::uncaughtFailureEndsRoutineAndIsLogged() {
 
 void TaskTest::resultAfterOwnerDestroyedIsDropped() {
     Seen seen;
-    TaskSource<Reply> source;
+    engine::TaskSource<Reply> source;
     {
-        Engine engine;
-        GameObject* root = GameObject::create("Root");
+        engine::Engine engine;
+        engine::GameObject* root = engine::GameObject::create("Root");
         Caller* caller = root->addComponent<Caller>(&seen);
         caller->startRoutine(caller->awaitReply(source.task()));
         engine.step(0.01f);
-        Object::destroy(root);
+        engine::Object::destroy(root);
         engine.step(0.01f);
         QVERIFY(engine.roots().empty());
 
@@ -140,15 +140,15 @@ void TaskTest::resultAfterOwnerDestroyedIsDropped() {
         QCOMPARE(seen.log, QStringList({"sent"}));
     }
     // The engine is gone as well; the source still completes safely.
-    TaskSource<Reply> later;
-    Task<Reply> task = later.task();
+    engine::TaskSource<Reply> later;
+    engine::Task<Reply> task = later.task();
     later.setResult({1, "x"});
     QCOMPARE(task.result().code, 1);
 }
 
 void TaskTest::callbacksWithoutRoutine() {
-    TaskSource<int> source;
-    Task<int> task = source.task();
+    engine::TaskSource<int> source;
+    engine::Task<int> task = source.task();
     QStringList log;
     task.then([&log](const int& value) { log.append(QString("result %1").arg(value)); },
               [&log](const QString& message) { log.append("error " + message); });
@@ -161,7 +161,7 @@ void TaskTest::callbacksWithoutRoutine() {
     task.then([&log](const int& value) { log.append(QString("again %1").arg(value)); });
     QCOMPARE(log.last(), QString("again 42"));
 
-    TaskSource<void> failing;
+    engine::TaskSource<void> failing;
     failing.task().then([&log] { log.append("unexpected"); },
                         [&log](const QString& message) { log.append(message); });
     failing.setError("denied");
@@ -171,26 +171,26 @@ void TaskTest::callbacksWithoutRoutine() {
 }
 
 void TaskTest::callbacksSkipDestroyedContext() {
-    Engine engine;
-    GameObject* screen = GameObject::create("Screen");
-    TaskSource<QString> first;
-    TaskSource<QString> second;
+    engine::Engine engine;
+    engine::GameObject* screen = engine::GameObject::create("Screen");
+    engine::TaskSource<QString> first;
+    engine::TaskSource<QString> second;
     QStringList log;
     first.task().then(screen, [&log](const QString& text) { log.append(text); });
     second.task().then(screen, [&log](const QString& text) { log.append(text); });
     first.setResult("shown");
-    Object::destroy(screen);
+    engine::Object::destroy(screen);
     engine.step(0.01f);
     second.setResult("dropped");
     QCOMPARE(log, QStringList({"shown"}));
 }
 
 void TaskTest::abandonedSourceFailsItsTask() {
-    Task<Reply> task;
+    engine::Task<Reply> task;
     {
-        TaskSource<Reply> source;
+        engine::TaskSource<Reply> source;
         task = source.task();
-        TaskSource<Reply> copy = source;
+        engine::TaskSource<Reply> copy = source;
         Q_UNUSED(copy);
     }
     QVERIFY(task.isDone());
@@ -200,9 +200,9 @@ void TaskTest::abandonedSourceFailsItsTask() {
 
 void TaskTest::resultFromQtCallbackArrivesWhileStepping() {
     Seen seen;
-    Engine engine;
-    Caller* caller = GameObject::create("Root")->addComponent<Caller>(&seen);
-    TaskSource<Reply> source;
+    engine::Engine engine;
+    Caller* caller = engine::GameObject::create("Root")->addComponent<Caller>(&seen);
+    engine::TaskSource<Reply> source;
     caller->startRoutine(caller->awaitReply(source.task()));
     // Real time, as a network reply would take; game time runs out long before it fires.
     QTimer::singleShot(30, [source] { source.setResult({200, "from the event loop"}); });
@@ -210,10 +210,10 @@ void TaskTest::resultFromQtCallbackArrivesWhileStepping() {
     QCOMPARE(seen.log.last(), QString("reply 200 from the event loop"));
 
     // A condition that never holds: the game-time budget is spent, then the real-time one.
-    const double start = Time::unscaledTime();
+    const double start = engine::Time::unscaledTime();
     QVERIFY(!GameTime::stepUntil([] { return false; }, 0.5, GameTime::Frame, 20));
-    QVERIFY(Time::unscaledTime() - start >= 0.5 - 1e-6);
-    QVERIFY(Time::unscaledTime() - start < 0.5 + GameTime::Frame);
+    QVERIFY(engine::Time::unscaledTime() - start >= 0.5 - 1e-6);
+    QVERIFY(engine::Time::unscaledTime() - start < 0.5 + GameTime::Frame);
 }
 
 QTEST_GUILESS_MAIN(TaskTest)

@@ -1,17 +1,17 @@
 #include "UiFixture.h"
 
-#include "engine/Animator.h"
-#include "engine/Button.h"
-#include "engine/Dropdown.h"
-#include "engine/EventSystem.h"
-#include "engine/Image.h"
-#include "engine/ParticleSystem.h"
-#include "engine/RandomSource.h"
-#include "engine/ScrollRect.h"
-#include "engine/Slider.h"
-#include "engine/Text.h"
-#include "engine/Toggle.h"
-#include "engine/ToggleGroup.h"
+#include "engine/input/EventSystem.h"
+#include "engine/platform/RandomSource.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 
 #include <QtTest>
 
@@ -19,10 +19,11 @@ using namespace UiFixture;
 
 namespace {
 
-Toggle* toggle(const QString& name, GameObject* parent, const QPointF& centre, ToggleGroup* group) {
-    GameObject* object = rect(name, parent, centre, {60, 60});
-    object->addComponent<Image>();
-    auto* widget = object->addComponent<Toggle>();
+engine::Toggle* toggle(const QString& name, engine::GameObject* parent, const QPointF& centre,
+                       engine::ToggleGroup* group) {
+    engine::GameObject* object = rect(name, parent, centre, {60, 60});
+    object->addComponent<engine::Image>();
+    auto* widget = object->addComponent<engine::Toggle>();
     widget->setIsOnWithoutNotify(false);
     widget->setGroup(group);
     return widget;
@@ -37,7 +38,7 @@ bool near(float a, float b) {
 class WidgetTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void toggleGroupKeepsOneOn();
     void toggleGroupMayAllowNone();
     void sliderClampsRoundsAndFollowsPointer();
@@ -49,15 +50,15 @@ private slots:
 };
 
 void WidgetTest::toggleGroupKeepsOneOn() {
-    Engine engine;
-    EventSystem events;
-    GameObject* root = canvas();
-    auto* group = root->addComponent<ToggleGroup>();
-    Toggle* winning = toggle("winning_wallet", root, {100, 100}, group);
-    Toggle* bonus = toggle("bonus_wallet", root, {200, 100}, group);
-    Toggle* unutilized = toggle("unutilized_wallet", root, {300, 100}, group);
+    engine::Engine engine;
+    engine::EventSystem events;
+    engine::GameObject* root = canvas();
+    auto* group = root->addComponent<engine::ToggleGroup>();
+    engine::Toggle* winning = toggle("winning_wallet", root, {100, 100}, group);
+    engine::Toggle* bonus = toggle("bonus_wallet", root, {200, 100}, group);
+    engine::Toggle* unutilized = toggle("unutilized_wallet", root, {300, 100}, group);
     QStringList changes;
-    for (Toggle* each : {winning, bonus, unutilized})
+    for (engine::Toggle* each : {winning, bonus, unutilized})
         each->onValueChanged.addListener(
             [&changes, each](bool on) { changes << each->gameObject()->name() + (on ? " on" : " off"); });
     frames();
@@ -74,17 +75,17 @@ void WidgetTest::toggleGroupKeepsOneOn() {
     QVERIFY(bonus->isOn());
     bonus->setIsOn(false);
     QVERIFY(bonus->isOn());
-    QCOMPARE(group->activeToggles(), std::vector<Toggle*>{bonus});
+    QCOMPARE(group->activeToggles(), std::vector<engine::Toggle*>{bonus});
 }
 
 void WidgetTest::toggleGroupMayAllowNone() {
-    Engine engine;
-    EventSystem events;
-    GameObject* root = canvas();
-    auto* group = root->addComponent<ToggleGroup>();
+    engine::Engine engine;
+    engine::EventSystem events;
+    engine::GameObject* root = canvas();
+    auto* group = root->addComponent<engine::ToggleGroup>();
     group->setAllowSwitchOff(true);
-    Toggle* a = toggle("A", root, {100, 100}, group);
-    Toggle* b = toggle("B", root, {200, 100}, group);
+    engine::Toggle* a = toggle("A", root, {100, 100}, group);
+    engine::Toggle* b = toggle("B", root, {200, 100}, group);
     frames();
     QVERIFY(!group->anyTogglesOn());
     tap({100, 100});
@@ -96,14 +97,14 @@ void WidgetTest::toggleGroupMayAllowNone() {
 }
 
 void WidgetTest::sliderClampsRoundsAndFollowsPointer() {
-    Engine engine;
-    EventSystem events;
-    GameObject* root = canvas();
-    GameObject* object = rect("Boot", root, {640, 360}, {400, 40});
-    object->addComponent<Image>();
-    GameObject* fill = rect("Fill", object, {0, 0}, {0, 0});
-    fill->addComponent<Image>();
-    auto* slider = object->addComponent<Slider>();
+    engine::Engine engine;
+    engine::EventSystem events;
+    engine::GameObject* root = canvas();
+    engine::GameObject* object = rect("Boot", root, {640, 360}, {400, 40});
+    object->addComponent<engine::Image>();
+    engine::GameObject* fill = rect("Fill", object, {0, 0}, {0, 0});
+    fill->addComponent<engine::Image>();
+    auto* slider = object->addComponent<engine::Slider>();
     slider->setFillRect(fill->rectTransform());
     slider->setMinValue(10);
     slider->setMaxValue(110);
@@ -129,15 +130,16 @@ void WidgetTest::sliderClampsRoundsAndFollowsPointer() {
 }
 
 void WidgetTest::scrollRectNormalisedPosition() {
-    Engine engine;
-    EventSystem events;
-    GameObject* root = canvas();
-    GameObject* view = rect("Scroll View", root, {640, 360}, {400, 300});
-    view->addComponent<Image>();
-    auto* scroll = view->addComponent<ScrollRect>();
+    engine::Engine engine;
+    engine::EventSystem events;
+    engine::GameObject* root = canvas();
+    engine::GameObject* view = rect("Scroll View", root, {640, 360}, {400, 300});
+    view->addComponent<engine::Image>();
+    auto* scroll = view->addComponent<engine::ScrollRect>();
     scroll->setHorizontal(false);
-    GameObject* content = GameObject::create("Content", view, GameObject::TransformKind::Rect);
-    RectTransform* area = content->rectTransform();
+    engine::GameObject* content =
+        engine::GameObject::create("Content", view, engine::GameObject::TransformKind::Rect);
+    engine::RectTransform* area = content->rectTransform();
     area->setAnchorMin(QVector2D(0, 1));
     area->setAnchorMax(QVector2D(1, 1));
     area->setPivot(QVector2D(0.5f, 1));
@@ -161,13 +163,13 @@ void WidgetTest::scrollRectNormalisedPosition() {
 }
 
 void WidgetTest::dropdownPicksAnOptionThroughItsList() {
-    Engine engine;
-    EventSystem events;
-    GameObject* root = canvas();
-    GameObject* object = rect("Category", root, {640, 500}, {300, 50});
-    object->addComponent<Image>();
-    auto* dropdown = object->addComponent<Dropdown>();
-    auto* caption = rect("Label", object, {150, 25}, {280, 50})->addComponent<Text>();
+    engine::Engine engine;
+    engine::EventSystem events;
+    engine::GameObject* root = canvas();
+    engine::GameObject* object = rect("Category", root, {640, 500}, {300, 50});
+    object->addComponent<engine::Image>();
+    auto* dropdown = object->addComponent<engine::Dropdown>();
+    auto* caption = rect("Label", object, {150, 25}, {280, 50})->addComponent<engine::Text>();
     caption->setRaycastTarget(false);
     dropdown->setCaptionText(caption);
     dropdown->addOptions({"Deposit", "Withdrawal", "Other"});
@@ -197,18 +199,18 @@ void WidgetTest::dropdownPicksAnOptionThroughItsList() {
 }
 
 void WidgetTest::buttonTintFollowsState() {
-    Engine engine;
-    EventSystem events;
-    GameObject* root = canvas();
-    GameObject* object = rect("Play", root, {640, 360}, {200, 80});
-    auto* image = object->addComponent<Image>();
-    auto* button = object->addComponent<Button>();
+    engine::Engine engine;
+    engine::EventSystem events;
+    engine::GameObject* root = canvas();
+    engine::GameObject* object = rect("Play", root, {640, 360}, {200, 80});
+    auto* image = object->addComponent<engine::Image>();
+    auto* button = object->addComponent<engine::Button>();
     frames();
     QCOMPARE(image->tint(), button->colors().normal);
-    Input::pointerDown({640, 360});
+    engine::Input::pointerDown({640, 360});
     frames();
     QCOMPARE(image->tint(), button->colors().pressed);
-    Input::pointerUp({640, 360});
+    engine::Input::pointerUp({640, 360});
     frames();
     button->setInteractable(false);
     QCOMPARE(image->tint(), button->colors().disabled);
@@ -216,15 +218,15 @@ void WidgetTest::buttonTintFollowsState() {
 }
 
 void WidgetTest::animatorStatesParametersAndHistory() {
-    Engine engine;
-    GameObject* wheel = GameObject::create("wheelanim");
-    auto* animator = wheel->addComponent<Animator>();
+    engine::Engine engine;
+    engine::GameObject* wheel = engine::GameObject::create("wheelanim");
+    auto* animator = wheel->addComponent<engine::Animator>();
     animator->addState("Idle", 0, true);
     animator->addState("Spin", 2.0f, false, "Slow");
     animator->addState("Slow", 1.0f, false, "Idle");
     animator->addState("Refreshwallet", 0.5f);
-    animator->addTransition("Idle", "Spin", {{"winning", Animator::Condition::Mode::Greater, -1}});
-    animator->addTransition("", "Refreshwallet", {{"refresh", Animator::Condition::Mode::If, 0}});
+    animator->addTransition("Idle", "Spin", {{"winning", engine::Animator::Condition::Mode::Greater, -1}});
+    animator->addTransition("", "Refreshwallet", {{"refresh", engine::Animator::Condition::Mode::If, 0}});
     QStringList entered;
     animator->onStateEntered.addListener([&entered](const QString& state) { entered << state; });
     animator->play("Idle");
@@ -254,18 +256,18 @@ void WidgetTest::animatorStatesParametersAndHistory() {
 }
 
 void WidgetTest::particleSystemPlaysAndStops() {
-    Engine engine;
-    SeededRandom seeded(7);
-    RandomSource::setShared(&seeded);
-    GameObject* object = GameObject::create("Glow");
-    ParticleSystem::Settings settings;
+    engine::Engine engine;
+    engine::SeededRandom seeded(7);
+    engine::RandomSource::setShared(&seeded);
+    engine::GameObject* object = engine::GameObject::create("Glow");
+    engine::ParticleSystem::Settings settings;
     settings.playOnAwake = false;
     settings.loop = false;
     settings.duration = 1.0f;
     settings.rateOverTime = 30.0f;
     settings.burstCount = 5;
     settings.startLifetime = 0.5f;
-    auto* particles = object->addComponent<ParticleSystem>(settings);
+    auto* particles = object->addComponent<engine::ParticleSystem>(settings);
     QVERIFY(!particles->isPlaying());
     particles->play();
     QCOMPARE(particles->particleCount(), 5);
@@ -281,7 +283,7 @@ void WidgetTest::particleSystemPlaysAndStops() {
     particles->play();
     particles->stop(true);
     QVERIFY(!particles->isAlive());
-    RandomSource::setShared(nullptr);
+    engine::RandomSource::setShared(nullptr);
 }
 
 QTEST_MAIN(WidgetTest)

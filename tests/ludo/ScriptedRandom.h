@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/RandomSource.h"
+#include "engine/platform/RandomSource.h"
 
 #include <deque>
 #include <utility>
@@ -9,7 +9,7 @@
 // Dice and number draws (ranges starting at 1) come from a script, in order; every other draw (computer
 // delays and choices, shuffle keys) takes its lowest value. Past the script, dice come from a seed.
 // A scripted value outside the range asked for is recorded as a fault and returned anyway.
-class ScriptedRandom : public RandomSource {
+class ScriptedRandom : public engine::RandomSource {
 public:
     explicit ScriptedRandom(std::vector<int> script = {}, std::uint32_t seed = 7)
         : m_script(script.begin(), script.end()), m_fallback(seed) {}
@@ -37,5 +37,5 @@ public:
 
 private:
     std::deque<int> m_script;
-    SeededRandom m_fallback;
+    engine::SeededRandom m_fallback;
 };

@@ -9,7 +9,7 @@ Q_DECLARE_METATYPE(std::vector<int>)
 
 class DiceRollerTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     // Each roll is its own turn chain here, so only the window rule is at work.
     void windowOfTen_data() {
         QTest::addColumn<std::vector<int>>("script");
@@ -32,7 +32,7 @@ private slots:
         QFETCH(std::vector<int>, script);
         QFETCH(std::vector<int>, rolls);
         ScriptedRandom random(script);
-        DiceRoller dice;
+        ludo::DiceRoller dice;
         std::vector<int> got;
         for (std::size_t i = 0; i < rolls.size(); ++i) {
             got.push_back(dice.roll(random));
@@ -45,7 +45,7 @@ private slots:
 
     void noSecondDrawnSixInOneChain() {
         ScriptedRandom random({6, 5, 3});
-        DiceRoller dice;
+        ludo::DiceRoller dice;
         QCOMPARE(dice.roll(random), 6);
         QCOMPARE(dice.sixValueCount(), 1);
         dice.roll(random);
@@ -62,7 +62,7 @@ private slots:
 
     void forcedSixLeavesTheChainFree() {
         ScriptedRandom random({1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 6, 4});
-        DiceRoller dice;
+        ludo::DiceRoller dice;
         for (int i = 0; i < 10; ++i)
             dice.roll(random);
         // One turn chain from here: a forced six, then a drawn six, then no third.
@@ -76,8 +76,8 @@ private slots:
     }
 
     void neverThreeSixesInAChain() {
-        SeededRandom random(11);
-        DiceRoller dice;
+        engine::SeededRandom random(11);
+        ludo::DiceRoller dice;
         int longest = 0;
         int run = 0;
         for (int i = 0; i < 20000; ++i) {

@@ -7,9 +7,9 @@ using ludo::GameTimeline;
 
 class GameTimelineTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void runsInDueOrder() {
-        GameTimeline timeline;
+        ludo::GameTimeline timeline;
         QStringList order;
         timeline.after(2.0, [&] { order << "b"; });
         timeline.after(1.0, [&] { order << "a"; });
@@ -30,7 +30,7 @@ private slots:
     }
     void longStepRunsLikeFrames() {
         QFETCH(double, frame);
-        GameTimeline timeline;
+        ludo::GameTimeline timeline;
         std::vector<double> seen;
         std::function<void()> tick = [&] {
             seen.push_back(timeline.now());
@@ -46,7 +46,7 @@ private slots:
     }
 
     void cancelStopsCalls() {
-        GameTimeline timeline;
+        ludo::GameTimeline timeline;
         int runs = 0;
         const auto id = timeline.after(1.0, [&] { ++runs; });
         timeline.after(1.0, [&] { timeline.cancelAll(); });
@@ -57,7 +57,7 @@ private slots:
     }
 
     void badStepsAreIgnored() {
-        GameTimeline timeline;
+        ludo::GameTimeline timeline;
         int runs = 0;
         timeline.after(0.5, [&] { ++runs; });
         timeline.advance(-1.0);

@@ -6,21 +6,21 @@ using ludo::LudoBoard;
 
 class LudoBoardTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void pathsShareTheTrackOnly() {
         // Seat 1 of a two-seat game plays from the opposite corner.
-        QCOMPARE(LudoBoard::cornerOfSeat(1, 2), 2);
-        QCOMPARE(LudoBoard::cornerOfSeat(1, 4), 1);
-        QCOMPARE(LudoBoard::cellOf(0, 14), LudoBoard::cellOf(1, 1));
-        QCOMPARE(LudoBoard::cellOf(3, 13), LudoBoard::cellOf(0, 0));
-        QCOMPARE(LudoBoard::cellOf(0, -1), -1);
-        QCOMPARE(LudoBoard::cellOf(0, 57), -1);
+        QCOMPARE(ludo::LudoBoard::cornerOfSeat(1, 2), 2);
+        QCOMPARE(ludo::LudoBoard::cornerOfSeat(1, 4), 1);
+        QCOMPARE(ludo::LudoBoard::cellOf(0, 14), ludo::LudoBoard::cellOf(1, 1));
+        QCOMPARE(ludo::LudoBoard::cellOf(3, 13), ludo::LudoBoard::cellOf(0, 0));
+        QCOMPARE(ludo::LudoBoard::cellOf(0, -1), -1);
+        QCOMPARE(ludo::LudoBoard::cellOf(0, 57), -1);
         QSet<int> privateCells;
         for (int corner = 0; corner < 4; ++corner)
             for (int index = 51; index <= 56; ++index)
-                privateCells.insert(LudoBoard::cellOf(corner, index));
+                privateCells.insert(ludo::LudoBoard::cellOf(corner, index));
         QCOMPARE(privateCells.size(), 24);
-        QVERIFY(!privateCells.contains(LudoBoard::cellOf(0, 50)));
+        QVERIFY(!privateCells.contains(ludo::LudoBoard::cellOf(0, 50)));
     }
 
     void movability_data() {
@@ -40,34 +40,34 @@ private slots:
         QFETCH(int, position);
         QFETCH(int, value);
         QFETCH(bool, movable);
-        LudoBoard board;
-        board.reset(2, LudoBoard::Home);
+        ludo::LudoBoard board;
+        board.reset(2, ludo::LudoBoard::home);
         board.place(0, 1, position);
         QCOMPARE(board.canMove(0, 1, value), movable);
         QCOMPARE(board.anyCanMove(0, value), movable);
     }
 
     void baseAndHomeCounts() {
-        LudoBoard board;
-        board.reset(4, LudoBoard::Base);
+        ludo::LudoBoard board;
+        board.reset(4, ludo::LudoBoard::Base);
         QVERIFY(board.allInBase(2));
         board.place(2, 3, 0);
         QVERIFY(!board.allInBase(2));
         QVERIFY(board.anyInBase(2));
         for (int token = 0; token < 4; ++token)
-            board.place(2, token, LudoBoard::Home);
+            board.place(2, token, ludo::LudoBoard::home);
         QVERIFY(board.allHome(2));
         QVERIFY(!board.anyInBase(2));
     }
 
     void furthestTokenIsTheLastOfTheLevel() {
-        LudoBoard board;
+        ludo::LudoBoard board;
         board.reset(2, 0);
         board.place(1, 0, 30);
         board.place(1, 2, 30);
         board.place(1, 3, 12);
         QCOMPARE(board.furthestToken(1), 2);
-        board.reset(2, LudoBoard::Base);
+        board.reset(2, ludo::LudoBoard::Base);
         QCOMPARE(board.furthestToken(0), 3);
     }
 
@@ -102,12 +102,12 @@ private slots:
     void landing() {
         QFETCH(QList<QList<int>>, placed);
         QFETCH(QList<int>, mover);
-        LudoBoard board;
-        board.reset(4, LudoBoard::Base);
+        ludo::LudoBoard board;
+        board.reset(4, ludo::LudoBoard::Base);
         for (const QList<int>& token : placed)
             board.place(token[0], token[1], token[2]);
         board.place(mover[0], mover[1], mover[2]);
-        const LudoBoard::Landing landing = board.landing(mover[0], mover[1]);
+        const ludo::LudoBoard::Landing landing = board.landing(mover[0], mover[1]);
         QTEST(landing.star, "star");
         QTEST(landing.safe, "safe");
         QTEST(landing.victimSeat, "victimSeat");
@@ -115,10 +115,10 @@ private slots:
     }
 
     void outOfRangeTokensReadAsBase() {
-        LudoBoard board;
+        ludo::LudoBoard board;
         board.reset(2, 0);
-        QCOMPARE(board.position(2, 0), LudoBoard::Base);
-        QCOMPARE(board.position(0, 4), LudoBoard::Base);
+        QCOMPARE(board.position(2, 0), ludo::LudoBoard::Base);
+        QCOMPARE(board.position(0, 4), ludo::LudoBoard::Base);
         QVERIFY(!board.canMove(3, 0, 1));
         board.place(5, 0, 10);
         QCOMPARE(board.landing(-1, 0).victimSeat, -1);

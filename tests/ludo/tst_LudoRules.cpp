@@ -10,34 +10,35 @@ Q_DECLARE_METATYPE(ludo::GameMode)
 
 class LudoRulesTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void extraTurns_data() {
-        QTest::addColumn<GameMode>("mode");
+        QTest::addColumn<ludo::GameMode>("mode");
         QTest::addColumn<bool>("six");
         QTest::addColumn<bool>("captured");
         QTest::addColumn<bool>("home");
         QTest::addColumn<bool>("extra");
 
-        for (GameMode mode : {GameMode::Classic, GameMode::Dice, GameMode::Number}) {
-            const QByteArray name = gameModeName(mode).toLatin1();
+        for (ludo::GameMode mode : {ludo::GameMode::Classic, ludo::GameMode::Dice, ludo::GameMode::Number}) {
+            const QByteArray name = ludo::gameModeName(mode).toLatin1();
             QTest::newRow(name + " plain") << mode << false << false << false << false;
-            QTest::newRow(name + " six") << mode << true << false << false << (mode != GameMode::Number);
+            QTest::newRow(name + " six")
+                << mode << true << false << false << (mode != ludo::GameMode::Number);
             QTest::newRow(name + " capture") << mode << false << true << false << true;
             QTest::newRow(name + " home") << mode << false << false << true << true;
         }
     }
     void extraTurns() {
-        QFETCH(GameMode, mode);
+        QFETCH(ludo::GameMode, mode);
         QFETCH(bool, six);
         QFETCH(bool, captured);
         QFETCH(bool, home);
-        QTEST(grantsExtraTurn(mode, six, captured, home), "extra");
+        QTEST(ludo::grantsExtraTurn(mode, six, captured, home), "extra");
     }
 
     void capturedTokensReturn() {
-        QCOMPARE(capturedTokenReturn(GameMode::Classic), LudoBoard::Base);
-        QCOMPARE(capturedTokenReturn(GameMode::Dice), 0);
-        QCOMPARE(capturedTokenReturn(GameMode::Number), 0);
+        QCOMPARE(ludo::capturedTokenReturn(ludo::GameMode::Classic), ludo::LudoBoard::Base);
+        QCOMPARE(ludo::capturedTokenReturn(ludo::GameMode::Dice), 0);
+        QCOMPARE(ludo::capturedTokenReturn(ludo::GameMode::Number), 0);
     }
 
     // Scores and each seat's furthest token position (its token 0 stands there, the others at the start).
@@ -66,14 +67,14 @@ private slots:
         QFETCH(QList<int>, scores);
         QFETCH(QList<int>, furthest);
         QFETCH(QList<int>, tied);
-        LudoBoard board;
+        ludo::LudoBoard board;
         board.reset(int(scores.size()), 0);
         std::array<int, 4> table{};
         for (int seat = 0; seat < scores.size(); ++seat) {
             table[seat] = scores[seat];
             board.place(seat, 0, furthest[seat]);
         }
-        const WinnerDecision decision = decideWinner(table, board);
+        const ludo::WinnerDecision decision = ludo::decideWinner(table, board);
         QTEST(decision.winner, "winner");
         QCOMPARE(QList<int>(decision.tiedSeats.begin(), decision.tiedSeats.end()), tied);
         if (!tied.isEmpty()) {
@@ -87,10 +88,10 @@ private slots:
     }
 
     void resultRows() {
-        BattleSeats seats{4, "Asha", "pic.png", {7, 9, 1, 0}};
-        const BattleFinishData won = makeBattleFinish(seats, 1, 400);
+        ludo::BattleSeats seats{4, "Asha", "pic.png", {7, 9, 1, 0}};
+        const ludo::BattleFinishData won = ludo::makeBattleFinish(seats, 1, 400);
         QCOMPARE(int(won.payload.players.size()), 4);
-        const AvtarData& user = won.payload.players[0];
+        const ludo::AvtarData& user = won.payload.players[0];
         QCOMPARE(user.userId, QString("0"));
         QCOMPARE(user.username, QString("Asha"));
         QVERIFY(user.isPlaying);
@@ -104,9 +105,9 @@ private slots:
         QCOMPARE(won.payload.players[2].avatar, QString("pic.png"));
 
         seats.seatCount = 2;
-        const BattleFinishData tie = makeBattleFinish(seats, -1, 101);
+        const ludo::BattleFinishData tie = ludo::makeBattleFinish(seats, -1, 101);
         QCOMPARE(int(tie.payload.players.size()), 2);
-        for (const AvtarData& row : tie.payload.players) {
+        for (const ludo::AvtarData& row : tie.payload.players) {
             QCOMPARE(row.winType, QString("tie"));
             QCOMPARE(row.winAmount, 50.0);
         }
@@ -130,22 +131,22 @@ private slots:
         QFETCH(int, winner);
         QFETCH(bool, passAndPlay);
         MemoryPreferences preferences;
-        preferences.setIntValue(LudoPreferences::TotalChips, 1000);
-        preferences.setIntValue(LudoPreferences::GameWon, 2);
-        preferences.setIntValue(LudoPreferences::GameLoss, 5);
-        const BattleFinishData result = makeBattleFinish({4, "me", {}, {}}, winner, 400);
-        settleBattle(result, 400, passAndPlay, preferences);
-        QTEST(preferences.intValue(LudoPreferences::TotalChips), "chips");
-        QTEST(preferences.intValue(LudoPreferences::GameWon), "won");
-        QTEST(preferences.intValue(LudoPreferences::GameLoss), "lost");
+        preferences.setIntValue(ludo::LudoPreferences::totalChips, 1000);
+        preferences.setIntValue(ludo::LudoPreferences::gameWon, 2);
+        preferences.setIntValue(ludo::LudoPreferences::gameLoss, 5);
+        const ludo::BattleFinishData result = ludo::makeBattleFinish({4, "me", {}, {}}, winner, 400);
+        ludo::settleBattle(result, 400, passAndPlay, preferences);
+        QTEST(preferences.intValue(ludo::LudoPreferences::totalChips), "chips");
+        QTEST(preferences.intValue(ludo::LudoPreferences::gameWon), "won");
+        QTEST(preferences.intValue(ludo::LudoPreferences::gameLoss), "lost");
     }
 
     void unreadableCountsReadAsZero() {
         MemoryPreferences preferences;
-        QCOMPARE(preferences.intValue(LudoPreferences::TotalChips), 0);
-        preferences.setValue(LudoPreferences::TotalChips, "12.5");
-        preferences.addToInt(LudoPreferences::TotalChips, 4);
-        QCOMPARE(preferences.value(LudoPreferences::TotalChips), QString("4"));
+        QCOMPARE(preferences.intValue(ludo::LudoPreferences::totalChips), 0);
+        preferences.setValue(ludo::LudoPreferences::totalChips, "12.5");
+        preferences.addToInt(ludo::LudoPreferences::totalChips, 4);
+        QCOMPARE(preferences.value(ludo::LudoPreferences::totalChips), QString("4"));
     }
 };
 

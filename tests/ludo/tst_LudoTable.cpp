@@ -16,12 +16,12 @@ namespace {
 constexpr double Slack = 0.06;
 
 struct Fixture {
-    explicit Fixture(std::vector<int> script, LudoTableSettings settings = {})
+    explicit Fixture(std::vector<int> script, ludo::LudoTableSettings settings = {})
         : random(std::move(script)), table(random, preferences, settings), recorder(table), driver(table) {
         table.setListener(&recorder);
     }
 
-    bool start(GameMode mode, int seats, bool passAndPlay = false, int fee = 0) {
+    bool start(ludo::GameMode mode, int seats, bool passAndPlay = false, int fee = 0) {
         return table.playerJoinData({mode, seats, "Asha", passAndPlay, fee});
     }
     bool runUntilLine(const QString& prefix, double maxSeconds = 120) {
@@ -30,7 +30,7 @@ struct Fixture {
 
     ScriptedRandom random;
     MemoryPreferences preferences;
-    LudoTable table;
+    ludo::LudoTable table;
     TableRecorder recorder;
     TableDriver driver;
 };
@@ -61,30 +61,30 @@ std::vector<int> repeated(int value, int count) {
 
 class LudoTableTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void countdownThenTheUserBegins() {
         Fixture f({3});
-        QVERIFY(f.start(GameMode::Dice, 2));
+        QVERIFY(f.start(ludo::GameMode::Dice, 2));
         QCOMPARE(f.recorder.log, (QStringList{"joined 2", "scores 0,0,0,0", "countdown 5"}));
-        QCOMPARE(f.table.phase(), LudoTable::Phase::Countdown);
+        QCOMPARE(f.table.phase(), ludo::LudoTable::Phase::Countdown);
         f.driver.autoPlay = false;
         QVERIFY(f.runUntilLine("turn"));
         QCOMPARE(f.recorder.lines("countdown"), (QStringList{"countdown 5", "countdown 4", "countdown 3",
                                                              "countdown 2", "countdown 1", "countdown 0"}));
         QVERIFY(qAbs(f.recorder.timeOf("countdown 0") - 5.0) < Slack);
         QVERIFY(qAbs(f.recorder.timeOf("turn 0 v3 x0") - 7.0) < Slack);
-        QCOMPARE(f.table.phase(), LudoTable::Phase::AwaitingRoll);
+        QCOMPARE(f.table.phase(), ludo::LudoTable::Phase::AwaitingRoll);
 
         // A person's turn waits for the tap however long it takes; the clock runs meanwhile.
         f.driver.run(30);
-        QCOMPARE(f.table.phase(), LudoTable::Phase::AwaitingRoll);
+        QCOMPARE(f.table.phase(), ludo::LudoTable::Phase::AwaitingRoll);
         QVERIFY(qAbs(f.recorder.timeOf("clock 299") - 7.1) < Slack);
         QCOMPARE(f.table.clockSeconds(), 270);
     }
 
     void classicWithoutASixPassesAtOnce() {
         Fixture f({3, 2});
-        QVERIFY(f.start(GameMode::Classic, 2));
+        QVERIFY(f.start(ludo::GameMode::Classic, 2));
         QVERIFY(f.runUntilLine("roll 1"));
         // Rolled at 7, 0.43 s of dice, 0.2 s to the turn change; the computer rolls after 1 s.
         QVERIFY(qAbs(f.recorder.timeOf("turn 1") - 7.63) < Slack);
@@ -95,8 +95,8 @@ private slots:
 
     void aSixBringsATokenOutWithAnExtraTurn() {
         Fixture f({6, 3});
-        f.driver.choose = [](const LudoTable&) { return 2; };
-        QVERIFY(f.start(GameMode::Classic, 2));
+        f.driver.choose = [](const ludo::LudoTable&) { return 2; };
+        QVERIFY(f.start(ludo::GameMode::Classic, 2));
         QVERIFY(f.runUntilLine("turn 1"));
         QVERIFY(inOrder(f.recorder.log,
                         {"roll 0 6 six1", "select 0 [0,1,2,3]", "scores 6,0,0,0", "step 0 2 0",
@@ -107,20 +107,20 @@ private slots:
         QCOMPARE(f.random.asked[1], std::make_pair(1, 6));
         QVERIFY(!f.random.outOfRange);
         QCOMPARE(f.table.board().position(0, 2), 3);
-        QCOMPARE(f.table.board().position(0, 0), LudoBoard::Base);
+        QCOMPARE(f.table.board().position(0, 0), ludo::LudoBoard::Base);
     }
 
     void aSixGivesAnExtraTurnExceptInNumber_data() {
-        QTest::addColumn<GameMode>("mode");
+        QTest::addColumn<ludo::GameMode>("mode");
         QTest::addColumn<std::vector<int>>("script");
         QTest::addColumn<QString>("nextTurn");
 
-        QTest::newRow("CLASSIC") << GameMode::Classic << std::vector<int>{6} << "turn 0";
-        QTest::newRow("DICE") << GameMode::Dice << std::vector<int>{6} << "turn 0";
-        QTest::newRow("NUMBER") << GameMode::Number << repeated(6, 24) << "turn 1";
+        QTest::newRow("CLASSIC") << ludo::GameMode::Classic << std::vector<int>{6} << "turn 0";
+        QTest::newRow("DICE") << ludo::GameMode::Dice << std::vector<int>{6} << "turn 0";
+        QTest::newRow("NUMBER") << ludo::GameMode::Number << repeated(6, 24) << "turn 1";
     }
     void aSixGivesAnExtraTurnExceptInNumber() {
-        QFETCH(GameMode, mode);
+        QFETCH(ludo::GameMode, mode);
         QFETCH(std::vector<int>, script);
         QFETCH(QString, nextTurn);
         Fixture f(script);
@@ -135,19 +135,19 @@ private slots:
 
     // Four seats; seat 0 walks token 0 onto seat 1's token 0 at track cell 15 (seat 1's index 2).
     void captureScoresAndReturn_data() {
-        QTest::addColumn<GameMode>("mode");
+        QTest::addColumn<ludo::GameMode>("mode");
         QTest::addColumn<std::vector<int>>("script");
         QTest::addColumn<QString>("scores");
         QTest::addColumn<int>("victimAfter");
 
         QTest::newRow("CLASSIC: back to the base")
-            << GameMode::Classic << std::vector<int>{6, 5, 6, 1, 1, 1, 5, 1, 1, 1, 5} << "scores 26,6,0,0"
-            << -1;
+            << ludo::GameMode::Classic << std::vector<int>{6, 5, 6, 1, 1, 1, 5, 1, 1, 1, 5}
+            << "scores 26,6,0,0" << -1;
         QTest::newRow("DICE: back to the start cell")
-            << GameMode::Dice << std::vector<int>{5, 1, 1, 1, 5, 1, 1, 1, 5} << "scores 20,0,2,2" << 0;
+            << ludo::GameMode::Dice << std::vector<int>{5, 1, 1, 1, 5, 1, 1, 1, 5} << "scores 20,0,2,2" << 0;
     }
     void captureScoresAndReturn() {
-        QFETCH(GameMode, mode);
+        QFETCH(ludo::GameMode, mode);
         QFETCH(std::vector<int>, script);
         QFETCH(int, victimAfter);
         Fixture f(script);
@@ -178,14 +178,14 @@ private slots:
         script.insert(script.end(), {2, 3});
         Fixture f(script);
         bool refused = false;
-        f.driver.choose = [&](const LudoTable& table) {
+        f.driver.choose = [&](const ludo::LudoTable& table) {
             const std::vector<int>& tokens = table.selectableTokens();
             if (std::find(tokens.begin(), tokens.end(), 0) != tokens.end())
                 return 0;
             refused = !f.table.moveToken(0);
             return tokens.front();
         };
-        QVERIFY(f.start(GameMode::Number, 2));
+        QVERIFY(f.start(ludo::GameMode::Number, 2));
         QVERIFY(f.runUntilLine("home 1"));
         QVERIFY(f.runUntilLine("turn 1 v3 x1", 10));
         QVERIFY(!f.random.outOfRange);
@@ -224,8 +224,8 @@ private slots:
         // All threes: every seat moves alike, none meets another, and all end on 72 points with a token
         // at 54.
         Fixture f(repeated(3, 24));
-        f.preferences.setIntValue(LudoPreferences::TotalChips, 1000);
-        QVERIFY(f.start(GameMode::Number, seats, passAndPlay, 100));
+        f.preferences.setIntValue(ludo::LudoPreferences::totalChips, 1000);
+        QVERIFY(f.start(ludo::GameMode::Number, seats, passAndPlay, 100));
         QVERIFY(f.runUntilLine("result", 1000));
         f.driver.run(60);
 
@@ -240,19 +240,19 @@ private slots:
         QCOMPARE(f.recorder.lines("moves").back(), QString("moves 0"));
         for (int seat = 0; seat < seats; ++seat)
             QCOMPARE(f.table.score(seat), 72);
-        QTEST(f.preferences.intValue(LudoPreferences::TotalChips), "chips");
-        QCOMPARE(f.preferences.value(LudoPreferences::GameWon), QString());
-        QCOMPARE(f.preferences.value(LudoPreferences::GameLoss), QString());
-        QCOMPARE(f.table.phase(), LudoTable::Phase::Finished);
+        QTEST(f.preferences.intValue(ludo::LudoPreferences::totalChips), "chips");
+        QCOMPARE(f.preferences.value(ludo::LudoPreferences::gameWon), QString());
+        QCOMPARE(f.preferences.value(ludo::LudoPreferences::gameLoss), QString());
+        QCOMPARE(f.table.phase(), ludo::LudoTable::Phase::Finished);
     }
 
     void tapsOutOfTurnAreIgnored() {
         Fixture f({3});
         f.driver.autoPlay = false;
         QTest::ignoreMessage(QtWarningMsg, "LudoTable || a game needs 2 or 4 seats, not 3");
-        QVERIFY(!f.start(GameMode::Classic, 3));
-        QCOMPARE(f.table.phase(), LudoTable::Phase::Idle);
-        QVERIFY(f.start(GameMode::Classic, 2));
+        QVERIFY(!f.start(ludo::GameMode::Classic, 3));
+        QCOMPARE(f.table.phase(), ludo::LudoTable::Phase::Idle);
+        QVERIFY(f.start(ludo::GameMode::Classic, 2));
         QVERIFY(!f.table.diceAnimationStart());
         QVERIFY(!f.table.moveToken(0));
         QVERIFY(f.runUntilLine("turn 0"));
@@ -268,14 +268,14 @@ private slots:
 
     void resetStopsTheGame() {
         Fixture f({5, 5, 5});
-        QVERIFY(f.start(GameMode::Dice, 2));
+        QVERIFY(f.start(ludo::GameMode::Dice, 2));
         QVERIFY(f.runUntilLine("land 0"));
         f.table.resetGame();
         QCOMPARE(f.recorder.log.back(), QString("scores 0,0,0,0"));
         const int lines = int(f.recorder.log.size());
         f.driver.run(400);
         QCOMPARE(int(f.recorder.log.size()), lines);
-        QCOMPARE(f.table.phase(), LudoTable::Phase::Idle);
+        QCOMPARE(f.table.phase(), ludo::LudoTable::Phase::Idle);
     }
 };
 

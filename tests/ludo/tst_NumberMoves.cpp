@@ -9,13 +9,13 @@ using ludo::NumberMoves;
 
 class NumberMovesTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void dealsOneListInFourOrders() {
-        SeededRandom random(3);
-        NumberMoves moves;
+        engine::SeededRandom random(3);
+        ludo::NumberMoves moves;
         moves.deal(random, -1);
         std::vector<int> own = moves.selfPlayerMovesList();
-        QCOMPARE(int(own.size()), NumberMoves::Count);
+        QCOMPARE(int(own.size()), ludo::NumberMoves::count);
         QVERIFY(std::all_of(own.begin(), own.end(), [](int n) { return n >= 1 && n <= 6; }));
         std::sort(own.begin(), own.end());
         bool anyReordered = false;
@@ -43,10 +43,10 @@ private slots:
         QFETCH(int, start);
         QFETCH(int, moves);
         std::vector<int> script;
-        for (int i = 0; i < NumberMoves::Count; ++i)
+        for (int i = 0; i < ludo::NumberMoves::count; ++i)
             script.push_back(i % 6 + 1);
         ScriptedRandom random(script);
-        NumberMoves numbers;
+        ludo::NumberMoves numbers;
         numbers.deal(random, start);
 
         for (int round = 0; round < moves; ++round) {
@@ -65,9 +65,9 @@ private slots:
     }
 
     void onlyTheLastSeatEndsTheNumbers() {
-        SeededRandom random(5);
-        NumberMoves numbers;
-        numbers.deal(random, NumberMoves::Count - 2);
+        engine::SeededRandom random(5);
+        ludo::NumberMoves numbers;
+        numbers.deal(random, ludo::NumberMoves::count - 2);
         QVERIFY(numbers.next(0, 4));
         QCOMPARE(numbers.movesLeft(), 1);
         QVERIFY(numbers.next(1, 4));

@@ -1,4 +1,4 @@
-#include "engine/PreferenceStore.h"
+#include "engine/platform/PreferenceStore.h"
 #include "ludo/BattleResult.h"
 #include "ludo/StoredLudoPreferences.h"
 
@@ -9,21 +9,21 @@ using namespace ludo;
 
 class StoredLudoPreferencesTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void payoutSurvivesAReopen() {
         QTemporaryDir dir;
         const QString path = dir.filePath("prefs.ini");
-        QVERIFY(PreferenceStore::open(path));
-        PreferenceStore::setString(LudoPreferences::TotalChips, "250");
-        StoredLudoPreferences preferences;
-        settleBattle(makeBattleFinish({2, "Asha", {}, {}}, 0, 100), 100, false, preferences);
-        PreferenceStore::close();
+        QVERIFY(engine::PreferenceStore::open(path));
+        engine::PreferenceStore::setString(ludo::LudoPreferences::totalChips, "250");
+        ludo::StoredLudoPreferences preferences;
+        ludo::settleBattle(ludo::makeBattleFinish({2, "Asha", {}, {}}, 0, 100), 100, false, preferences);
+        engine::PreferenceStore::close();
 
-        QVERIFY(PreferenceStore::open(path));
-        QCOMPARE(PreferenceStore::getString(LudoPreferences::TotalChips), QString("350"));
-        QCOMPARE(preferences.intValue(LudoPreferences::GameWon), 1);
-        QVERIFY(!PreferenceStore::has(LudoPreferences::GameLoss));
-        PreferenceStore::close();
+        QVERIFY(engine::PreferenceStore::open(path));
+        QCOMPARE(engine::PreferenceStore::getString(ludo::LudoPreferences::totalChips), QString("350"));
+        QCOMPARE(preferences.intValue(ludo::LudoPreferences::gameWon), 1);
+        QVERIFY(!engine::PreferenceStore::has(ludo::LudoPreferences::gameLoss));
+        engine::PreferenceStore::close();
     }
 };
 

@@ -3,18 +3,18 @@
 #include <QRegularExpression>
 #include <QTest>
 
-using TeskSDK::ServerType;
-using TeskSDK::TeskGameManager;
+using ludo::ServerType;
+using ludo::TeskGameManager;
 
 namespace {
 
-void configure(TeskGameManager& holder) {
-    holder.AuthToken = "tok-1";
+void configure(ludo::TeskGameManager& holder) {
+    holder.authToken = "tok-1";
     holder.userId = "u42";
     holder.lobyid = "lobby-7";
     holder.userName = "Asha";
     holder.gameId = "g9";
-    holder.Isbot = true;
+    holder.isbot = true;
     holder.IsFTUE = false;
     holder.isPlay = true;
     holder.gameModeId = "m1";
@@ -25,9 +25,9 @@ void configure(TeskGameManager& holder) {
     holder.maxEntryFee = 1000;
     holder.gameModeName = "DICE";
     holder.projectType = "ludo";
-    holder.serverType = ServerType::Staging;
-    holder.ALLServerURL = {"https://live.example", "https://dev.example", "https://staging.example"};
-    holder.ALLServerPortNo = {443, 3000, 8443};
+    holder.serverType = ludo::ServerType::Staging;
+    holder.allServerURL = {"https://live.example", "https://dev.example", "https://staging.example"};
+    holder.allServerPortNo = {443, 3000, 8443};
     holder.assetsPath = "/sdcard/ludo";
     holder.game = "Ludo";
     holder.playerData = {{"P1", "7", ""}};
@@ -41,12 +41,12 @@ void configure(TeskGameManager& holder) {
 
 class TeskGameManagerTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void configurationTextByteForByte() {
-        TeskGameManager holder;
+        ludo::TeskGameManager holder;
         configure(holder);
         QVERIFY(holder.start());
-        QCOMPARE(holder.S3URL, QString("https://staging.example"));
+        QCOMPARE(holder.s3url, QString("https://staging.example"));
         QCOMPARE(holder.portNo, 8443);
         // Each piece holds whole members: moc misreads raw strings with an odd count of quotes or a
         // backslash.
@@ -65,7 +65,7 @@ private slots:
     }
 
     void textsAreEscaped() {
-        TeskGameManager holder;
+        ludo::TeskGameManager holder;
         holder.userName = "Asha \"A\"\\";
         QVERIFY(holder.configurationText().contains("\"displayName\":\"Asha \\\"A\\\"\\\\\""));
         QVERIFY(holder.start());
@@ -73,10 +73,10 @@ private slots:
     }
 
     void startParsesItsOwnText() {
-        TeskGameManager holder;
+        ludo::TeskGameManager holder;
         configure(holder);
         QVERIFY(holder.start());
-        const TeskSDK::SDKConfigData& data = holder.sdkConfig.data;
+        const ludo::SDKConfigData& data = holder.sdkConfig.data;
         QCOMPARE(data.accessToken, QString("tok-1"));
         QCOMPARE(data.lobbyData._id, QString("lobby-7"));
         QCOMPARE(data.lobbyData.entryFee, 10.0);
@@ -95,10 +95,10 @@ private slots:
     }
 
     void parsingKeepsDefaults() {
-        TeskGameManager holder;
+        ludo::TeskGameManager holder;
         QVERIFY(holder.callBackMethod(R"({"data":{"lobbyData":{"noOfPlayer":2,"gameModeName":"NUMBER"},)"
                                       R"("gameData":{"gameId":"new","gameID":"old"},"extra":[1]}})"));
-        const TeskSDK::SDKConfigData& data = holder.sdkConfig.data;
+        const ludo::SDKConfigData& data = holder.sdkConfig.data;
         QCOMPARE(data.lobbyData.noOfPlayer, 2);
         QCOMPARE(data.lobbyData.entryFee, 0.0);
         QCOMPARE(data.lobbyData._id, QString());
@@ -112,7 +112,7 @@ private slots:
     }
 
     void unparsableTextEmptiesTheConfiguration() {
-        TeskGameManager holder;
+        ludo::TeskGameManager holder;
         QVERIFY(holder.callBackMethod(R"({"data":{"accessToken":"a"}})"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a JSON object"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not parse"));
@@ -130,60 +130,60 @@ private slots:
     }
     void serverTypePicksItsEntry() {
         QFETCH(int, type);
-        TeskGameManager holder;
+        ludo::TeskGameManager holder;
         configure(holder);
-        holder.serverType = ServerType(type);
+        holder.serverType = ludo::ServerType(type);
         if (type >= 3)
             QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("no server entry for server type 4"));
         QVERIFY(holder.start());
-        QTEST(holder.S3URL, "host");
+        QTEST(holder.s3url, "host");
         QTEST(holder.portNo, "port");
         QTEST(holder.sdkConfig.data.socketDetails.hostURL, "host");
         QCOMPARE(holder.sdkConfig.data.socketDetails.portNumber, QString::number(holder.portNo));
     }
 
     void listsSetBeforeStartAreRequired() {
-        TeskGameManager holder;
-        holder.serverType = ServerType::Staging;
-        holder.ALLServerURL = {"a", "b", "c"};
+        ludo::TeskGameManager holder;
+        holder.serverType = ludo::ServerType::Staging;
+        holder.allServerURL = {"a", "b", "c"};
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("3 addresses, 0 ports"));
         QVERIFY(holder.start());
-        QCOMPARE(holder.S3URL, QString());
+        QCOMPARE(holder.s3url, QString());
         QVERIFY(holder.configurationText().contains(R"("socketDetails":{"hostURL":"","portNumber":"0",)"));
     }
 
     void oneInstance() {
-        QCOMPARE(TeskGameManager::instance(), nullptr);
+        QCOMPARE(ludo::TeskGameManager::instance(), nullptr);
         {
-            TeskGameManager first;
+            ludo::TeskGameManager first;
             QVERIFY(first.start());
-            TeskGameManager second;
-            second.AuthToken = "other";
+            ludo::TeskGameManager second;
+            second.authToken = "other";
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("already running"));
             QVERIFY(!second.start());
-            QCOMPARE(TeskGameManager::instance(), &first);
+            QCOMPARE(ludo::TeskGameManager::instance(), &first);
             QCOMPARE(second.sdkConfig.data.accessToken, QString());
         }
-        QCOMPARE(TeskGameManager::instance(), nullptr);
+        QCOMPARE(ludo::TeskGameManager::instance(), nullptr);
     }
 
     void hooksAreCalled() {
-        TeskGameManager holder;
+        ludo::TeskGameManager holder;
         QString loaded;
         bool quit = false;
         holder.loadScene = [&](const QString& name) { loaded = name; };
         holder.quitApplication = [&] { quit = true; };
-        holder.loadAssteBundleScene("LudoOffline");
+        holder.loadAssetBundleScene("LudoOffline");
         holder.onClickQuite();
         QCOMPARE(loaded, QString("LudoOffline"));
         QVERIFY(quit);
-        TeskGameManager bare;
-        bare.loadAssteBundleScene("x");
+        ludo::TeskGameManager bare;
+        bare.loadAssetBundleScene("x");
         bare.onClickQuite();
     }
 
     void selfUserText() {
-        const TeskSDK::SelfUserDetails self{"u1", "98", "Asha", "a.png"};
+        const ludo::SelfUserDetails self{"u1", "98", "Asha", "a.png"};
         QCOMPARE(self.toString(), QString("userID: u1, mobileNumber: 98, displayName: Asha, avatar: a.png"));
     }
 };

@@ -1,6 +1,6 @@
 #include "MemoryPreferences.h"
 #include "TableRecorder.h"
-#include "engine/RandomSource.h"
+#include "engine/platform/RandomSource.h"
 #include "ludo/LudoRules.h"
 #include "ludo/LudoTable.h"
 #include "ludo/LudoTableListener.h"
@@ -14,18 +14,18 @@ Q_DECLARE_METATYPE(ludo::GameMode)
 namespace {
 
 // Checks the rules on every event of a game and counts what happened.
-class RuleChecker : public LudoTableListener {
+class RuleChecker : public ludo::LudoTableListener {
 public:
-    RuleChecker(const LudoTable& table, GameMode mode) : m_table(table), m_mode(mode) {}
+    RuleChecker(const ludo::LudoTable& table, ludo::GameMode mode) : m_table(table), m_mode(mode) {}
 
-    void turnStarted(const UserTimeStartData& turn) override {
+    void turnStarted(const ludo::UserTimeStartData& turn) override {
         ++turns;
         if (turn.diceValue < 1 || turn.diceValue > 6)
             fault(QStringLiteral("value %1").arg(turn.diceValue));
         if (!m_landed)
             return;
         m_landed = false;
-        const bool extra = grantsExtraTurn(m_mode, m_six, m_captured, m_home);
+        const bool extra = ludo::grantsExtraTurn(m_mode, m_six, m_captured, m_home);
         const int next = m_table.maxPlayer() == 4 ? (m_seat + 1) % 4 : 1 - m_seat;
         if (extra && (turn.startTurnSeatIndex != m_seat || !turn.isExtraTurn))
             fault(QStringLiteral("seat %1 should have played again").arg(m_seat));
@@ -39,27 +39,27 @@ public:
     void tokenLanded(int seat, int token, int position, bool) override {
         m_landed = true;
         m_seat = seat;
-        m_home = position == LudoBoard::Home;
+        m_home = position == ludo::LudoBoard::home;
         m_six = m_table.diceValue() == 6;
         m_captured = false;
         homes += m_home;
         if (m_table.board().position(seat, token) != position)
             fault(QStringLiteral("landing position"));
     }
-    void tokenCaptured(const TokenMoveData& move, int from, int to) override {
+    void tokenCaptured(const ludo::TokenMoveData& move, int from, int to) override {
         if (m_captured)
             fault(QStringLiteral("two captures in one move"));
         m_captured = true;
         ++captures;
         const int victim = move.capturedSeatIndex;
-        if (to != capturedTokenReturn(m_mode) ||
+        if (to != ludo::capturedTokenReturn(m_mode) ||
             m_table.board().position(victim, move.capturedTokenIndex) != to)
             fault(QStringLiteral("captured token went to %1").arg(to));
         if (m_table.score(m_seat) != m_scores[m_seat] + 5 || m_table.score(victim) != m_scores[victim] - from)
             fault(QStringLiteral("capture scores"));
     }
-    void scoresChanged(const std::vector<UpdatedScore>& scores) override {
-        for (const UpdatedScore& entry : scores)
+    void scoresChanged(const std::vector<ludo::UpdatedScore>& scores) override {
+        for (const ludo::UpdatedScore& entry : scores)
             m_scores[entry.seatIndex] = entry.score;
     }
     void clockTicked(int secondsLeft) override {
@@ -67,18 +67,18 @@ public:
             fault(QStringLiteral("clock jumped to %1").arg(secondsLeft));
         m_clock = secondsLeft;
     }
-    void battleFinished(const BattleFinishData&) override {
+    void battleFinished(const ludo::BattleFinishData&) override {
         ++finishes;
         const int winner = m_table.winnerId();
         const bool allHome = winner >= 0 && m_table.board().allHome(winner);
-        if (m_mode == GameMode::Classic && !allHome)
+        if (m_mode == ludo::GameMode::Classic && !allHome)
             fault(QStringLiteral("CLASSIC ended without a seat home"));
-        if (m_mode == GameMode::Dice && !allHome && m_table.clockSeconds() != 0)
+        if (m_mode == ludo::GameMode::Dice && !allHome && m_table.clockSeconds() != 0)
             fault(QStringLiteral("DICE ended before the clock"));
-        if (m_mode == GameMode::Number && !m_table.numberMoves().isMovesOver())
+        if (m_mode == ludo::GameMode::Number && !m_table.numberMoves().isMovesOver())
             fault(QStringLiteral("NUMBER ended before the numbers"));
     }
-    void resultShown(const BattleFinishData&) override { ++results; }
+    void resultShown(const ludo::BattleFinishData&) override { ++results; }
 
     QStringList faults;
     int turns = 0;
@@ -93,8 +93,8 @@ private:
             faults << QStringLiteral("%1 at %2 s").arg(what).arg(m_table.gameTime());
     }
 
-    const LudoTable& m_table;
-    GameMode m_mode;
+    const ludo::LudoTable& m_table;
+    ludo::GameMode m_mode;
     std::array<int, 4> m_scores{};
     bool m_landed = false;
     int m_seat = 0;
@@ -105,49 +105,49 @@ private:
 };
 
 // Plays the person seats from inside the table's own calls, as a screen that taps at once would.
-class EagerPlayer : public LudoTableListener {
+class EagerPlayer : public ludo::LudoTableListener {
 public:
-    explicit EagerPlayer(LudoTable& table) : m_table(table) {}
+    explicit EagerPlayer(ludo::LudoTable& table) : m_table(table) {}
 
-    void turnStarted(const UserTimeStartData&) override { m_table.diceAnimationStart(); }
+    void turnStarted(const ludo::UserTimeStartData&) override { m_table.diceAnimationStart(); }
     void tokensSelectable(int, const std::vector<int>& tokens) override { m_table.moveToken(tokens.front()); }
-    void resultShown(const BattleFinishData&) override { ++results; }
+    void resultShown(const ludo::BattleFinishData&) override { ++results; }
 
     int results = 0;
 
 private:
-    LudoTable& m_table;
+    ludo::LudoTable& m_table;
 };
 
 } // namespace
 
 class WholeGameTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void seededGameReachesOneResult_data() {
-        QTest::addColumn<GameMode>("mode");
+        QTest::addColumn<ludo::GameMode>("mode");
         QTest::addColumn<int>("seats");
         QTest::addColumn<uint>("seed");
 
-        for (GameMode mode : {GameMode::Classic, GameMode::Dice, GameMode::Number})
+        for (ludo::GameMode mode : {ludo::GameMode::Classic, ludo::GameMode::Dice, ludo::GameMode::Number})
             for (int seats : {2, 4})
                 for (uint seed : {1u, 2u})
-                    QTest::addRow("%s %d seats seed %u", qPrintable(gameModeName(mode)), seats, seed)
+                    QTest::addRow("%s %d seats seed %u", qPrintable(ludo::gameModeName(mode)), seats, seed)
                         << mode << seats << seed;
     }
     void seededGameReachesOneResult() {
-        QFETCH(GameMode, mode);
+        QFETCH(ludo::GameMode, mode);
         QFETCH(int, seats);
         QFETCH(uint, seed);
-        SeededRandom random(seed);
+        engine::SeededRandom random(seed);
         MemoryPreferences preferences;
-        preferences.setIntValue(LudoPreferences::TotalChips, 500);
-        LudoTable table(random, preferences);
+        preferences.setIntValue(ludo::LudoPreferences::totalChips, 500);
+        ludo::LudoTable table(random, preferences);
         RuleChecker checker(table, mode);
         table.setListener(&checker);
         TableDriver driver(table);
         // The user plays the last token it may.
-        driver.choose = [](const LudoTable& t) { return t.selectableTokens().back(); };
+        driver.choose = [](const ludo::LudoTable& t) { return t.selectableTokens().back(); };
 
         QVERIFY(table.playerJoinData({mode, seats, "Asha", false, 50}));
         QVERIFY(driver.runUntil([&] { return checker.results > 0; }, 20000, 0.1f));
@@ -157,24 +157,24 @@ private slots:
         QCOMPARE(checker.finishes, 1);
         QCOMPARE(checker.results, 1);
         QVERIFY(checker.captures > 0);
-        QCOMPARE(table.phase(), LudoTable::Phase::Finished);
+        QCOMPARE(table.phase(), ludo::LudoTable::Phase::Finished);
 
-        const AvtarData& user = table.battleFinish().payload.players.front();
+        const ludo::AvtarData& user = table.battleFinish().payload.players.front();
         const int pot = 50 * seats;
         const int paid = user.winType == "win" ? pot : user.winType == "tie" ? pot / seats : 0;
-        QCOMPARE(preferences.intValue(LudoPreferences::TotalChips), 500 + paid);
-        QCOMPARE(preferences.intValue(LudoPreferences::GameWon) +
-                     preferences.intValue(LudoPreferences::GameLoss),
+        QCOMPARE(preferences.intValue(ludo::LudoPreferences::totalChips), 500 + paid);
+        QCOMPARE(preferences.intValue(ludo::LudoPreferences::gameWon) +
+                     preferences.intValue(ludo::LudoPreferences::gameLoss),
                  user.winType == "tie" ? 0 : 1);
     }
 
     void tapsFromInsideTheEventsAreSafe() {
-        SeededRandom random(9);
+        engine::SeededRandom random(9);
         MemoryPreferences preferences;
-        LudoTable table(random, preferences);
+        ludo::LudoTable table(random, preferences);
         EagerPlayer player(table);
         table.setListener(&player);
-        QVERIFY(table.playerJoinData({GameMode::Classic, 4, "Asha", true, 0}));
+        QVERIFY(table.playerJoinData({ludo::GameMode::Classic, 4, "Asha", true, 0}));
         for (int frame = 0; frame < 200000 && player.results == 0; ++frame)
             table.update(0.1f);
         QCOMPARE(player.results, 1);

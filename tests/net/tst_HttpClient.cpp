@@ -25,7 +25,7 @@ std::string str(const Json& j) {
 class TestHttpClient : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError())); }
     void init() { m_peer.reset(); }
 
@@ -58,19 +58,20 @@ private slots:
     void postDoesNotFollowRedirects();
 
 private:
-    HttpRequest request(const QString& path, bool withToken = true) const {
-        HttpRequest r;
+    net::HttpRequest request(const QString& path, bool withToken = true) const {
+        net::HttpRequest r;
         r.url = m_peer.baseUrl() + path;
         if (withToken)
             r.headers = {{"Token", ApiToken}};
         return r;
     }
 
-    template <typename Start> HttpResult run(Start start) {
-        std::optional<HttpResult> result;
-        start([&](const HttpResult& r) { result = r; });
+    template <typename Start> net::HttpResult run(Start start) {
+        std::optional<net::HttpResult> result;
+        start([&](const net::HttpResult& r) { result = r; });
         if (!QTest::qWaitFor([&] { return result.has_value(); }, 10000))
-            return {{}, HttpError{HttpError::Kind::Transport, 0, {}, QStringLiteral("test timed out")}};
+            return {{},
+                    net::HttpError{net::HttpError::Kind::Transport, 0, {}, QStringLiteral("test timed out")}};
         return *result;
     }
 
@@ -80,7 +81,7 @@ private:
     }
 
     PeerProcess m_peer;
-    HttpClient m_client;
+    net::HttpClient m_client;
 };
 
 void TestHttpClient::multipartFieldsKeepOrderAndContentType_data() {
@@ -98,11 +99,11 @@ void TestHttpClient::multipartFieldsKeepOrderAndContentType() {
     QFETCH(QStringList, names);
     QFETCH(QStringList, values);
     m_peer.setJsonReply("/api/User/login", {{"code", 200}});
-    FormFields fields;
+    net::FormFields fields;
     for (int i = 0; i < names.size(); ++i)
         fields.emplace_back(names[i], values[i]);
 
-    const HttpResult result =
+    const net::HttpResult result =
         run([&](auto done) { m_client.postMultipart(request("/api/User/login"), fields, done); });
     QVERIFY2(result.ok(), qPrintable(result.error ? result.error->message : QString()));
 
@@ -121,7 +122,7 @@ void TestHttpClient::multipartFieldsKeepOrderAndContentType() {
 
 void TestHttpClient::fieldNamesCannotBreakThePartHeaders() {
     m_peer.setJsonReply("/f", {{"code", 200}});
-    const FormFields fields{{"a\"b\r\nContent-Type: text/html", "v"}};
+    const net::FormFields fields{{"a\"b\r\nContent-Type: text/html", "v"}};
     QVERIFY(run([&](auto done) { m_client.postMultipart(request("/f"), fields, done); }).ok());
     const Json parts = onlyRecord()["multipart"];
     QCOMPARE(parts.size(), size_t(1));
@@ -131,9 +132,9 @@ void TestHttpClient::fieldNamesCannotBreakThePartHeaders() {
 
 void TestHttpClient::jsonBodyKeepsMemberOrderAsStrings() {
     m_peer.setJsonReply("/api/aviator/place_bet", {{"code", 200}});
-    const FormFields fields{{"user_id", "5"}, {"amount", "10"}, {"bet", "1"}, {"game_id", "77"}};
-    const HttpResult result = run([&](auto done) {
-        m_client.postJson(request("/api/aviator/place_bet"), HttpForm::jsonObject(fields), done);
+    const net::FormFields fields{{"user_id", "5"}, {"amount", "10"}, {"bet", "1"}, {"game_id", "77"}};
+    const net::HttpResult result = run([&](auto done) {
+        m_client.postJson(request("/api/aviator/place_bet"), net::HttpForm::jsonObject(fields), done);
     });
     QVERIFY(result.ok());
     const Json rec = onlyRecord();
@@ -154,8 +155,8 @@ void TestHttpClient::urlEncodedFieldsSurviveSpecialCharacters_data() {
 void TestHttpClient::urlEncodedFieldsSurviveSpecialCharacters() {
     QFETCH(QString, value);
     m_peer.setJsonReply("/api/User/wallet", {{"code", 200}});
-    const FormFields fields{{"user_id", "5"}, {"odd name+&=", value}, {"token", "t"}};
-    const HttpResult result =
+    const net::FormFields fields{{"user_id", "5"}, {"odd name+&=", value}, {"token", "t"}};
+    const net::HttpResult result =
         run([&](auto done) { m_client.postUrlEncoded(request("/api/User/wallet"), fields, done); });
     QVERIFY(result.ok());
     const Json rec = onlyRecord();
@@ -178,14 +179,14 @@ void TestHttpClient::everyPostCarriesTheCallersHeader_data() {
 void TestHttpClient::everyPostCarriesTheCallersHeader() {
     QFETCH(int, kind);
     m_peer.setJsonReply("/p", {{"code", 200}});
-    const FormFields fields{{"a", "1"}};
-    HttpRequest r = request("/p");
+    const net::FormFields fields{{"a", "1"}};
+    net::HttpRequest r = request("/p");
     r.headers.emplace_back("X-Extra", "yes");
-    const HttpResult result = run([&](auto done) {
+    const net::HttpResult result = run([&](auto done) {
         if (kind == 0)
             m_client.postMultipart(r, fields, done);
         else if (kind == 1)
-            m_client.postJson(r, HttpForm::jsonObject(fields), done);
+            m_client.postJson(r, net::HttpForm::jsonObject(fields), done);
         else
             m_client.postUrlEncoded(r, fields, done);
     });
@@ -197,7 +198,8 @@ void TestHttpClient::everyPostCarriesTheCallersHeader() {
 
 void TestHttpClient::getCarriesNoHeaders() {
     m_peer.setReply("GET", "/data/post/a.png", {{"base64", QByteArray("\x89PNG").toBase64().toStdString()}});
-    const HttpResult result = run([&](auto done) { m_client.get(request("/data/post/a.png", false), done); });
+    const net::HttpResult result =
+        run([&](auto done) { m_client.get(request("/data/post/a.png", false), done); });
     QVERIFY(result.ok());
     QCOMPARE(result.response.body, QByteArray("\x89PNG"));
     const Json rec = onlyRecord();
@@ -221,7 +223,7 @@ void TestHttpClient::pathsArriveByteForByte_data() {
 void TestHttpClient::pathsArriveByteForByte() {
     QFETCH(QString, path);
     m_peer.setJsonReply(path, {{"code", 200}});
-    const HttpResult result = run([&](auto done) {
+    const net::HttpResult result = run([&](auto done) {
         m_client.postMultipart(request(path), {{"a", "1"}}, done);
     });
     QVERIFY(result.ok());
@@ -231,9 +233,9 @@ void TestHttpClient::pathsArriveByteForByte() {
 void TestHttpClient::notModifiedWithBodyIsSuccess() {
     m_peer.setReply("POST", "/api/User/profile",
                     {{"status", 304}, {"json", {{"code", 200}, {"message", "kept"}}}});
-    HttpRequest r = request("/api/User/profile");
+    net::HttpRequest r = request("/api/User/profile");
     r.expectJson = true;
-    const HttpResult result = run([&](auto done) { m_client.postMultipart(r, {{"id", "1"}}, done); });
+    const net::HttpResult result = run([&](auto done) { m_client.postMultipart(r, {{"id", "1"}}, done); });
     QVERIFY(result.ok());
     QCOMPARE(result.response.status, 304);
     QCOMPARE(str(result.response.json["message"]), std::string("kept"));
@@ -241,11 +243,11 @@ void TestHttpClient::notModifiedWithBodyIsSuccess() {
 
 void TestHttpClient::statusErrorKeepsTheBody() {
     m_peer.setJsonReply("/api/rummy/status", {{"code", 403}, {"message", "not at table"}}, 403);
-    HttpRequest r = request("/api/rummy/status");
+    net::HttpRequest r = request("/api/rummy/status");
     r.expectJson = true;
-    const HttpResult result = run([&](auto done) { m_client.postMultipart(r, {{"id", "1"}}, done); });
+    const net::HttpResult result = run([&](auto done) { m_client.postMultipart(r, {{"id", "1"}}, done); });
     QVERIFY(!result.ok());
-    QCOMPARE(result.error->kind, HttpError::Kind::Status);
+    QCOMPARE(result.error->kind, net::HttpError::Kind::Status);
     QCOMPARE(result.error->status, 403);
     QCOMPARE(Json::parse(result.error->body.toStdString())["message"].get<std::string>(),
              std::string("not at table"));
@@ -253,11 +255,11 @@ void TestHttpClient::statusErrorKeepsTheBody() {
 
 void TestHttpClient::invalidJsonIsBadBodyOnlyWhenJsonWasAsked() {
     m_peer.setReply("POST", "/j", {{"text", "<html>oops</html>"}});
-    HttpRequest r = request("/j");
+    net::HttpRequest r = request("/j");
     r.expectJson = true;
-    HttpResult result = run([&](auto done) { m_client.postMultipart(r, {}, done); });
+    net::HttpResult result = run([&](auto done) { m_client.postMultipart(r, {}, done); });
     QVERIFY(!result.ok());
-    QCOMPARE(result.error->kind, HttpError::Kind::BadBody);
+    QCOMPARE(result.error->kind, net::HttpError::Kind::BadBody);
 
     r.expectJson = false;
     result = run([&](auto done) { m_client.postMultipart(r, {}, done); });
@@ -270,18 +272,18 @@ void TestHttpClient::refusedConnectionIsTransportError() {
     QVERIFY(probe.listen(QHostAddress::LocalHost));
     const quint16 port = probe.serverPort();
     probe.close();
-    HttpRequest r;
+    net::HttpRequest r;
     r.url = QStringLiteral("http://127.0.0.1:%1/api/User/login").arg(port);
-    const HttpResult result = run([&](auto done) { m_client.postMultipart(r, {{"a", "1"}}, done); });
+    const net::HttpResult result = run([&](auto done) { m_client.postMultipart(r, {{"a", "1"}}, done); });
     QVERIFY(!result.ok());
-    QCOMPARE(result.error->kind, HttpError::Kind::Transport);
+    QCOMPARE(result.error->kind, net::HttpError::Kind::Transport);
 }
 
 void TestHttpClient::truncatedBodyIsTransportError() {
     m_peer.setReply("POST", "/t", {{"json", {{"code", 200}}}, {"truncate", true}});
-    const HttpResult result = run([&](auto done) { m_client.postMultipart(request("/t"), {}, done); });
+    const net::HttpResult result = run([&](auto done) { m_client.postMultipart(request("/t"), {}, done); });
     QVERIFY(!result.ok());
-    QCOMPARE(result.error->kind, HttpError::Kind::Transport);
+    QCOMPARE(result.error->kind, net::HttpError::Kind::Transport);
 }
 
 void TestHttpClient::invalidAddressOrHeaderFailsLater_data() {
@@ -296,19 +298,19 @@ void TestHttpClient::invalidAddressOrHeaderFailsLater_data() {
 void TestHttpClient::invalidAddressOrHeaderFailsLater() {
     QFETCH(QString, url);
     QFETCH(QByteArray, headerValue);
-    HttpRequest r = request("/x");
+    net::HttpRequest r = request("/x");
     if (!url.isEmpty())
         r.url = url;
     r.headers = {{"Token", headerValue}};
     bool calledBack = false;
-    std::optional<HttpResult> result;
-    m_client.postMultipart(r, {}, [&](const HttpResult& res) {
+    std::optional<net::HttpResult> result;
+    m_client.postMultipart(r, {}, [&](const net::HttpResult& res) {
         calledBack = true;
         result = res;
     });
     QVERIFY2(!calledBack, "the callback must not run inside the call");
     QTRY_VERIFY(result.has_value());
-    QCOMPARE(result->error->kind, HttpError::Kind::Transport);
+    QCOMPARE(result->error->kind, net::HttpError::Kind::Transport);
     QCOMPARE(m_peer.httpRecords().size(), size_t(0));
 }
 
@@ -345,7 +347,7 @@ void TestHttpClient::requestOnAConnectionTheServerJustClosedIsRetriedOnce() {
     while (control.waitForReadyRead(5000))
         control.readAll();
     QThread::msleep(50);
-    const HttpResult result = run([&](auto done) {
+    const net::HttpResult result = run([&](auto done) {
         m_client.postMultipart(request("/k"), {{"n", "2"}}, done);
     });
     QVERIFY2(result.ok(), qPrintable(result.error ? result.error->message : QString()));
@@ -357,7 +359,7 @@ void TestHttpClient::requestOnAConnectionTheServerJustClosedIsRetriedOnce() {
 void TestHttpClient::progressReachesTheAnnouncedTotal() {
     const QByteArray bundle(300 * 1024, 'b');
     m_peer.setReply("GET", "/content/home.rcc", {{"base64", bundle.toBase64().toStdString()}});
-    HttpRequest r = request("/content/home.rcc", false);
+    net::HttpRequest r = request("/content/home.rcc", false);
     qint64 lastReceived = -1;
     qint64 lastTotal = -1;
     r.onProgress = [&](qint64 received, qint64 total) {
@@ -365,7 +367,7 @@ void TestHttpClient::progressReachesTheAnnouncedTotal() {
         lastReceived = received;
         lastTotal = total;
     };
-    const HttpResult result = run([&](auto done) { m_client.get(r, done); });
+    const net::HttpResult result = run([&](auto done) { m_client.get(r, done); });
     QVERIFY(result.ok());
     QCOMPARE(result.response.body.size(), bundle.size());
     QCOMPARE(lastReceived, qint64(bundle.size()));
@@ -376,7 +378,8 @@ void TestHttpClient::cancelledCallNeverCallsBack() {
     m_peer.setReply("POST", "/slow", {{"json", {{"code", 200}}}, {"delayMs", 150}});
     m_peer.setJsonReply("/fast", {{"code", 200}});
     bool called = false;
-    const auto id = m_client.postMultipart(request("/slow"), {}, [&](const HttpResult&) { called = true; });
+    const auto id =
+        m_client.postMultipart(request("/slow"), {}, [&](const net::HttpResult&) { called = true; });
     QTRY_COMPARE(m_peer.httpRecords().size(), size_t(1));
     m_client.cancel(id);
     // A later call completes after the slow reply would have arrived.
@@ -387,11 +390,11 @@ void TestHttpClient::cancelledCallNeverCallsBack() {
 
 void TestHttpClient::silentServerTimesOut() {
     m_peer.setReply("POST", "/hang", {{"json", {{"code", 200}}}, {"delayMs", 5000}});
-    HttpRequest r = request("/hang");
+    net::HttpRequest r = request("/hang");
     r.idleTimeoutMs = 100;
-    const HttpResult result = run([&](auto done) { m_client.postMultipart(r, {}, done); });
+    const net::HttpResult result = run([&](auto done) { m_client.postMultipart(r, {}, done); });
     QVERIFY(!result.ok());
-    QCOMPARE(result.error->kind, HttpError::Kind::Transport);
+    QCOMPARE(result.error->kind, net::HttpError::Kind::Transport);
 }
 
 void TestHttpClient::chunkedReplyIsReassembled() {
@@ -399,7 +402,7 @@ void TestHttpClient::chunkedReplyIsReassembled() {
     for (int i = 0; i < 5000; ++i)
         body += QByteArray::number(i) + ',';
     m_peer.setReply("GET", "/chunked", {{"base64", body.toBase64().toStdString()}, {"chunked", true}});
-    const HttpResult result = run([&](auto done) { m_client.get(request("/chunked", false), done); });
+    const net::HttpResult result = run([&](auto done) { m_client.get(request("/chunked", false), done); });
     QVERIFY(result.ok());
     QCOMPARE(result.response.header("Transfer-Encoding"), QByteArray("chunked"));
     QCOMPARE(result.response.body, body);
@@ -412,7 +415,7 @@ void TestHttpClient::getFollowsRedirectsAndKeepsHeadersOnTheSameHost() {
     m_peer.setReply("GET", "/away", {{"status", 301}, {"headers", {{"Location", elsewhere.toStdString()}}}});
     m_peer.setReply("GET", "/landing", {{"text", "landed"}});
 
-    HttpResult result = run([&](auto done) { m_client.get(request("/old"), done); });
+    net::HttpResult result = run([&](auto done) { m_client.get(request("/old"), done); });
     QVERIFY(result.ok());
     QCOMPARE(result.response.body, QByteArray("png"));
     result = run([&](auto done) { m_client.get(request("/away"), done); });
@@ -429,9 +432,10 @@ void TestHttpClient::getFollowsRedirectsAndKeepsHeadersOnTheSameHost() {
 
 void TestHttpClient::postDoesNotFollowRedirects() {
     m_peer.setReply("POST", "/moved", {{"status", 302}, {"headers", {{"Location", "/elsewhere"}}}});
-    const HttpResult result = run([&](auto done) { m_client.postMultipart(request("/moved"), {}, done); });
+    const net::HttpResult result =
+        run([&](auto done) { m_client.postMultipart(request("/moved"), {}, done); });
     QVERIFY(!result.ok());
-    QCOMPARE(result.error->kind, HttpError::Kind::Status);
+    QCOMPARE(result.error->kind, net::HttpError::Kind::Status);
     QCOMPARE(result.error->status, 302);
     QCOMPARE(m_peer.httpRecords().size(), size_t(1));
 }

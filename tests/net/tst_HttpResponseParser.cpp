@@ -6,7 +6,7 @@
 class TestHttpResponseParser : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void parses_data() {
         QTest::addColumn<QByteArray>("wire");
         QTest::addColumn<bool>("closeAfter");
@@ -45,7 +45,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(bool, keepAlive);
         for (const bool byteByByte : {false, true}) {
-            HttpResponseParser parser;
+            net::HttpResponseParser parser;
             if (byteByByte) {
                 for (const char c : wire)
                     parser.feed(&c, 1);
@@ -75,7 +75,7 @@ private slots:
 
     void rejects() {
         QFETCH(QByteArray, wire);
-        HttpResponseParser parser;
+        net::HttpResponseParser parser;
         parser.feed(wire.constData(), wire.size());
         parser.closed();
         QVERIFY(parser.failed());
@@ -83,14 +83,14 @@ private slots:
     }
 
     void oversizedHeadFails() {
-        HttpResponseParser parser;
+        net::HttpResponseParser parser;
         const QByteArray junk = "HTTP/1.1 200 OK\r\nX: " + QByteArray(70 * 1024, 'x');
         parser.feed(junk.constData(), junk.size());
         QVERIFY(parser.failed());
     }
 
     void bytesAfterTheResponseEndKeepAlive() {
-        HttpResponseParser parser;
+        net::HttpResponseParser parser;
         const QByteArray wire = "HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\nxGARBAGE";
         parser.feed(wire.constData(), wire.size());
         QVERIFY(parser.done());

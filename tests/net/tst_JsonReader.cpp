@@ -13,7 +13,7 @@ using Json = nlohmann::ordered_json;
 class TestJsonReader : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void readsLikeNlohmann_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("scalars") << QByteArray(R"([null,true,false,"s",""])");
@@ -35,7 +35,7 @@ private slots:
 
     void readsLikeNlohmann() {
         QFETCH(QByteArray, text);
-        const auto ours = JsonReader::parse(text.constData(), std::size_t(text.size()));
+        const auto ours = net::JsonReader::parse(text.constData(), std::size_t(text.size()));
         QVERIFY(ours.has_value());
         const Json theirs = Json::parse(text.toStdString());
         QCOMPARE(QString::fromStdString(ours->dump()), QString::fromStdString(theirs.dump()));
@@ -63,7 +63,7 @@ private slots:
 
     void readsRealsCorrectlyRounded() {
         QFETCH(QByteArray, text);
-        const auto ours = JsonReader::parse(text.constData(), std::size_t(text.size()));
+        const auto ours = net::JsonReader::parse(text.constData(), std::size_t(text.size()));
         QVERIFY(ours.has_value());
         QVERIFY(ours->is_number_float());
         const double expected = std::strtod(text.constData(), nullptr);
@@ -82,7 +82,7 @@ private slots:
         for (int i = 0; i < members; ++i)
             text += ",\"k" + QByteArray::number(i) + "\":" + QByteArray::number(i);
         text += R"(,"dup":2})";
-        const auto ours = JsonReader::parse(text.constData(), std::size_t(text.size()));
+        const auto ours = net::JsonReader::parse(text.constData(), std::size_t(text.size()));
         QVERIFY(ours.has_value());
         QCOMPARE(ours->size(), size_t(members + 1));
         QCOMPARE(ours->begin().key(), std::string("dup"));
@@ -110,7 +110,7 @@ private slots:
         QTest::newRow("integer above 64 bits") << QByteArray("[18446744073709551616]");
         QTest::newRow("integer below 64 bits") << QByteArray("[-9223372036854775809]");
         QTest::newRow("bare exponent") << QByteArray("[1e]");
-        QTest::newRow("too large") << QByteArray("\"") + QByteArray(JsonReader::MaxInput, 'a') + "\"";
+        QTest::newRow("too large") << QByteArray("\"") + QByteArray(net::JsonReader::MaxInput, 'a') + "\"";
         QTest::newRow("NUL byte") << QByteArray("[1]\0[2]", 7);
         QTest::newRow("raw control character") << QByteArray("[\"a\x01\"]");
         QTest::newRow("too deep") << QByteArray(65, '[') + QByteArray(65, ']');
@@ -120,13 +120,13 @@ private slots:
     void refuses() {
         QFETCH(QByteArray, text);
         std::string error;
-        QVERIFY(!JsonReader::parse(text.constData(), std::size_t(text.size()), 64, &error).has_value());
+        QVERIFY(!net::JsonReader::parse(text.constData(), std::size_t(text.size()), 64, &error).has_value());
         QVERIFY(!error.empty());
     }
 
     void depthLimitIsInclusive() {
         const QByteArray deepest = QByteArray(64, '[') + QByteArray(64, ']');
-        QVERIFY(JsonReader::parse(deepest.constData(), std::size_t(deepest.size()), 64).has_value());
+        QVERIFY(net::JsonReader::parse(deepest.constData(), std::size_t(deepest.size()), 64).has_value());
     }
 };
 

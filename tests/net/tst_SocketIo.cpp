@@ -9,7 +9,7 @@
 #include <memory>
 
 using Json = PeerProcess::Json;
-using Args = SocketIoSocket::Args;
+using Args = net::SocketIoSocket::Args;
 
 namespace {
 
@@ -32,7 +32,7 @@ std::vector<Json> socketsOf(const Json& sockets, const std::string& nsp) {
 class TestSocketIo : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError())); }
     void init() { m_peer.reset(); }
     void cleanup() { m_manager.reset(); }
@@ -65,14 +65,14 @@ private slots:
     void malformedFramesAreSurvived();
 
 private:
-    SocketIoManager& makeManager(SocketIoOptions options = {}) {
-        m_manager = std::make_unique<SocketIoManager>(m_peer.baseUrl(), std::move(options));
+    net::SocketIoManager& makeManager(net::SocketIoOptions options = {}) {
+        m_manager = std::make_unique<net::SocketIoManager>(m_peer.baseUrl(), std::move(options));
         return *m_manager;
     }
 
     // Joins a namespace and waits for the server's CONNECT.
-    SocketIoSocket* join(const QString& nsp) {
-        SocketIoSocket* socket = m_manager->socket(nsp);
+    net::SocketIoSocket* join(const QString& nsp) {
+        net::SocketIoSocket* socket = m_manager->socket(nsp);
         socket->open();
         if (!QTest::qWaitFor([&] { return socket->isConnected(); }, 10000))
             return nullptr;
@@ -80,12 +80,12 @@ private:
     }
 
     PeerProcess m_peer;
-    std::unique_ptr<SocketIoManager> m_manager;
+    std::unique_ptr<net::SocketIoManager> m_manager;
 };
 
 void TestSocketIo::connectsToANamespace() {
     makeManager();
-    SocketIoSocket* socket = join("/rummy");
+    net::SocketIoSocket* socket = join("/rummy");
     QVERIFY(socket);
     const auto records = socketsOf(m_peer.socketRecords(), "/rummy");
     QCOMPARE(records.size(), size_t(1));
@@ -97,7 +97,7 @@ void TestSocketIo::connectsToANamespace() {
 }
 
 void TestSocketIo::sendsAuthAndQuery() {
-    SocketIoOptions options;
+    net::SocketIoOptions options;
     options.auth = {{"token", "abc"}, {"n", 1}};
     options.query = {{"room", "a b+c&d"}};
     makeManager(options);
@@ -134,7 +134,7 @@ void TestSocketIo::receivesTextAndJsonEvents() {
     QFETCH(QString, expected);
     QFETCH(QString, kinds);
     makeManager();
-    SocketIoSocket* socket = join("/round");
+    net::SocketIoSocket* socket = join("/round");
     QVERIFY(socket);
     std::optional<Args> got;
     const std::string event = Json::parse(payload.toStdString())[0].get<std::string>();
@@ -168,7 +168,7 @@ void TestSocketIo::receivesTextAndJsonEvents() {
 
 void TestSocketIo::emitsKeepKeyOrderOnTheWire() {
     makeManager();
-    SocketIoSocket* socket = join("/rummy");
+    net::SocketIoSocket* socket = join("/rummy");
     QVERIFY(socket);
     Json card = Json::object();
     card["user_id"] = "5";
@@ -189,7 +189,7 @@ void TestSocketIo::emitsKeepKeyOrderOnTheWire() {
 
 void TestSocketIo::emitsBeforeConnectAreSentInOrderOnConnect() {
     makeManager();
-    SocketIoSocket* socket = m_manager->socket("/aviator");
+    net::SocketIoSocket* socket = m_manager->socket("/aviator");
     socket->emitEvent("first", "1");
     socket->emitEvent("second", "2");
     socket->open();
@@ -203,7 +203,7 @@ void TestSocketIo::emitsBeforeConnectAreSentInOrderOnConnect() {
 void TestSocketIo::ackRoundTrip() {
     m_peer.setAck("/ludo_old", "get-table", Json::array({Json{{"code", 200}, {"seat", 2}}, "ok"}));
     makeManager();
-    SocketIoSocket* socket = join("/ludo_old");
+    net::SocketIoSocket* socket = join("/ludo_old");
     QVERIFY(socket);
     std::optional<std::optional<Args>> answer;
     socket->emitWithAck("get-table", {Json{{"table", "7"}}},
@@ -219,7 +219,7 @@ void TestSocketIo::ackRoundTrip() {
 
 void TestSocketIo::ackTimesOutOrFailsOnDisconnect() {
     makeManager();
-    SocketIoSocket* socket = join("/ludo_old");
+    net::SocketIoSocket* socket = join("/ludo_old");
     QVERIFY(socket);
     std::optional<std::optional<Args>> timedOut;
     std::optional<std::optional<Args>> dropped;
@@ -236,10 +236,10 @@ void TestSocketIo::ackTimesOutOrFailsOnDisconnect() {
 }
 
 void TestSocketIo::defaultAckTimeoutComesFromTheOptions() {
-    SocketIoOptions options;
+    net::SocketIoOptions options;
     options.ackTimeoutMs = 100;
     makeManager(options);
-    SocketIoSocket* socket = join("/ludo_old");
+    net::SocketIoSocket* socket = join("/ludo_old");
     QVERIFY(socket);
     std::optional<std::optional<Args>> answer;
     socket->emitWithAck("unanswered", {}, [&](const std::optional<Args>& a) { answer = a; });
@@ -251,7 +251,7 @@ void TestSocketIo::defaultAckTimeoutComesFromTheOptions() {
 void TestSocketIo::callbacksOfAGoneOwnerAreDropped() {
     m_peer.setAck("/rummy", "bet", Json::array({"accepted"}), 100);
     makeManager();
-    SocketIoSocket* socket = join("/rummy");
+    net::SocketIoSocket* socket = join("/rummy");
     QVERIFY(socket);
     auto gone = std::make_shared<char>();
     auto kept = std::make_shared<char>();
@@ -285,10 +285,10 @@ void TestSocketIo::callbacksOfAGoneOwnerAreDropped() {
 
 void TestSocketIo::unconfirmedNamespaceFailsAndDropsItsBuffer() {
     m_peer.control("/hold", Json{{"namespace", "/held"}});
-    SocketIoOptions options;
+    net::SocketIoOptions options;
     options.namespaceTimeoutMs = 150;
     makeManager(options);
-    SocketIoSocket* socket = m_manager->socket("/held");
+    net::SocketIoSocket* socket = m_manager->socket("/held");
     std::optional<Args> viaHandler;
     socket->on("connect_error", [&](const Args& args) { viaHandler = args; });
     std::optional<std::optional<Args>> answer;
@@ -302,7 +302,7 @@ void TestSocketIo::unconfirmedNamespaceFailsAndDropsItsBuffer() {
     QVERIFY(answer.has_value());
     QVERIFY(!answer->has_value());
     QVERIFY(!socket->isActive());
-    QTRY_COMPARE(m_manager->state(), SocketIoManager::State::Closed);
+    QTRY_COMPARE(m_manager->state(), net::SocketIoManager::State::Closed);
 
     // Joined again once the server confirms: the dropped emits are not sent.
     m_peer.reset();
@@ -316,16 +316,16 @@ void TestSocketIo::unconfirmedNamespaceFailsAndDropsItsBuffer() {
 
 void TestSocketIo::lateConfirmationIsAnsweredWithADisconnect() {
     m_peer.control("/hold", Json{{"namespace", "/late"}, {"delayMs", 400}});
-    SocketIoOptions options;
+    net::SocketIoOptions options;
     options.namespaceTimeoutMs = 150;
     makeManager(options);
-    SocketIoSocket* kept = join("/rummy");
+    net::SocketIoSocket* kept = join("/rummy");
     QVERIFY(kept);
-    SocketIoSocket* late = m_manager->socket("/late");
-    QSignalSpy errors(late, &SocketIoSocket::connectError);
+    net::SocketIoSocket* late = m_manager->socket("/late");
+    QSignalSpy errors(late, &net::SocketIoSocket::connectError);
     late->open();
     QTRY_COMPARE(errors.size(), 1);
-    QCOMPARE(m_manager->state(), SocketIoManager::State::Open);
+    QCOMPARE(m_manager->state(), net::SocketIoManager::State::Open);
     QTRY_COMPARE(socketsOf(m_peer.socketRecords(), "/late").size(), size_t(1));
     QTRY_VERIFY(!socketsOf(m_peer.socketRecords(), "/late").at(0)["disconnect"].is_null());
     QCOMPARE(str(socketsOf(m_peer.socketRecords(), "/late").at(0)["disconnect"]["reason"]),
@@ -335,10 +335,10 @@ void TestSocketIo::lateConfirmationIsAnsweredWithADisconnect() {
 }
 
 void TestSocketIo::fullSendBufferRefusesEmits() {
-    SocketIoOptions options;
+    net::SocketIoOptions options;
     options.maxBufferedEmits = 2;
     makeManager(options);
-    SocketIoSocket* socket = m_manager->socket("/aviator");
+    net::SocketIoSocket* socket = m_manager->socket("/aviator");
     QVERIFY(socket->emitEvent("first", "1"));
     QVERIFY(socket->emitWithAck("second", {}, [](const std::optional<Args>&) {}));
     QTest::ignoreMessage(QtWarningMsg,
@@ -363,8 +363,8 @@ void TestSocketIo::fullSendBufferRefusesEmits() {
 
 void TestSocketIo::twoNamespacesShareOneConnection() {
     makeManager();
-    SocketIoSocket* a = join("/teenpatti");
-    SocketIoSocket* b = join("/poker");
+    net::SocketIoSocket* a = join("/teenpatti");
+    net::SocketIoSocket* b = join("/poker");
     QVERIFY(a && b);
     const Json sockets = m_peer.socketRecords();
     QCOMPARE(socketsOf(sockets, "/teenpatti").at(0)["connection"],
@@ -382,18 +382,18 @@ void TestSocketIo::twoNamespacesShareOneConnection() {
 
 void TestSocketIo::reconnectsOnTheBackoffScheduleAndRejoins() {
     // Draws alternate between a value that shortens the delay and one that lengthens it.
-    SocketIoOptions options;
+    net::SocketIoOptions options;
     options.reconnectionDelayMs = 50;
     options.reconnectionDelayMaxMs = 400;
     int draw = 0;
     options.random = [&draw] { return (draw++ % 2 == 0) ? 0.25 : 0.35; };
     makeManager(options);
-    SocketIoSocket* a = join("/rummy");
-    SocketIoSocket* b = join("/rummy_deal");
+    net::SocketIoSocket* a = join("/rummy");
+    net::SocketIoSocket* b = join("/rummy_deal");
     QVERIFY(a && b);
-    QSignalSpy scheduled(m_manager.get(), &SocketIoManager::reconnectScheduled);
-    QSignalSpy reconnected(m_manager.get(), &SocketIoManager::reconnected);
-    QSignalSpy lost(a, &SocketIoSocket::disconnected);
+    QSignalSpy scheduled(m_manager.get(), &net::SocketIoManager::reconnectScheduled);
+    QSignalSpy reconnected(m_manager.get(), &net::SocketIoManager::reconnected);
+    QSignalSpy lost(a, &net::SocketIoSocket::disconnected);
 
     m_peer.setSocketsDown(true);
     QTRY_COMPARE(lost.size(), 1);
@@ -433,18 +433,18 @@ void TestSocketIo::reconnectsOnTheBackoffScheduleAndRejoins() {
 }
 
 void TestSocketIo::serverDisconnectStopsReconnection() {
-    SocketIoOptions options;
+    net::SocketIoOptions options;
     options.reconnectionDelayMs = 20;
     makeManager(options);
-    SocketIoSocket* socket = join("/rummy");
+    net::SocketIoSocket* socket = join("/rummy");
     QVERIFY(socket);
-    QSignalSpy scheduled(m_manager.get(), &SocketIoManager::reconnectScheduled);
-    QSignalSpy lost(socket, &SocketIoSocket::disconnected);
+    QSignalSpy scheduled(m_manager.get(), &net::SocketIoManager::reconnectScheduled);
+    QSignalSpy lost(socket, &net::SocketIoSocket::disconnected);
     QCOMPARE(m_peer.disconnectSocket("/rummy"), 1);
     QTRY_COMPARE(lost.size(), 1);
     QCOMPARE(lost.at(0).at(0).toString(), QStringLiteral("io server disconnect"));
     QVERIFY(!socket->isActive());
-    QTRY_COMPARE(m_manager->state(), SocketIoManager::State::Closed);
+    QTRY_COMPARE(m_manager->state(), net::SocketIoManager::State::Closed);
     // Ten first delays' worth of network time: nothing may try again.
     QTest::qWait(200);
     QCOMPARE(scheduled.size(), 0);
@@ -452,21 +452,21 @@ void TestSocketIo::serverDisconnectStopsReconnection() {
 }
 
 void TestSocketIo::serverDisconnectOfOneNamespaceKeepsTheOther() {
-    SocketIoOptions options;
+    net::SocketIoOptions options;
     options.reconnectionDelayMs = 20;
     options.randomizationFactor = 0;
     makeManager(options);
-    SocketIoSocket* kept = join("/rummy");
-    SocketIoSocket* dropped = join("/rummy_tournament");
+    net::SocketIoSocket* kept = join("/rummy");
+    net::SocketIoSocket* dropped = join("/rummy_tournament");
     QVERIFY(kept && dropped);
     QCOMPARE(m_peer.disconnectSocket("/rummy_tournament"), 1);
     QTRY_VERIFY(!dropped->isActive());
     QVERIFY(kept->isConnected());
-    QCOMPARE(m_manager->state(), SocketIoManager::State::Open);
+    QCOMPARE(m_manager->state(), net::SocketIoManager::State::Open);
 
     // After a lost connection only the namespace still joined comes back.
     QCOMPARE(m_peer.dropTransport("/rummy"), 1);
-    QSignalSpy reconnected(m_manager.get(), &SocketIoManager::reconnected);
+    QSignalSpy reconnected(m_manager.get(), &net::SocketIoManager::reconnected);
     QTRY_COMPARE(reconnected.size(), 1);
     QTRY_VERIFY(kept->isConnected());
     QCOMPARE(socketsOf(m_peer.socketRecords(), "/rummy").size(), size_t(2));
@@ -475,13 +475,13 @@ void TestSocketIo::serverDisconnectOfOneNamespaceKeepsTheOther() {
 
 void TestSocketIo::silentServerIsDetectedByPingTimeout() {
     m_peer.setPingTiming(100, 100);
-    SocketIoOptions options;
+    net::SocketIoOptions options;
     options.reconnectionDelayMs = 20;
     options.randomizationFactor = 0;
     makeManager(options);
-    SocketIoSocket* socket = join("/aviator");
+    net::SocketIoSocket* socket = join("/aviator");
     QVERIFY(socket);
-    QSignalSpy lost(socket, &SocketIoSocket::disconnected);
+    QSignalSpy lost(socket, &net::SocketIoSocket::disconnected);
     // Heartbeats keep a healthy connection open well past one interval plus timeout.
     QTest::qWait(450);
     QCOMPARE(lost.size(), 0);
@@ -496,17 +496,17 @@ void TestSocketIo::silentServerIsDetectedByPingTimeout() {
 void TestSocketIo::rejectedNamespaceGetsConnectError() {
     m_peer.rejectNamespace("/rummy", "not allowed", Json{{"code", 403}});
     makeManager();
-    SocketIoSocket* socket = m_manager->socket("/rummy");
+    net::SocketIoSocket* socket = m_manager->socket("/rummy");
     std::optional<Args> viaHandler;
     socket->on("connect_error", [&](const Args& args) { viaHandler = args; });
-    QSignalSpy errors(socket, &SocketIoSocket::connectError);
+    QSignalSpy errors(socket, &net::SocketIoSocket::connectError);
     socket->open();
     QTRY_COMPARE(errors.size(), 1);
     QVERIFY(viaHandler.has_value());
     QCOMPARE(str((*viaHandler)[0]["message"]), std::string("not allowed"));
     QCOMPARE((*viaHandler)[0]["data"]["code"].get<int>(), 403);
     QVERIFY(!socket->isActive());
-    QTRY_COMPARE(m_manager->state(), SocketIoManager::State::Closed);
+    QTRY_COMPARE(m_manager->state(), net::SocketIoManager::State::Closed);
 }
 
 void TestSocketIo::refusedConnectionWithoutReconnectionStops() {
@@ -514,15 +514,16 @@ void TestSocketIo::refusedConnectionWithoutReconnectionStops() {
     QVERIFY(probe.listen(QHostAddress::LocalHost));
     const quint16 port = probe.serverPort();
     probe.close();
-    SocketIoOptions options;
+    net::SocketIoOptions options;
     options.reconnection = false;
-    m_manager = std::make_unique<SocketIoManager>(QStringLiteral("http://127.0.0.1:%1").arg(port), options);
-    SocketIoSocket* socket = m_manager->socket("/rummy");
-    QSignalSpy errors(socket, &SocketIoSocket::connectError);
-    QSignalSpy scheduled(m_manager.get(), &SocketIoManager::reconnectScheduled);
+    m_manager =
+        std::make_unique<net::SocketIoManager>(QStringLiteral("http://127.0.0.1:%1").arg(port), options);
+    net::SocketIoSocket* socket = m_manager->socket("/rummy");
+    QSignalSpy errors(socket, &net::SocketIoSocket::connectError);
+    QSignalSpy scheduled(m_manager.get(), &net::SocketIoManager::reconnectScheduled);
     socket->open();
     QTRY_COMPARE(errors.size(), 1);
-    QCOMPARE(m_manager->state(), SocketIoManager::State::Closed);
+    QCOMPARE(m_manager->state(), net::SocketIoManager::State::Closed);
     QCOMPARE(scheduled.size(), 0);
 }
 
@@ -530,35 +531,35 @@ void TestSocketIo::silentHandshakeTimesOut() {
     // Accepts the TCP connection and never answers the websocket upgrade.
     QTcpServer silent;
     QVERIFY(silent.listen(QHostAddress::LocalHost));
-    SocketIoOptions options;
+    net::SocketIoOptions options;
     options.timeoutMs = 150;
     options.reconnection = false;
-    m_manager = std::make_unique<SocketIoManager>(
+    m_manager = std::make_unique<net::SocketIoManager>(
         QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()), options);
-    SocketIoSocket* socket = m_manager->socket("/rummy");
-    QSignalSpy errors(socket, &SocketIoSocket::connectError);
+    net::SocketIoSocket* socket = m_manager->socket("/rummy");
+    QSignalSpy errors(socket, &net::SocketIoSocket::connectError);
     socket->open();
     QTRY_COMPARE(errors.size(), 1);
     QCOMPARE(errors.at(0).at(0).value<nlohmann::ordered_json>()["message"].get<std::string>(),
              std::string("timeout"));
-    QCOMPARE(m_manager->state(), SocketIoManager::State::Closed);
+    QCOMPARE(m_manager->state(), net::SocketIoManager::State::Closed);
 }
 
 void TestSocketIo::clientCloseLeavesTheNamespace() {
     makeManager();
-    SocketIoSocket* socket = join("/teenpatti");
+    net::SocketIoSocket* socket = join("/teenpatti");
     QVERIFY(socket);
-    QSignalSpy lost(socket, &SocketIoSocket::disconnected);
+    QSignalSpy lost(socket, &net::SocketIoSocket::disconnected);
     socket->close();
     QCOMPARE(lost.size(), 1);
     QCOMPARE(lost.at(0).at(0).toString(), QStringLiteral("io client disconnect"));
     QTRY_VERIFY(!socketsOf(m_peer.socketRecords(), "/teenpatti").at(0)["disconnect"].is_null());
-    QCOMPARE(m_manager->state(), SocketIoManager::State::Closed);
+    QCOMPARE(m_manager->state(), net::SocketIoManager::State::Closed);
 }
 
 void TestSocketIo::fragmentedMessagesAndPingsAreHandled() {
     makeManager();
-    SocketIoSocket* socket = join("/table");
+    net::SocketIoSocket* socket = join("/table");
     QVERIFY(socket);
     std::optional<Args> got;
     socket->on("ev", [&](const Args& args) { got = args; });
@@ -578,13 +579,13 @@ void TestSocketIo::fragmentedMessagesAndPingsAreHandled() {
 }
 
 void TestSocketIo::serverClosingTheConnectionIsReconnected() {
-    SocketIoOptions options;
+    net::SocketIoOptions options;
     options.reconnectionDelayMs = 20;
     options.randomizationFactor = 0;
     makeManager(options);
-    SocketIoSocket* kept = join("/rummy");
+    net::SocketIoSocket* kept = join("/rummy");
     QVERIFY(kept);
-    QSignalSpy lost(kept, &SocketIoSocket::disconnected);
+    QSignalSpy lost(kept, &net::SocketIoSocket::disconnected);
     // An Engine.IO close packet, then the websocket close handshake.
     QCOMPARE(m_peer.rawFrame("/rummy", "1"), 1);
     QTRY_COMPARE(lost.size(), 1);
@@ -629,9 +630,9 @@ void TestSocketIo::malformedFramesAreSurvived() {
     QFETCH(QString, frame);
     QFETCH(QByteArray, binary);
     makeManager();
-    SocketIoSocket* socket = join("/table");
+    net::SocketIoSocket* socket = join("/table");
     QVERIFY(socket);
-    QSignalSpy lost(socket, &SocketIoSocket::disconnected);
+    QSignalSpy lost(socket, &net::SocketIoSocket::disconnected);
     std::vector<Args> received;
     socket->on("ev", [&](const Args& args) { received.push_back(args); });
     socket->on("ok", [&](const Args& args) { received.push_back(args); });

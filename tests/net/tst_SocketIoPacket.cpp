@@ -4,13 +4,13 @@
 #include <QtTest>
 
 using Json = nlohmann::ordered_json;
-using Type = SocketIoPacket::Type;
+using Type = net::SocketIoPacket::Type;
 
 // The wire form of Socket.IO packets and the reference client's reconnection delays.
 class TestSocketIoPacket : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void encodes_data() {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("nsp");
@@ -36,10 +36,10 @@ private slots:
         QFETCH(qint64, id);
         QFETCH(QString, data);
         QFETCH(QByteArray, wire);
-        const SocketIoPacket packet{Type(type), nsp, id, Json::parse(data.toStdString())};
+        const net::SocketIoPacket packet{Type(type), nsp, id, Json::parse(data.toStdString())};
         QCOMPARE(packet.encode(), wire);
         if (Type(type) != Type::Disconnect && Type(type) != Type::Connect) {
-            const auto back = SocketIoPacket::decode(wire, nullptr);
+            const auto back = net::SocketIoPacket::decode(wire, nullptr);
             QVERIFY(back.has_value());
             QCOMPARE(back->nsp, nsp);
             QCOMPARE(back->id, id);
@@ -72,7 +72,7 @@ private slots:
         QFETCH(QString, nsp);
         QFETCH(qint64, id);
         QString why;
-        const auto packet = SocketIoPacket::decode(wire, &why);
+        const auto packet = net::SocketIoPacket::decode(wire, &why);
         QVERIFY2(packet.has_value(), qPrintable(why));
         QCOMPARE(int(packet->type), type);
         QCOMPARE(packet->nsp, nsp);
@@ -101,7 +101,7 @@ private slots:
     void refuses() {
         QFETCH(QByteArray, wire);
         QString why;
-        QVERIFY(!SocketIoPacket::decode(wire, &why).has_value());
+        QVERIFY(!net::SocketIoPacket::decode(wire, &why).has_value());
         QVERIFY(!why.isEmpty());
     }
 
@@ -118,7 +118,7 @@ private slots:
     void backoffFollowsTheReferenceFormula() {
         QFETCH(double, draw);
         QFETCH(QList<int>, delays);
-        Backoff backoff(1000, 5000, 0.5, [draw] { return draw; });
+        net::Backoff backoff(1000, 5000, 0.5, [draw] { return draw; });
         for (int expected : delays)
             QCOMPARE(backoff.duration(), expected);
         QCOMPARE(backoff.attempts(), delays.size());
@@ -127,7 +127,7 @@ private slots:
     }
 
     void backoffSurvivesManyAttempts() {
-        Backoff backoff(1000, 5000, 0.5, [] { return 0.5; });
+        net::Backoff backoff(1000, 5000, 0.5, [] { return 0.5; });
         for (int i = 0; i < 2000; ++i)
             QVERIFY(backoff.duration() <= 5000);
     }

@@ -17,21 +17,22 @@
 class TestTls : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void untrustedCertificateIsRefused();
     void trustedCertificateWorks();
     void cleanupTestCase() { QSslConfiguration::setDefaultConfiguration(m_original); }
 
 private:
-    HttpResult post() {
-        HttpClient client;
-        HttpRequest request;
+    net::HttpResult post() {
+        net::HttpClient client;
+        net::HttpRequest request;
         request.url = m_peer.baseUrl() + QStringLiteral("//api/Baccarat/place_bet");
-        std::optional<HttpResult> result;
-        client.postMultipart(request, {{"user_id", "5"}}, [&](const HttpResult& r) { result = r; });
+        std::optional<net::HttpResult> result;
+        client.postMultipart(request, {{"user_id", "5"}}, [&](const net::HttpResult& r) { result = r; });
         if (!QTest::qWaitFor([&] { return result.has_value(); }, 10000))
-            return {{}, HttpError{HttpError::Kind::Transport, 0, {}, QStringLiteral("test timed out")}};
+            return {{},
+                    net::HttpError{net::HttpError::Kind::Transport, 0, {}, QStringLiteral("test timed out")}};
         return *result;
     }
 
@@ -58,15 +59,15 @@ void TestTls::initTestCase() {
 }
 
 void TestTls::untrustedCertificateIsRefused() {
-    const HttpResult result = post();
+    const net::HttpResult result = post();
     QVERIFY(!result.ok());
-    QCOMPARE(result.error->kind, HttpError::Kind::Transport);
+    QCOMPARE(result.error->kind, net::HttpError::Kind::Transport);
 
-    SocketIoOptions options;
+    net::SocketIoOptions options;
     options.reconnection = false;
-    SocketIoManager manager(m_peer.baseUrl(), options);
-    SocketIoSocket* socket = manager.socket("/rummy");
-    QSignalSpy errors(socket, &SocketIoSocket::connectError);
+    net::SocketIoManager manager(m_peer.baseUrl(), options);
+    net::SocketIoSocket* socket = manager.socket("/rummy");
+    QSignalSpy errors(socket, &net::SocketIoSocket::connectError);
     socket->open();
     QTRY_COMPARE(errors.size(), 1);
     QVERIFY(!socket->isConnected());
@@ -79,12 +80,12 @@ void TestTls::trustedCertificateWorks() {
     trusting.addCaCertificates(QSslCertificate::fromPath(m_dir.filePath("cert.pem")));
     QSslConfiguration::setDefaultConfiguration(trusting);
 
-    const HttpResult result = post();
+    const net::HttpResult result = post();
     QVERIFY2(result.ok(), qPrintable(result.error ? result.error->message : QString()));
     QCOMPARE(m_peer.httpRecords().at(0)["path"].get<std::string>(), std::string("//api/Baccarat/place_bet"));
 
-    SocketIoManager manager(m_peer.baseUrl());
-    SocketIoSocket* socket = manager.socket("/rummy");
+    net::SocketIoManager manager(m_peer.baseUrl());
+    net::SocketIoSocket* socket = manager.socket("/rummy");
     socket->open();
     QTRY_VERIFY(socket->isConnected());
 }

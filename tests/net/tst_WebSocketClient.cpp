@@ -54,10 +54,10 @@ int closeCodeSent(const QByteArray& bytes) {
 class TestWebSocketClient : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init() {
         QVERIFY(m_server.listen(QHostAddress::LocalHost));
-        m_client = std::make_unique<WebSocketClient>();
+        m_client = std::make_unique<net::WebSocketClient>();
         m_client->open(QUrl(QStringLiteral("ws://127.0.0.1:%1/socket.io/?EIO=4").arg(m_server.serverPort())));
         QVERIFY(m_server.waitForNewConnection(5000));
         m_peer = m_server.nextPendingConnection();
@@ -99,8 +99,8 @@ private slots:
     void handshakeIsChecked() {
         QFETCH(QByteArray, reply);
         QFETCH(bool, opens);
-        QSignalSpy opened(m_client.get(), &WebSocketClient::opened);
-        QSignalSpy closed(m_client.get(), &WebSocketClient::closed);
+        QSignalSpy opened(m_client.get(), &net::WebSocketClient::opened);
+        QSignalSpy closed(m_client.get(), &net::WebSocketClient::closed);
         m_peer->write(reply.replace("{accept}", m_accept));
         if (opens) {
             QTRY_COMPARE(opened.size(), 1);
@@ -114,7 +114,7 @@ private slots:
 
     void messagesArriveWhole() {
         openConnection();
-        QSignalSpy texts(m_client.get(), &WebSocketClient::textMessage);
+        QSignalSpy texts(m_client.get(), &net::WebSocketClient::textMessage);
         m_peer->write(frame(0x1, "42[\"a\"]") + frame(0x1, "42[", false) + frame(0x0, "\"b\"", false) +
                       frame(0x9, "ping") + frame(0x0, "]") + frame(0x1, QByteArray(300, 'x')));
         QTRY_COMPARE(texts.size(), 3);
@@ -148,8 +148,8 @@ private slots:
         QFETCH(int, closeCode);
         m_client->setMaxMessageSize(1024);
         openConnection();
-        QSignalSpy texts(m_client.get(), &WebSocketClient::textMessage);
-        QSignalSpy closed(m_client.get(), &WebSocketClient::closed);
+        QSignalSpy texts(m_client.get(), &net::WebSocketClient::textMessage);
+        QSignalSpy closed(m_client.get(), &net::WebSocketClient::closed);
         m_peer->write(frames);
         QTRY_COMPARE(closed.size(), 1);
         QVERIFY(closed.at(0).at(1).toBool());
@@ -169,7 +169,7 @@ private slots:
     void orderlyCloseIsNoError() {
         QFETCH(QByteArray, payload);
         openConnection();
-        QSignalSpy closed(m_client.get(), &WebSocketClient::closed);
+        QSignalSpy closed(m_client.get(), &net::WebSocketClient::closed);
         m_peer->write(frame(0x8, payload));
         QTRY_COMPARE(closed.size(), 1);
         QVERIFY(!closed.at(0).at(1).toBool());
@@ -180,7 +180,7 @@ private slots:
         m_client->setMaxWriteQueue(256 * 1024);
         openConnection();
         m_peer->setReadBufferSize(1);
-        QSignalSpy closed(m_client.get(), &WebSocketClient::closed);
+        QSignalSpy closed(m_client.get(), &net::WebSocketClient::closed);
         QByteArray pings;
         for (int i = 0; i < 1000; ++i)
             pings += frame(0x9, QByteArray(125, 'p'));
@@ -195,7 +195,7 @@ private slots:
 
 private:
     void openConnection() {
-        QSignalSpy opened(m_client.get(), &WebSocketClient::opened);
+        QSignalSpy opened(m_client.get(), &net::WebSocketClient::opened);
         m_peer->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
                       "Sec-WebSocket-Accept: " +
                       m_accept + "\r\n\r\n");
@@ -204,7 +204,7 @@ private:
 
     QTcpServer m_server;
     QTcpSocket* m_peer{nullptr};
-    std::unique_ptr<WebSocketClient> m_client;
+    std::unique_ptr<net::WebSocketClient> m_client;
     QByteArray m_accept;
 };
 

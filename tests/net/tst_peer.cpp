@@ -8,7 +8,7 @@
 class TestPeer : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError())); }
     void init() { m_peer.reset(); }
 

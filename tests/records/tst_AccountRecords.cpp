@@ -4,7 +4,7 @@
 
 class AccountRecordsTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void switchedOnNames_data() {
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QStringList>("names");
@@ -24,13 +24,13 @@ private slots:
     void switchedOnNames() {
         QFETCH(QString, reply);
         QFETCH(QStringList, names);
-        auto parsed = records::parse<GameSetting>(reply.toStdString());
+        auto parsed = records::parse<records::GameSetting>(reply.toStdString());
         QVERIFY(parsed);
         QCOMPARE(parsed->switchedOn(), names);
     }
 
     void profileReplyWithEmptyListsIsValid() {
-        auto reply = records::parse<newLogInOutputs>(
+        auto reply = records::parse<records::newLogInOutputs>(
             R"({"message":"ok","user_data":[{"id":"7","token":"t","wallet":"10.5","password":"secret"}],)"
             R"("user_kyc":[],"user_bank_details":[],"avatar":["a.png"],"setting":{"dollar":"83"},"code":200})");
         QVERIFY(reply);
@@ -45,7 +45,7 @@ private slots:
     }
 
     void settingsReplyKeepsOnlyTheUpiAddress() {
-        auto reply = records::parse<UserSettingOutPuts>(
+        auto reply = records::parse<records::UserSettingOutPuts>(
             R"({"code":200,"setting":{"upi_id":"pay@bank","password":"p","razor_secret_key":"k","payumoney_salt":"s"}})");
         QVERIFY(reply);
         QCOMPARE(reply->setting.upi_id, QStringLiteral("pay@bank"));

@@ -39,7 +39,7 @@ template <typename T> T fieldOf(const char* key, const char* value) {
 
 class RecordJsonTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void parsesLeniently_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("code");

@@ -9,7 +9,7 @@
 class HandCheckTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void judgesHands_data();
     void judgesHands();
     void positionsOutsideTheHandReadAsEmpty();
@@ -141,14 +141,14 @@ void HandCheckTest::judgesHands() {
     QFETCH(QString, codes);
 
     const int positions = hand.isEmpty() ? 0 : int(hand.count(QLatin1Char('|'))) + 1;
-    const HandCheck check = HandCheck::CheckAfterEveryMove(groupsFromText(hand), wildRank);
+    const rummy::HandCheck check = rummy::HandCheck::checkAfterEveryMove(groupsFromText(hand), wildRank);
 
     QCOMPARE(labelsOf(check, positions), labels);
     QCOMPARE(check.numberofpuresequence, pure);
     QCOMPARE(check.numberofimpuresequence, impure);
     QCOMPARE(check.numoflist, groups);
     QCOMPARE(check.numofmatch, validGroups);
-    QCOMPARE(check.numofmatchcards, matchedCards);
+    QCOMPARE(check.numOfMatchCards, matchedCards);
     QCOMPARE(check.isValid, isValid);
     QCOMPARE(check.isvaliddeclare(), isValid);
     QCOMPARE(check.isValidDeclaration(), declaration);
@@ -156,7 +156,7 @@ void HandCheckTest::judgesHands() {
 }
 
 void HandCheckTest::positionsOutsideTheHandReadAsEmpty() {
-    const HandCheck check = HandCheck::CheckAfterEveryMove(groupsFromText("rpa rp2 rp3"), 9);
+    const rummy::HandCheck check = rummy::HandCheck::checkAfterEveryMove(groupsFromText("rpa rp2 rp3"), 9);
     QCOMPARE(check.label(-1), QStringLiteral("Invalid (0)"));
     QCOMPARE(check.label(6), QStringLiteral("Invalid (0)"));
     QCOMPARE(check.groupCode(6), QStringLiteral("0"));

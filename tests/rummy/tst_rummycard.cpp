@@ -5,7 +5,7 @@
 class RummyCardTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void readsCodes_data();
     void readsCodes();
     void refusesWhatIsNoCard_data();
@@ -48,7 +48,7 @@ void RummyCardTest::readsCodes() {
     QFETCH(bool, printedJoker);
     QFETCH(QString, serverCode);
 
-    const auto card = RummyCard::parse(code);
+    const auto card = rummy::RummyCard::parse(code);
     QVERIFY(card);
     QCOMPARE(card->name(), name);
     QCOMPARE(card->rank(), rank);
@@ -66,7 +66,7 @@ void RummyCardTest::refusesWhatIsNoCard_data() {
 
 void RummyCardTest::refusesWhatIsNoCard() {
     QFETCH(QString, code);
-    QVERIFY(!RummyCard::parse(code));
+    QVERIFY(!rummy::RummyCard::parse(code));
 }
 
 void RummyCardTest::looksUpTexts_data() {
@@ -118,9 +118,9 @@ void RummyCardTest::looksUpTexts() {
     QFETCH(int, rank);
     QFETCH(int, suitOrder);
 
-    QCOMPARE(RummyCard::SplitString(code), std::make_pair(suitPart, rankPart));
-    QCOMPARE(RummyCard::GetCardRank(code), rank);
-    QCOMPARE(RummyCard::GetSuitOrder(code), suitOrder);
+    QCOMPARE(rummy::RummyCard::splitString(code), std::make_pair(suitPart, rankPart));
+    QCOMPARE(rummy::RummyCard::getCardRank(code), rank);
+    QCOMPARE(rummy::RummyCard::getSuitOrder(code), suitOrder);
 }
 
 void RummyCardTest::countsJokersAndPoints_data() {
@@ -147,7 +147,7 @@ void RummyCardTest::countsJokersAndPoints() {
     QFETCH(bool, joker);
     QFETCH(int, points);
 
-    const auto card = RummyCard::parse(code);
+    const auto card = rummy::RummyCard::parse(code);
     QVERIFY(card);
     QCOMPARE(card->isJoker(wildRank), joker);
     QCOMPARE(card->points(wildRank), points);

@@ -12,7 +12,7 @@ QStringList codes(const char* text) {
     return QString(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-QList<int> idsOf(const RummyHand& hand, const char* text) {
+QList<int> idsOf(const rummy::RummyHand& hand, const char* text) {
     QList<int> ids;
     for (const QString& code : codes(text))
         ids.append(idOf(hand, code));
@@ -20,15 +20,15 @@ QList<int> idsOf(const RummyHand& hand, const char* text) {
 }
 
 // The hand's counters in one line: P, S and T are the pure-sequence, sequence and score ticks.
-QString countersOf(const RummyHand& hand) {
-    const HandCheck& c = hand.check();
+QString countersOf(const rummy::RummyHand& hand) {
+    const rummy::HandCheck& c = hand.check();
     const QString ticks = QString(c.pureSequenceTick() ? "P" : "-") + (c.sequenceTick() ? "S" : "-") +
                           (c.scoreTick() ? "T" : "-");
     return QStringLiteral(
                "list=%1 match=%2 cards=%3 pure=%4 impure=%5 seq=%6 set=%7 valid=%8 ticks=%9 declare=%10")
         .arg(c.numoflist)
         .arg(c.numofmatch)
-        .arg(c.numofmatchcards)
+        .arg(c.numOfMatchCards)
         .arg(c.numberofpuresequence)
         .arg(c.numberofimpuresequence)
         .arg(c.seqcheck)
@@ -41,7 +41,7 @@ QString countersOf(const RummyHand& hand) {
 // One game of moves: each step's change and the hand it leaves. An empty json is not checked.
 struct Step {
     const char* move;
-    std::function<HandChange(RummyHand&)> change;
+    std::function<rummy::HandChange(rummy::RummyHand&)> change;
     const char* groups;
     const char* labels;
     const char* counters;
@@ -52,45 +52,45 @@ struct Step {
 const std::vector<Step>& game() {
     static const std::vector<Step> steps{
         {"deal",
-         [](RummyHand& h) {
-             h.SpawnCards(codes("rs3 rpk rp2 bl7 jkr1 rpa rs4 bl8 bp9 rs5 bl6 rp3 bpk"));
-             return HandChange{};
+         [](rummy::RummyHand& h) {
+             h.spawnCards(codes("rs3 rpk rp2 bl7 jkr1 rpa rs4 bl8 bp9 rs5 bl6 rp3 bpk"));
+             return rummy::HandChange{};
          },
          "rpa rp2 rp3 rpk | bl6 bl7 bl8 | rs3 rs4 rs5 | bp9 bpk | jkr1",
          "Invalid (25) | Pure Sequence | Pure Sequence | Invalid (19) | Invalid (0)",
          "list=5 match=2 cards=6 pure=2 impure=0 seq=2 set=0 valid=1 ticks=P-- declare=0"},
-        {"wild card turns the nines into jokers", [](RummyHand& h) { return h.setWildCard("BP9"); },
+        {"wild card turns the nines into jokers", [](rummy::RummyHand& h) { return h.setWildCard("BP9"); },
          "rpa rp2 rp3 rpk | bl6 bl7 bl8 | rs3 rs4 rs5 | bp9 bpk | jkr1",
          "Invalid (25) | Pure Sequence | Pure Sequence | Invalid (10) | Invalid (0)",
          "list=5 match=2 cards=6 pure=2 impure=0 seq=2 set=0 valid=1 ticks=P-- declare=0"},
         {"king moves onto the other king",
-         [](RummyHand& h) { return h.moveCard(idOf(h, "rpk"), idOf(h, "bpk")); },
+         [](rummy::RummyHand& h) { return h.moveCard(idOf(h, "rpk"), idOf(h, "bpk")); },
          "rpa rp2 rp3 | bl6 bl7 bl8 | rs3 rs4 rs5 | bp9 rpk bpk | jkr1",
          "Pure Sequence | Pure Sequence | Pure Sequence | Set | Invalid (0)",
          "list=5 match=4 cards=12 pure=3 impure=0 seq=3 set=1 valid=1 ticks=P-- declare=0"},
-        {"drawn card joins the fifth group", [](RummyHand& h) { return h.addDrawnCard("RP4"); },
+        {"drawn card joins the fifth group", [](rummy::RummyHand& h) { return h.addDrawnCard("RP4"); },
          "rpa rp2 rp3 | bl6 bl7 bl8 | rs3 rs4 rs5 | bp9 rpk bpk | jkr1 rp4",
          "Pure Sequence | Pure Sequence | Pure Sequence | Set | Invalid (4)",
          "list=5 match=4 cards=12 pure=3 impure=0 seq=3 set=1 valid=1 ticks=P-- declare=0"},
-        {"joker joins a run", [](RummyHand& h) { return h.moveCard(idOf(h, "jkr1"), idOf(h, "rs5")); },
+        {"joker joins a run", [](rummy::RummyHand& h) { return h.moveCard(idOf(h, "jkr1"), idOf(h, "rs5")); },
          "rpa rp2 rp3 | bl6 bl7 bl8 | rs3 rs4 jkr1 rs5 | bp9 rpk bpk | rp4",
          "Pure Sequence | Pure Sequence | Impure Sequence | Set | Invalid (4)",
          "list=5 match=4 cards=13 pure=2 impure=1 seq=3 set=1 valid=1 ticks=PS- declare=1"},
-        {"a two forms a sixth group", [](RummyHand& h) { return h.groupCards(idsOf(h, "rp2")); },
+        {"a two forms a sixth group", [](rummy::RummyHand& h) { return h.groupCards(idsOf(h, "rp2")); },
          "rpa rp3 | bl6 bl7 bl8 | rs3 rs4 jkr1 rs5 | bp9 rpk bpk | rp4 | rp2",
          "Invalid (13) | Pure Sequence | Impure Sequence | Set | Invalid (4) | Invalid (2)",
          "list=6 match=3 cards=10 pure=1 impure=1 seq=2 set=1 valid=1 ticks=PS- declare=0"},
-        {"a seventh group is refused", [](RummyHand& h) { return h.groupCards(idsOf(h, "rpa")); },
+        {"a seventh group is refused", [](rummy::RummyHand& h) { return h.groupCards(idsOf(h, "rpa")); },
          "rpa rp3 | bl6 bl7 bl8 | rs3 rs4 jkr1 rs5 | bp9 rpk bpk | rp4 | rp2",
          "Invalid (13) | Pure Sequence | Impure Sequence | Set | Invalid (4) | Invalid (2)",
          "list=6 match=3 cards=10 pure=1 impure=1 seq=2 set=1 valid=1 ticks=PS- declare=0",
          "You already have 6 groups"},
-        {"discard closes up the groups", [](RummyHand& h) { return h.removeCard(idOf(h, "rp4")); },
+        {"discard closes up the groups", [](rummy::RummyHand& h) { return h.removeCard(idOf(h, "rp4")); },
          "rpa rp3 | bl6 bl7 bl8 | rs3 rs4 jkr1 rs5 | bp9 rpk bpk | rp2",
          "Invalid (13) | Pure Sequence | Impure Sequence | Set | Invalid (2)",
          "list=5 match=3 cards=10 pure=1 impure=1 seq=2 set=1 valid=1 ticks=PS- declare=0"},
         {"breaking the last pure sequence brings the points back",
-         [](RummyHand& h) { return h.groupCards(idsOf(h, "bl7")); },
+         [](rummy::RummyHand& h) { return h.groupCards(idsOf(h, "bl7")); },
          "rpa rp3 | bl6 bl8 | rs3 rs4 jkr1 rs5 | bp9 rpk bpk | rp2 | bl7",
          "Invalid (13) | Invalid (14) | Impure Sequence(12) | Set(20) | Invalid (2) | Invalid (7)",
          "list=6 match=2 cards=7 pure=0 impure=1 seq=1 set=1 valid=0 ticks=-S- declare=0", "",
@@ -98,20 +98,20 @@ const std::vector<Step>& game() {
          R"({"card_group":"0","cards":["RS3","RS4","JKR1","RS5"]},{"card_group":"0","cards":["BP9","RPK","BPK"]},)"
          R"({"card_group":"0","cards":["RP2"]},{"card_group":"0","cards":["BL7"]}])"},
         {"the two goes back between ace and three",
-         [](RummyHand& h) { return h.moveCard(idOf(h, "rp2"), idOf(h, "rp3")); },
+         [](rummy::RummyHand& h) { return h.moveCard(idOf(h, "rp2"), idOf(h, "rp3")); },
          "rpa rp2 rp3 | bl6 bl8 | rs3 rs4 jkr1 rs5 | bp9 rpk bpk | bl7",
          "Pure Sequence | Invalid (14) | Impure Sequence | Set | Invalid (7)",
          "list=5 match=3 cards=10 pure=1 impure=1 seq=2 set=1 valid=1 ticks=PS- declare=0", "",
          R"([{"card_group":"5","cards":["RPA","RP2","RP3"]},{"card_group":"0","cards":["BL6","BL8"]},)"
          R"({"card_group":"5","cards":["RS3","RS4","JKR1","RS5"]},{"card_group":"6","cards":["BP9","RPK","BPK"]},)"
          R"({"card_group":"0","cards":["BL7"]}])"},
-        {"every card grouped", [](RummyHand& h) { return h.moveCard(idOf(h, "bl7"), idOf(h, "bl8")); },
+        {"every card grouped", [](rummy::RummyHand& h) { return h.moveCard(idOf(h, "bl7"), idOf(h, "bl8")); },
          "rpa rp2 rp3 | bl6 bl7 bl8 | rs3 rs4 jkr1 rs5 | bp9 rpk bpk",
          "Pure Sequence | Pure Sequence | Impure Sequence | Set",
          "list=4 match=4 cards=13 pure=2 impure=1 seq=3 set=1 valid=1 ticks=PST declare=1", "",
          R"([{"card_group":"5","cards":["RPA","RP2","RP3"]},{"card_group":"5","cards":["BL6","BL7","BL8"]},)"
          R"({"card_group":"5","cards":["RS3","RS4","JKR1","RS5"]},{"card_group":"6","cards":["BP9","RPK","BPK"]}])"},
-        {"another wild card judges the hand again", [](RummyHand& h) { return h.setWildCard("rs2"); },
+        {"another wild card judges the hand again", [](rummy::RummyHand& h) { return h.setWildCard("rs2"); },
          "rpa rp2 rp3 | bl6 bl7 bl8 | rs3 rs4 jkr1 rs5 | bp9 rpk bpk",
          "Pure Sequence | Pure Sequence | Impure Sequence | Invalid (29)",
          "list=4 match=3 cards=10 pure=2 impure=1 seq=3 set=0 valid=1 ticks=PS- declare=0"},
@@ -123,7 +123,7 @@ const std::vector<Step>& game() {
 class RummyHandTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void showsLabelsAndCountersAfterEveryMove_data();
     void showsLabelsAndCountersAfterEveryMove();
     void sortsAndGroupsTheDeal_data();
@@ -149,8 +149,8 @@ void RummyHandTest::showsLabelsAndCountersAfterEveryMove_data() {
 
 void RummyHandTest::showsLabelsAndCountersAfterEveryMove() {
     QFETCH(int, step);
-    RummyHand hand;
-    HandChange change;
+    rummy::RummyHand hand;
+    rummy::HandChange change;
     for (int i = 0; i <= step; ++i)
         change = game()[i].change(hand);
 
@@ -160,7 +160,7 @@ void RummyHandTest::showsLabelsAndCountersAfterEveryMove() {
     QCOMPARE(labelsOf(hand), QString(expected.labels));
     QCOMPARE(countersOf(hand), QString(expected.counters));
     if (*expected.json)
-        QCOMPARE(hand.cardswithme(), QString(expected.json));
+        QCOMPARE(hand.cardsWithMe(), QString(expected.json));
 }
 
 void RummyHandTest::sortsAndGroupsTheDeal_data() {
@@ -194,10 +194,10 @@ void RummyHandTest::sortsAndGroupsTheDeal() {
     QFETCH(QString, dealt);
     QFETCH(QString, groups);
 
-    RummyHand hand;
-    hand.SpawnCards(codes("rp7 bl7 rs7"));
+    rummy::RummyHand hand;
+    hand.spawnCards(codes("rp7 bl7 rs7"));
     QVERIFY(hand.setWildCard(wildCard).ok());
-    QCOMPARE(hand.SpawnCards(dealt.split(QLatin1Char(' '), Qt::SkipEmptyParts)), QStringList());
+    QCOMPARE(hand.spawnCards(dealt.split(QLatin1Char(' '), Qt::SkipEmptyParts)), QStringList());
     QCOMPARE(textOf(hand.groups()), groups);
     QVERIFY(hand.groups()[5].empty());
 }
@@ -226,11 +226,11 @@ void RummyHandTest::placesTheDrawnCard() {
     QFETCH(QString, grouped);
     QFETCH(QString, groups);
 
-    RummyHand hand;
-    hand.SpawnCards(dealt.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    rummy::RummyHand hand;
+    hand.spawnCards(dealt.split(QLatin1Char(' '), Qt::SkipEmptyParts));
     if (!grouped.isEmpty())
         QVERIFY(hand.groupCards(idsOf(hand, qPrintable(grouped))).ok());
-    const HandChange drawn = hand.addDrawnCard("rpk");
+    const rummy::HandChange drawn = hand.addDrawnCard("rpk");
     QVERIFY(drawn.ok());
     QCOMPARE(textOf(hand.groups()), groups);
     QVERIFY(hand.card(drawn.cardId));
@@ -264,8 +264,8 @@ void RummyHandTest::movesACardOntoAnother() {
     QFETCH(QString, target);
     QFETCH(QString, groups);
 
-    RummyHand hand;
-    hand.SpawnCards(codes("rp2 rp3 rp4 rp5 bl7"));
+    rummy::RummyHand hand;
+    hand.spawnCards(codes("rp2 rp3 rp4 rp5 bl7"));
     QVERIFY(hand.moveCard(idOf(hand, card), idOf(hand, target)).ok());
     QCOMPARE(textOf(hand.groups()), groups);
     QCOMPARE(hand.cardCount(), 5);
@@ -289,19 +289,19 @@ void RummyHandTest::formsNewGroups() {
     QFETCH(QString, selected);
     QFETCH(QString, groups);
 
-    RummyHand hand;
-    hand.SpawnCards(codes("rp2 rp3 rp4 bl7 bl8"));
+    rummy::RummyHand hand;
+    hand.spawnCards(codes("rp2 rp3 rp4 bl7 bl8"));
     QVERIFY(hand.groupCards(idsOf(hand, qPrintable(selected))).ok());
     QCOMPARE(textOf(hand.groups()), groups);
     QCOMPARE(hand.cardCount(), 5);
 }
 
 void RummyHandTest::namesJokers() {
-    RummyHand hand;
-    hand.SpawnCards(codes("rp5 bl5 jkr2 rp7 bp3"));
+    rummy::RummyHand hand;
+    hand.spawnCards(codes("rp5 bl5 jkr2 rp7 bp3"));
     QVERIFY(hand.setWildCard("RS5").ok());
-    QCOMPARE(hand.wildcardname(), QStringLiteral("rs5"));
-    QCOMPARE(hand.wildcardrank(), 5);
+    QCOMPARE(hand.wildcardName(), QStringLiteral("rs5"));
+    QCOMPARE(hand.wildcardRank(), 5);
     for (const char* joker : {"rp5", "bl5", "jkr2"})
         QVERIFY2(hand.isJoker(idOf(hand, joker)), joker);
     for (const char* natural : {"rp7", "bp3"})
@@ -309,27 +309,27 @@ void RummyHandTest::namesJokers() {
 
     // A printed joker as the cut card leaves only printed jokers as jokers.
     QVERIFY(hand.setWildCard("jkr1").ok());
-    QCOMPARE(hand.wildcardrank(), 0);
+    QCOMPARE(hand.wildcardRank(), 0);
     QVERIFY(!hand.isJoker(idOf(hand, "rp5")));
     QVERIFY(hand.isJoker(idOf(hand, "jkr2")));
 }
 
 void RummyHandTest::sendsAnEmptyHandAsAnEmptyArray() {
-    RummyHand hand;
-    QCOMPARE(hand.cardswithme(), QStringLiteral("[]"));
+    rummy::RummyHand hand;
+    QCOMPARE(hand.cardsWithMe(), QStringLiteral("[]"));
 }
 
 void RummyHandTest::leavesUnknownCodesOutOfTheDeal() {
-    RummyHand hand;
-    const QStringList refused = hand.SpawnCards({"rp5", "xx9", "rp14", "jkr3", "", "RP 5", "bl7"});
+    rummy::RummyHand hand;
+    const QStringList refused = hand.spawnCards({"rp5", "xx9", "rp14", "jkr3", "", "RP 5", "bl7"});
     QCOMPARE(refused, QStringList({"xx9", "rp14", "jkr3", "", "RP 5"}));
     QCOMPARE(textOf(hand.groups()), QStringLiteral("rp5 | bl7"));
     QCOMPARE(hand.check().numoflist, 2);
 }
 
 void RummyHandTest::refusesBadChanges() {
-    RummyHand hand;
-    hand.SpawnCards(codes("rp5 rp6 rp7 bl9"));
+    rummy::RummyHand hand;
+    hand.spawnCards(codes("rp5 rp6 rp7 bl9"));
     QVERIFY(hand.setWildCard("bp9").ok());
     const QString before = textOf(hand.groups());
     const QString labelsBefore = labelsOf(hand);
@@ -345,25 +345,25 @@ void RummyHandTest::refusesBadChanges() {
     QVERIFY(!hand.isJoker(missing));
     QCOMPARE(textOf(hand.groups()), before);
     QCOMPARE(labelsOf(hand), labelsBefore);
-    QCOMPARE(hand.wildcardrank(), 9);
+    QCOMPARE(hand.wildcardRank(), 9);
 
     // A cut card that is no card leaves the table without a wild card.
     QCOMPARE(hand.setWildCard("rp0").error, QStringLiteral("Unknown card code: \"rp0\""));
-    QCOMPARE(hand.wildcardname(), QString());
-    QCOMPARE(hand.wildcardrank(), 0);
+    QCOMPARE(hand.wildcardName(), QString());
+    QCOMPARE(hand.wildcardRank(), 0);
     QCOMPARE(labelsOf(hand), QStringLiteral("Pure Sequence(18) | Invalid (9)"));
 }
 
 void RummyHandTest::clearsForTheNextGame() {
-    RummyHand hand;
-    hand.SpawnCards(codes("rp5 rp6 rp7 bl9"));
+    rummy::RummyHand hand;
+    hand.spawnCards(codes("rp5 rp6 rp7 bl9"));
     QVERIFY(hand.setWildCard("bp9").ok());
     hand.clear();
     QCOMPARE(hand.cardCount(), 0);
-    QCOMPARE(hand.wildcardname(), QString());
-    QCOMPARE(hand.wildcardrank(), 0);
+    QCOMPARE(hand.wildcardName(), QString());
+    QCOMPARE(hand.wildcardRank(), 0);
     QCOMPARE(hand.check().numoflist, 0);
-    QCOMPARE(hand.cardswithme(), QStringLiteral("[]"));
+    QCOMPARE(hand.cardsWithMe(), QStringLiteral("[]"));
 }
 
 QTEST_APPLESS_MAIN(RummyHandTest)

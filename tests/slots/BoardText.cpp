@@ -1,8 +1,8 @@
 #include "BoardText.h"
 
-SlotBoard boardFromText(const QStringList& rows, const SymbolValues& values) {
+slots::SlotBoard boardFromText(const QStringList& rows, const slots::SymbolValues& values) {
     const int columns = static_cast<int>(rows.value(0).split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
-    SlotBoard board(static_cast<int>(rows.size()), columns, values.placeHolder);
+    slots::SlotBoard board(static_cast<int>(rows.size()), columns, values.placeHolder);
     for (int row = 0; row < rows.size(); ++row) {
         const QStringList cells = rows[row].split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (int column = 0; column < columns; ++column) {
@@ -18,7 +18,7 @@ SlotBoard boardFromText(const QStringList& rows, const SymbolValues& values) {
     return board;
 }
 
-QString boardToText(const SlotBoard& board, const SymbolValues& values) {
+QString boardToText(const slots::SlotBoard& board, const slots::SymbolValues& values) {
     QStringList rows;
     for (int row = 0; row < board.rows(); ++row) {
         QStringList cells;

@@ -8,5 +8,5 @@
 
 // Boards written as text for tests, one string per row: a number is a normal symbol, "W" the wild, "S"
 // the scatter and "_" an empty cell.
-SlotBoard boardFromText(const QStringList& rows, const SymbolValues& values);
-QString boardToText(const SlotBoard& board, const SymbolValues& values);
+slots::SlotBoard boardFromText(const QStringList& rows, const slots::SymbolValues& values);
+QString boardToText(const slots::SlotBoard& board, const slots::SymbolValues& values);

@@ -1,7 +1,7 @@
-#include "engine/Cloneable.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/RandomSource.h"
+#include "engine/platform/RandomSource.h"
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "slots/BoardSearchRoutine.h"
 #include "slots/InstantSlotPayTable.h"
 #include "slots/SlotBoardSearch.h"
@@ -13,31 +13,31 @@
 namespace {
 
 // The spin's owner: a search of its own and a routine that composes on game time.
-class Spinner : public Cloneable<Spinner> {
+class Spinner : public engine::Cloneable<Spinner> {
 public:
     explicit Spinner(std::uint32_t seed)
-        : layout(SlotLayoutTable::builtIn().layout(BoardLayout::Layout3x5)), random(seed),
-          search(layout, calculation, InstantSlotPayTable::builtIn().symbolCount, cache, random) {
-        calculation.symbols = InstantSlotPayTable::builtIn().symbols;
-        calculation.maxLines = InstantSlotPayTable::builtIn().maxLines;
+        : layout(slots::SlotLayoutTable::builtIn().layout(slots::BoardLayout::Layout3x5)), random(seed),
+          search(layout, calculation, slots::InstantSlotPayTable::builtIn().symbolCount, cache, random) {
+        calculation.symbols = slots::InstantSlotPayTable::builtIn().symbols;
+        calculation.maxLines = slots::InstantSlotPayTable::builtIn().maxLines;
     }
     Spinner(const Spinner& other) : Spinner(0) { (void)other; }
 
-    Routine spin(BoardRequest request) {
-        co_await composeBoardOnGameTime(search, request);
-        doneOnFrame = Time::frameCount();
+    engine::Routine spin(slots::BoardRequest request) {
+        co_await slots::composeBoardOnGameTime(search, request);
+        doneOnFrame = engine::Time::frameCount();
     }
 
-    const SlotLayout& layout;
-    SlotCombinationCalculation calculation;
-    RtpBoardCache cache;
-    SeededRandom random;
-    SlotBoardSearch search;
+    const slots::SlotLayout& layout;
+    slots::SlotCombinationCalculation calculation;
+    slots::RtpBoardCache cache;
+    engine::SeededRandom random;
+    slots::SlotBoardSearch search;
     long long doneOnFrame = -1;
 };
 
-BoardRequest request(float target) {
-    BoardRequest r;
+slots::BoardRequest request(float target) {
+    slots::BoardRequest r;
     r.currentBetPerLine = 1;
     r.moneyToGiveRound = target;
     r.rtp = target / 9;
@@ -48,12 +48,12 @@ BoardRequest request(float target) {
 
 class BoardSearchRoutineTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void spreadsAttemptsOverFrames() {
-        Engine engine;
-        auto* spinner = GameObject::create("Spin")->addComponent<Spinner>(5);
+        engine::Engine engine;
+        auto* spinner = engine::GameObject::create("Spin")->addComponent<Spinner>(5);
         // No board pays this much: every attempt runs, twenty a frame.
-        const long long startFrame = Time::frameCount();
+        const long long startFrame = engine::Time::frameCount();
         spinner->startRoutine(spinner->spin(request(1e6f)));
         GameTime::stepFrames(1, 1.0f / 60);
         QCOMPARE(spinner->doneOnFrame, -1);
@@ -63,21 +63,22 @@ private slots:
         const int attempts = spinner->search.outcome().attempts;
         QVERIFY(attempts >= 3000);
         QCOMPARE(spinner->doneOnFrame - startFrame,
-                 (attempts + SlotBoardSearch::attemptsPerFrame - 1) / SlotBoardSearch::attemptsPerFrame);
+                 (attempts + slots::SlotBoardSearch::attemptsPerFrame - 1) /
+                     slots::SlotBoardSearch::attemptsPerFrame);
 
         // The same seed at once gives the same board.
         Spinner atOnce(5);
-        const BoardOutcome& direct = atOnce.search.run(request(1e6f));
+        const slots::BoardOutcome& direct = atOnce.search.run(request(1e6f));
         QCOMPARE(direct.board, spinner->search.outcome().board);
         QCOMPARE(direct.attempts, attempts);
     }
 
     void zeroTargetFinishesWithoutWaiting() {
-        Engine engine;
-        auto* spinner = GameObject::create("Spin")->addComponent<Spinner>(1);
+        engine::Engine engine;
+        auto* spinner = engine::GameObject::create("Spin")->addComponent<Spinner>(1);
         spinner->startRoutine(spinner->spin(request(0)));
-        QCOMPARE(spinner->doneOnFrame, Time::frameCount());
-        QCOMPARE(spinner->search.outcome().FinalPayout, 0.0f);
+        QCOMPARE(spinner->doneOnFrame, engine::Time::frameCount());
+        QCOMPARE(spinner->search.outcome().finalPayout, 0.0f);
     }
 };
 

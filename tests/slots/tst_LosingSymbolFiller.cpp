@@ -1,6 +1,6 @@
 #include "BoardText.h"
 
-#include "engine/RandomSource.h"
+#include "engine/platform/RandomSource.h"
 #include "slots/LosingSymbolFiller.h"
 #include "slots/PayLineEvaluator.h"
 #include "slots/Shuffle.h"
@@ -11,7 +11,7 @@
 class tst_LosingSymbolFiller : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void keepsThePlainFillUnlessItCompletesARun_data();
     void keepsThePlainFillUnlessItCompletesARun();
     void failsWhenEveryChoiceCompletesARun();
@@ -19,20 +19,21 @@ private slots:
 };
 
 namespace {
-const SymbolValues values(8);
-const std::vector<SlotCombinationCalculation::Symbol> table = {{0, 3, 5}, {1, 3, 5}, {2, 3, 5}, {3, 3, 5}};
+const slots::SymbolValues values(8);
+const std::vector<slots::SlotCombinationCalculation::Symbol> table = {
+    {0, 3, 5}, {1, 3, 5}, {2, 3, 5}, {3, 3, 5}};
 
-std::vector<int> winningRuns(const PayLineEvaluator& evaluator, const SlotBoard& board) {
-    std::vector<int> runs(evaluator.layout().LinesCount(), 0);
-    const WinningLines wins = evaluator.CheckWinningLines(board);
+std::vector<int> winningRuns(const slots::PayLineEvaluator& evaluator, const slots::SlotBoard& board) {
+    std::vector<int> runs(evaluator.layout().linesCount(), 0);
+    const slots::WinningLines wins = evaluator.checkWinningLines(board);
     for (std::size_t i = 0; i < wins.fillLinesIndex.size(); ++i)
         runs[wins.fillLinesIndex[i]] = wins.lineSize[i];
     return runs;
 }
 
 // The fill without any check: the list in turn, whatever runs appear; returns the filled cells.
-std::vector<std::pair<int, int>> plainFill(SlotBoard& board, const std::vector<int>& losing,
-                                           RandomSource& random) {
+std::vector<std::pair<int, int>> plainFill(slots::SlotBoard& board, const std::vector<int>& losing,
+                                           engine::RandomSource& random) {
     std::vector<std::pair<int, int>> filled;
     int index = 0;
     for (int row = 0; row < board.rows(); ++row) {
@@ -49,40 +50,40 @@ std::vector<std::pair<int, int>> plainFill(SlotBoard& board, const std::vector<i
 }
 
 // Then the scatters on the first shuffled cells.
-void plainScatters(SlotBoard& board, std::vector<std::pair<int, int>> filled, int scatters,
-                   RandomSource& random) {
+void plainScatters(slots::SlotBoard& board, std::vector<std::pair<int, int>> filled, int scatters,
+                   engine::RandomSource& random) {
     if (scatters == 0)
         return;
-    shuffle(filled, random);
+    slots::shuffle(filled, random);
     for (int i = 0; i < scatters && i < static_cast<int>(filled.size()); ++i)
         board.set(filled[i].first, filled[i].second, values.scatterSymbol);
 }
 } // namespace
 
 void tst_LosingSymbolFiller::keepsThePlainFillUnlessItCompletesARun_data() {
-    QTest::addColumn<BoardLayout>("layout");
+    QTest::addColumn<slots::BoardLayout>("layout");
     QTest::addColumn<int>("scatters");
 
-    QTest::newRow("3x5") << BoardLayout::Layout3x5 << 0;
-    QTest::newRow("3x5 with scatters") << BoardLayout::Layout3x5 << 4;
-    QTest::newRow("5x5") << BoardLayout::Layout5x5 << 0;
-    QTest::newRow("5x5 with scatters") << BoardLayout::Layout5x5 << 3;
+    QTest::newRow("3x5") << slots::BoardLayout::Layout3x5 << 0;
+    QTest::newRow("3x5 with scatters") << slots::BoardLayout::Layout3x5 << 4;
+    QTest::newRow("5x5") << slots::BoardLayout::Layout5x5 << 0;
+    QTest::newRow("5x5 with scatters") << slots::BoardLayout::Layout5x5 << 3;
 }
 
 void tst_LosingSymbolFiller::keepsThePlainFillUnlessItCompletesARun() {
-    QFETCH(BoardLayout, layout);
+    QFETCH(slots::BoardLayout, layout);
     QFETCH(int, scatters);
-    const SlotLayout& shape = SlotLayoutTable::builtIn().layout(layout);
-    const PayLineEvaluator evaluator(shape, table, values, 1);
+    const slots::SlotLayout& shape = slots::SlotLayoutTable::builtIn().layout(layout);
+    const slots::PayLineEvaluator evaluator(shape, table, values, 1);
     int mended = 0;
     int refused = 0;
 
     for (std::uint32_t seed = 1; seed <= 2000; ++seed) {
         // A part-planned board: symbols 0 and 1 and wilds on some cells, the rest empty.
-        SeededRandom draw(seed);
-        SlotBoard board(shape.row, shape.coloumn, values.placeHolder);
+        engine::SeededRandom draw(seed);
+        slots::SlotBoard board(shape.row, shape.column, values.placeHolder);
         for (int row = 0; row < shape.row; ++row) {
-            for (int column = 0; column < shape.coloumn; ++column) {
+            for (int column = 0; column < shape.column; ++column) {
                 const int kind = draw.range(0, 8);
                 if (kind < 2)
                     board.set(row, column, kind);
@@ -94,19 +95,20 @@ void tst_LosingSymbolFiller::keepsThePlainFillUnlessItCompletesARun() {
         std::vector<int> losing = {2, 3, 4};
         losing.resize(draw.range(1, 4));
 
-        SlotBoard plain = board;
-        SeededRandom plainRandom(seed);
+        slots::SlotBoard plain = board;
+        engine::SeededRandom plainRandom(seed);
         const auto plainCells = plainFill(plain, losing, plainRandom);
         const bool plainFillSound = winningRuns(evaluator, plain) == runs;
         plainScatters(plain, plainCells, scatters, plainRandom);
-        SlotBoard filled = board;
-        SeededRandom fillRandom(seed);
-        const auto shown = LosingSymbolFiller::fill(filled, evaluator, losing, runs, scatters, fillRandom);
+        slots::SlotBoard filled = board;
+        engine::SeededRandom fillRandom(seed);
+        const auto shown =
+            slots::LosingSymbolFiller::fill(filled, evaluator, losing, runs, scatters, fillRandom);
         const bool done = shown.has_value();
 
         int emptyCells = 0;
         for (int row = 0; row < shape.row; ++row) {
-            for (int column = 0; column < shape.coloumn; ++column)
+            for (int column = 0; column < shape.column; ++column)
                 emptyCells += board.at(row, column) == values.placeHolder;
         }
         if (plainFillSound && winningRuns(evaluator, plain) == runs) {
@@ -122,7 +124,7 @@ void tst_LosingSymbolFiller::keepsThePlainFillUnlessItCompletesARun() {
         QCOMPARE(winningRuns(evaluator, filled), runs);
         int shownScatters = 0;
         for (int row = 0; row < shape.row; ++row) {
-            for (int column = 0; column < shape.coloumn; ++column) {
+            for (int column = 0; column < shape.column; ++column) {
                 const int before = board.at(row, column);
                 const int after = filled.at(row, column);
                 if (before != values.placeHolder) {
@@ -142,33 +144,35 @@ void tst_LosingSymbolFiller::keepsThePlainFillUnlessItCompletesARun() {
 }
 
 void tst_LosingSymbolFiller::failsWhenEveryChoiceCompletesARun() {
-    const SlotLayout& shape = SlotLayoutTable::builtIn().layout(BoardLayout::Layout3x5);
-    const PayLineEvaluator evaluator(shape, table, values, 1);
-    SeededRandom random(1);
+    const slots::SlotLayout& shape = slots::SlotLayoutTable::builtIn().layout(slots::BoardLayout::Layout3x5);
+    const slots::PayLineEvaluator evaluator(shape, table, values, 1);
+    engine::SeededRandom random(1);
 
     // One symbol to fill with: the top row becomes a run whatever is done.
-    SlotBoard empty(shape.row, shape.coloumn, values.placeHolder);
-    QVERIFY(
-        !LosingSymbolFiller::fill(empty, evaluator, {2}, std::vector<int>(shape.LinesCount(), 0), 0, random));
+    slots::SlotBoard empty(shape.row, shape.column, values.placeHolder);
+    QVERIFY(!slots::LosingSymbolFiller::fill(empty, evaluator, {2}, std::vector<int>(shape.linesCount(), 0),
+                                             0, random));
 }
 
 void tst_LosingSymbolFiller::scattersWhereTheyCompleteNoRun() {
-    const SlotLayout& shape = SlotLayoutTable::builtIn().layout(BoardLayout::Layout3x5);
-    const PayLineEvaluator evaluator(shape, table, values, 1);
-    SeededRandom random(1);
+    const slots::SlotLayout& shape = slots::SlotLayoutTable::builtIn().layout(slots::BoardLayout::Layout3x5);
+    const slots::PayLineEvaluator evaluator(shape, table, values, 1);
+    engine::SeededRandom random(1);
 
     // One empty cell carries one of three scatters.
-    SlotBoard full = boardFromText({"0 1 0 1 _", "1 0 1 0 1", "0 1 0 1 0"}, values);
-    QCOMPARE(LosingSymbolFiller::fill(full, evaluator, {2, 3}, winningRuns(evaluator, full), 3, random),
-             std::optional<int>(1));
+    slots::SlotBoard full = boardFromText({"0 1 0 1 _", "1 0 1 0 1", "0 1 0 1 0"}, values);
+    QCOMPARE(
+        slots::LosingSymbolFiller::fill(full, evaluator, {2, 3}, winningRuns(evaluator, full), 3, random),
+        std::optional<int>(1));
     QCOMPARE(full.at(0, 4), values.scatterSymbol);
 
     // Three scatters across the start of the top line would be a run of them: one goes elsewhere.
     for (std::uint32_t seed = 1; seed <= 50; ++seed) {
-        SeededRandom draw(seed);
-        SlotBoard board = boardFromText({"_ _ _ 1 0", "1 0 1 _ 1", "0 1 0 1 0"}, values);
-        QCOMPARE(LosingSymbolFiller::fill(board, evaluator, {2, 3}, winningRuns(evaluator, board), 3, draw),
-                 std::optional<int>(3));
+        engine::SeededRandom draw(seed);
+        slots::SlotBoard board = boardFromText({"_ _ _ 1 0", "1 0 1 _ 1", "0 1 0 1 0"}, values);
+        QCOMPARE(
+            slots::LosingSymbolFiller::fill(board, evaluator, {2, 3}, winningRuns(evaluator, board), 3, draw),
+            std::optional<int>(3));
         QCOMPARE(board.at(1, 3), values.scatterSymbol);
         QCOMPARE((board.at(0, 0) == values.scatterSymbol) + (board.at(0, 1) == values.scatterSymbol) +
                      (board.at(0, 2) == values.scatterSymbol),

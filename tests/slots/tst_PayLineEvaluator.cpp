@@ -5,12 +5,12 @@
 
 #include <QtTest>
 
-using Symbol = SlotCombinationCalculation::Symbol;
+using Symbol = slots::SlotCombinationCalculation::Symbol;
 
 class tst_PayLineEvaluator : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void fixedBoards_data();
     void fixedBoards();
 };
@@ -19,7 +19,7 @@ namespace {
 // Symbol 2 has two rows for a run of 3: the later one counts. Symbol 1 has no row for a run of 5.
 const std::vector<Symbol> table = {{0, 3, 5}, {0, 4, 10}, {0, 5, 20}, {1, 3, 2},
                                    {1, 4, 4}, {2, 3, 4},  {2, 3, 6}};
-const SymbolValues values(10);
+const slots::SymbolValues values(10);
 // Rows 1 and 2 of most boards: no line starts a run on them.
 const QString quietRow1 = QStringLiteral("7 8 9 5 6");
 const QString quietRow2 = QStringLiteral("9 7 8 4 3");
@@ -77,9 +77,9 @@ void tst_PayLineEvaluator::fixedBoards_data() {
 void tst_PayLineEvaluator::fixedBoards() {
     QFETCH(QStringList, rows);
     QFETCH(float, betPerLine);
-    const SlotLayout& layout = SlotLayoutTable::builtIn().layout(BoardLayout::Layout3x5);
-    const PayLineEvaluator evaluator(layout, table, values, betPerLine);
-    const WinningLines wins = evaluator.CheckWinningLines(boardFromText(rows, values));
+    const slots::SlotLayout& layout = slots::SlotLayoutTable::builtIn().layout(slots::BoardLayout::Layout3x5);
+    const slots::PayLineEvaluator evaluator(layout, table, values, betPerLine);
+    const slots::WinningLines wins = evaluator.checkWinningLines(boardFromText(rows, values));
     QTEST(wins.total, "total");
     QTEST(wins.fillLinesIndex, "lines");
     QTEST(wins.lineSize, "sizes");

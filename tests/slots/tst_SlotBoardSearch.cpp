@@ -1,6 +1,6 @@
 #include "BoardText.h"
 
-#include "engine/RandomSource.h"
+#include "engine/platform/RandomSource.h"
 #include "slots/InstantSlotPayTable.h"
 #include "slots/SlotBoardSearch.h"
 #include "slots/SlotLayoutTable.h"
@@ -9,13 +9,13 @@
 
 #include <cmath>
 
-using Source = BoardOutcome::Source;
-using Symbol = SlotCombinationCalculation::Symbol;
+using Source = slots::BoardOutcome::Source;
+using Symbol = slots::SlotCombinationCalculation::Symbol;
 
 class tst_SlotBoardSearch : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void composedBoardsPayWhatTheyReport_data();
     void composedBoardsPayWhatTheyReport();
     void triggeringSpinShowsScatters_data();
@@ -42,18 +42,18 @@ const QString notFoundText =
 
 // One scene's search: layout, symbol table, cache and a seeded source.
 struct Scene {
-    Scene(BoardLayout kind, const InstantSlotPayTable& table, std::uint32_t seed)
-        : layout(SlotLayoutTable::builtIn().layout(kind)), values(table.symbolCount), random(seed),
+    Scene(slots::BoardLayout kind, const slots::InstantSlotPayTable& table, std::uint32_t seed)
+        : layout(slots::SlotLayoutTable::builtIn().layout(kind)), values(table.symbolCount), random(seed),
           search(layout, calculation, table.symbolCount, cache, random) {
         calculation.symbols = table.symbols;
         calculation.maxLines = table.maxLines;
     }
 
     // A search for target at a total bet spread over the layout's lines.
-    const BoardOutcome& run(float target, float currentBet, bool isFreeSpin = false,
-                            bool freeSpinInstance = false, float freeSpinPayout = 0) {
-        BoardRequest request;
-        request.currentBetPerLine = currentBet / std::max(layout.LinesCount(), 1);
+    const slots::BoardOutcome& run(float target, float currentBet, bool isFreeSpin = false,
+                                   bool freeSpinInstance = false, float freeSpinPayout = 0) {
+        slots::BoardRequest request;
+        request.currentBetPerLine = currentBet / std::max(layout.linesCount(), 1);
         request.moneyToGiveRound = target;
         request.rtp = target / currentBet;
         request.isFreeSpin = isFreeSpin;
@@ -62,20 +62,20 @@ struct Scene {
         return search.run(request);
     }
 
-    PayLineEvaluator evaluator(float currentBet) const {
-        return PayLineEvaluator(layout, calculation.symbols, values,
-                                currentBet / std::max(layout.LinesCount(), 1));
+    slots::PayLineEvaluator evaluator(float currentBet) const {
+        return slots::PayLineEvaluator(layout, calculation.symbols, values,
+                                       currentBet / std::max(layout.linesCount(), 1));
     }
 
-    const SlotLayout& layout;
-    SymbolValues values;
-    SlotCombinationCalculation calculation;
-    RtpBoardCache cache;
-    SeededRandom random;
-    SlotBoardSearch search;
+    const slots::SlotLayout& layout;
+    slots::SymbolValues values;
+    slots::SlotCombinationCalculation calculation;
+    slots::RtpBoardCache cache;
+    engine::SeededRandom random;
+    slots::SlotBoardSearch search;
 };
 
-int countOf(const SlotBoard& board, int value) {
+int countOf(const slots::SlotBoard& board, int value) {
     int count = 0;
     for (int row = 0; row < board.rows(); ++row) {
         for (int column = 0; column < board.columns(); ++column)
@@ -85,8 +85,8 @@ int countOf(const SlotBoard& board, int value) {
 }
 
 // Four symbols: a choice of several lines often leaves a single one to fill with.
-InstantSlotPayTable fewSymbols() {
-    InstantSlotPayTable table;
+slots::InstantSlotPayTable fewSymbols() {
+    slots::InstantSlotPayTable table;
     table.symbolCount = 4;
     for (int symbol = 0; symbol < 4; ++symbol) {
         table.symbols.push_back({symbol, 3, 5 * (symbol + 1)});
@@ -97,20 +97,20 @@ InstantSlotPayTable fewSymbols() {
 }
 
 // Cells that belong to a winning run.
-int cellsOnRuns(const SlotLayout& layout, const BoardOutcome& outcome) {
-    std::vector<bool> onRun(static_cast<std::size_t>(layout.row) * layout.coloumn, false);
+int cellsOnRuns(const slots::SlotLayout& layout, const slots::BoardOutcome& outcome) {
+    std::vector<bool> onRun(static_cast<std::size_t>(layout.row) * layout.column, false);
     for (std::size_t i = 0; i < outcome.fillLinesIndex.size(); ++i) {
         for (int column = 0; column < outcome.lineSize[i]; ++column)
-            onRun[layout.Lines[outcome.fillLinesIndex[i]][column] * layout.coloumn + column] = true;
+            onRun[layout.lines[outcome.fillLinesIndex[i]][column] * layout.column + column] = true;
     }
     return static_cast<int>(std::count(onRun.begin(), onRun.end(), true));
 }
 
 // Fails unless the shown board holds only pictures and evaluates to exactly what the outcome reports,
 // every listed line paying.
-QString boardFault(const Scene& scene, const BoardOutcome& outcome, float currentBet) {
-    const SlotBoard& board = outcome.board;
-    if (board.rows() != scene.layout.row || board.columns() != scene.layout.coloumn)
+QString boardFault(const Scene& scene, const slots::BoardOutcome& outcome, float currentBet) {
+    const slots::SlotBoard& board = outcome.board;
+    if (board.rows() != scene.layout.row || board.columns() != scene.layout.column)
         return QStringLiteral("board of the wrong size");
     for (int row = 0; row < board.rows(); ++row) {
         for (int column = 0; column < board.columns(); ++column) {
@@ -120,8 +120,8 @@ QString boardFault(const Scene& scene, const BoardOutcome& outcome, float curren
                 return QStringLiteral("cell %1,%2 holds %3").arg(row).arg(column).arg(cell);
         }
     }
-    const WinningLines wins = scene.evaluator(currentBet).CheckWinningLines(board);
-    if (wins.total != outcome.FinalPayout || wins.fillLinesIndex != outcome.fillLinesIndex ||
+    const slots::WinningLines wins = scene.evaluator(currentBet).checkWinningLines(board);
+    if (wins.total != outcome.finalPayout || wins.fillLinesIndex != outcome.fillLinesIndex ||
         wins.lineSize != outcome.lineSize)
         return QStringLiteral("board pays %1, reported %2").arg(wins.summaryDetails, outcome.summaryDetails);
     if (outcome.source != Source::NotFound && outcome.source != Source::NoWinBoard &&
@@ -136,13 +136,14 @@ QString boardFault(const Scene& scene, const BoardOutcome& outcome, float curren
 } // namespace
 
 void tst_SlotBoardSearch::composedBoardsPayWhatTheyReport_data() {
-    QTest::addColumn<BoardLayout>("layout");
+    QTest::addColumn<slots::BoardLayout>("layout");
     QTest::addColumn<bool>("fewSymbolTable");
     QTest::addColumn<bool>("isFreeSpin");
 
-    for (BoardLayout layout : {BoardLayout::Layout3x4, BoardLayout::Layout3x5, BoardLayout::Layout4x4,
-                               BoardLayout::Layout4x5, BoardLayout::Layout5x5}) {
-        const QByteArray name = boardLayoutName(layout).toLatin1();
+    for (slots::BoardLayout layout :
+         {slots::BoardLayout::Layout3x4, slots::BoardLayout::Layout3x5, slots::BoardLayout::Layout4x4,
+          slots::BoardLayout::Layout4x5, slots::BoardLayout::Layout5x5}) {
+        const QByteArray name = slots::boardLayoutName(layout).toLatin1();
         QTest::newRow(name + " packaged table") << layout << false << false;
         QTest::newRow(name + " packaged table, free spins") << layout << false << true;
         QTest::newRow(name + " four symbols") << layout << true << false;
@@ -151,10 +152,11 @@ void tst_SlotBoardSearch::composedBoardsPayWhatTheyReport_data() {
 }
 
 void tst_SlotBoardSearch::composedBoardsPayWhatTheyReport() {
-    QFETCH(BoardLayout, layout);
+    QFETCH(slots::BoardLayout, layout);
     QFETCH(bool, fewSymbolTable);
     QFETCH(bool, isFreeSpin);
-    const InstantSlotPayTable table = fewSymbolTable ? fewSymbols() : InstantSlotPayTable::builtIn();
+    const slots::InstantSlotPayTable table =
+        fewSymbolTable ? fewSymbols() : slots::InstantSlotPayTable::builtIn();
     const float bets[] = {9, 10, 25};
     int exactTargets = 0;
     int exactNotFound = 0;
@@ -162,10 +164,10 @@ void tst_SlotBoardSearch::composedBoardsPayWhatTheyReport() {
 
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
         Scene scene(layout, table, seed);
-        SeededRandom targets(seed * 7919);
+        engine::SeededRandom targets(seed * 7919);
         for (int n = 0; n < 6; ++n) {
             const float currentBet = bets[targets.range(0, 3)];
-            const float betPerLine = currentBet / scene.layout.LinesCount();
+            const float betPerLine = currentBet / scene.layout.linesCount();
             const bool exact = n % 2 == 0;
             float target = 0;
             if (exact) {
@@ -175,15 +177,15 @@ void tst_SlotBoardSearch::composedBoardsPayWhatTheyReport() {
                     Symbol row;
                     do
                         row = table.symbols[targets.range(0, static_cast<int>(table.symbols.size()))];
-                    while (row.Combination > scene.layout.coloumn);
-                    sum += row.Multiplier;
+                    while (row.combination > scene.layout.column);
+                    sum += row.multiplier;
                 }
                 target = static_cast<float>(sum) * betPerLine;
             } else {
                 target = std::round(targets.range(0.01f, 60.0f * currentBet) * 100) / 100;
             }
 
-            const BoardOutcome& outcome = scene.run(target, currentBet, isFreeSpin);
+            const slots::BoardOutcome& outcome = scene.run(target, currentBet, isFreeSpin);
             const QString where = QStringLiteral("seed %1, target %2, bet %3: ")
                                       .arg(seed)
                                       .arg(double(target))
@@ -192,18 +194,18 @@ void tst_SlotBoardSearch::composedBoardsPayWhatTheyReport() {
             QVERIFY2(fault.isEmpty(), qPrintable(where + fault + QStringLiteral(" on ") +
                                                  boardToText(outcome.board, scene.values)));
             // Four symbols can all be taken by the choice.
-            if (!fewSymbolTable || outcome.error != BoardOutcome::Error::NoLosingSymbols)
-                QCOMPARE(outcome.error, BoardOutcome::Error::None);
+            if (!fewSymbolTable || outcome.error != slots::BoardOutcome::Error::NoLosingSymbols)
+                QCOMPARE(outcome.error, slots::BoardOutcome::Error::None);
             if (outcome.source == Source::Composed) {
                 const float margin = 1e-6f * target;
                 const float tolerance = std::max(0, outcome.attempts - 199);
-                QVERIFY2(outcome.FinalPayout <= target + margin, qPrintable(where + outcome.summaryDetails));
-                QVERIFY2(target - outcome.FinalPayout <= tolerance + margin,
+                QVERIFY2(outcome.finalPayout <= target + margin, qPrintable(where + outcome.summaryDetails));
+                QVERIFY2(target - outcome.finalPayout <= tolerance + margin,
                          qPrintable(where + outcome.summaryDetails));
                 // Scatters stand off the winning runs; a board crowded with runs has room for fewer.
                 const int scatters = countOf(outcome.board, scene.values.scatterSymbol);
                 const int offRuns =
-                    scene.layout.row * scene.layout.coloumn - cellsOnRuns(scene.layout, outcome);
+                    scene.layout.row * scene.layout.column - cellsOnRuns(scene.layout, outcome);
                 QVERIFY2(isFreeSpin ? scatters <= std::min(4, offRuns) : scatters == 0, qPrintable(where));
                 crowded += isFreeSpin && scatters < 3;
                 QCOMPARE(outcome.resultSummary, outcome.summaryDetails);
@@ -222,26 +224,27 @@ void tst_SlotBoardSearch::composedBoardsPayWhatTheyReport() {
 }
 
 void tst_SlotBoardSearch::triggeringSpinShowsScatters_data() {
-    QTest::addColumn<BoardLayout>("layout");
-    for (BoardLayout layout : {BoardLayout::Layout3x4, BoardLayout::Layout3x5, BoardLayout::Layout4x4,
-                               BoardLayout::Layout4x5, BoardLayout::Layout5x5})
-        QTest::newRow(boardLayoutName(layout).toLatin1()) << layout;
+    QTest::addColumn<slots::BoardLayout>("layout");
+    for (slots::BoardLayout layout :
+         {slots::BoardLayout::Layout3x4, slots::BoardLayout::Layout3x5, slots::BoardLayout::Layout4x4,
+          slots::BoardLayout::Layout4x5, slots::BoardLayout::Layout5x5})
+        QTest::newRow(slots::boardLayoutName(layout).toLatin1()) << layout;
 }
 
 void tst_SlotBoardSearch::triggeringSpinShowsScatters() {
     // A spin that triggers free spins keeps one line's win on its own board.
-    QFETCH(BoardLayout, layout);
-    const InstantSlotPayTable& table = InstantSlotPayTable::builtIn();
+    QFETCH(slots::BoardLayout, layout);
+    const slots::InstantSlotPayTable& table = slots::InstantSlotPayTable::builtIn();
     for (std::uint32_t seed = 1; seed <= 100; ++seed) {
         Scene scene(layout, table, seed);
         const Symbol& row = table.symbols[seed % table.symbols.size()];
-        if (row.Combination > scene.layout.coloumn)
+        if (row.combination > scene.layout.column)
             continue;
         const float currentBet = 10;
-        const float target = currentBet / scene.layout.LinesCount() * row.Multiplier;
-        const BoardOutcome& outcome = scene.run(target, currentBet, true, false, 3 * target);
+        const float target = currentBet / scene.layout.linesCount() * row.multiplier;
+        const slots::BoardOutcome& outcome = scene.run(target, currentBet, true, false, 3 * target);
         QCOMPARE(outcome.source, Source::Composed);
-        QCOMPARE(outcome.FinalPayout, target);
+        QCOMPARE(outcome.finalPayout, target);
         QCOMPARE(outcome.payoutToSend, std::optional<float>(3 * target));
         const int scatters = countOf(outcome.board, scene.values.scatterSymbol);
         QVERIFY2(scatters == 3 || scatters == 4, qPrintable(boardToText(outcome.board, scene.values)));
@@ -251,7 +254,7 @@ void tst_SlotBoardSearch::triggeringSpinShowsScatters() {
 
 void tst_SlotBoardSearch::seedReproducesBoard() {
     const auto boardFor = [](std::uint32_t seed) {
-        Scene scene(BoardLayout::Layout4x5, InstantSlotPayTable::builtIn(), seed);
+        Scene scene(slots::BoardLayout::Layout4x5, slots::InstantSlotPayTable::builtIn(), seed);
         return scene.run(37.5f, 12, true).board;
     };
     QCOMPARE(boardFor(5), boardFor(5));
@@ -260,59 +263,59 @@ void tst_SlotBoardSearch::seedReproducesBoard() {
 
 void tst_SlotBoardSearch::stepsGiveTheSameBoard() {
     // 13.37 is no sum of line wins: the search needs the tolerance of attempt 200 and later.
-    Scene whole(BoardLayout::Layout3x5, InstantSlotPayTable::builtIn(), 11);
-    const BoardOutcome expected = whole.run(13.37f, 9);
+    Scene whole(slots::BoardLayout::Layout3x5, slots::InstantSlotPayTable::builtIn(), 11);
+    const slots::BoardOutcome expected = whole.run(13.37f, 9);
     QVERIFY(expected.attempts >= 200);
 
-    Scene stepped(BoardLayout::Layout3x5, InstantSlotPayTable::builtIn(), 11);
-    BoardRequest request;
+    Scene stepped(slots::BoardLayout::Layout3x5, slots::InstantSlotPayTable::builtIn(), 11);
+    slots::BoardRequest request;
     request.currentBetPerLine = 1;
     request.moneyToGiveRound = 13.37f;
     request.rtp = 13.37f / 9;
     stepped.search.start(request);
     int batches = 0;
     while (!stepped.search.finished()) {
-        const bool done = stepped.search.runAttempts(SlotBoardSearch::attemptsPerFrame);
+        const bool done = stepped.search.runAttempts(slots::SlotBoardSearch::attemptsPerFrame);
         ++batches;
         QCOMPARE(done, stepped.search.finished());
     }
-    QCOMPARE(batches,
-             (expected.attempts + SlotBoardSearch::attemptsPerFrame - 1) / SlotBoardSearch::attemptsPerFrame);
+    QCOMPARE(batches, (expected.attempts + slots::SlotBoardSearch::attemptsPerFrame - 1) /
+                          slots::SlotBoardSearch::attemptsPerFrame);
     QCOMPARE(stepped.search.outcome().board, expected.board);
-    QCOMPARE(stepped.search.outcome().FinalPayout, expected.FinalPayout);
+    QCOMPARE(stepped.search.outcome().finalPayout, expected.finalPayout);
 }
 
 void tst_SlotBoardSearch::zeroTargetGivesNoWinBoard_data() {
-    QTest::addColumn<BoardLayout>("layout");
+    QTest::addColumn<slots::BoardLayout>("layout");
     QTest::addColumn<bool>("isFreeSpin");
     QTest::addColumn<float>("target");
 
-    for (int i = 0; i <= static_cast<int>(BoardLayout::Layout6x6); ++i) {
-        const auto layout = static_cast<BoardLayout>(i);
-        const QByteArray name = boardLayoutName(layout).toLatin1();
+    for (int i = 0; i <= static_cast<int>(slots::BoardLayout::Layout6x6); ++i) {
+        const auto layout = static_cast<slots::BoardLayout>(i);
+        const QByteArray name = slots::boardLayoutName(layout).toLatin1();
         QTest::newRow(name + " free spins") << layout << true << 0.0f;
         QTest::newRow(name) << layout << false << 0.0f;
     }
-    QTest::newRow("NaN target") << BoardLayout::Layout3x5 << true << std::nanf("");
+    QTest::newRow("NaN target") << slots::BoardLayout::Layout3x5 << true << std::nanf("");
 }
 
 void tst_SlotBoardSearch::zeroTargetGivesNoWinBoard() {
-    QFETCH(BoardLayout, layout);
+    QFETCH(slots::BoardLayout, layout);
     QFETCH(bool, isFreeSpin);
     QFETCH(float, target);
 
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-        Scene scene(layout, InstantSlotPayTable::builtIn(), seed);
-        const BoardOutcome& outcome = scene.run(target, 10, isFreeSpin);
+        Scene scene(layout, slots::InstantSlotPayTable::builtIn(), seed);
+        const slots::BoardOutcome& outcome = scene.run(target, 10, isFreeSpin);
         QCOMPARE(outcome.source, Source::NoWinBoard);
         QCOMPARE(outcome.resultSummary, QString());
-        QCOMPARE(outcome.FinalPayout, 0.0f);
+        QCOMPARE(outcome.finalPayout, 0.0f);
         QVERIFY(!outcome.payoutToSend);
         QCOMPARE(outcome.attempts, 0);
         QVERIFY(scene.cache.empty());
-        QVERIFY(scene.evaluator(10).CheckWinningLines(outcome.board).fillLinesIndex.empty());
+        QVERIFY(scene.evaluator(10).checkWinningLines(outcome.board).fillLinesIndex.empty());
 
-        const SlotBoard& board = outcome.board;
+        const slots::SlotBoard& board = outcome.board;
         const int n = scene.values.normalCount;
         int b = board.at(0, 0);
         for (int row = 0; row < board.rows(); ++row) {
@@ -341,14 +344,14 @@ void tst_SlotBoardSearch::zeroTargetGivesNoWinBoard() {
 void tst_SlotBoardSearch::noWinBoardAvoidsRunsWithFewSymbols() {
     // With five symbols on five rows column 1 repeats column 0's values, so line 00000 can start 0 0 and
     // column 2 must not go on with 0.
-    InstantSlotPayTable table;
+    slots::InstantSlotPayTable table;
     table.symbolCount = 5;
     for (int symbol = 0; symbol < 5; ++symbol)
         table.symbols.push_back({symbol, 3, 5});
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
-        Scene scene(BoardLayout::Layout5x5, table, seed);
-        const BoardOutcome& outcome = scene.run(0, 14, seed % 2 == 0);
-        const WinningLines wins = scene.evaluator(14).CheckWinningLines(outcome.board);
+        Scene scene(slots::BoardLayout::Layout5x5, table, seed);
+        const slots::BoardOutcome& outcome = scene.run(0, 14, seed % 2 == 0);
+        const slots::WinningLines wins = scene.evaluator(14).checkWinningLines(outcome.board);
         QVERIFY2(wins.fillLinesIndex.empty(), qPrintable(boardToText(outcome.board, scene.values)));
     }
 }
@@ -356,24 +359,24 @@ void tst_SlotBoardSearch::noWinBoardAvoidsRunsWithFewSymbols() {
 void tst_SlotBoardSearch::undrawableGreedyChoiceFallsBack() {
     // At 1 per line the greedy pass meets 40 with eight lines of the first row, which no three-row board can
     // show alone: they cover the first three columns, so the ninth line wins too. One line of 40 can.
-    Scene scene(BoardLayout::Layout3x4, InstantSlotPayTable::builtIn(), 12);
-    const BoardOutcome& outcome = scene.run(40, 9);
+    Scene scene(slots::BoardLayout::Layout3x4, slots::InstantSlotPayTable::builtIn(), 12);
+    const slots::BoardOutcome& outcome = scene.run(40, 9);
     QCOMPARE(outcome.source, Source::Composed);
-    QCOMPARE(outcome.FinalPayout, 40.0f);
+    QCOMPARE(outcome.finalPayout, 40.0f);
     QVERIFY(outcome.attempts > 3000);
     QVERIFY(!scene.calculation.greedyChoice);
     QCOMPARE(scene.calculation.winningSymbolList(), std::vector<int>{4});
     QCOMPARE(outcome.lineSize, std::vector<int>{4});
-    QCOMPARE(scene.calculation.CombinationSymbols(40),
-             std::vector<Symbol>(8, InstantSlotPayTable::builtIn().symbols.front()));
+    QCOMPARE(scene.calculation.combinationSymbols(40),
+             std::vector<Symbol>(8, slots::InstantSlotPayTable::builtIn().symbols.front()));
 }
 
 void tst_SlotBoardSearch::nearestBelowUnreachableTarget() {
     // At 1 per line every line wins a multiple of 5: 52.5 is met by 50 once the tolerance allows it.
-    Scene scene(BoardLayout::Layout3x5, InstantSlotPayTable::builtIn(), 3);
-    const BoardOutcome& outcome = scene.run(52.5f, 9);
+    Scene scene(slots::BoardLayout::Layout3x5, slots::InstantSlotPayTable::builtIn(), 3);
+    const slots::BoardOutcome& outcome = scene.run(52.5f, 9);
     QCOMPARE(outcome.source, Source::Composed);
-    QCOMPARE(outcome.FinalPayout, 50.0f);
+    QCOMPARE(outcome.finalPayout, 50.0f);
     QVERIFY(outcome.attempts >= 200);
     QCOMPARE(outcome.payoutToSend, std::optional<float>(50.0f));
     QCOMPARE(scene.cache.at(52.5f / 9).size(), std::size_t(1));
@@ -382,46 +385,46 @@ void tst_SlotBoardSearch::nearestBelowUnreachableTarget() {
 
 void tst_SlotBoardSearch::targetBelowEveryRowPaysNothing() {
     // The smallest row wins 5: no line is planned, and the empty board is accepted at attempt 200.
-    Scene scene(BoardLayout::Layout3x5, InstantSlotPayTable::builtIn(), 4);
-    const BoardOutcome& outcome = scene.run(0.5f, 9);
+    Scene scene(slots::BoardLayout::Layout3x5, slots::InstantSlotPayTable::builtIn(), 4);
+    const slots::BoardOutcome& outcome = scene.run(0.5f, 9);
     QCOMPARE(outcome.source, Source::Composed);
     QCOMPARE(outcome.attempts, 200);
-    QCOMPARE(outcome.FinalPayout, 0.0f);
+    QCOMPARE(outcome.finalPayout, 0.0f);
     QVERIFY(outcome.fillLinesIndex.empty());
     QVERIFY(!outcome.payoutToSend);
     QCOMPARE(outcome.summaryDetails, QStringLiteral("Return to Player Rs: 0.00\n\nMultipliers: "));
 }
 
 void tst_SlotBoardSearch::impossibleTargetFails() {
-    Scene scene(BoardLayout::Layout3x5, InstantSlotPayTable::builtIn(), 5);
-    const BoardOutcome& outcome = scene.run(1e6f, 9, true);
+    Scene scene(slots::BoardLayout::Layout3x5, slots::InstantSlotPayTable::builtIn(), 5);
+    const slots::BoardOutcome& outcome = scene.run(1e6f, 9, true);
     QCOMPARE(outcome.source, Source::NotFound);
-    QCOMPARE(outcome.error, BoardOutcome::Error::None);
+    QCOMPARE(outcome.error, slots::BoardOutcome::Error::None);
     QCOMPARE(outcome.attempts, 3000);
     QCOMPARE(outcome.resultSummary, notFoundText);
     QVERIFY(outcome.fillLinesIndex.empty());
     QVERIFY(!outcome.payoutToSend);
-    QVERIFY(scene.evaluator(9).CheckWinningLines(outcome.board).fillLinesIndex.empty());
+    QVERIFY(scene.evaluator(9).checkWinningLines(outcome.board).fillLinesIndex.empty());
     const int scatters = countOf(outcome.board, scene.values.scatterSymbol);
     QVERIFY(scatters == 3 || scatters == 4);
 }
 
 void tst_SlotBoardSearch::impossibleTargetShowsCachedBoard() {
-    Scene scene(BoardLayout::Layout3x5, InstantSlotPayTable::builtIn(), 6);
-    BoardRequest request;
+    Scene scene(slots::BoardLayout::Layout3x5, slots::InstantSlotPayTable::builtIn(), 6);
+    slots::BoardRequest request;
     request.currentBetPerLine = 1;
     request.rtp = 2;
     request.moneyToGiveRound = 30;
-    const SlotBoard found = scene.search.run(request).board;
-    QCOMPARE(scene.search.outcome().FinalPayout, 30.0f);
+    const slots::SlotBoard found = scene.search.run(request).board;
+    QCOMPARE(scene.search.outcome().finalPayout, 30.0f);
 
     // At twice the bet per line the cached board pays twice as much.
     request.currentBetPerLine = 2;
     request.moneyToGiveRound = 1e6f;
-    const BoardOutcome& outcome = scene.search.run(request);
+    const slots::BoardOutcome& outcome = scene.search.run(request);
     QCOMPARE(outcome.source, Source::Cached);
     QCOMPARE(outcome.board, found);
-    QCOMPARE(outcome.FinalPayout, 60.0f);
+    QCOMPARE(outcome.finalPayout, 60.0f);
     QCOMPARE(outcome.payoutToSend, std::optional<float>(60.0f));
     QCOMPARE(outcome.resultSummary, outcome.summaryDetails);
     QVERIFY(outcome.summaryDetails.startsWith(
@@ -430,13 +433,13 @@ void tst_SlotBoardSearch::impossibleTargetShowsCachedBoard() {
 }
 
 void tst_SlotBoardSearch::noLosingSymbolsIsAnError() {
-    InstantSlotPayTable table;
+    slots::InstantSlotPayTable table;
     table.symbolCount = 3;
     table.symbols = {{0, 3, 5}, {1, 3, 7}};
-    Scene scene(BoardLayout::Layout3x5, table, 7);
+    Scene scene(slots::BoardLayout::Layout3x5, table, 7);
     // 12 needs both symbols.
-    const BoardOutcome& outcome = scene.run(12, 9, true);
-    QCOMPARE(outcome.error, BoardOutcome::Error::NoLosingSymbols);
+    const slots::BoardOutcome& outcome = scene.run(12, 9, true);
+    QCOMPARE(outcome.error, slots::BoardOutcome::Error::NoLosingSymbols);
     QVERIFY(!outcome.errorText.isEmpty());
     QCOMPARE(outcome.source, Source::NotFound);
     QCOMPARE(outcome.resultSummary, notFoundText);
@@ -447,9 +450,9 @@ void tst_SlotBoardSearch::noLosingSymbolsIsAnError() {
 }
 
 void tst_SlotBoardSearch::noPayLinesIsAnError() {
-    Scene scene(BoardLayout::Layout6x5, InstantSlotPayTable::builtIn(), 8);
-    const BoardOutcome& outcome = scene.run(10, 10);
-    QCOMPARE(outcome.error, BoardOutcome::Error::NoPayLines);
+    Scene scene(slots::BoardLayout::Layout6x5, slots::InstantSlotPayTable::builtIn(), 8);
+    const slots::BoardOutcome& outcome = scene.run(10, 10);
+    QCOMPARE(outcome.error, slots::BoardOutcome::Error::NoPayLines);
     QVERIFY(!outcome.errorText.isEmpty());
     QCOMPARE(outcome.source, Source::NotFound);
     QCOMPARE(outcome.board.rows(), 6);
@@ -477,14 +480,14 @@ void tst_SlotBoardSearch::payoutReport() {
     QFETCH(bool, freeSpinInstance);
     QFETCH(bool, isFreeSpin);
 
-    Scene scene(BoardLayout::Layout3x5, InstantSlotPayTable::builtIn(), 9);
+    Scene scene(slots::BoardLayout::Layout3x5, slots::InstantSlotPayTable::builtIn(), 9);
     if (cached) {
         QCOMPARE(scene.run(20, 9).source, Source::Composed);
-        scene.search.BoardgenerationFrequency = 0;
+        scene.search.boardgenerationFrequency = 0;
     }
-    const BoardOutcome& outcome = scene.run(20, 9, isFreeSpin, freeSpinInstance, 55);
+    const slots::BoardOutcome& outcome = scene.run(20, 9, isFreeSpin, freeSpinInstance, 55);
     QCOMPARE(outcome.source, cached ? Source::Cached : Source::Composed);
-    QCOMPARE(outcome.FinalPayout, 20.0f);
+    QCOMPARE(outcome.finalPayout, 20.0f);
     QTEST(outcome.payoutToSend, "payoutToSend");
     QTEST(outcome.balanceIncrease, "balanceIncrease");
 }

@@ -1,4 +1,4 @@
-#include "engine/RandomSource.h"
+#include "engine/platform/RandomSource.h"
 #include "slots/SlotCombinationCalculation.h"
 #include "slots/SlotLayoutTable.h"
 
@@ -6,12 +6,12 @@
 
 #include <cmath>
 
-using Symbol = SlotCombinationCalculation::Symbol;
+using Symbol = slots::SlotCombinationCalculation::Symbol;
 
 class tst_SlotCombinationCalculation : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void choices_data();
     void choices();
     void sameAsEveryOrderedList_data();
@@ -57,7 +57,7 @@ private:
     float totalOf(const std::vector<int>& list) const {
         long long sum = 0;
         for (int i : list)
-            sum += m_symbols[i].Multiplier;
+            sum += m_symbols[i].multiplier;
         return static_cast<float>(sum) * m_betPerLine;
     }
 
@@ -92,7 +92,7 @@ private:
 QString rowsText(const std::vector<Symbol>& rows) {
     QStringList text;
     for (const Symbol& row : rows)
-        text << QStringLiteral("%1x%2:%3").arg(row.ImageIndex).arg(row.Combination).arg(row.Multiplier);
+        text << QStringLiteral("%1x%2:%3").arg(row.imageIndex).arg(row.combination).arg(row.multiplier);
     return text.join(QLatin1Char(' '));
 }
 } // namespace
@@ -146,11 +146,11 @@ void tst_SlotCombinationCalculation::choices() {
     QFETCH(float, betPerLine);
     QFETCH(float, target);
 
-    SlotCombinationCalculation calculation;
+    slots::SlotCombinationCalculation calculation;
     calculation.symbols = symbols;
     calculation.maxLines = maxLines;
     calculation.betPerLine = betPerLine;
-    QTEST(calculation.CombinationList(target), "combinations");
+    QTEST(calculation.combinationList(target), "combinations");
     QTEST(calculation.winningSymbolList(), "images");
     QTEST(calculation.bestTotalWin, "total");
     QTEST(calculation.greedyChoice, "greedy");
@@ -173,7 +173,7 @@ void tst_SlotCombinationCalculation::sameAsEveryOrderedList() {
     QFETCH(int, seed);
     QFETCH(int, largestMultiplier);
     QFETCH(int, cases);
-    SeededRandom random(seed);
+    engine::SeededRandom random(seed);
     const float betsPerLine[] = {1.0f, 0.37f, 10.0f / 9.0f, 2.5f, 0.05f};
 
     for (int n = 0; n < cases; ++n) {
@@ -189,15 +189,15 @@ void tst_SlotCombinationCalculation::sameAsEveryOrderedList() {
         } else {
             long long sum = 0;
             for (int i = random.range(1, std::max(maxLines, 1) + 1); i > 0; --i)
-                sum += symbols[random.range(0, rows)].Multiplier;
+                sum += symbols[random.range(0, rows)].multiplier;
             target = static_cast<float>(sum) * betPerLine;
         }
 
-        SlotCombinationCalculation calculation;
+        slots::SlotCombinationCalculation calculation;
         calculation.symbols = symbols;
         calculation.maxLines = maxLines;
         calculation.betPerLine = betPerLine;
-        const std::vector<Symbol> chosen = calculation.CombinationSymbols(target);
+        const std::vector<Symbol> chosen = calculation.combinationSymbols(target);
         const std::vector<Symbol> expected =
             OrderedListChoice(symbols, maxLines, betPerLine, target).choose();
         if (chosen != expected) {
@@ -214,22 +214,22 @@ void tst_SlotCombinationCalculation::sameAsEveryOrderedList() {
 }
 
 void tst_SlotCombinationCalculation::onlyRowsTheBoardCanShow() {
-    SlotCombinationCalculation calculation;
+    slots::SlotCombinationCalculation calculation;
     calculation.symbols = {{0, 5, 100}, {1, 3, 10}};
     calculation.betPerLine = 1;
     QCOMPARE(calculation.winningSymbolList(), std::vector<int>{});
-    calculation.CombinationList(100);
+    calculation.combinationList(100);
     QCOMPARE(calculation.winningSymbolList(), std::vector<int>{0});
 
     // Four columns hold no run of five.
-    calculation.layout = &SlotLayoutTable::builtIn().layout(BoardLayout::Layout4x4);
-    calculation.CombinationList(100);
+    calculation.layout = &slots::SlotLayoutTable::builtIn().layout(slots::BoardLayout::Layout4x4);
+    calculation.combinationList(100);
     QCOMPARE(calculation.winningSymbolList(), std::vector<int>(9, 1));
 
     // No more rows than the board has lines.
-    calculation.layout = &SlotLayoutTable::builtIn().layout(BoardLayout::Layout3x5);
+    calculation.layout = &slots::SlotLayoutTable::builtIn().layout(slots::BoardLayout::Layout3x5);
     calculation.maxLines = 20;
-    calculation.CombinationList(1000);
+    calculation.combinationList(1000);
     QCOMPARE(calculation.winningSymbolList(), std::vector<int>(9, 0));
     QCOMPARE(calculation.bestTotalWin, 900.0f);
 }

@@ -6,7 +6,7 @@
 class tst_SlotLayoutTable : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void builtInLayouts_data();
     void builtInLayouts();
     void malformedLayouts_data();
@@ -17,9 +17,9 @@ private slots:
 };
 
 namespace {
-QString linesText(const SlotLayout& layout) {
+QString linesText(const slots::SlotLayout& layout) {
     QStringList lines;
-    for (const auto& line : layout.Lines) {
+    for (const auto& line : layout.lines) {
         QString text;
         for (int row : line)
             text += QString::number(row);
@@ -46,39 +46,39 @@ QByteArray withLayout(const QByteArray& last) {
 } // namespace
 
 void tst_SlotLayoutTable::builtInLayouts_data() {
-    QTest::addColumn<BoardLayout>("layout");
+    QTest::addColumn<slots::BoardLayout>("layout");
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("lineCount");
     QTest::addColumn<QString>("lines");
 
-    QTest::newRow("3x3") << BoardLayout::Layout3x3 << 3 << 3 << 0 << QString();
-    QTest::newRow("3x4") << BoardLayout::Layout3x4 << 3 << 4 << 9
+    QTest::newRow("3x3") << slots::BoardLayout::Layout3x3 << 3 << 3 << 0 << QString();
+    QTest::newRow("3x4") << slots::BoardLayout::Layout3x4 << 3 << 4 << 9
                          << QStringLiteral("0000 1111 2222 0121 2101 0101 2121 1012 1210");
-    QTest::newRow("3x5") << BoardLayout::Layout3x5 << 3 << 5 << 9
+    QTest::newRow("3x5") << slots::BoardLayout::Layout3x5 << 3 << 5 << 9
                          << QStringLiteral("00000 01010 01210 11111 10121 12101 22222 21212 21012");
-    QTest::newRow("4x4") << BoardLayout::Layout4x4 << 4 << 4 << 10
+    QTest::newRow("4x4") << slots::BoardLayout::Layout4x4 << 4 << 4 << 10
                          << QStringLiteral("0000 1111 2222 3333 0123 3210 0101 3232 1212 2121");
-    QTest::newRow("4x5") << BoardLayout::Layout4x5 << 4 << 5 << 12
+    QTest::newRow("4x5") << slots::BoardLayout::Layout4x5 << 4 << 5 << 12
                          << QStringLiteral(
                                 "00000 11111 22222 33333 01233 32100 01010 32323 12321 21012 01110 32223");
-    QTest::newRow("5x5") << BoardLayout::Layout5x5 << 5 << 5 << 14
+    QTest::newRow("5x5") << slots::BoardLayout::Layout5x5 << 5 << 5 << 14
                          << QStringLiteral(
                                 "00000 11111 22222 33333 44444 01234 43210 01010 43434 12321 32123 "
                                 "02420 42024 21232");
-    QTest::newRow("6x5") << BoardLayout::Layout6x5 << 6 << 5 << 0 << QString();
-    QTest::newRow("6x6") << BoardLayout::Layout6x6 << 6 << 6 << 0 << QString();
+    QTest::newRow("6x5") << slots::BoardLayout::Layout6x5 << 6 << 5 << 0 << QString();
+    QTest::newRow("6x6") << slots::BoardLayout::Layout6x6 << 6 << 6 << 0 << QString();
 }
 
 void tst_SlotLayoutTable::builtInLayouts() {
-    QFETCH(BoardLayout, layout);
-    const SlotLayout& shape = SlotLayoutTable::builtIn().layout(layout);
+    QFETCH(slots::BoardLayout, layout);
+    const slots::SlotLayout& shape = slots::SlotLayoutTable::builtIn().layout(layout);
     QCOMPARE(shape.layout, layout);
     QTEST(shape.row, "rows");
-    QTEST(shape.coloumn, "columns");
-    QTEST(shape.LinesCount(), "lineCount");
+    QTEST(shape.column, "columns");
+    QTEST(shape.linesCount(), "lineCount");
     QTEST(linesText(shape), "lines");
-    QCOMPARE(boardLayoutFromName(boardLayoutName(layout)), layout);
+    QCOMPARE(slots::boardLayoutFromName(slots::boardLayoutName(layout)), layout);
 }
 
 void tst_SlotLayoutTable::malformedLayouts_data() {
@@ -110,19 +110,19 @@ void tst_SlotLayoutTable::malformedLayouts() {
     QFETCH(QByteArray, json);
     QFETCH(QString, error);
     QString message;
-    QVERIFY(!SlotLayoutTable::fromJson(json, &message));
+    QVERIFY(!slots::SlotLayoutTable::fromJson(json, &message));
     QVERIFY2(message.startsWith(error), qPrintable(message));
-    QVERIFY(SlotLayoutTable::fromJson(withLayout(R"({"layout": "Layout6x6", "row": 6, "coloumn": 6})"),
-                                      &message));
+    QVERIFY(slots::SlotLayoutTable::fromJson(withLayout(R"({"layout": "Layout6x6", "row": 6, "coloumn": 6})"),
+                                             &message));
 }
 
 void tst_SlotLayoutTable::builtInPayTable() {
-    const InstantSlotPayTable& table = InstantSlotPayTable::builtIn();
+    const slots::InstantSlotPayTable& table = slots::InstantSlotPayTable::builtIn();
     QCOMPARE(table.symbolCount, 10);
     QCOMPARE(table.maxLines, 9);
     QCOMPARE(table.symbols.size(), std::size_t(30));
-    QCOMPARE(table.symbols.front(), (SlotCombinationCalculation::Symbol{0, 3, 5}));
-    QCOMPARE(table.symbols.back(), (SlotCombinationCalculation::Symbol{9, 5, 1000}));
+    QCOMPARE(table.symbols.front(), (slots::SlotCombinationCalculation::Symbol{0, 3, 5}));
+    QCOMPARE(table.symbols.back(), (slots::SlotCombinationCalculation::Symbol{9, 5, 1000}));
 }
 
 void tst_SlotLayoutTable::malformedPayTables_data() {
@@ -151,7 +151,7 @@ void tst_SlotLayoutTable::malformedPayTables() {
     QFETCH(QByteArray, json);
     QFETCH(QString, error);
     QString message;
-    QVERIFY(!InstantSlotPayTable::fromJson(json, &message));
+    QVERIFY(!slots::InstantSlotPayTable::fromJson(json, &message));
     QCOMPARE(message, error);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Engine.h"
-#include "engine/Time.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Time.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,14 +18,14 @@ constexpr float Frame = 1.0f / 60.0f;
 
 inline void stepFrames(int frames, float dt = Frame) {
     for (int i = 0; i < frames; ++i)
-        Engine::instance().step(dt);
+        engine::Engine::instance().step(dt);
 }
 
 // Steps frames of dt until seconds of unscaled game time have passed.
 inline void stepSeconds(double seconds, float dt = Frame) {
-    const double end = Time::unscaledTime() + seconds;
-    while (Time::unscaledTime() + 1e-6 < end)
-        Engine::instance().step(dt);
+    const double end = engine::Time::unscaledTime() + seconds;
+    while (engine::Time::unscaledTime() + 1e-6 < end)
+        engine::Engine::instance().step(dt);
 }
 
 // Steps frames of dt, pumping Qt's events before each, until condition holds. After gameSeconds of game
@@ -34,12 +34,12 @@ inline void stepSeconds(double seconds, float dt = Frame) {
 // Returns whether the condition held.
 inline bool stepUntil(const std::function<bool()>& condition, double gameSeconds = 10.0, float dt = Frame,
                       int realMilliseconds = 5000) {
-    const double end = Time::unscaledTime() + gameSeconds;
-    while (Time::unscaledTime() + 1e-6 < end) {
+    const double end = engine::Time::unscaledTime() + gameSeconds;
+    while (engine::Time::unscaledTime() + 1e-6 < end) {
         QCoreApplication::processEvents();
         if (condition())
             return true;
-        Engine::instance().step(dt);
+        engine::Engine::instance().step(dt);
     }
     QElapsedTimer real;
     real.start();
@@ -53,7 +53,7 @@ inline bool stepUntil(const std::function<bool()>& condition, double gameSeconds
         if (real.elapsed() >= realMilliseconds)
             return false;
         loop.processEvents(QEventLoop::WaitForMoreEvents);
-        Engine::instance().step(0.0f);
+        engine::Engine::instance().step(0.0f);
     }
 }
 

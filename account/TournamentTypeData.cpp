@@ -1,0 +1,52 @@
+#include "account/TournamentTypeData.h"
+
+#include "account/ImageUtil.h"
+#include "core/config/Configuration.h"
+#include "core/scenes/SceneLoader.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/scene/FieldList.h"
+
+namespace account {
+
+namespace {
+// Above this much paged memory a tile asks for unreferenced memory back after each picture.
+constexpr qint64 ReclaimAboveBytes = 1073741824;
+} // namespace
+
+void TournamentTypeData::setData(const records::DataItem& item) {
+    if (txt)
+        txt->setText(item.name);
+    id = QString::number(item.id);
+    startRoutine(
+        downloadPicture(core::Configuration::url(core::Endpoints::NotificationBannerImage) + item.image));
+}
+
+engine::Routine TournamentTypeData::downloadPicture(QString url) {
+    const engine::Task<engine::Sprite> download = ImageUtil::getSpriteFromURLAsync(url);
+    const engine::Sprite picture = co_await download;
+    if (!picture.isNull() && img) {
+        img->setSprite(picture);
+        img->setColor(Qt::white);
+    }
+    engine::Platform& platform = engine::Platform::instance();
+    if (platform.pagedMemoryBytes() > ReclaimAboveBytes)
+        platform.reclaimMemory();
+}
+
+void TournamentTypeData::onClick() {
+    if (opened)
+        return;
+    opened = true;
+    engine::PreferenceStore::setString(QStringLiteral("tournament_type_id"), id);
+    engine::PreferenceStore::save();
+    if (auto* loader = core::SceneLoader::instance())
+        loader->loadDynamicScene(QStringLiteral("Select_Tournament"));
+}
+
+void TournamentTypeData::declareFields(engine::FieldList& fields) {
+    fields.ref("img", img);
+    fields.ref("txt", txt);
+}
+
+} // namespace account

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace Torvik {
-
-// Which of the kit's settings a button shows.
-enum class SoundMusic { Sound = 0, Music = 1 };
-
-} // namespace Torvik

@@ -1,0 +1,54 @@
+#include "core/boot/BootScene.h"
+
+#include "core/boot/AddressableUpdater.h"
+#include "core/boot/LoadingManager.h"
+#include "core/build/SceneLayout.h"
+#include "core/build/SceneStyle.h"
+#include "core/build/UiFactory.h"
+#include "core/config/DeploymentSettings.h"
+#include "core/ui/LoaderUtil.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace core {
+
+namespace TypeSize = SceneStyle::TypeSize;
+
+void BootScene::build() {
+    // The boot screen opens before any content is there, so it has no scene data: everything is placed here.
+    const SceneLayout noData;
+    const UiFactory ui(noData);
+    engine::GameObject* canvas = ui.canvas(QStringLiteral("Canvas"), SceneStyle::BootBackground);
+
+    engine::Text* title = ui.text(
+        ui.node(canvas, QStringLiteral("Title"), {{0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 60.0f}, {0.0f, 80.0f}}),
+        TypeSize::Display);
+    title->setText(QStringLiteral("Loading"));
+
+    const auto barAt = [](float y) {
+        return Placement{{0.2f, 0.0f}, {0.8f, 0.0f}, {0.0f, y}, {0.0f, 18.0f}};
+    };
+    engine::Slider* cachedBar = ui.bar(canvas, QStringLiteral("Slider"), barAt(60.0f));
+
+    engine::GameObject* panel =
+        ui.node(canvas, QStringLiteral("Panel"), {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 80.0f}, {0.0f, 120.0f}});
+    engine::Slider* progressBar = ui.bar(panel, QStringLiteral("ProgressBar"), barAt(40.0f));
+    engine::Text* progressText = ui.text(ui.node(panel, QStringLiteral("ProgressText"),
+                                                 {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 80.0f}, {0.0f, 40.0f}}),
+                                         TypeSize::Large);
+    panel->setActive(false);
+
+    engine::GameObject* controller = engine::GameObject::create(QStringLiteral("LoadingManager"));
+    auto* loading = controller->addComponent<LoadingManager>();
+    loading->panel = panel;
+    loading->progressBar = progressBar;
+    loading->progressText = progressText;
+    loading->slider = cachedBar;
+
+    engine::GameObject::create(QStringLiteral("AddressableUpdater"))->addComponent<AddressableUpdater>();
+    engine::GameObject::create(QStringLiteral("LoaderUtil"))->addComponent<LoaderUtil>()->loadUsingLocal =
+        DeploymentSettings::current().localContent;
+}
+
+} // namespace core

@@ -1,0 +1,216 @@
+#include "core/scenes/SceneLoader.h"
+
+#include "core/Log.h"
+#include "core/scenes/InternetMonitor.h"
+#include "core/scenes/LoadPacer.h"
+#include "core/ui/CommonUtil.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/FieldList.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectMap.h"
+#include "engine/scene/RoutineWaits.h"
+#include "engine/scene/SceneLoadOperation.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
+#include "slotkit/GuiController.h"
+#include "slotkit/PSlider.h"
+#include "slotkit/PopUpsController.h"
+
+#include <algorithm>
+
+namespace core {
+
+void SceneLoader::awake() {
+    if (!claimInstance())
+        return;
+    const engine::Ref<SceneLoader> self(this);
+    m_lostListener = InternetMonitor::onInternetLost.addListener([self] {
+        if (SceneLoader* loader = self.get())
+            loader->handleInternetLost();
+    });
+    m_restoredListener = InternetMonitor::onInternetRestored.addListener([self] {
+        if (SceneLoader* loader = self.get())
+            loader->handleInternetRestored();
+    });
+    m_subscribed = true;
+}
+
+void SceneLoader::onDestroy() {
+    if (m_subscribed) {
+        InternetMonitor::onInternetLost.removeListener(m_lostListener);
+        InternetMonitor::onInternetRestored.removeListener(m_restoredListener);
+    }
+    // A packaged scene held back for the pop-up still comes in.
+    if (m_asyncLoad && !m_asyncLoad->isDone())
+        m_asyncLoad->setAllowSceneActivation(true);
+}
+
+slotkit::GuiController* SceneLoader::mgui() {
+    if (!m_mGUI)
+        for (engine::GameObject* root : engine::Engine::instance().roots())
+            if (auto* gui = root->getComponentInChildren<slotkit::GuiController>(true)) {
+                m_mGUI = gui;
+                break;
+            }
+    return m_mGUI.get();
+}
+
+void SceneLoader::loadDynamicScene(const QString& sceneName) {
+    begin({Kind::Downloadable, sceneName, -1, {}, {}});
+}
+
+void SceneLoader::loadScene(const QString& sceneName) {
+    begin({Kind::Packaged, sceneName, -1, {}, {}});
+}
+
+void SceneLoader::loadScene(int scene) {
+    loadScene(scene, ProgressUpdate(), Complete());
+}
+
+void SceneLoader::loadScene(int scene, Complete completeCallBack) {
+    loadScene(scene, ProgressUpdate(), std::move(completeCallBack));
+}
+
+void SceneLoader::loadScene(int scene, ProgressUpdate progressUpdate, Complete completeCallBack) {
+    begin({Kind::Packaged, {}, scene, std::move(progressUpdate), std::move(completeCallBack)});
+}
+
+void SceneLoader::reLoadCurrentScene() {
+    loadScene(getCurrentSceneBuildIndex());
+}
+
+QString SceneLoader::getCurrentSceneName() const {
+    return engine::Engine::instance().scenes().activeScene().name;
+}
+
+int SceneLoader::getCurrentSceneBuildIndex() const {
+    return engine::Engine::instance().scenes().activeScene().buildIndex;
+}
+
+void SceneLoader::begin(Request request) {
+    startRoutine(loadRoutine(std::move(request)));
+}
+
+void SceneLoader::closeLoadGroup() {
+    if (slotkit::PopUpsController* window = m_loadGroup.get())
+        window->closeWindow(window->playClose);
+}
+
+engine::Routine SceneLoader::loadRoutine(Request request) {
+    engine::SceneManager& scenes = engine::Engine::instance().scenes();
+    const QString label = request.kind == Kind::Downloadable || request.buildIndex < 0
+                              ? request.name
+                              : QString::number(request.buildIndex);
+    qCInfo(lcCore).noquote()
+        << QStringLiteral("Scene name %1 index %2").arg(label).arg(scenes.buildIndexOf(label));
+
+    // The marker lives in the scene being left: once it is gone, that scene has been unloaded.
+    const engine::Ref<engine::GameObject> marker(
+        engine::GameObject::create(QStringLiteral("LoadController")));
+    m_loading = true;
+    LoadPacer pacer;
+    m_loadProgress = 0.0f;
+
+    m_loadGroup = nullptr;
+    m_simpleSlider = nullptr;
+    if (loadGroupPrefab) {
+        if (slotkit::GuiController* gui = mgui()) {
+            auto opened = std::make_shared<bool>(false);
+            m_loadGroup = gui->showPopUp(loadGroupPrefab.get(),
+                                         [opened](slotkit::PopUpsController*) { *opened = true; });
+            if (m_loadGroup) {
+                const engine::Ref<slotkit::PopUpsController> window = m_loadGroup;
+                auto isOpen = [opened, window] { return *opened || !window; };
+                const engine::WaitUntil open(isOpen);
+                co_await open;
+            }
+        } else {
+            qCWarning(lcCore) << "No GUI controller to show the loading window";
+        }
+    }
+    if (slotkit::PopUpsController* window = m_loadGroup.get())
+        m_simpleSlider = window->getComponentInChildren<slotkit::PSlider>(true);
+    if (slotkit::PSlider* slider = m_simpleSlider.get())
+        slider->setFillAmount(0.0f);
+
+    std::shared_ptr<engine::SceneLoadOperation> operation;
+    if (request.kind == Kind::Downloadable) {
+        operation = scenes.loadDownloadableSceneAsync(request.name);
+    } else {
+        operation = request.buildIndex >= 0 ? scenes.loadSceneAsync(request.buildIndex)
+                                            : scenes.loadSceneAsync(request.name);
+        operation->setAllowSceneActivation(false);
+        m_asyncLoad = operation;
+    }
+    double lastStep = engine::Time::time();
+
+    while (true) {
+        if (operation->failed()) {
+            // Left alone, the window would wait for ever for a scene that cannot come.
+            qCWarning(lcCore).noquote()
+                << "Scene " + label + " could not be loaded: " + operation->errorMessage();
+            CommonUtil::showToast(QStringLiteral("Unable to load, please try again."));
+            closeLoadGroup();
+            destroy(marker.get());
+            if (m_asyncLoad == operation)
+                m_asyncLoad = nullptr;
+            m_loading = false;
+            co_return;
+        }
+        if (pacer.finished(operation->progress())) {
+            const engine::WaitForSeconds settle(1.0f);
+            co_await settle;
+            break;
+        }
+        const double now = engine::Time::time();
+        const float wait = pacer.step(now - lastStep, operation->progress());
+        lastStep = now;
+        m_loadProgress = pacer.progress();
+        if (slotkit::PSlider* slider = m_simpleSlider.get())
+            slider->setFillAmount(m_loadProgress);
+        if (request.progressUpdate)
+            request.progressUpdate(m_loadProgress);
+        const engine::WaitForSeconds pace(wait);
+        co_await pace;
+    }
+
+    qCInfo(lcCore).noquote() << "------------->SceneActivation -  Load time: " +
+                                    QString::number(pacer.measured());
+    if (request.kind == Kind::Downloadable) {
+        closeLoadGroup();
+        auto markerGone = [marker] { return !marker; };
+        const engine::WaitUntil unloaded(markerGone);
+        co_await unloaded;
+        closeLoadGroup();
+    } else {
+        operation->setAllowSceneActivation(true);
+        auto markerGone = [marker] { return !marker; };
+        const engine::WaitUntil unloaded(markerGone);
+        co_await unloaded;
+        closeLoadGroup();
+        if (m_asyncLoad == operation)
+            m_asyncLoad = nullptr;
+    }
+    if (request.completeCallBack)
+        request.completeCallBack();
+    m_loading = false;
+}
+
+void SceneLoader::handleInternetLost() {
+    CommonUtil::showToast(QStringLiteral("No Internet Connection!"));
+    if (engine::GameObject* panel = internetPenal.get())
+        panel->setActive(true);
+}
+
+void SceneLoader::handleInternetRestored() {
+    if (engine::GameObject* panel = internetPenal.get())
+        panel->setActive(false);
+    CommonUtil::showToast(QStringLiteral("Back To Online!"));
+}
+
+void SceneLoader::declareFields(engine::FieldList& fields) {
+    fields.ref("LoadGroupPrefab", loadGroupPrefab);
+    fields.ref("InternetPenal", internetPenal);
+}
+
+} // namespace core

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace core {
+
+// Shared helpers of the screens: 3-second toasts, the two-decimal wallet text, the legal pages and the log
+// prefixes.
+class CommonUtil {
+public:
+    static constexpr double toastSeconds = 3.0;
+
+    static void showToast(const QString& message);
+    static void showToastDebug(const QString& message);
+
+    // The balance with exactly two decimals, the third rounded half away from zero ("12.345" -> "12.35",
+    // "7" -> "7.00"). An empty wallet reads the stored "wallet"; text that is not a decimal number (an
+    // optional sign, digits with optional "," thousands separators, one optional ".") gives "0.00".
+    static QString getFormattedWallet(const QString& wallet = {});
+
+    // The admin host's terms and privacy pages in the system browser.
+    static void openTandC();
+    static void openPrivacyPolicy();
+
+    // "RES_Check " / "RES_Value " / "RES_Error " followed by text.
+    static void checkLog(const QString& text);
+    static void valueLog(const QString& text);
+    static void logError(const QString& text);
+};
+
+} // namespace core

@@ -1,6 +1,0 @@
-#include "engine/Button.h"
-
-void Button::onPointerClick(PointerEventData&) {
-    if (isInteractable())
-        onClick.invoke();
-}

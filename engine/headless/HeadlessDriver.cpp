@@ -1,0 +1,307 @@
+#include "engine/headless/HeadlessDriver.h"
+
+#include "engine/headless/TreeDump.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScenePainter.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QKeySequence>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+// Takes the next argument off rest: a bare word or a double-quoted text. Null when rest is empty or a quote
+// is not closed.
+std::optional<QString> takeArgument(QStringView& rest) {
+    rest = rest.trimmed();
+    if (rest.isEmpty())
+        return std::nullopt;
+    if (rest.front() != '"') {
+        qsizetype end = 0;
+        while (end < rest.size() && !rest[end].isSpace())
+            ++end;
+        const QString word = rest.left(end).toString();
+        rest = rest.mid(end);
+        return word;
+    }
+    QString text;
+    for (qsizetype i = 1; i < rest.size(); ++i) {
+        const QChar ch = rest[i];
+        if (ch == '\\' && i + 1 < rest.size()) {
+            text += rest[++i];
+        } else if (ch == '"') {
+            rest = rest.mid(i + 1);
+            return text;
+        } else {
+            text += ch;
+        }
+    }
+    return std::nullopt;
+}
+
+bool isInside(const GameObject* object, const GameObject* ancestor) {
+    for (const GameObject* at = object; at; at = at->parent())
+        if (at == ancestor)
+            return true;
+    return false;
+}
+
+struct KeyName {
+    const char* name;
+    int key;
+    const char* text;
+};
+
+constexpr KeyName NamedKeys[] = {
+    {"enter", Qt::Key_Return, ""},  {"return", Qt::Key_Return, ""}, {"backspace", Qt::Key_Backspace, ""},
+    {"escape", Qt::Key_Escape, ""}, {"esc", Qt::Key_Escape, ""},    {"back", Qt::Key_Back, ""},
+    {"tab", Qt::Key_Tab, ""},       {"space", Qt::Key_Space, " "},  {"delete", Qt::Key_Delete, ""},
+};
+} // namespace
+
+HeadlessDriver::HeadlessDriver(QTextStream& output) : m_output(output) {}
+
+bool HeadlessDriver::ok(const QString& text) {
+    m_output << "ok " << text << Qt::endl;
+    return true;
+}
+
+bool HeadlessDriver::fail(const QString& text) {
+    m_output << "error " << text << Qt::endl;
+    return false;
+}
+
+int HeadlessDriver::run(QTextStream& input) {
+    while (!m_quit && !input.atEnd()) {
+        if (!execute(input.readLine()))
+            return 1;
+    }
+    return 0;
+}
+
+bool HeadlessDriver::execute(const QString& line) {
+    QStringView rest = QStringView(line).trimmed();
+    if (rest.isEmpty() || rest.startsWith('#'))
+        return true;
+    const std::optional<QString> command = takeArgument(rest);
+    if (!command)
+        return fail(QStringLiteral("unreadable line"));
+    if (*command == "tap")
+        return tap(rest);
+    if (*command == "type")
+        return type(rest);
+    if (*command == "key")
+        return key(rest);
+    if (*command == "advance")
+        return advance(rest);
+    if (*command == "wait-exists")
+        return wait(rest, false);
+    if (*command == "wait-active")
+        return wait(rest, true);
+    if (*command == "dump")
+        return dump(rest);
+    if (*command == "screenshot")
+        return screenshot(rest);
+    if (*command == "quit") {
+        m_quit = true;
+        return ok(QStringLiteral("quit"));
+    }
+    return fail(QStringLiteral("unknown command %1").arg(*command));
+}
+
+void HeadlessDriver::frame(double seconds, bool paced) {
+    if (paced && m_waitPacing > 0) {
+        // Wake on the first event or after the pacing time, whichever comes first.
+        QTimer pace;
+        pace.setSingleShot(true);
+        pace.start(m_waitPacing);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    QCoreApplication::processEvents();
+    Engine::instance().step(float(seconds));
+}
+
+GameObject* HeadlessDriver::find(const QString& path, QString& failure) const {
+    GameObject* object = Engine::instance().findPath(path);
+    if (!object || object->destroyPending()) {
+        failure = QStringLiteral("no object %1").arg(path);
+        return nullptr;
+    }
+    return object;
+}
+
+std::optional<QPointF> HeadlessDriver::screenCentre(const GameObject& object) {
+    if (const RectTransform* area = object.rectTransform(); area && Canvas::of(&object)) {
+        const QVector3D centre = area->transformPoint(QVector3D(area->rect().center()));
+        return QPointF(centre.x(), centre.y());
+    }
+    const Camera* camera = Camera::main();
+    if (!camera)
+        return std::nullopt;
+    QVector3D aim = object.transform()->position();
+    if (const auto* box = object.getComponent<BoxCollider>())
+        aim = object.transform()->transformPoint(box->center());
+    const QVector3D screen = camera->worldToScreenPoint(aim);
+    if (screen.z() <= 0.0f)
+        return std::nullopt;
+    return QPointF(screen.x(), screen.y());
+}
+
+bool HeadlessDriver::tap(QStringView arguments) {
+    const std::optional<QString> path = takeArgument(arguments);
+    if (!path)
+        return fail(QStringLiteral("tap needs a path"));
+    QString failure;
+    GameObject* object = find(*path, failure);
+    if (!object)
+        return fail(QStringLiteral("tap ") + failure);
+    if (!object->activeInHierarchy())
+        return fail(QStringLiteral("tap %1: not active").arg(*path));
+    const std::optional<QPointF> point = screenCentre(*object);
+    if (!point)
+        return fail(QStringLiteral("tap %1: not on the screen").arg(*path));
+    const Ref<GameObject> target(object);
+    GameObject* hit = EventSystem::raycast(*point);
+    const QString hitPath = hit ? hit->path() : QString();
+    const bool reached = hit && isInside(hit, object);
+    Input::pointerDown(*point);
+    frame(frameSeconds, false);
+    Input::pointerUp(*point);
+    frame(frameSeconds, false);
+    if (!hit)
+        return fail(QStringLiteral("tap %1: nothing to hit there").arg(*path));
+    if (!reached)
+        return fail(QStringLiteral("tap %1: reached %2").arg(*path, hitPath));
+    return ok(QStringLiteral("tap %1").arg(*path));
+}
+
+bool HeadlessDriver::type(QStringView arguments) {
+    const std::optional<QString> path = takeArgument(arguments);
+    if (!path)
+        return fail(QStringLiteral("type needs a path and a text"));
+    QStringView rest = arguments.trimmed();
+    QString text = rest.toString();
+    if (rest.startsWith('"')) {
+        const std::optional<QString> quoted = takeArgument(rest);
+        if (!quoted)
+            return fail(QStringLiteral("type %1: unclosed quote").arg(*path));
+        text = *quoted;
+    }
+    QString failure;
+    GameObject* object = find(*path, failure);
+    if (!object)
+        return fail(QStringLiteral("type ") + failure);
+    auto* field = object->getComponent<InputField>();
+    if (!field)
+        return fail(QStringLiteral("type %1: no input field").arg(*path));
+    if (!field->isInteractable())
+        return fail(QStringLiteral("type %1: not interactable").arg(*path));
+    field->activateInputField();
+    Input::typeText(text);
+    frame(frameSeconds, false);
+    // The typed text is not echoed: it may be a password.
+    return ok(QStringLiteral("type %1 (%2 characters)").arg(*path).arg(text.size()));
+}
+
+bool HeadlessDriver::key(QStringView arguments) {
+    const std::optional<QString> name = takeArgument(arguments);
+    if (!name)
+        return fail(QStringLiteral("key needs a name"));
+    int code = 0;
+    QString text;
+    for (const KeyName& known : NamedKeys) {
+        if (name->compare(QLatin1String(known.name), Qt::CaseInsensitive) == 0) {
+            code = known.key;
+            text = QString::fromLatin1(known.text);
+        }
+    }
+    if (code == 0) {
+        const QKeySequence sequence = QKeySequence::fromString(*name);
+        if (sequence.isEmpty() || sequence[0].key() == Qt::Key_unknown)
+            return fail(QStringLiteral("key: unknown key %1").arg(*name));
+        code = sequence[0].key();
+        if (name->size() == 1)
+            text = *name;
+    }
+    Input::keyDown(code, text);
+    frame(frameSeconds, false);
+    Input::keyUp(code);
+    frame(frameSeconds, false);
+    return ok(QStringLiteral("key %1").arg(*name));
+}
+
+bool HeadlessDriver::advance(QStringView arguments) {
+    const std::optional<QString> amount = takeArgument(arguments);
+    bool valid = false;
+    const double seconds = amount ? amount->toDouble(&valid) : 0.0;
+    if (!valid || !std::isfinite(seconds) || seconds < 0.0)
+        return fail(QStringLiteral("advance needs seconds of 0 or more"));
+    double left = seconds;
+    while (left > 1e-9) {
+        const double step = std::min(frameSeconds, left);
+        frame(step, false);
+        left -= step;
+    }
+    return ok(QStringLiteral("advance %1").arg(seconds));
+}
+
+bool HeadlessDriver::wait(QStringView arguments, bool needActive) {
+    const QString command = needActive ? QStringLiteral("wait-active") : QStringLiteral("wait-exists");
+    const std::optional<QString> path = takeArgument(arguments);
+    if (!path)
+        return fail(command + QStringLiteral(" needs a path"));
+    double limit = defaultWaitLimit;
+    if (const std::optional<QString> given = takeArgument(arguments)) {
+        bool valid = false;
+        limit = given->toDouble(&valid);
+        if (!valid || !std::isfinite(limit) || limit < 0.0)
+            return fail(command + QStringLiteral(": limit must be seconds of 0 or more"));
+    }
+    auto holds = [&] {
+        GameObject* object = Engine::instance().findPath(*path);
+        return object && !object->destroyPending() && (!needActive || object->activeInHierarchy());
+    };
+    const double start = Time::time();
+    while (!holds()) {
+        if (Time::time() - start >= limit - 1e-9)
+            return fail(QStringLiteral("%1 %2: not after %3 s").arg(command, *path).arg(limit));
+        frame(frameSeconds, true);
+    }
+    return ok(QStringLiteral("%1 %2 (%3 s)").arg(command, *path).arg(Time::time() - start, 0, 'f', 2));
+}
+
+bool HeadlessDriver::dump(QStringView arguments) {
+    const std::optional<QString> path = takeArgument(arguments);
+    if (!path)
+        return ok(QString::fromUtf8(QJsonDocument(TreeDump::roots()).toJson(QJsonDocument::Compact)));
+    QString failure;
+    GameObject* object = find(*path, failure);
+    if (!object)
+        return fail(QStringLiteral("dump ") + failure);
+    return ok(QString::fromUtf8(QJsonDocument(TreeDump::object(*object)).toJson(QJsonDocument::Compact)));
+}
+
+bool HeadlessDriver::screenshot(QStringView arguments) {
+    const std::optional<QString> file = takeArgument(arguments);
+    if (!file)
+        return fail(QStringLiteral("screenshot needs a file"));
+    if (!ScenePainter::saveScreenshot(*file))
+        return fail(QStringLiteral("screenshot %1: cannot write").arg(*file));
+    return ok(QStringLiteral("screenshot %1").arg(*file));
+}
+
+} // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/Forward.h"
+
+#include <QPointF>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+class QTextStream;
+
+namespace engine {
+
+// The command interpreter of a client without a window: one command a line, one result line each ("ok ..."
+// or "error ..."). It steps the running Engine itself, in frames of 1/60 s of game time, pumping Qt's events
+// before each frame. Needs an Engine and an EventSystem.
+//
+//   tap PATH                 press and release at the object's screen centre, through the hit test
+//   type PATH TEXT           focus the input field on PATH and type TEXT (the rest of the line)
+//   key NAME                 press and release a key: Enter, Backspace, Escape, Back, Tab, Space, or a key
+//                            name such as A or F1
+//   advance SECONDS          step game time
+//   wait-exists PATH [LIMIT] step until the object exists (LIMIT seconds of game time, 10 unless given)
+//   wait-active PATH [LIMIT] step until it is active in the hierarchy
+//   dump [PATH]              the object tree (every root, or PATH) as one line of JSON
+//   screenshot FILE          render the screen to a PNG file
+//   quit                     stop
+//
+// PATH is object names joined by "/" from a root; an argument with spaces goes in double quotes (a backslash
+// takes the next character as it is). Empty lines and lines starting with '#' are skipped. A tap fails when
+// what lies under the object's centre is neither the object nor inside it (the tap still reaches that object,
+// as a player's would). Waiting frames give the network up to waitPacing milliseconds of real time each to
+// deliver replies.
+class HeadlessDriver {
+public:
+    static constexpr double frameSeconds = 1.0 / 60.0;
+    static constexpr double defaultWaitLimit = 10.0;
+
+    explicit HeadlessDriver(QTextStream& output);
+
+    // Runs one line and prints its result; false when the command failed.
+    bool execute(const QString& line);
+    // Runs lines until the input ends, a command fails or "quit"; returns the exit code (0 when every command
+    // succeeded).
+    int run(QTextStream& input);
+    bool quitRequested() const { return m_quit; }
+
+    int waitPacing() const { return m_waitPacing; }
+    void setWaitPacing(int milliseconds) { m_waitPacing = milliseconds; }
+
+    // The screen point a tap on object aims at: its rectangle's centre under a canvas, else its position seen
+    // by the main camera. Nothing when neither applies.
+    static std::optional<QPointF> screenCentre(const GameObject& object);
+
+private:
+    bool tap(QStringView arguments);
+    bool type(QStringView arguments);
+    bool key(QStringView arguments);
+    bool advance(QStringView arguments);
+    bool wait(QStringView arguments, bool needActive);
+    bool dump(QStringView arguments);
+    bool screenshot(QStringView arguments);
+
+    bool ok(const QString& text);
+    bool fail(const QString& text);
+    // One frame of game time after delivering pending events; with pacing, first waits for events.
+    void frame(double seconds, bool paced);
+    GameObject* find(const QString& path, QString& failure) const;
+
+    QTextStream& m_output;
+    int m_waitPacing = 16;
+    bool m_quit = false;
+};
+
+} // namespace engine

@@ -1,0 +1,134 @@
+#include "engine/render/UiDrawList.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
+
+#include <QMatrix4x4>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+struct Layer {
+    int order = 0;
+    std::vector<UiDrawList::Item> items;
+};
+
+struct Context {
+    QMatrix4x4 world;
+    float alpha = 1.0f;
+    bool raycastable = true;
+    bool clipped = false;
+    QRectF clip;
+    std::size_t layer = 0;
+};
+
+class Collector {
+public:
+    explicit Collector(double screenHeight) : m_screenHeight(screenHeight) {}
+
+    void addRoot(GameObject* root, int order) {
+        m_layers.push_back({order, {}});
+        Context context;
+        context.layer = m_layers.size() - 1;
+        visit(root, context, true);
+    }
+
+    std::vector<UiDrawList::Item> items() {
+        std::stable_sort(m_layers.begin(), m_layers.end(),
+                         [](const Layer& a, const Layer& b) { return a.order < b.order; });
+        std::vector<UiDrawList::Item> all;
+        for (Layer& layer : m_layers)
+            all.insert(all.end(), layer.items.begin(), layer.items.end());
+        return all;
+    }
+
+private:
+    QTransform toScreen(const QMatrix4x4& m) const {
+        return QTransform(m(0, 0), -m(1, 0), -m(0, 1), m(1, 1), m(0, 3), m_screenHeight - m(1, 3));
+    }
+
+    void visit(GameObject* object, Context context, bool isRoot) {
+        if (!object->activeSelf() || object->destroyPending())
+            return;
+        context.world = context.world * object->transform()->localMatrix();
+        const std::vector<Component*> components = object->components();
+        for (Component* component : components) {
+            if (auto* group = dynamic_cast<CanvasGroup*>(component); group && group->enabled()) {
+                context.alpha = group->ignoreParentGroups() ? group->alpha() : context.alpha * group->alpha();
+                context.raycastable = group->ignoreParentGroups()
+                                          ? group->blocksRaycasts()
+                                          : context.raycastable && group->blocksRaycasts();
+            }
+            if (auto* canvas = dynamic_cast<Canvas*>(component);
+                canvas && canvas->enabled() && !isRoot && canvas->overrideSorting()) {
+                m_layers.push_back({canvas->sortingOrder(), {}});
+                context.layer = m_layers.size() - 1;
+                context.clipped = false;
+            }
+        }
+        const QTransform mapping = toScreen(context.world);
+        for (Component* component : components) {
+            if (!component->enabled())
+                continue;
+            UiDrawList::Item item;
+            item.graphic = dynamic_cast<Graphic*>(component);
+            item.renderer = item.graphic ? nullptr : dynamic_cast<Renderer*>(component);
+            if (!item.graphic && !item.renderer)
+                continue;
+            if (item.graphic && !object->rectTransform())
+                continue;
+            item.toScreen = mapping;
+            item.alpha = context.alpha;
+            item.raycastable = context.raycastable;
+            item.clipped = context.clipped;
+            item.clip = context.clip;
+            m_layers[context.layer].items.push_back(item);
+        }
+        if (const RectTransform* area = object->rectTransform()) {
+            if (auto* mask = object->getComponent<RectMask2D>(); mask && mask->enabled()) {
+                const QRectF bounds = mapping.mapRect(Graphic::paintRectOf(area->rect()));
+                context.clip = context.clipped ? context.clip.intersected(bounds) : bounds;
+                context.clipped = true;
+            }
+        }
+        for (GameObject* child : object->children())
+            visit(child, context, false);
+    }
+
+    double m_screenHeight;
+    std::vector<Layer> m_layers;
+};
+} // namespace
+
+std::vector<UiDrawList::Item> UiDrawList::collect() {
+    Collector collector(Screen::height());
+    for (Canvas* canvas : Canvas::rootCanvases())
+        collector.addRoot(canvas->gameObject(), canvas->sortingOrder());
+    return collector.items();
+}
+
+std::vector<Graphic*> UiDrawList::raycast(const QPointF& screenPoint) {
+    const QPointF point(screenPoint.x(), Screen::height() - screenPoint.y());
+    const std::vector<Item> items = collect();
+    std::vector<Graphic*> hits;
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if (!it->graphic || !it->raycastable || !it->graphic->raycastTarget())
+            continue;
+        if (it->clipped && !it->clip.contains(point))
+            continue;
+        bool invertible = false;
+        const QPointF local = it->toScreen.inverted(&invertible).map(point);
+        if (invertible && it->graphic->hitTest(QPointF(local.x(), -local.y())))
+            hits.push_back(it->graphic);
+    }
+    return hits;
+}
+
+} // namespace engine

@@ -1,0 +1,12 @@
+#include "slotkit/PlaySound.h"
+
+#include "slotkit/SoundMaster.h"
+
+namespace slotkit {
+
+void PlaySound::playClip() const {
+    if (SoundMaster* sound = SoundMaster::instance())
+        sound->playClip(delay, clip);
+}
+
+} // namespace slotkit
