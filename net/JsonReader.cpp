@@ -5,123 +5,143 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
-#include <rapidjson/error/en.h>
-#include <rapidjson/memorystream.h>
-#include <rapidjson/reader.h>
+#include <simdjson.h>
 
 namespace net {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
+namespace dom = simdjson::dom;
 
-// Builds the value bottom-up: members of an open object wait in a plain vector, so the ordered map is
-// filled once at the end instead of growing (and copying its const keys) member by member.
+enum class Refusal { None, TooDeep, BadText };
+
 class Builder {
 public:
-    explicit Builder(int maxDepth) : m_maxDepth(std::size_t(std::max(maxDepth, 1))) {}
+    Builder(int maxDepth, bool checkText) : m_maxDepth(std::max(maxDepth, 1)), m_checkText(checkText) {}
 
-    bool Null() { return put(Json(nullptr)); }
-    bool Bool(bool b) { return put(Json(b)); }
-    bool Int(int i) { return put(Json(Json::number_integer_t(i))); }
-    bool Uint(unsigned u) { return put(Json(Json::number_unsigned_t(u))); }
-    bool Int64(int64_t i) { return put(Json(Json::number_integer_t(i))); }
-    bool Uint64(uint64_t u) { return put(Json(Json::number_unsigned_t(u))); }
-    bool Double(double d) { return put(Json(d)); }
-    bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
-    bool String(const char* s, rapidjson::SizeType n, bool) { return put(Json(std::string(s, n))); }
-    bool Key(const char* s, rapidjson::SizeType n, bool) {
-        m_frames[m_depth - 1].key.assign(s, n);
-        return true;
+    Refusal refusal() const { return m_refusal; }
+
+    // Recursion is bounded by maxDepth, which is checked before descending.
+    bool build(dom::element element, Json& out, int depth) {
+        switch (element.type()) {
+        case dom::element_type::NULL_VALUE:
+            out = nullptr;
+            return true;
+        case dom::element_type::BOOL:
+            out = bool(element.get_bool().value_unsafe());
+            return true;
+        case dom::element_type::INT64: {
+            const int64_t i = element.get_int64().value_unsafe();
+            if (i >= 0)
+                out = Json::number_unsigned_t(i);
+            else
+                out = Json::number_integer_t(i);
+            return true;
+        }
+        case dom::element_type::UINT64:
+            out = Json::number_unsigned_t(element.get_uint64().value_unsafe());
+            return true;
+        case dom::element_type::DOUBLE:
+            out = element.get_double().value_unsafe();
+            return true;
+        case dom::element_type::STRING: {
+            const std::string_view text = element.get_string().value_unsafe();
+            if (!checkText(text))
+                return false;
+            out = std::string(text);
+            return true;
+        }
+        case dom::element_type::ARRAY:
+            return buildArray(element.get_array().value_unsafe(), out, depth + 1);
+        case dom::element_type::OBJECT:
+            return buildObject(element.get_object().value_unsafe(), out, depth + 1);
+        }
+        return false;
     }
-    bool StartObject() { return open(true); }
-    bool StartArray() { return open(false); }
-    bool EndObject(rapidjson::SizeType) { return close(); }
-    bool EndArray(rapidjson::SizeType) { return close(); }
-
-    bool tooDeep() const { return m_tooDeep; }
-    Json take() { return std::move(m_root); }
 
 private:
-    struct Frame {
-        bool object{false};
-        std::string key;
-        std::vector<std::pair<std::string, Json>> members;
-        std::vector<Json> elements;
-    };
-
-    // Frames stay allocated between values so their member lists keep their capacity.
-    bool open(bool object) {
-        if (m_depth >= m_maxDepth) {
-            m_tooDeep = true;
+    // simdjson decodes an escaped lone low surrogate ("\udc00") into bytes that are not UTF-8.
+    bool checkText(std::string_view text) {
+        if (m_checkText && !simdjson::validate_utf8(text.data(), text.size())) {
+            m_refusal = Refusal::BadText;
             return false;
         }
-        if (m_depth == m_frames.size())
-            m_frames.emplace_back();
-        Frame& frame = m_frames[m_depth++];
-        frame.object = object;
-        frame.members.clear();
-        frame.elements.clear();
         return true;
     }
 
-    bool close() {
-        Frame& frame = m_frames[--m_depth];
-        Json value;
-        if (frame.object) {
-            value = Json::object();
-            auto& map = value.get_ref<Json::object_t&>();
-            map.reserve(frame.members.size());
-            if (frame.members.size() <= 16) {
-                for (auto& [key, member] : frame.members) {
-                    auto it = map.begin();
-                    while (it != map.end() && it->first != key)
-                        ++it;
-                    if (it == map.end())
-                        map.emplace_back(std::move(key), std::move(member));
-                    else
-                        it->second = std::move(member);
-                }
-            } else {
-                std::unordered_map<std::string_view, std::size_t> index;
-                std::vector<std::pair<std::string, Json>*> order;
-                for (auto& member : frame.members) {
-                    const auto [it, fresh] = index.emplace(member.first, order.size());
-                    if (fresh)
-                        order.push_back(&member);
-                    else
-                        order[it->second]->second = std::move(member.second);
-                }
-                for (auto* member : order)
-                    map.emplace_back(std::move(member->first), std::move(member->second));
+    bool enter(int depth) {
+        if (depth > m_maxDepth) {
+            m_refusal = Refusal::TooDeep;
+            return false;
+        }
+        return true;
+    }
+
+    bool buildArray(dom::array array, Json& out, int depth) {
+        if (!enter(depth))
+            return false;
+        out = Json::array();
+        auto& elements = out.get_ref<Json::array_t&>();
+        elements.reserve(array.size());
+        for (dom::element element : array)
+            if (!build(element, elements.emplace_back(), depth))
+                return false;
+        return true;
+    }
+
+    bool buildObject(dom::object object, Json& out, int depth) {
+        if (!enter(depth))
+            return false;
+        out = Json::object();
+        auto& map = out.get_ref<Json::object_t&>();
+        const std::size_t size = object.size();
+        map.reserve(size);
+        // Few members: a linear look-up for repeated keys beats hashing.
+        if (size <= 16) {
+            for (dom::key_value_pair member : object) {
+                if (!checkText(member.key))
+                    return false;
+                auto it = std::find_if(map.begin(), map.end(),
+                                       [&](const auto& m) { return m.first == member.key; });
+                Json& slot =
+                    it == map.end() ? map.emplace_back(std::string(member.key), Json()).second : it->second;
+                if (!build(member.value, slot, depth))
+                    return false;
             }
-        } else {
-            value = Json::array();
-            value.get_ref<Json::array_t&>() = std::move(frame.elements);
+            return true;
         }
-        return put(std::move(value));
-    }
-
-    bool put(Json&& value) {
-        if (m_depth == 0) {
-            m_root = std::move(value);
-        } else if (Frame& top = m_frames[m_depth - 1]; top.object) {
-            top.members.emplace_back(std::move(top.key), std::move(value));
-            top.key.clear();
-        } else {
-            top.elements.push_back(std::move(value));
+        std::unordered_map<std::string_view, std::size_t> index;
+        index.reserve(size);
+        for (dom::key_value_pair member : object) {
+            if (!checkText(member.key))
+                return false;
+            const auto [it, fresh] = index.emplace(member.key, map.size());
+            Json& slot = fresh ? map.emplace_back(std::string(member.key), Json()).second
+                               : (map.begin() + std::ptrdiff_t(it->second))->second;
+            if (!build(member.value, slot, depth))
+                return false;
         }
         return true;
     }
 
-    std::size_t m_maxDepth;
-    std::size_t m_depth{0};
-    bool m_tooDeep{false};
-    std::vector<Frame> m_frames;
-    Json m_root;
+    int m_maxDepth;
+    bool m_checkText;
+    Refusal m_refusal{Refusal::None};
 };
+
+// One parser per thread keeps its buffers between messages.
+dom::parser& threadParser() {
+    thread_local dom::parser parser(JsonReader::MaxInput);
+    return parser;
+}
+
+std::optional<Json> refuse(std::string* error, const char* why) {
+    if (error)
+        *error = why;
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -129,24 +149,19 @@ namespace JsonReader {
 
 std::optional<nlohmann::ordered_json> parse(const char* data, std::size_t size, int maxDepth,
                                             std::string* error) {
-    // A NUL would read as the end of the input.
-    if (std::memchr(data, '\0', size) != nullptr) {
-        if (error)
-            *error = "NUL byte in JSON text";
-        return std::nullopt;
-    }
-    rapidjson::MemoryStream stream(data, size);
-    rapidjson::Reader reader;
-    Builder builder(maxDepth);
-    constexpr unsigned Flags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseFullPrecisionFlag |
-                               rapidjson::kParseIterativeFlag;
-    if (!reader.Parse<Flags>(stream, builder)) {
-        if (error)
-            *error = builder.tooDeep() ? "JSON nests too deep"
-                                       : rapidjson::GetParseError_En(reader.GetParseErrorCode());
-        return std::nullopt;
-    }
-    return builder.take();
+    if (size > MaxInput)
+        return refuse(error, "JSON text too large");
+    dom::element root;
+    if (const auto code = threadParser().parse(data, size).get(root); code != simdjson::SUCCESS)
+        return refuse(error, simdjson::error_message(code));
+    // Only an escape can produce text that is not UTF-8: the raw input was validated whole.
+    const bool escapes = std::string_view(data, size).find("\\u") != std::string_view::npos;
+    Builder builder(maxDepth, escapes);
+    Json out;
+    if (!builder.build(root, out, 0))
+        return refuse(error, builder.refusal() == Refusal::TooDeep ? "JSON nests too deep"
+                                                                   : "JSON text holds an invalid escape");
+    return out;
 }
 
 } // namespace JsonReader

@@ -6,17 +6,22 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 
+#include <cstring>
+#include <utility>
+
+#include <wslay/wslay.h>
+
 namespace net {
 
 namespace {
 
-constexpr quint8 OpContinuation = 0x0;
-constexpr quint8 OpText = 0x1;
-constexpr quint8 OpBinary = 0x2;
-constexpr quint8 OpClose = 0x8;
-constexpr quint8 OpPing = 0x9;
-constexpr quint8 OpPong = 0xA;
 constexpr qsizetype MaxHandshake = 16 * 1024;
+constexpr quint16 CodeNormal = 1000;
+constexpr quint16 CodeProtocolError = 1002;
+constexpr quint16 CodeTooBig = 1009;
+// Socket bytes above which a send hands them to the kernel at once instead of at the next event loop
+// pass, so the server starts on a burst while the rest is still being framed.
+constexpr qint64 EagerWrite = 64 * 1024;
 
 bool header_has_token(const QByteArray& value, QByteArrayView token) {
     for (const QByteArray& part : value.split(','))
@@ -62,10 +67,26 @@ void WebSocketClient::abort() {
         m_socket->deleteLater();
         m_socket = nullptr;
     }
-    m_buffer.clear();
-    m_readPos = 0;
-    m_message.clear();
+    freeFraming();
     m_state = State::Idle;
+}
+
+void WebSocketClient::setMaxMessageSize(qint64 bytes) {
+    m_maxMessage = bytes;
+    if (m_framing)
+        wslay_event_config_set_max_recv_msg_length(m_framing, quint64(bytes));
+}
+
+void WebSocketClient::freeFraming() {
+    if (m_framing)
+        wslay_event_context_free(m_framing);
+    m_framing = nullptr;
+    m_early.clear();
+    m_received.clear();
+    m_message.clear();
+    m_fault.clear();
+    m_faultCode = 0;
+    m_serverClosed = false;
 }
 
 void WebSocketClient::onConnected() {
@@ -86,26 +107,31 @@ void WebSocketClient::onConnected() {
 }
 
 void WebSocketClient::onReadyRead() {
-    const QByteArray data = m_socket->readAll();
-    if (m_state != State::Handshake && m_state != State::Open && m_state != State::Closing)
-        return;
-    m_buffer += data;
-    QPointer<WebSocketClient> self(this);
-    if (m_state == State::Handshake && !readHandshake())
-        return;
-    if (self && (m_state == State::Open || m_state == State::Closing))
+    if (m_state == State::Handshake) {
+        m_early += m_socket->readAll();
+        QPointer<WebSocketClient> self(this);
+        if (!readHandshake() || !self)
+            return;
+    }
+    if (m_state == State::Open || m_state == State::Closing)
         readFrames();
+    else
+        m_socket->readAll();
 }
 
 bool WebSocketClient::readHandshake() {
-    const qsizetype end = m_buffer.indexOf("\r\n\r\n");
+    const qsizetype end = m_early.indexOf("\r\n\r\n");
     if (end < 0) {
-        if (m_buffer.size() > MaxHandshake)
+        if (m_early.size() > MaxHandshake)
             fail(QStringLiteral("websocket handshake reply too large"));
         return false;
     }
-    const QList<QByteArray> lines = m_buffer.left(end).split('\n');
-    m_buffer.remove(0, end + 4);
+    if (end > MaxHandshake) {
+        fail(QStringLiteral("websocket handshake reply too large"));
+        return false;
+    }
+    const QList<QByteArray> lines = m_early.left(end).split('\n');
+    m_early.remove(0, end + 4);
     const QList<QByteArray> status = lines.first().trimmed().split(' ');
     if (status.size() < 2 || !status[0].startsWith("HTTP/1.") || status[1] != "101") {
         fail(QStringLiteral("websocket handshake refused with status %1")
@@ -134,147 +160,186 @@ bool WebSocketClient::readHandshake() {
         fail(QStringLiteral("websocket handshake reply is not valid"));
         return false;
     }
+    const wslay_event_callbacks callbacks{&WebSocketClient::recvBytes,  &WebSocketClient::sendBytes,
+                                          &WebSocketClient::makeMask,   &WebSocketClient::startFrame,
+                                          &WebSocketClient::takeChunk,  &WebSocketClient::endFrame,
+                                          &WebSocketClient::takeMessage};
+    if (wslay_event_context_client_init(&m_framing, &callbacks, this) != 0) {
+        m_framing = nullptr;
+        fail(QStringLiteral("websocket framing could not start"));
+        return false;
+    }
+    // Messages are assembled here, straight from wslay's read buffer, instead of in wslay's own copies.
+    wslay_event_config_set_no_buffering(m_framing, 1);
+    wslay_event_config_set_max_recv_msg_length(m_framing, quint64(m_maxMessage));
     m_state = State::Open;
     QPointer<WebSocketClient> self(this);
     Q_EMIT opened();
     return !self.isNull() && m_state == State::Open;
 }
 
+ssize_t WebSocketClient::recvBytes(wslay_event_context* ctx, quint8* buf, size_t len, int, void* self) {
+    auto* client = static_cast<WebSocketClient*>(self);
+    qint64 got = 0;
+    if (!client->m_early.isEmpty()) {
+        got = std::min<qint64>(qint64(len), client->m_early.size());
+        std::memcpy(buf, client->m_early.constData(), size_t(got));
+        client->m_early.remove(0, qsizetype(got));
+    } else {
+        got = client->m_socket->read(reinterpret_cast<char*>(buf), qint64(len));
+    }
+    if (got <= 0) {
+        wslay_event_set_error(ctx, got < 0 ? WSLAY_ERR_CALLBACK_FAILURE : WSLAY_ERR_WOULDBLOCK);
+        return -1;
+    }
+    return ssize_t(got);
+}
+
+ssize_t WebSocketClient::sendBytes(wslay_event_context* ctx, const quint8* data, size_t len, int,
+                                   void* self) {
+    const qint64 written = static_cast<WebSocketClient*>(self)->m_socket->write(
+        reinterpret_cast<const char*>(data), qint64(len));
+    if (written < 0) {
+        wslay_event_set_error(ctx, WSLAY_ERR_CALLBACK_FAILURE);
+        return -1;
+    }
+    return ssize_t(written);
+}
+
+int WebSocketClient::makeMask(wslay_event_context*, quint8* buf, size_t len, void*) {
+    for (size_t i = 0; i < len; ++i)
+        buf[i] = quint8(QRandomGenerator::global()->generate());
+    return 0;
+}
+
+// The frame and message callbacks run inside wslay_event_recv: they only record, so no slot can end the
+// connection under wslay's feet. wslay checks the framing (order of fragments, control frames, reserved
+// bits, close codes and reasons) and that text is UTF-8; a message's total size is checked here.
+void WebSocketClient::refuse(const char* why, quint16 code) {
+    if (!m_fault.isEmpty())
+        return;
+    m_fault = QString::fromLatin1(why);
+    m_faultCode = code;
+    wslay_event_shutdown_read(m_framing);
+}
+
+void WebSocketClient::startFrame(wslay_event_context*, const wslay_event_on_frame_recv_start_arg* arg,
+                                 void* self) {
+    auto* client = static_cast<WebSocketClient*>(self);
+    client->m_inDataFrame = (arg->opcode & 0x8) == 0;
+    if (!client->m_inDataFrame)
+        return;
+    client->m_frameFin = arg->fin;
+    if (arg->opcode != WSLAY_CONTINUATION_FRAME) {
+        client->m_messageText = arg->opcode == WSLAY_TEXT_FRAME;
+        client->m_message.clear();
+    }
+    const quint64 total = quint64(client->m_message.size()) + arg->payload_length;
+    if (total > quint64(client->m_maxMessage))
+        return client->refuse("websocket message too large", CodeTooBig);
+    client->m_message.reserve(qsizetype(total));
+}
+
+void WebSocketClient::takeChunk(wslay_event_context*, const wslay_event_on_frame_recv_chunk_arg* arg,
+                                void* self) {
+    auto* client = static_cast<WebSocketClient*>(self);
+    if (client->m_inDataFrame && client->m_fault.isEmpty())
+        client->m_message.append(reinterpret_cast<const char*>(arg->data), qsizetype(arg->data_length));
+}
+
+void WebSocketClient::endFrame(wslay_event_context*, void* self) {
+    auto* client = static_cast<WebSocketClient*>(self);
+    if (!client->m_inDataFrame || !client->m_frameFin || !client->m_fault.isEmpty())
+        return;
+    QByteArray message = std::exchange(client->m_message, QByteArray());
+    if (client->m_state == State::Open)
+        client->m_received.push_back({client->m_messageText, std::move(message)});
+}
+
+// Control frames only: wslay has answered a ping and refused close frames with a bad code or reason, but
+// reads a one-byte close payload as a close without a code, which is a protocol error instead.
+void WebSocketClient::takeMessage(wslay_event_context*, const wslay_event_on_msg_recv_arg* arg, void* self) {
+    auto* client = static_cast<WebSocketClient*>(self);
+    if (arg->opcode != WSLAY_CONNECTION_CLOSE || !client->m_fault.isEmpty())
+        return;
+    if (arg->msg_length == 1)
+        client->refuse("websocket close frame is malformed", CodeProtocolError);
+    else
+        client->m_serverClosed = true;
+}
+
 void WebSocketClient::readFrames() {
     QPointer<WebSocketClient> self(this);
-    for (;;) {
-        const qsizetype available = m_buffer.size() - m_readPos;
-        if (available < 2)
-            break;
-        const auto* p = reinterpret_cast<const unsigned char*>(m_buffer.constData() + m_readPos);
-        const bool fin = p[0] & 0x80;
-        const quint8 opcode = p[0] & 0x0F;
-        if ((p[0] & 0x70) != 0 || (p[1] & 0x80) != 0) {
-            fail(QStringLiteral("websocket frame with reserved bits or a mask"), 1002);
+    const int status = wslay_event_recv(m_framing);
+    std::vector<Message> received = std::exchange(m_received, {});
+    for (Message& message : received) {
+        if (message.text)
+            Q_EMIT textMessage(message.data);
+        else
+            Q_EMIT binaryMessage(message.data);
+        if (!self || m_state != State::Open)
             return;
-        }
-        qsizetype header = 2;
-        quint64 length = p[1] & 0x7F;
-        if (length == 126) {
-            if (available < 4)
-                break;
-            length = (quint64(p[2]) << 8) | p[3];
-            header = 4;
-        } else if (length == 127) {
-            if (available < 10)
-                break;
-            length = 0;
-            for (int i = 0; i < 8; ++i)
-                length = (length << 8) | p[2 + i];
-            header = 10;
-        }
-        const bool control = opcode & 0x8;
-        if (control && (!fin || length > 125)) {
-            fail(QStringLiteral("websocket control frame fragmented or too long"), 1002);
-            return;
-        }
-        if (length > quint64(m_maxMessage) || qint64(m_message.size() + length) > m_maxMessage) {
-            fail(QStringLiteral("websocket message too large"), 1009);
-            return;
-        }
-        if (quint64(available - header) < length)
-            break;
-        const char* payload = m_buffer.constData() + m_readPos + header;
-        m_readPos += header + qsizetype(length);
-
-        switch (opcode) {
-        case OpPing:
-            sendFrame(OpPong, payload, qsizetype(length));
-            break;
-        case OpPong:
-            break;
-        case OpClose: {
-            if (m_state == State::Open)
-                sendFrame(OpClose, payload, std::min<qsizetype>(qsizetype(length), 2));
+    }
+    if (status != 0) {
+        fail(QStringLiteral("websocket read failed"));
+        return;
+    }
+    if (!m_fault.isEmpty()) {
+        fail(m_fault, m_faultCode);
+        return;
+    }
+    if (m_serverClosed) {
+        flushFrames();
+        if (self && m_state != State::Closed)
             finish(QStringLiteral("websocket closed by the server"), false);
-            return;
-        }
-        case OpText:
-        case OpBinary:
-        case OpContinuation: {
-            if (m_state != State::Open)
-                break; // closing: only the server's close frame matters now
-            const bool continuation = opcode == OpContinuation;
-            if (continuation == (m_messageOpcode == 0)) {
-                fail(QStringLiteral("websocket fragments out of order"), 1002);
-                return;
-            }
-            if (!continuation)
-                m_messageOpcode = opcode;
-            if (fin && !continuation) {
-                // The common case: a whole message in one frame, handed over without another copy.
-                const QByteArray message(payload, qsizetype(length));
-                m_messageOpcode = 0;
-                if (opcode == OpText)
-                    Q_EMIT textMessage(message);
-                else
-                    Q_EMIT binaryMessage(message);
-            } else {
-                m_message.append(payload, qsizetype(length));
-                if (fin) {
-                    const QByteArray message = std::exchange(m_message, QByteArray());
-                    const quint8 kind = std::exchange(m_messageOpcode, quint8(0));
-                    if (kind == OpText)
-                        Q_EMIT textMessage(message);
-                    else
-                        Q_EMIT binaryMessage(message);
-                }
-            }
-            if (!self || m_state != State::Open)
-                return;
-            break;
-        }
-        default:
-            fail(QStringLiteral("websocket frame of unknown type"), 1002);
-            return;
-        }
+        return;
     }
-    if (m_readPos > 0 && (m_readPos == m_buffer.size() || m_readPos > 64 * 1024)) {
-        m_buffer.remove(0, m_readPos);
-        m_readPos = 0;
+    // wslay refused a frame itself (reserved bits, a masked or fragmented control frame, an unknown type,
+    // a message above the cap) and queued the matching close.
+    if (!wslay_event_get_read_enabled(m_framing)) {
+        const quint16 code = wslay_event_get_status_code_sent(m_framing);
+        flushFrames();
+        if (self && m_state != State::Closed)
+            fail(code == CodeTooBig ? QStringLiteral("websocket message too large")
+                                    : QStringLiteral("websocket protocol error"));
+        return;
     }
+    flushFrames();
+}
+
+bool WebSocketClient::writeQueueFull() const {
+    return m_socket->bytesToWrite() + qint64(wslay_event_get_queued_msg_length(m_framing)) > m_maxWriteQueue;
+}
+
+// Hands queued frames (pongs and close replies included) to the socket, failing the connection once more
+// than the cap waits to go out.
+void WebSocketClient::flushFrames() {
+    if (wslay_event_send(m_framing) != 0) {
+        fail(QStringLiteral("websocket write failed"));
+        return;
+    }
+    if (m_socket->bytesToWrite() > EagerWrite)
+        m_socket->flush();
+    if (writeQueueFull())
+        fail(QStringLiteral("websocket write queue full: the server is not reading"));
 }
 
 void WebSocketClient::sendText(const QByteArray& utf8) {
-    if (m_state == State::Open)
-        sendFrame(OpText, utf8.constData(), utf8.size());
-}
-
-void WebSocketClient::sendFrame(quint8 opcode, const char* data, qsizetype size) {
-    QByteArray frame;
-    frame.reserve(size + 14);
-    frame += char(0x80 | opcode);
-    if (size < 126) {
-        frame += char(0x80 | size);
-    } else if (size <= 0xFFFF) {
-        frame += char(0x80 | 126);
-        frame += char(size >> 8);
-        frame += char(size & 0xFF);
-    } else {
-        frame += char(0x80 | 127);
-        for (int i = 7; i >= 0; --i)
-            frame += char((quint64(size) >> (8 * i)) & 0xFF);
+    if (m_state != State::Open)
+        return;
+    const wslay_event_msg message{WSLAY_TEXT_FRAME, reinterpret_cast<const quint8*>(utf8.constData()),
+                                  size_t(utf8.size())};
+    if (wslay_event_queue_msg(m_framing, &message) != 0) {
+        fail(QStringLiteral("websocket message could not be queued"));
+        return;
     }
-    const quint32 mask = QRandomGenerator::global()->generate();
-    const char key[4] = {char(mask >> 24), char(mask >> 16), char(mask >> 8), char(mask)};
-    frame.append(key, 4);
-    const qsizetype start = frame.size();
-    frame.append(data, size);
-    char* out = frame.data() + start;
-    for (qsizetype i = 0; i < size; ++i)
-        out[i] ^= key[i & 3];
-    m_socket->write(frame);
+    flushFrames();
 }
 
 void WebSocketClient::close() {
     if (m_state == State::Open) {
-        const char code[2] = {char(1000 >> 8), char(1000 & 0xFF)};
-        sendFrame(OpClose, code, 2);
+        wslay_event_queue_close(m_framing, CodeNormal, nullptr, 0);
+        wslay_event_send(m_framing);
         m_state = State::Closing;
         m_socket->disconnectFromHost();
     } else if (m_state == State::Connecting || m_state == State::Handshake) {
@@ -300,11 +365,23 @@ void WebSocketClient::onSocketError() {
 }
 
 void WebSocketClient::fail(const QString& description, quint16 closeCode) {
-    if (closeCode != 0 && m_state == State::Open) {
-        const char code[2] = {char(closeCode >> 8), char(closeCode & 0xFF)};
-        sendFrame(OpClose, code, 2);
-        m_socket->flush();
+    // Written past wslay, whose queue may already hold its own reply to the server's close. A write queue
+    // over its cap is not grown further.
+    if (closeCode != 0 && m_framing && m_state == State::Open && !writeQueueFull()) {
+        const quint32 mask = QRandomGenerator::global()->generate();
+        const char key[4] = {char(mask >> 24), char(mask >> 16), char(mask >> 8), char(mask)};
+        const char frame[8] = {char(0x80 | WSLAY_CONNECTION_CLOSE),
+                               char(0x80 | 2),
+                               key[0],
+                               key[1],
+                               key[2],
+                               key[3],
+                               char((closeCode >> 8) ^ key[0]),
+                               char((closeCode & 0xFF) ^ key[1])};
+        m_socket->write(frame, sizeof frame);
     }
+    if (m_socket)
+        m_socket->flush();
     finish(description, true);
 }
 
@@ -317,6 +394,7 @@ void WebSocketClient::finish(const QString& description, bool error) {
         m_socket->deleteLater();
         m_socket = nullptr;
     }
+    freeFraming();
     m_state = State::Closed;
     Q_EMIT closed(description, error);
 }

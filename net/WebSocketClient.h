@@ -5,14 +5,24 @@
 #include <QString>
 #include <QUrl>
 
+#include <sys/types.h>
+#include <vector>
+
 class QTcpSocket;
+struct wslay_event_context;
+struct wslay_event_on_frame_recv_chunk_arg;
+struct wslay_event_on_frame_recv_start_arg;
+struct wslay_event_on_msg_recv_arg;
 
 namespace net {
 
 // A client websocket (RFC 6455) over a TCP or TLS socket with certificate verification: the upgrade
-// handshake, masked frames out, fragmented messages in, ping answered with pong, the close handshake.
-// Every complete frame already received is handled in one pass (QWebSocket in Qt 6.4 returns to the event
-// loop after each message, which caps a burst of small messages well below what the server sends).
+// handshake here, the framing by wslay (masked frames out, fragmented messages in, ping answered with
+// pong, the close handshake). Every complete frame already received is handled in one pass (QWebSocket in
+// Qt 6.4 returns to the event loop after each message, which caps a burst of small messages well below
+// what the server sends). Protocol faults fail the connection with their close code: text that is not
+// UTF-8 (1007), a malformed close frame (1002), a message above the size cap (1009); so does a write queue
+// above its cap (a peer that sends but never reads would otherwise grow it without end).
 class WebSocketClient : public QObject {
     Q_OBJECT
 
@@ -31,7 +41,9 @@ public:
 
     bool isOpen() const { return m_state == State::Open; }
     // A message (or a frame) above this size fails the connection with close code 1009.
-    void setMaxMessageSize(qint64 bytes) { m_maxMessage = bytes; }
+    void setMaxMessageSize(qint64 bytes);
+    // Bytes waiting to go out (socket and framing queues together) above which the connection fails.
+    void setMaxWriteQueue(qint64 bytes) { m_maxWriteQueue = bytes; }
 
 Q_SIGNALS:
     void opened();
@@ -50,18 +62,47 @@ private:
     void onSocketError();
     bool readHandshake();
     void readFrames();
-    void sendFrame(quint8 opcode, const char* data, qsizetype size);
+    void flushFrames();
+    bool writeQueueFull() const;
     void fail(const QString& description, quint16 closeCode = 0);
     void finish(const QString& description, bool error);
+    void freeFraming();
+    void refuse(const char* why, quint16 code);
+
+    // wslay callbacks.
+    static ssize_t recvBytes(wslay_event_context* ctx, quint8* buf, size_t len, int flags, void* self);
+    static ssize_t sendBytes(wslay_event_context* ctx, const quint8* data, size_t len, int flags, void* self);
+    static int makeMask(wslay_event_context* ctx, quint8* buf, size_t len, void* self);
+    static void startFrame(wslay_event_context* ctx, const wslay_event_on_frame_recv_start_arg* arg,
+                           void* self);
+    static void takeChunk(wslay_event_context* ctx, const wslay_event_on_frame_recv_chunk_arg* arg,
+                          void* self);
+    static void endFrame(wslay_event_context* ctx, void* self);
+    static void takeMessage(wslay_event_context* ctx, const wslay_event_on_msg_recv_arg* arg, void* self);
+
+    struct Message {
+        bool text;
+        QByteArray data;
+    };
 
     QTcpSocket* m_socket{nullptr};
+    wslay_event_context* m_framing{nullptr};
     QUrl m_url;
     QByteArray m_key;
-    QByteArray m_buffer;
-    qsizetype m_readPos{0};
+    // Bytes after the handshake reply, read by wslay before the socket's own.
+    QByteArray m_early;
+    // Messages wslay completed in one read pass, handed over once it has returned.
+    std::vector<Message> m_received;
+    // The data message being assembled.
     QByteArray m_message;
-    quint8 m_messageOpcode{0};
+    bool m_messageText{false};
+    bool m_inDataFrame{false};
+    bool m_frameFin{false};
+    QString m_fault;
+    quint16 m_faultCode{0};
+    bool m_serverClosed{false};
     qint64 m_maxMessage{16 * 1024 * 1024};
+    qint64 m_maxWriteQueue{16 * 1024 * 1024};
     State m_state{State::Idle};
 };
 

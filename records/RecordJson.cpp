@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -17,42 +18,67 @@ std::string numberText(const records::Json& j) {
     return j.dump();
 }
 
+// A value an integer field cannot hold exactly (out of range or with a fraction) is a mismatch, never a
+// wrapped or truncated number: 4294967496 must not read as 200, nor 200.9 as 200.
+template <typename N> bool fitsInteger(long long v) {
+    return v >= std::numeric_limits<N>::min() && v <= std::numeric_limits<N>::max();
+}
+
+template <typename N> bool convertInteger(const records::Json& v, N& out) {
+    long long whole = 0;
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<unsigned long long>();
+        if (u > static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
+            return false;
+        whole = static_cast<long long>(u);
+    } else if (v.is_number_integer()) {
+        whole = v.get<long long>();
+    } else {
+        const double d = v.get<double>();
+        // 2^63 is exactly representable; every double below it converts without overflow.
+        if (!std::isfinite(d) || d != std::trunc(d) || d < -0x1p63 || d >= 0x1p63)
+            return false;
+        whole = static_cast<long long>(d);
+    }
+    if (!fitsInteger<N>(whole))
+        return false;
+    out = static_cast<N>(whole);
+    return true;
+}
+
+template <typename N> bool convertReal(double d, N& out) {
+    if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<N>::max()))
+        return false;
+    out = static_cast<N>(d);
+    return true;
+}
+
 template <typename N> bool readNumber(const records::Json& j, const char* key, N& out) {
     auto it = j.find(key);
     if (it == j.end() || it->is_null())
         return true;
     if (it->is_number()) {
-        if constexpr (std::is_integral_v<N>) {
-            if (it->is_number_float()) {
-                double d = it->get<double>();
-                if (!std::isfinite(d) || std::fabs(d) > 9e18)
-                    return false;
-                out = static_cast<N>(d);
-                return true;
-            }
-        }
-        out = it->get<N>();
-        return true;
+        if constexpr (std::is_integral_v<N>)
+            return convertInteger(*it, out);
+        else
+            return convertReal(it->get<double>(), out);
     }
-    if (it->is_boolean())
+    if (!it->is_string())
         return false;
-    if (it->is_string()) {
-        bool ok = false;
-        QString text = QString::fromStdString(it->get<std::string>()).trimmed();
-        if (text.isEmpty())
-            return true;
-        if constexpr (std::is_integral_v<N>) {
-            long long v = text.toLongLong(&ok);
-            if (ok)
-                out = static_cast<N>(v);
-        } else {
-            double v = text.toDouble(&ok);
-            if (ok)
-                out = static_cast<N>(v);
-        }
-        return ok;
+    bool ok = false;
+    const QString text = QString::fromStdString(it->get<std::string>()).trimmed();
+    if (text.isEmpty())
+        return true;
+    if constexpr (std::is_integral_v<N>) {
+        const long long v = text.toLongLong(&ok);
+        if (!ok || !fitsInteger<N>(v))
+            return false;
+        out = static_cast<N>(v);
+        return true;
+    } else {
+        const double v = text.toDouble(&ok);
+        return ok && convertReal(v, out);
     }
-    return false;
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Socket.IO events per second and acknowledged round-trip latency through one connection, and sequential
 // keep-alive form POSTs per second, measured against the stand-in peer beside the reference Node clients
-// (socket.io-client and fetch) in the same run. Goal: at least 1.5x the reference event throughput and no
-// worse latency.
+// (socket.io-client and fetch) in the same run, the reference warmed in one process and run first in each
+// round. Goal: at least 1.5x the reference's event receive and delivered send, and an ack round trip p99
+// no worse.
 #include "PeerProcess.h"
 #include "net/HttpClient.h"
 #include "net/SocketIoManager.h"
@@ -25,6 +26,8 @@ constexpr int Events = 20000;
 constexpr int Pings = 2000;
 constexpr int Posts = 2000;
 constexpr int Rounds = 3;
+// Passes of the reference in its one process; the first only warms it up.
+constexpr int ReferencePasses = 4;
 
 struct Result {
     double receivePerSecond{0};
@@ -115,7 +118,8 @@ bool socketScenarios(PeerProcess& peer, Result& out) {
         return false;
     out.receivePerSecond = Events / (lastNs / 1e9);
 
-    // Send: the emits' client-side cost, then one acknowledged emit; time until its ack.
+    // Send: the emits' client-side cost, then one acknowledged emit; time until its ack, which the server
+    // sends once it has received every emit before it (delivered throughput).
     bool acked = false;
     clock.start();
     for (int i = 0; i < Events; ++i)
@@ -185,7 +189,7 @@ bool reference(PeerProcess& peer, Result& out) {
     node.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     node.start(QStandardPaths::findExecutable(QStringLiteral("node")),
                {QStringLiteral(REFERENCE_SCRIPT), QString::number(peer.port()), QString::number(Events),
-                QString::number(Pings), QString::number(Posts)});
+                QString::number(Pings), QString::number(Posts), QString::number(ReferencePasses)});
     if (!node.waitForFinished(300000) || node.exitCode() != 0)
         return false;
     const Json r = Json::parse(node.readAllStandardOutput().toStdString(), nullptr, false);
@@ -236,34 +240,34 @@ int main(int argc, char** argv) {
     for (int round = 0; round < Rounds; ++round) {
         Result r;
         prepare(peer);
-        if (!socketScenarios(peer, r) || !httpScenario(peer, r)) {
-            std::fprintf(stderr, "bench_net: a C++ scenario failed\n");
-            return 1;
-        }
-        keepBest(ours, r);
-        prepare(peer);
         if (!reference(peer, r)) {
             std::fprintf(stderr, "bench_net: the reference script failed\n");
             return 1;
         }
         keepBest(theirs, r);
+        prepare(peer);
+        if (!socketScenarios(peer, r) || !httpScenario(peer, r)) {
+            std::fprintf(stderr, "bench_net: a C++ scenario failed\n");
+            return 1;
+        }
+        keepBest(ours, r);
     }
-    std::printf("%-36s %14s %14s %8s\n", "measure (best of 3 runs)", "this client", "reference", "ratio");
+    std::printf("%-36s %14s %14s %8s\n", "measure (best of 3 rounds)", "this client", "warm reference",
+                "ratio");
     auto line = [](const char* what, double a, double b) {
         std::printf("%-36s %14.1f %14.1f %7.2fx\n", what, a, b, a / b);
     };
     line("socket.io receive, events/s", ours.receivePerSecond, theirs.receivePerSecond);
     line("socket.io emit (client side), events/s", ours.emitPerSecond, theirs.emitPerSecond);
-    line("socket.io send to server ack, events/s", ours.sendPerSecond, theirs.sendPerSecond);
+    line("socket.io delivered send, events/s", ours.sendPerSecond, theirs.sendPerSecond);
     std::printf("%-36s %14.3f %14.3f\n", "ack round trip median, ms", ours.medianMs, theirs.medianMs);
     std::printf("%-36s %14.3f %14.3f\n", "ack round trip p99, ms", ours.p99Ms, theirs.p99Ms);
     line("form POST keep-alive, requests/s", ours.postsPerSecond, theirs.postsPerSecond);
     std::printf("%-36s %14.3f %14.3f\n", "form POST median, ms", ours.postMedianMs, theirs.postMedianMs);
     std::printf("%-36s %14.3f %14.3f\n", "form POST p99, ms", ours.postP99Ms, theirs.postP99Ms);
-    // Sending to the server's ack is bound by the server's own processing, the same for both clients.
     const bool goal = ours.receivePerSecond >= 1.5 * theirs.receivePerSecond &&
-                      ours.emitPerSecond >= 1.5 * theirs.emitPerSecond && ours.medianMs <= theirs.medianMs;
-    std::printf("goal (1.5x event throughput, latency no worse): %s\n", goal ? "met" : "not met");
+                      ours.sendPerSecond >= 1.5 * theirs.sendPerSecond && ours.p99Ms <= theirs.p99Ms;
+    std::printf("goal (1.5x receive and delivered send, ack p99 no worse): %s\n", goal ? "met" : "not met");
     std::printf("goal (REST at least the reference): %s\n",
                 ours.postsPerSecond >= theirs.postsPerSecond ? "met" : "not met");
     return 0;

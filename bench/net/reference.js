@@ -1,14 +1,15 @@
 #!/usr/bin/env node
 // The reference clients (socket.io-client, Node's fetch) running the same scenarios as bench_net against
-// the same peer. Prints one JSON object with the results.
-//   node reference.js PORT EVENTS PINGS POSTS
+// the same peer. Node's JIT needs a few passes to reach its speed, so the scenarios run PASSES times in
+// this one process and the best of the warm passes (all but the first) counts. Prints one JSON object.
+//   node reference.js PORT EVENTS PINGS POSTS PASSES
 "use strict";
 
 const path = require("path");
 const { spawnSync } = require("child_process");
 const { io } = require(path.join(__dirname, "..", "..", "tests", "peer", "node_modules", "socket.io-client"));
 
-const [port, events, pings, posts] = process.argv.slice(2).map(Number);
+const [port, events, pings, posts, passes] = process.argv.slice(2).map(Number);
 const base = `http://127.0.0.1:${port}`;
 const control = (p, body) =>
     fetch(`${base}/__peer${p}`, {
@@ -39,7 +40,8 @@ async function socketScenarios(payload) {
     const last = await done;
     const receivePerSecond = events / (Number(last - first) / 1e9);
 
-    // Send: `events` emits (their client-side cost), then one acknowledged emit; time until its ack.
+    // Send: `events` emits (their client-side cost), then one acknowledged emit; time until its ack, which
+    // the server sends once it has received every emit before it (delivered throughput).
     const sendStart = process.hrtime.bigint();
     for (let i = 0; i < events; ++i) socket.emit("bench-send", payload);
     const emitPerSecond = events / (Number(process.hrtime.bigint() - sendStart) / 1e9);
@@ -92,11 +94,22 @@ async function httpScenario() {
     return best;
 }
 
+// Higher is better for rates, lower for latencies.
+function keepBest(best, r) {
+    if (!best) return r;
+    const out = {};
+    for (const [k, v] of Object.entries(r)) out[k] = k.endsWith("Ms") ? Math.min(best[k], v) : Math.max(best[k], v);
+    return out;
+}
+
 (async () => {
     const payload = JSON.parse(process.env.BENCH_PAYLOAD);
-    const socket = await socketScenarios(payload);
-    const http = await httpScenario();
-    process.stdout.write(JSON.stringify({ ...socket, ...http }) + "\n");
+    let best = null;
+    for (let pass = 0; pass < Math.max(2, passes || 0); ++pass) {
+        const result = { ...(await socketScenarios(payload)), ...(await httpScenario()) };
+        if (pass > 0) best = keepBest(best, result);
+    }
+    process.stdout.write(JSON.stringify(best) + "\n");
     process.exit(0);
 })().catch((e) => {
     console.error(e);

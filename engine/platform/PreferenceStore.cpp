@@ -46,11 +46,27 @@ QString storeKey(const QString& fileKey) {
     return key;
 }
 
+// Creates the missing folders of `path` owner-only (mkpath would leave them open to all under umask 000);
+// folders that already exist keep their mode.
+bool makeOwnerOnlyPath(const QString& path) {
+    const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
+    QString prefix;
+    for (const QString& part : absolute.split(u'/', Qt::SkipEmptyParts)) {
+        prefix += u'/' + part;
+        if (QFileInfo(prefix).isDir())
+            continue;
+        if (!QDir().mkdir(prefix, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner) &&
+            !QFileInfo(prefix).isDir())
+            return false;
+    }
+    return QFileInfo(absolute).isDir();
+}
+
 // QSettings keeps the mode of an existing file when it rewrites it, so the file is created owner-only
 // before anything is written, and an existing one is narrowed to owner-only.
 bool prepareFile(const QString& path) {
     const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath())) {
+    if (!makeOwnerOnlyPath(info.absolutePath())) {
         qCWarning(lcEngine) << "Preference folder cannot be created:" << info.absolutePath();
         return false;
     }

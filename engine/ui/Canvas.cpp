@@ -39,7 +39,7 @@ void Canvas::fitToScreen() {
     if (!area || !isRootCanvas())
         return;
     const float scale = scaleFactor();
-    const QVector2D screen(float(Screen::width()), float(Screen::height()));
+    const QVector2D screen{float(Screen::width()), float(Screen::height())};
     area->setPivot(QVector2D(0.5f, 0.5f));
     area->setSizeDelta(screen / scale);
     area->setAnchoredPosition(screen / 2.0f);

@@ -157,6 +157,17 @@ private Q_SLOTS:
         QCOMPARE(modeOf(m_path), mode_t(0600));
     }
 
+    void newFoldersAreOwnerOnlyUnderAnOpenUmask() {
+        const QString path = m_dir.filePath("data/app/settings.ini");
+        const mode_t previous = ::umask(0);
+        const bool opened = engine::PreferenceStore::open(path);
+        ::umask(previous);
+        QVERIFY(opened);
+        QCOMPARE(modeOf(m_dir.filePath("data")), mode_t(0700));
+        QCOMPARE(modeOf(m_dir.filePath("data/app")), mode_t(0700));
+        QCOMPARE(modeOf(path), mode_t(0600));
+    }
+
     void existingFileIsNarrowedToOwnerOnly() {
         QVERIFY(engine::PreferenceStore::open(m_path));
         engine::PreferenceStore::setString("id", "7");

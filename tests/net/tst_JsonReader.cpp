@@ -2,6 +2,10 @@
 
 #include <QtTest>
 
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+
 using Json = nlohmann::ordered_json;
 
 // The fast reader must read exactly what nlohmann's own parser reads, member order and number kinds
@@ -15,7 +19,6 @@ private Q_SLOTS:
         QTest::newRow("scalars") << QByteArray(R"([null,true,false,"s",""])");
         QTest::newRow("number kinds")
             << QByteArray("[0,1,-1,1.0,-0.5,1e3,18446744073709551615,-9223372036854775808]");
-        QTest::newRow("beyond 64 bits") << QByteArray("[18446744073709551616,-9223372036854775809]");
         QTest::newRow("exact reals") << QByteArray(
             "[0.1,1520.50,2.2250738585072014e-308,1.7976931348623157e308]");
         QTest::newRow("member order") << QByteArray(R"({"z":1,"a":{"y":[],"b":{}},"m":"x"})");
@@ -45,6 +48,26 @@ private Q_SLOTS:
                     sameKinds(*i, *j);
         };
         sameKinds(*ours, theirs);
+    }
+
+    // Each real must be the double nearest its text (glibc's strtod rounds correctly).
+    void readsRealsCorrectlyRounded_data() {
+        QTest::addColumn<QByteArray>("text");
+        for (const char* text :
+             {"0e100", "0E-30", "0.00000000000000000000000", "1844.67440737095516159", "0e400", "-0.0",
+              "1e-400", "2.2250738585072011e-308", "4.9406564584124654e-324", "1.7976931348623157e308",
+              "9007199254740993.0", "0.1000000000000000055511151231257827",
+              "123456789012345678901234567890.5", "18446744073709551615.0", "1e22", "7.038531e-26"})
+            QTest::newRow(text) << QByteArray(text);
+    }
+
+    void readsRealsCorrectlyRounded() {
+        QFETCH(QByteArray, text);
+        const auto ours = net::JsonReader::parse(text.constData(), std::size_t(text.size()));
+        QVERIFY(ours.has_value());
+        QVERIFY(ours->is_number_float());
+        const double expected = std::strtod(text.constData(), nullptr);
+        QCOMPARE(std::bit_cast<std::uint64_t>(ours->get<double>()), std::bit_cast<std::uint64_t>(expected));
     }
 
     void repeatedKeyKeepsFirstPlaceAndLastValue_data() {
@@ -77,7 +100,17 @@ private Q_SLOTS:
         QTest::newRow("trailing comma") << QByteArray("[1,]");
         QTest::newRow("bare word") << QByteArray("[nul]");
         QTest::newRow("invalid UTF-8") << QByteArray("[\"\xC3\x28\"]");
-        QTest::newRow("lone surrogate") << QByteArray(R"(["\ud800"])");
+        QTest::newRow("lone high surrogate") << QByteArray(R"(["\ud800"])");
+        QTest::newRow("lone low surrogate") << QByteArray(R"(["\udc00"])");
+        QTest::newRow("lone low surrogate in a key") << QByteArray(R"({"\udc00":1})");
+        QTest::newRow("swapped surrogates") << QByteArray(R"(["\ude00\ud83d"])");
+        QTest::newRow("real above a double") << QByteArray("1e400");
+        QTest::newRow("negative real above a double") << QByteArray("[-1e400]");
+        QTest::newRow("long real above a double") << QByteArray("[1" + QByteArray(400, '0') + ".5]");
+        QTest::newRow("integer above 64 bits") << QByteArray("[18446744073709551616]");
+        QTest::newRow("integer below 64 bits") << QByteArray("[-9223372036854775809]");
+        QTest::newRow("bare exponent") << QByteArray("[1e]");
+        QTest::newRow("too large") << QByteArray("\"") + QByteArray(net::JsonReader::MaxInput, 'a') + "\"";
         QTest::newRow("NUL byte") << QByteArray("[1]\0[2]", 7);
         QTest::newRow("raw control character") << QByteArray("[\"a\x01\"]");
         QTest::newRow("too deep") << QByteArray(65, '[') + QByteArray(65, ']');

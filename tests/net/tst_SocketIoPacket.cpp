@@ -79,6 +79,32 @@ private Q_SLOTS:
         QCOMPARE(packet->id, id);
     }
 
+    // Server bytes that must never become a packet.
+    void refuses_data() {
+        QTest::addColumn<QByteArray>("wire");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("unknown type") << QByteArray("7[]");
+        QTest::newRow("binary event") << QByteArray(R"(51-["a",{"_placeholder":true,"num":0}])");
+        QTest::newRow("cut JSON") << QByteArray(R"(2/table,["a",{"b":)");
+        QTest::newRow("real above a double") << QByteArray(R"(2["a",1e400])");
+        QTest::newRow("integer above 64 bits") << QByteArray(R"(2["a",18446744073709551616])");
+        QTest::newRow("lone low surrogate") << QByteArray(R"(2["a","\udc00"])");
+        QTest::newRow("invalid UTF-8") << QByteArray("2[\"a\",\"\xFF\"]");
+        QTest::newRow("too deep") << QByteArray("2[\"a\"," + QByteArray(64, '[') + QByteArray(65, ']'));
+        QTest::newRow("event without a name") << QByteArray("2[1]");
+        QTest::newRow("ack without id") << QByteArray("3[1]");
+        QTest::newRow("ack id too long") << QByteArray("31234567890123456[1]");
+        QTest::newRow("connect without object") << QByteArray("0[1]");
+        QTest::newRow("disconnect with payload") << QByteArray("1{}");
+    }
+
+    void refuses() {
+        QFETCH(QByteArray, wire);
+        QString why;
+        QVERIFY(!net::SocketIoPacket::decode(wire, &why).has_value());
+        QVERIFY(!why.isEmpty());
+    }
+
     void backoffFollowsTheReferenceFormula_data() {
         QTest::addColumn<double>("draw");
         QTest::addColumn<QList<int>>("delays");

@@ -1,5 +1,6 @@
 #include "records/RecordJson.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -19,6 +20,21 @@ struct Sample {
     QString unset;
 };
 RECORD(Sample, code, message, amount, flag, inner, rows, unset)
+
+} // namespace
+
+// Outside the anonymous namespace: its unused to_json would otherwise warn.
+struct Wide {
+    long long big = -1;
+    float ratio = 0.5f;
+};
+RECORD(Wide, big, ratio)
+
+namespace {
+template <typename T> T fieldOf(const char* key, const char* value) {
+    const auto parsed = records::parse<T>(std::string("{\"") + key + "\":" + value + "}");
+    return parsed ? *parsed : T{};
+}
 } // namespace
 
 class RecordJsonTest : public QObject {
@@ -64,6 +80,55 @@ private Q_SLOTS:
         QCOMPARE(parsed->amount, amount);
         QCOMPARE(parsed->flag, flag);
         QCOMPARE(int(parsed->rows.size()), rows);
+    }
+
+    // A number a field cannot hold exactly keeps the default (logged); it never wraps or truncates.
+    void numberFieldsTakeOnlyWhatTheyHold_data() {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<double>("expected");
+        QTest::addColumn<bool>("mismatch");
+        QTest::newRow("int above 32 bits") << QByteArray("code") << QByteArray("4294967496") << -1.0 << true;
+        QTest::newRow("int above 32 bits as text")
+            << QByteArray("code") << QByteArray("\"4294967496\"") << -1.0 << true;
+        QTest::newRow("int from a large real") << QByteArray("code") << QByteArray("1e10") << -1.0 << true;
+        QTest::newRow("int from a fraction") << QByteArray("code") << QByteArray("200.9") << -1.0 << true;
+        QTest::newRow("int from a negative fraction")
+            << QByteArray("code") << QByteArray("-0.5") << -1.0 << true;
+        QTest::newRow("int below 32 bits") << QByteArray("code") << QByteArray("-2147483649") << -1.0 << true;
+        QTest::newRow("int above 64 bits")
+            << QByteArray("code") << QByteArray("18446744073709551615") << -1.0 << true;
+        QTest::newRow("int from a whole real") << QByteArray("code") << QByteArray("200.0") << 200.0 << false;
+        QTest::newRow("int at its top")
+            << QByteArray("code") << QByteArray("2147483647") << 2147483647.0 << false;
+        QTest::newRow("int at its bottom as text")
+            << QByteArray("code") << QByteArray("\"-2147483648\"") << -2147483648.0 << false;
+        QTest::newRow("long long from a real") << QByteArray("big") << QByteArray("1e10") << 1e10 << false;
+        QTest::newRow("long long above 63 bits")
+            << QByteArray("big") << QByteArray("9223372036854775808") << -1.0 << true;
+        QTest::newRow("long long from a real at 2^63")
+            << QByteArray("big") << QByteArray("9223372036854775808.0") << -1.0 << true;
+        QTest::newRow("float above its range") << QByteArray("ratio") << QByteArray("1e300") << 0.5 << true;
+        QTest::newRow("float from text above its range")
+            << QByteArray("ratio") << QByteArray("\"1e300\"") << 0.5 << true;
+        QTest::newRow("float from infinite text")
+            << QByteArray("ratio") << QByteArray("\"inf\"") << 0.5 << true;
+    }
+    void numberFieldsTakeOnlyWhatTheyHold() {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, value);
+        QFETCH(double, expected);
+        QFETCH(bool, mismatch);
+        if (mismatch)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignored field \"?" + key));
+        double read = 0;
+        if (key == "code")
+            read = fieldOf<Sample>(key, value).code;
+        else if (key == "big")
+            read = double(fieldOf<Wide>(key, value).big);
+        else
+            read = fieldOf<Wide>(key, value).ratio;
+        QCOMPARE(read, expected);
     }
 
     void rejectsNonObjects_data() {
