@@ -31,7 +31,7 @@ function json(body, status = 200) {
     return { status, json: body };
 }
 
-function accountReplies(data) {
+function accountReplies(data, ctx) {
     const users = data.users.map((u) => Object.assign({}, u));
     // Passwords live beside the user rows, never in them, so no reply can carry one.
     const passwords = new Map([[data.login.mobile, data.login.password]]);
@@ -62,6 +62,8 @@ function accountReplies(data) {
     };
     const byId = (id) => users.find((u) => u.id === id);
     // The user whose id (under idField) and session token the form carries.
+    ctx.users = users;
+    ctx.session = (form, idField) => session(form, idField);
     const session = (form, idField) => {
         const user = byId(form[idField]);
         return user && user.token === form.token ? user : null;
@@ -192,12 +194,32 @@ function contentStatic() {
     return { "/content": dir };
 }
 
+// Each game's demo server lives in games/<game>.js and exports replies(ctx) (more scripted replies, as
+// accountReplies gives) and sockets(ctx) (handlers on ctx.io for its namespaces: rounds, tables). ctx
+// holds the demo data, the user rows, session(form, idField), json(body, status) and formOf(rec).
+const GAMES_DIR = path.join(__dirname, "games");
+
+function gameModules() {
+    if (!fs.existsSync(GAMES_DIR)) return [];
+    return fs
+        .readdirSync(GAMES_DIR)
+        .filter((f) => f.endsWith(".js"))
+        .sort()
+        .map((f) => require(path.join(GAMES_DIR, f)));
+}
+
 function loadDemo(file) {
     const data = JSON.parse(fs.readFileSync(file, "utf8"));
+    const ctx = { data, json, formOf };
+    const account = accountReplies(data, ctx);
+    const games = gameModules();
+    const gameReplies = games.flatMap((g) => (g.replies ? g.replies(ctx) : []));
     return {
         apiToken: data.apiToken,
-        replies: [...(data.replies || []), ...accountReplies(data), ...pictureReplies(data)],
+        replies: [...(data.replies || []), ...account, ...gameReplies, ...pictureReplies(data)],
         static: Object.assign({}, data.static || {}, contentStatic()),
+        games,
+        ctx,
     };
 }
 

@@ -91,9 +91,17 @@ function resetState() {
     records.pongs = [];
 }
 
+// Game servers attach their namespace handlers once per process, whatever the resets.
+const demoSocketsAttached = new Set();
+
 function applyDemo() {
     const demo = require("./demo").loadDemo(DEMO_FILE);
     for (const r of demo.replies || []) setReply(r);
+    for (const game of demo.games || []) {
+        if (!game.sockets || demoSocketsAttached.has(game)) continue;
+        demoSocketsAttached.add(game);
+        game.sockets(Object.assign({ io }, demo.ctx));
+    }
     for (const [prefix, dir] of Object.entries(demo.static || {}))
         state.statics.push({ prefix, dir: path.resolve(path.dirname(DEMO_FILE), dir) });
 }
