@@ -174,8 +174,11 @@ engine::Routine Profile::profileLoad(QString userId, QString token, engine::Task
         done.setError(error.message());
         co_return;
     }
-    if (logInOutput.code == 411)
+    if (logInOutput.code == 411) {
+        // Erased at once: a scene change before the move to "Loading" must not keep the stale session.
+        SpriteManager::clearUserData();
         startRoutine(logOutIfAlreadyLoginOther());
+    }
     if (logInOutput.code == 200 && !logInOutput.user_data.empty()) {
         storeProfile(logInOutput);
         showReward(logInOutput);
@@ -240,7 +243,6 @@ void Profile::showReward(const records::newLogInOutputs& reply) {
 
 engine::Routine Profile::logOutIfAlreadyLoginOther() {
     co_await engine::WaitForSeconds(1.5f);
-    SpriteManager::clearUserData();
     if (auto* loader = core::SceneLoader::instance())
         loader->loadScene(QStringLiteral("Loading"));
 }

@@ -22,8 +22,11 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
     const QCommandLineOption headless("headless",
                                       "Run without a window, taking commands from a script or stdin.");
     const QCommandLineOption script("script", "Headless commands from this file.", "file");
-    parser.addOptions(
-        {settings, data, adminHost, socketHost, contentHost, appVersion, localContent, headless, script});
+    const QCommandLineOption reachability(
+        "reachability-by-admin-host",
+        "Judge connectivity by whether the admin host takes a connection, not by the device's report.");
+    parser.addOptions({settings, data, adminHost, socketHost, contentHost, appVersion, localContent, headless,
+                       script, reachability});
     if (!parser.parse(arguments)) {
         error = parser.errorText();
         return std::nullopt;
@@ -64,6 +67,7 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
     }
     options.headless = parser.isSet(headless);
     options.scriptFile = parser.value(script);
+    options.reachabilityByAdminHost = parser.isSet(reachability);
     if (!options.scriptFile.isEmpty() && !options.headless) {
         error = QStringLiteral("--script needs --headless");
         return std::nullopt;

@@ -22,6 +22,8 @@ struct AppOptions {
     bool headless = false;
     // Headless commands from this file; empty: from standard input.
     QString scriptFile;
+    // Connectivity is whether the admin host takes a connection, not the device's report.
+    bool reachabilityByAdminHost = false;
 
     // Parses arguments (the program name first) and checks the settings they name. Needs a
     // QCoreApplication; exits the process for --help and --version; returns nothing and sets error for a bad

@@ -10,6 +10,7 @@
 #include "core/network/APIManager.h"
 #include "core/scenes/InternetMonitor.h"
 #include "core/scenes/SceneLoader.h"
+#include "core/scenes/SceneLoaderWindows.h"
 #include "engine/content/ContentCache.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -52,6 +53,8 @@ void buildStartScene(const QString& contentFolder, const QStringList& notices) {
     engine::SceneManager& scenes = engine::Engine::instance().scenes();
     // The boot scene first: build index 0, the scene the app opens with.
     scenes.registerScene(core::BootScene::name(), &core::BootScene::build);
+    for (const QString& name : core::BootScene::startOverNames())
+        scenes.registerScene(name, &core::BootScene::build);
     // Then every layer's downloadable scenes, as the layers declare them.
     registerLayerScenes(scenes);
 
@@ -64,7 +67,7 @@ void buildStartScene(const QString& contentFolder, const QStringList& notices) {
     // The process-wide services, kept across every scene load.
     engine::GameObject* services = engine::GameObject::create(QStringLiteral("Services"));
     services->addComponent<core::APIManager>();
-    services->addComponent<core::SceneLoader>();
+    core::SceneLoaderWindows::build(*services->addComponent<core::SceneLoader>());
     services->addComponent<core::InternetMonitor>();
     services->addComponent<account::ImageUtil>();
     services->addComponent<account::SpriteManager>();

@@ -3,6 +3,8 @@
 #include "app/GameWindow.h"
 #include "app/StartScene.h"
 
+#include "core/scenes/HostReachability.h"
+#include "core/scenes/InternetMonitor.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/input/EventSystem.h"
 #include "engine/platform/PreferenceStore.h"
@@ -13,8 +15,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
+#include <QUrl>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 constexpr int BadStart = 2;
@@ -78,6 +82,13 @@ int main(int argc, char* argv[]) {
 
     int status = 0;
     {
+        // Outlives the engine whose connectivity watch asks it.
+        std::unique_ptr<core::HostReachability> adminHost;
+        if (options->reachabilityByAdminHost) {
+            adminHost = std::make_unique<core::HostReachability>(QUrl(options->deployment.adminHost));
+            core::InternetMonitor::setAvailabilityCheck(
+                [host = adminHost.get()] { return host->reachable(); });
+        }
         engine::Engine engine;
         engine::EventSystem events;
         app::buildStartScene(app::DataFolder::contentFolder(options->dataDir), options->settingsWarnings);
@@ -89,6 +100,7 @@ int main(int argc, char* argv[]) {
             status = QGuiApplication::exec();
         }
     }
+    core::InternetMonitor::setAvailabilityCheck({});
     engine::PreferenceStore::save();
     return status;
 }

@@ -18,7 +18,10 @@ namespace slotkit {
 
 void GuiController::awake() {
     GuiController* existing = s_instance.get();
-    if (existing && existing != this && !existing->gameObject()->destroyPending()) {
+    // The app's own controller, kept across scene loads for the loading window, is not a scene's: a scene's
+    // controller takes over from it.
+    if (existing && existing != this && !existing->gameObject()->destroyPending() &&
+        !existing->gameObject()->keptOnLoad()) {
         destroy(gameObject());
         return;
     }

@@ -20,7 +20,8 @@ class WarningMessageController;
 
 // The scene's window manager: makes windows from templates under itself (or a given parent), places and
 // opens them, keeps the list of open windows, and closes and destroys them. Templates are inactive objects
-// of the scene; a shown window is an active copy. One per scene: a second one destroys its own object.
+// of the scene; a shown window is an active copy. One per scene: a second one destroys its own object. A
+// controller kept across scene loads (the scene loader's) yields the instance to a scene's own.
 class GuiController : public engine::Cloneable<GuiController> {
 public:
     using WindowCallback = std::function<void(PopUpsController*)>;

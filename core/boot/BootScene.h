@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace core {
 
@@ -10,6 +11,12 @@ namespace core {
 class BootScene {
 public:
     static QString name() { return QStringLiteral("Boot"); }
+    // The built-in scenes that screens open by name to start over: "Loading" after a sign-out, "OPTHomePage"
+    // and "Main" on the way home. Each is this scene again, which opens the login or the home scene by
+    // whether a user id is stored.
+    static QStringList startOverNames() {
+        return {QStringLiteral("Loading"), QStringLiteral("OPTHomePage"), QStringLiteral("Main")};
+    }
     static void build();
 };
 

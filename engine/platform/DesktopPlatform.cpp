@@ -1,6 +1,8 @@
 #include "engine/platform/DesktopPlatform.h"
 
 #include "engine/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/ToastOverlay.h"
 
 #include <QClipboard>
 #include <QCryptographicHash>
@@ -128,6 +130,8 @@ void DesktopPlatform::reclaimMemory() {
 
 void DesktopPlatform::showToast(const QString& text, double seconds) {
     qCInfo(lcEngine).noquote() << "Toast (" << seconds << "s):" << text;
+    if (Engine::exists())
+        ToastOverlay::show(text, seconds);
 }
 
 } // namespace engine

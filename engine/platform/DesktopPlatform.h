@@ -4,9 +4,10 @@
 
 namespace engine {
 
-// The Linux desktop: the system clipboard and browser, the process's memory figures; the phone-only
-// services are logged and otherwise do nothing. Only web, mail, Telegram and UPI addresses are opened,
-// so an address from the network can never start a local file or program.
+// The Linux desktop: the system clipboard and browser, the process's memory figures, toasts drawn over the
+// running scenes (ToastOverlay); the other phone-only services are logged and otherwise do nothing. Only web,
+// mail, Telegram and UPI addresses are opened, so an address from the network can never start a local file or
+// program.
 class DesktopPlatform : public Platform {
 public:
     QString clipboardText() override;
@@ -31,7 +32,7 @@ public:
     // Returns the allocator's free memory to the system.
     void reclaimMemory() override;
 
-    // Logged; the desktop has no system toast.
+    // Logged, and drawn over every scene while an Engine runs (the desktop has no system toast).
     void showToast(const QString& text, double seconds) override;
 
     static bool isOpenableScheme(const QString& scheme);

@@ -48,6 +48,13 @@ bool GameObject::destroyPending() const {
     return false;
 }
 
+bool GameObject::keptOnLoad() const {
+    const GameObject* root = this;
+    while (root->m_parent)
+        root = root->m_parent;
+    return root->m_keepOnLoad;
+}
+
 bool GameObject::isLive() const {
     for (const GameObject* object = this; object; object = object->m_parent)
         if (!object->m_activeSelf || object->m_destroyPending)

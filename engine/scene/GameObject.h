@@ -38,6 +38,8 @@ public:
     void setActive(bool active);
     // destroy() has been called on this object or a parent; it is removed at the end of the frame.
     bool destroyPending() const;
+    // Its root is kept across scene loads (Object::dontDestroyOnLoad).
+    bool keptOnLoad() const;
 
     Transform* transform() const { return m_transform.get(); }
     // Null for an object created with a plain Transform.

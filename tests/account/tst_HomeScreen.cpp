@@ -277,7 +277,7 @@ private Q_SLOTS:
         QCOMPARE(engine::PreferenceStore::getString("MyUPIAddress"), stored);
     }
 
-    void sessionUsedElsewhereSignsOutAfterAMoment() {
+    void sessionUsedElsewhereErasesAtOnceAndLeavesAfterAMoment() {
         m_fx.peer.setJsonReply("/api/User/profile",
                                {{"message", "You are logged in on another device"}, {"code", 411}});
         int loadingOpened = 0;
@@ -289,11 +289,12 @@ private Q_SLOTS:
         QVERIFY(home);
         QVERIFY(m_fx.stepUntil([&] { return !m_fx.toasts().isEmpty(); }, 1.0));
         QCOMPARE(m_fx.toasts(), QStringList{"You are logged in on another device"});
-        QCOMPARE(engine::PreferenceStore::getString("id"), QString("1001"));
-
-        QVERIFY(m_fx.stepUntil([&] { return loadingOpened == 1; }, 5.0));
+        // The stale session is gone before the move, so leaving the screen meanwhile cannot keep it.
         QVERIFY(!engine::PreferenceStore::has("id"));
         QVERIFY(!engine::PreferenceStore::has("token"));
+        QCOMPARE(loadingOpened, 0);
+
+        QVERIFY(m_fx.stepUntil([&] { return loadingOpened == 1; }, 5.0));
     }
 
     void tournamentTypesReplaceTheLastTiles() {

@@ -430,6 +430,22 @@ control.post("/sockets", (req, res) => {
     }
     res.json({ ok: true });
 });
+// Takes the whole server off the network (the port refuses connections, every open one is cut) and puts
+// it back on the same port after upAfterMs; the answer goes out first.
+control.post("/offline", (req, res) => {
+    const upAfterMs = Number(req.body.upAfterMs);
+    if (!(upAfterMs > 0)) {
+        res.status(400).json({ ok: false, message: "upAfterMs must be above 0" });
+        return;
+    }
+    const port = server.address().port;
+    res.once("finish", () => {
+        server.close();
+        server.closeAllConnections();
+        setTimeout(() => server.listen(port, "127.0.0.1"), upAfterMs);
+    });
+    res.json({ ok: true });
+});
 // Closes every idle keep-alive HTTP connection, as a server does when its keep-alive time runs out.
 control.post("/close-idle", (req, res) => {
     res.once("finish", () => server.closeIdleConnections());
