@@ -2,6 +2,8 @@
 
 #include "account/Log.h"
 #include "account/Profile.h"
+#include "account/ProfileManager.h"
+#include "account/SettingManager.h"
 #include "account/TournamentTypeData.h"
 #include "core/boot/AddressableDownload.h"
 #include "core/boot/LoaderScript.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace account {
 
@@ -33,6 +36,11 @@ QSizeF sizeOf(const records::Json& object, const char* key, const QSizeF& fallba
         !(*it)[1].is_number())
         return fallback;
     return QSizeF((*it)[0].get<double>(), (*it)[1].get<double>());
+}
+
+records::Json grid(const core::UiFactory& ui) {
+    const records::Json& data = ui.layout().data();
+    return data.contains("grid") ? data["grid"] : records::Json::object();
 }
 
 QString textOf(const records::Json& object, const char* key) {
@@ -74,8 +82,10 @@ void buildTopBar(const core::UiFactory& ui, Profile* profile, engine::GameObject
         openPanel(profile, profilePanel));
     profile->name = ui.label(bar, QStringLiteral("name"), TypeSize::Large, engine::TextAnchor::MiddleLeft);
     profile->id = ui.label(bar, QStringLiteral("id"), TypeSize::Small, engine::TextAnchor::MiddleLeft);
+    ui.label(bar, QStringLiteral("currency"), TypeSize::Large, engine::TextAnchor::MiddleRight)
+        ->setText(core::SceneStyle::Currency);
     profile->wallet =
-        ui.label(bar, QStringLiteral("wallet"), TypeSize::Large, engine::TextAnchor::MiddleRight);
+        ui.label(bar, QStringLiteral("wallet"), TypeSize::Large, engine::TextAnchor::MiddleLeft);
     engine::Button* refresh =
         ui.button(bar, QStringLiteral("RefreshWallet"), call(profile, &Profile::updateWalletButton));
     auto* spin = refresh->gameObject()->addComponent<engine::Animator>();
@@ -101,6 +111,7 @@ engine::GameObject* buildTile(const core::UiFactory& ui, engine::GameObject* gri
     face->setSprite(engine::ProceduralArt::panel(
         cell.toSize(), color.isValid() ? color : ui.layout().color("tile", QColor(0x2B, 0x4C, 0x7E))));
     auto* caption = ui.fill(tile, QStringLiteral("Label"))->addComponent<engine::Text>();
+    core::fitCaption(caption);
     caption->setText(textOf(entry, "label"));
     caption->setFontSize(TypeSize::Body);
     caption->setAlignment(engine::TextAnchor::LowerCenter);
@@ -130,14 +141,18 @@ void buildTiles(const core::UiFactory& ui, Profile* profile, core::AddressableDo
                 engine::GameObject* canvas) {
     engine::GameObject* content = ui.node(canvas, QStringLiteral("gamecontent"));
     const records::Json& data = ui.layout().data();
-    const records::Json grid = data.contains("grid") ? data["grid"] : records::Json::object();
-    const QSizeF cell = sizeOf(grid, "cell", {160.0, 140.0});
+    const QSizeF cell = sizeOf(grid(ui), "cell", {160.0, 140.0});
     auto* layout = content->addComponent<engine::GridLayoutGroup>();
     layout->setCellSize(cell);
-    layout->setSpacing(sizeOf(grid, "spacing", {12.0, 12.0}));
+    layout->setSpacing(sizeOf(grid(ui), "spacing", {12.0, 12.0}));
     layout->setChildAlignment(engine::TextAnchor::UpperCenter);
     profile->gamecontent = content;
     profile->gridlayoutgroup = layout;
+    engine::Text* empty = ui.label(canvas, QStringLiteral("NoGames"), TypeSize::Large);
+    empty->setColor(core::SceneStyle::Placeholder);
+    empty->setRaycastTarget(false);
+    empty->gameObject()->setActive(false);
+    profile->noGames = empty->gameObject();
 
     QStringList tabs;
     if (const auto it = data.find("tabs"); it != data.end() && it->is_array())
@@ -177,21 +192,41 @@ void buildTiles(const core::UiFactory& ui, Profile* profile, core::AddressableDo
     }
 }
 
+// The chosen tab in full colour, the others dimmed; "All" is chosen when the screen opens.
+void markTab(const std::vector<engine::Ref<engine::Image>>& tabs, const engine::Image* chosen) {
+    for (const engine::Ref<engine::Image>& tab : tabs)
+        if (tab)
+            tab->setColor(tab.get() == chosen ? QColor(Qt::white) : core::SceneStyle::IdleTint);
+}
+
 void buildTabs(const core::UiFactory& ui, Profile* profile, engine::GameObject* canvas) {
     engine::GameObject* strip = ui.node(canvas, QStringLiteral("Tabs"));
     const engine::Ref<Profile> controller(profile);
+    auto tabs = std::make_shared<std::vector<engine::Ref<engine::Image>>>();
+    const auto add = [&](const QString& name, std::function<void()> show) {
+        engine::Button* button = ui.button(strip, name, {});
+        const engine::Ref<engine::Image> face(button->getComponent<engine::Image>());
+        tabs->push_back(face);
+        button->onClick.addListener([tabs, face, show] {
+            markTab(*tabs, face.get());
+            show();
+        });
+    };
     for (int i = 0; i < 6; ++i)
-        ui.button(strip, QStringLiteral("Tab%1").arg(i), [controller, i] {
+        add(QStringLiteral("Tab%1").arg(i), [controller, i] {
             if (controller)
                 controller->showGames(i);
         });
-    ui.button(strip, QStringLiteral("TournamentTab"), call(profile, &Profile::showTournamentType));
+    add(QStringLiteral("TournamentTab"), call(profile, &Profile::showTournamentType));
+    markTab(*tabs, tabs->front().get());
 }
 
 void buildTournaments(const core::UiFactory& ui, Profile* profile, engine::GameObject* canvas) {
     engine::GameObject* content = ui.node(canvas, QStringLiteral("tournamentcontent"));
     auto* row = content->addComponent<engine::HorizontalLayoutGroup>();
-    row->setSpacing(16.0f);
+    // Spaced and centred as the game grid above it is.
+    row->setSpacing(float(sizeOf(grid(ui), "spacing", {12.0, 12.0}).width()));
+    row->setChildAlignment(engine::TextAnchor::UpperCenter);
     profile->tournamentcontent = content;
 
     engine::Image* face = ui.image(canvas, QStringLiteral("Tournamentprefab"), Qt::white);
@@ -206,6 +241,7 @@ void buildTournaments(const core::UiFactory& ui, Profile* profile, engine::GameO
     type->img->setPreserveAspect(true);
     type->img->setRaycastTarget(false);
     auto* caption = ui.fill(prefab, QStringLiteral("txt"))->addComponent<engine::Text>();
+    core::fitCaption(caption);
     caption->setColor(ui.layout().color("text", core::SceneStyle::Text));
     caption->setFontSize(TypeSize::Small);
     caption->setAlignment(engine::TextAnchor::LowerCenter);
@@ -251,6 +287,17 @@ void buildProfilePanel(const core::UiFactory& ui, Profile* profile, engine::Game
         ->onClick.addListener(call(profile, &Profile::clickOnCloseProfileBtn));
 }
 
+void buildSettings(const core::UiFactory& ui, SettingManager* settings, engine::GameObject* profilePanel) {
+    settings->soundToggle = ui.toggle(profilePanel, QStringLiteral("SoundToggle"), true);
+    settings->musicToggle = ui.toggle(profilePanel, QStringLiteral("MusicToggle"), true);
+}
+
+// Every button of the screen clicks when pressed; the tiles too, as they are buttons of the screen.
+void collectButtons(SettingManager* settings, engine::GameObject* canvas) {
+    for (engine::Button* button : canvas->getComponentsInChildren<engine::Button>(true))
+        settings->AllHomeScreenButtons.emplace_back(button);
+}
+
 void buildGuestPopup(const core::UiFactory& ui, Profile* profile, engine::GameObject* panel) {
     profile->guestPopup = panel;
     ui.label(panel, QStringLiteral("Message"), TypeSize::Medium);
@@ -272,6 +319,10 @@ void HomePageScene::build() {
     auto* profile = controllers->addComponent<Profile>();
     controllers->addComponent<core::GameSelection>();
     auto* downloads = controllers->addComponent<core::AddressableDownload>();
+    auto* settings = controllers->addComponent<SettingManager>();
+    // Kept across scenes, so a root of its own; it wakes once its label is set.
+    engine::GameObject* versionKeeper = engine::GameObject::create(QStringLiteral("ProfileManager"));
+    versionKeeper->setActive(false);
 
     buildTabs(ui, profile, canvas);
     buildTiles(ui, profile, downloads, canvas);
@@ -285,13 +336,18 @@ void HomePageScene::build() {
     engine::GameObject* guest = buildPanel(ui, profile, canvas, QStringLiteral("GuestPopup"));
     buildProfilePanel(ui, profile, profilePanel);
     buildGuestPopup(ui, profile, guest);
+    buildSettings(ui, settings, profilePanel);
+    versionKeeper->addComponent<ProfileManager>()->versionText =
+        ui.label(profilePanel, QStringLiteral("VersionText"), TypeSize::Small);
     buildTopBar(ui, profile, canvas, profilePanel, addChip);
+    collectButtons(settings, canvas);
     for (engine::GameObject* overlay : {dimmer, profilePanel, addChip, guest}) {
         overlay->setAsLastSibling();
         overlay->setActive(false);
     }
 
     controllers->setActive(true);
+    versionKeeper->setActive(true);
 }
 
 } // namespace account

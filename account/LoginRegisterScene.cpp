@@ -69,7 +69,7 @@ void buildLogInPanel(const core::UiFactory& ui, AuthManager* auth, engine::GameO
          {auth->logInDetail.mobileInputfield.get(), auth->logInDetail.passwordInputfield.get()})
         collectLabels(auth, field);
     wireShowPassword(auth, ui.toggle(panel, QStringLiteral("ShowPassword"), false));
-    auth->logintoggle = ui.toggle(panel, QStringLiteral("logintoggle"), true);
+    auth->logintoggle = ui.toggle(panel, QStringLiteral("logintoggle"), false);
     ui.button(panel, QStringLiteral("TermsButton"), call(auth, &AuthManager::openTermsAndCondition));
     ui.button(panel, QStringLiteral("PrivacyButton"), call(auth, &AuthManager::openPrivacyAndPolicy));
     ui.button(panel, QStringLiteral("LogInButton"), call(auth, &AuthManager::onClickLogIn));
@@ -94,7 +94,7 @@ void buildSignUpPanel(const core::UiFactory& ui, AuthManager* auth, OtpManager* 
           form.referralCodeInputfield})
         collectLabels(auth, field.get());
     wireShowPassword(auth, ui.toggle(panel, QStringLiteral("ShowPassword"), false));
-    auth->registertoggle = ui.toggle(panel, QStringLiteral("registertoggle"), true);
+    auth->registertoggle = ui.toggle(panel, QStringLiteral("registertoggle"), false);
     ui.button(panel, QStringLiteral("SignUpButton"), call(auth, &AuthManager::onClickSignUp));
 
     // The code-entry panel: nothing on this screen opens it, the sign-up sends its code itself.

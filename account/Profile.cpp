@@ -358,6 +358,11 @@ void Profile::showOnly(const std::vector<engine::Ref<engine::GameObject>>& list)
             switchesKnown && holds(allhistory, tile.get()) && !holds(activehistory, tile.get());
         tile->setActive(holds(list, tile.get()) && !switchedOff);
     }
+    if (noGames)
+        noGames->setActive(
+            std::none_of(allgames.begin(), allgames.end(), [](const engine::Ref<engine::GameObject>& tile) {
+                return tile && tile->activeSelf();
+            }));
 }
 
 void Profile::updateWalletButton() {
@@ -479,6 +484,7 @@ void Profile::declareFields(engine::FieldList& fields) {
     fields.ref("profilesettingpic2", profilesettingpic2);
     fields.ref("wallet", wallet);
     fields.ref("profilewallet", profilewallet);
+    fields.ref("noGames", noGames);
     fields.ref("name", name);
     fields.ref("profilename", profilename);
     fields.ref("id", id);

@@ -87,6 +87,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> allhistory;
     engine::Ref<engine::GridLayoutGroup> gridlayoutgroup;
     engine::Ref<engine::GameObject> gamecontent;
+    // Says so when the chosen tab has no game to show.
+    engine::Ref<engine::GameObject> noGames;
     engine::Ref<TournamentTypeData> tournamentprefab;
     engine::Ref<engine::GameObject> tournamentcontent;
     // The banner strip, enabled once the welcome banner is in the picture cache.

@@ -3,6 +3,7 @@
 #include "engine/scene/FieldList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/RectMask2D.h"
 #include "slotkit/SimpleTween.h"
 #include "slotkit/WindowPlacement.h"
 
@@ -92,11 +93,31 @@ void GuiFader_v2::fade(bool in, float time, EaseAnim ease, Done done) {
         });
 }
 
+QVector3D GuiFader_v2::awayPosition(const MoveAnim& anim) {
+    engine::RectTransform* p = panel();
+    const QVector3D rest = m_startPosition;
+    if (anim.toPosition == Position::CustomPosition) {
+        // Where the panel's pivot would be at that anchored position.
+        const QVector3D now = p->position();
+        const QVector2D anchored = p->anchoredPosition();
+        p->setAnchoredPosition(anim.customPosition);
+        const QVector3D custom = p->position();
+        p->setAnchoredPosition(anchored);
+        p->setPosition(now);
+        return custom;
+    }
+    engine::RectTransform* mask = anim.useMask ? guiMask.get() : nullptr;
+    if (mask && !mask->gameObject()->getComponent<engine::RectMask2D>())
+        mask->gameObject()->addComponent<engine::RectMask2D>();
+    // Against the mask, the panel slides in from (out past) the mask's edge and shows only inside it.
+    const QRectF area = mask ? WindowPlacement::worldRect(mask) : parentArea();
+    return WindowPlacement::pivotPositionFor(p, area, anim.toPosition) - p->position() + rest;
+}
+
 void GuiFader_v2::move(bool in, const MoveAnim& anim, EaseAnim ease, Done done) {
     engine::RectTransform* p = panel();
     const QVector3D rest = m_startPosition;
-    const QVector3D away =
-        WindowPlacement::pivotPositionFor(p, parentArea(), anim.toPosition) - p->position() + rest;
+    const QVector3D away = awayPosition(anim);
     p->setPosition(in ? away : rest);
     SimpleTween::move(p->gameObject(), in ? away : rest, in ? rest : away, anim.time)
         .setEase(ease)

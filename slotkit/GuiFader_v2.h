@@ -49,6 +49,9 @@ private:
     void initialise();
     void animate(bool in, Done done);
     void fade(bool in, float time, EaseAnim ease, Done done);
+    // Where a move starts (in) or ends (out): the toPosition against the parent, or against guiMask with
+    // useMask, or the anchored customPosition.
+    QVector3D awayPosition(const MoveAnim& anim);
     void move(bool in, const MoveAnim& anim, EaseAnim ease, Done done);
     void scale(bool in, const ScaleAnim& anim, EaseAnim ease, Done done);
     QRectF parentArea() const;

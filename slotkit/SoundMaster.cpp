@@ -57,6 +57,20 @@ void SoundMaster::start() {
     m_currentMusic = music;
     applyVolume();
     playCurrentMusic();
+    announceSound();
+    announceMusic();
+}
+
+void SoundMaster::announceSound() {
+    changeSoundOnEvent.invoke(m_soundOn);
+    changeVolumeEvent.invoke(m_volume);
+    volumeOnEvent.invoke(m_volume > 0.0f);
+}
+
+void SoundMaster::announceMusic() {
+    changeMusicOnEvent.invoke(m_musicOn);
+    changeVolumeMusicEvent.invoke(m_volumeMusic);
+    volumeMusicOnEvent.invoke(m_volumeMusic > 0.0f);
 }
 
 std::vector<engine::AudioSource*> SoundMaster::tempAudioSources() const {
@@ -244,9 +258,20 @@ void SoundMaster::stopClips(const engine::AudioClip& clip) {
             player->stop();
 }
 
-void SoundMaster::setSound(bool) {}
-void SoundMaster::setMusic(bool) {}
-void SoundMaster::setVolume(float) {}
-void SoundMaster::setVolumeMusic(float) {}
+void SoundMaster::setSound(bool) {
+    announceSound();
+}
+
+void SoundMaster::setMusic(bool) {
+    announceMusic();
+}
+
+void SoundMaster::setVolume(float) {
+    announceSound();
+}
+
+void SoundMaster::setVolumeMusic(float) {
+    announceMusic();
+}
 
 } // namespace slotkit

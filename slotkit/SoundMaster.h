@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/Listeners.h"
 #include "engine/scene/Ref.h"
 
 #include <QString>
@@ -39,6 +40,16 @@ public:
     float musicVolumeMult = 0.1f;
     bool useMusicVolumeControl = false;
 
+    // Raised with the kit's values once they are loaded, and again whenever a setter is asked for a
+    // change: the setters keep the values, so a panel that moved its control follows these back.
+    engine::Listeners<float> changeVolumeEvent;
+    engine::Listeners<float> changeVolumeMusicEvent;
+    // Whether the volume (the music volume) is above zero.
+    engine::Listeners<bool> volumeOnEvent;
+    engine::Listeners<bool> volumeMusicOnEvent;
+    engine::Listeners<bool> changeSoundOnEvent;
+    engine::Listeners<bool> changeMusicOnEvent;
+
     bool soundOn() const { return m_soundOn; }
     bool musicOn() const { return m_musicOn; }
     float volume() const { return m_volume; }
@@ -74,7 +85,7 @@ public:
     // Only while the app's sound is on: the music at its volume, every clip at Volume.
     void applyVolume();
 
-    // The kit's switches and volumes are fixed: these do nothing.
+    // The kit's switches and volumes are fixed: these only announce the kept values again.
     void setSound(bool on);
     void setMusic(bool on);
     void setVolume(float volume);
@@ -93,6 +104,8 @@ private:
     void fadeMusic(float from, float to, Callback done);
     void cancelFade();
     bool clipsAllowed() const;
+    void announceSound();
+    void announceMusic();
 
     static inline engine::Ref<SoundMaster> s_instance;
 

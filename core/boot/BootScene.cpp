@@ -1,5 +1,6 @@
 #include "core/boot/BootScene.h"
 
+#include "core/audio/AudioManager.h"
 #include "core/boot/AddressableUpdater.h"
 #include "core/boot/LoadingManager.h"
 #include "core/build/SceneLayout.h"
@@ -7,6 +8,7 @@
 #include "core/build/UiFactory.h"
 #include "core/config/DeploymentSettings.h"
 #include "core/ui/LoaderUtil.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -47,6 +49,10 @@ void BootScene::build() {
     loading->slider = cachedBar;
 
     engine::GameObject::create(QStringLiteral("AddressableUpdater"))->addComponent<AddressableUpdater>();
+    // The sound service opens with the app and stays; its background track plays on a source of its own.
+    engine::GameObject* audio = engine::GameObject::create(QStringLiteral("AudioManager"));
+    engine::GameObject* music = engine::GameObject::create(QStringLiteral("BackgroundMusic"), audio);
+    audio->addComponent<AudioManager>()->bgAudioSource = music->addComponent<engine::AudioSource>();
     engine::GameObject::create(QStringLiteral("LoaderUtil"))->addComponent<LoaderUtil>()->loadUsingLocal =
         DeploymentSettings::current().localContent;
 }

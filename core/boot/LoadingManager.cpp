@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/boot/ContentSystem.h"
 #include "core/config/Configuration.h"
+#include "core/scenes/SceneLoader.h"
 #include "engine/content/ContentCache.h"
 #include "engine/format/Format.h"
 #include "engine/platform/Platform.h"
@@ -147,6 +148,14 @@ void LoadingManager::updateProgress(double fraction) {
         progressBar->setValue(float(fraction));
     if (progressText)
         progressText->setText(downloadingText(fraction));
+}
+
+void LoadingManager::loadScene(const QString& sceneKey) {
+    if (SceneLoader* loader = SceneLoader::instance())
+        loader->loadDynamicScene(QStringLiteral("LoginRegister"));
+    loadSceneSafely(sceneKey);
+    if (progressBar && panel)
+        panel->setActive(false);
 }
 
 void LoadingManager::loadSceneSafely(const QString& key) {

@@ -38,6 +38,10 @@ public:
     // The content group downloaded at boot.
     QString packedTogetherGroupLabel{QStringLiteral("Login-Home")};
 
+    // A scene button's handler: has the scene loader open "LoginRegister", starts loading sceneKey from
+    // downloadable content as the only scene, and hides the download panel.
+    void loadScene(const QString& sceneKey);
+
 protected:
     void declareFields(engine::FieldList& fields) override;
     void awake() override;

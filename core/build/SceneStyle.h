@@ -1,11 +1,20 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 namespace core {
 
-// The look the scene builders share. The colours are what a scene falls back on when its data names none
-// (under "colors"); the boot screen's own colours are here too, as it opens before any scene data is there.
+// The look the scene builders share, written down once:
+// - Colours: a scene's data names its own under "colors"; these are what it falls back on. The boot
+//   screen's colours are here too, as it opens before any scene data is there.
+// - Type: the sizes below, one per role. Every caption and label keeps inside its box: it shrinks to
+//   Smallest, then ends in "…" (UiFactory's fitCaption). Text never runs past a button.
+// - Space: the scene data's rectangles never overlap within a panel; captions sit CaptionInset inside their
+//   buttons, inputs and switches Inset from their edges.
+// - State: the selected tab shows in full colour, the others dimmed by IdleTint; an empty list says so
+//   in Placeholder grey instead of leaving a blank area.
+// - Money: every balance reads after the Currency sign.
 namespace SceneStyle {
 
 inline const QColor Background{Qt::black};
@@ -16,6 +25,10 @@ inline const QColor Accent{0xE0, 0x9A, 0x1F};
 inline const QColor InputBackground{Qt::white};
 inline const QColor InputText{Qt::black};
 inline const QColor Placeholder{Qt::gray};
+// Multiplies the art of a control that is not the chosen one.
+inline const QColor IdleTint{150, 150, 150};
+
+inline const QString Currency = QStringLiteral("\u20B9");
 
 inline const QColor BootBackground{18, 24, 38};
 inline const QColor BarTrack{255, 255, 255, 60};
@@ -23,6 +36,8 @@ inline const QColor BarFill{255, 193, 7};
 
 // Type sizes in points, smallest first.
 namespace TypeSize {
+// The floor a caption shrinks to before it is cut.
+constexpr int Smallest = 12;
 constexpr int Small = 18;
 constexpr int Body = 20;
 constexpr int Medium = 22;
@@ -34,6 +49,8 @@ constexpr int Display = 48;
 
 // Between a widget's edge and its content, and between a switch's box and its caption.
 constexpr float Inset = 10.0f;
+// Between a button's edge and its caption.
+constexpr float CaptionInset = 6.0f;
 
 } // namespace SceneStyle
 

@@ -30,6 +30,11 @@ void stretch(engine::RectTransform* rect, float inset = 0.0f) {
 
 } // namespace
 
+void fitCaption(engine::Text* caption) {
+    caption->setFitToBox(true);
+    caption->setMinFontSize(TypeSize::Smallest);
+}
+
 engine::GameObject* UiFactory::canvas(const QString& name, const QColor& background) const {
     engine::GameObject* root =
         engine::GameObject::create(name, nullptr, engine::GameObject::TransformKind::Rect);
@@ -87,6 +92,7 @@ engine::Text* UiFactory::text(engine::GameObject* object, int fontSize, engine::
     text->setAlignment(alignment);
     text->setColor(m_layout.color("text", SceneStyle::Text));
     text->setText(m_layout.text(pathOf(object)));
+    fitCaption(text);
     return text;
 }
 
@@ -105,6 +111,8 @@ engine::Button* UiFactory::button(engine::GameObject* parent, const QString& nam
     caption->setColor(m_layout.color("buttonText", SceneStyle::Text));
     caption->setText(m_layout.text(pathOf(object)));
     caption->setRaycastTarget(false);
+    stretch(caption->rectTransform(), SceneStyle::CaptionInset);
+    fitCaption(caption);
     return button;
 }
 
@@ -158,6 +166,7 @@ engine::Toggle* UiFactory::toggle(engine::GameObject* parent, const QString& nam
     caption->setAlignment(engine::TextAnchor::MiddleLeft);
     caption->setColor(m_layout.color("text", SceneStyle::Text));
     caption->setText(m_layout.text(pathOf(object)));
+    fitCaption(caption);
     auto* toggle = object->addComponent<engine::Toggle>();
     toggle->setTargetGraphic(box);
     toggle->setGraphic(check);

@@ -31,6 +31,9 @@ struct Placement {
     QVector2D size;
 };
 
+// Captions and labels keep inside their box: they shrink to SceneStyle's smallest type, then end in "…".
+void fitCaption(engine::Text* caption);
+
 // Makes the widgets of a scene under a canvas, each placed by the scene data's rectangle for its path below
 // the canvas (or by a Placement, for scenes built without data) and captioned by its text. A widget the
 // data places nowhere keeps the default size at its parent's centre (logged).

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/scene/FieldList.h"
 
 #include <algorithm>
 
@@ -21,6 +22,11 @@ AudioPlayer& AudioSource::player() {
         m_player->setVolume(m_volume);
     }
     return *m_player;
+}
+
+void AudioSource::declareFields(FieldList& fields) {
+    fields.value("clip", [this] { return m_clip.path(); });
+    fields.value("playing", [this] { return isPlaying(); });
 }
 
 void AudioSource::setClip(const AudioClip& clip) {

@@ -34,6 +34,8 @@ public:
     bool isPlaying() const;
 
 protected:
+    // The clip's path and whether it plays, so a tree dump shows what sounds.
+    void declareFields(FieldList& fields) override;
     void onDisable() override;
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/input/BoxCollider.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScenePainter.h"
 #include "engine/scene/Engine.h"
@@ -118,6 +119,8 @@ bool HeadlessDriver::execute(const QString& line) {
         return dump(rest);
     if (*command == "screenshot")
         return screenshot(rest);
+    if (*command == "pick")
+        return pick(rest);
     if (*command == "quit") {
         m_quit = true;
         return ok(QStringLiteral("quit"));
@@ -311,6 +314,14 @@ bool HeadlessDriver::screenshot(QStringView arguments) {
     if (!ScenePainter::saveScreenshot(*file))
         return fail(QStringLiteral("screenshot %1: cannot write").arg(*file));
     return ok(QStringLiteral("screenshot %1").arg(*file));
+}
+
+bool HeadlessDriver::pick(QStringView arguments) {
+    const std::optional<QString> file = takeArgument(arguments);
+    if (!file)
+        return fail(QStringLiteral("pick needs a file"));
+    Platform::instance().answerNextPick(*file);
+    return ok(QStringLiteral("pick %1").arg(*file));
 }
 
 } // namespace engine

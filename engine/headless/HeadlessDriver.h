@@ -25,6 +25,8 @@ namespace engine {
 //   wait-active PATH [LIMIT] step until it is active in the hierarchy
 //   dump [PATH]              the object tree (every root, or PATH) as one line of JSON
 //   screenshot FILE          render the screen to a PNG file
+//   pick FILE                answer the next gallery pick with FILE (a picture within the size limit;
+//                            anything else answers as a cancel), instead of opening the picker
 //   quit                     stop
 //
 // PATH is object names joined by "/" from a root; an argument with spaces goes in double quotes (a backslash
@@ -63,6 +65,7 @@ private:
     bool wait(QStringView arguments, bool needActive);
     bool dump(QStringView arguments);
     bool screenshot(QStringView arguments);
+    bool pick(QStringView arguments);
 
     bool ok(const QString& text);
     bool fail(const QString& text);

@@ -1,20 +1,24 @@
 #include "engine/platform/DesktopPlatform.h"
 
 #include "engine/Log.h"
+#include "engine/platform/ImageChooser.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/ToastOverlay.h"
 
 #include <QClipboard>
 #include <QCryptographicHash>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTimer>
 #include <QUuid>
 
 #ifdef __GLIBC__
 #include <malloc.h>
+#include <utility>
 #endif
 
 namespace engine {
@@ -60,8 +64,28 @@ void DesktopPlatform::share(const QString& text, const QString& chooserTitle) {
 }
 
 void DesktopPlatform::pickImage(PickHandler handler) {
-    qCInfo(lcEngine) << "No gallery on the desktop; pick cancelled";
-    QTimer::singleShot(0, [handler = std::move(handler)] { handler(std::nullopt); });
+    if (std::optional<QString> scripted = std::exchange(m_scriptedPick, std::nullopt)) {
+        std::optional<QString> answer;
+        if (ImageChooser::isPicture(QFileInfo(*scripted)))
+            answer = QFileInfo(*scripted).absoluteFilePath();
+        else
+            qCWarning(lcEngine).noquote()
+                << "not a picture within the size limit, pick cancelled:" << *scripted;
+        QTimer::singleShot(0, [handler = std::move(handler), answer] { handler(answer); });
+        return;
+    }
+    if (!Engine::exists()) {
+        QTimer::singleShot(0, [handler = std::move(handler)] { handler(std::nullopt); });
+        return;
+    }
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    ImageChooser::open(folder, std::move(handler));
+}
+
+void DesktopPlatform::answerNextPick(const QString& filePath) {
+    m_scriptedPick = filePath;
 }
 
 bool DesktopPlatform::isAppInstalled(const QString& packageName) {

@@ -2,6 +2,8 @@
 
 #include "engine/platform/Platform.h"
 
+#include <optional>
+
 namespace engine {
 
 // The Linux desktop: the system clipboard and browser, the process's memory figures, toasts drawn over the
@@ -14,8 +16,11 @@ public:
     void setClipboardText(const QString& text) override;
     bool openUrl(const QUrl& url) override;
     void share(const QString& text, const QString& chooserTitle) override;
-    // The desktop has no gallery: every pick is reported as cancelled.
+    // The desktop has no gallery: the in-app ImageChooser lists the pictures of the user's picture
+    // folder (or home folder). Only pictures within ImageChooser's size limit are answered; anything else
+    // is a cancel.
     void pickImage(PickHandler handler) override;
+    void answerNextPick(const QString& filePath) override;
     bool isAppInstalled(const QString& packageName) override;
 
     void setKeepAwake(bool keepAwake) override;
@@ -39,6 +44,7 @@ public:
 
 private:
     QString m_deviceId;
+    std::optional<QString> m_scriptedPick;
 };
 
 } // namespace engine

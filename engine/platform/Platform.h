@@ -33,6 +33,8 @@ public:
     // Lets the user pick one picture from the gallery. The handler runs once; callers whose owner may be
     // gone by then guard it themselves.
     virtual void pickImage(PickHandler handler) = 0;
+    // For scripted runs: the next pick answers with filePath at once, without asking the user.
+    virtual void answerNextPick(const QString& filePath) = 0;
     // Whether an app with this package name is installed ("org.telegram.messenger").
     virtual bool isAppInstalled(const QString& packageName) = 0;
 

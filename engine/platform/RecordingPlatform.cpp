@@ -1,5 +1,9 @@
 #include "engine/platform/RecordingPlatform.h"
 
+#include <QTimer>
+
+#include <utility>
+
 namespace engine {
 
 QList<RecordingPlatform::Call> RecordingPlatform::callsNamed(const QString& name) const {
@@ -40,7 +44,16 @@ void RecordingPlatform::share(const QString& text, const QString& chooserTitle) 
 
 void RecordingPlatform::pickImage(PickHandler handler) {
     record("pickImage");
+    if (std::optional<QString> scripted = std::exchange(m_scriptedPick, std::nullopt)) {
+        QTimer::singleShot(0, [handler = std::move(handler), scripted] { handler(scripted); });
+        return;
+    }
     m_picks.append(std::move(handler));
+}
+
+void RecordingPlatform::answerNextPick(const QString& filePath) {
+    record("answerNextPick", {filePath});
+    m_scriptedPick = filePath;
 }
 
 bool RecordingPlatform::isAppInstalled(const QString& packageName) {

@@ -40,6 +40,8 @@ public:
     bool openUrl(const QUrl& url) override;
     void share(const QString& text, const QString& chooserTitle) override;
     void pickImage(PickHandler handler) override;
+    // The next pick waits no more: it answers filePath on the next event-loop turn.
+    void answerNextPick(const QString& filePath) override;
     bool isAppInstalled(const QString& packageName) override;
     void setKeepAwake(bool keepAwake) override;
     void setOrientation(Orientation orientation) override;
@@ -57,6 +59,7 @@ private:
 
     QList<Call> m_calls;
     QList<PickHandler> m_picks;
+    std::optional<QString> m_scriptedPick;
     QString m_clipboard;
     bool m_openUrlAnswer{true};
     QSet<QString> m_installedApps;

@@ -5,6 +5,7 @@
 #include "engine/ui/RichText.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -33,13 +34,81 @@ Text::Text() {
 Text::Text(const Text& other)
     : Cloneable<Text, Graphic>(other), m_text(other.m_text), m_fontSize(other.m_fontSize),
       m_fontStyle(other.m_fontStyle), m_fontFamily(other.m_fontFamily), m_alignment(other.m_alignment),
-      m_wrap(other.m_wrap), m_richText(other.m_richText), m_lineSpacing(other.m_lineSpacing) {}
+      m_wrap(other.m_wrap), m_richText(other.m_richText), m_lineSpacing(other.m_lineSpacing),
+      m_fitToBox(other.m_fitToBox), m_minFontSize(other.m_minFontSize) {}
 
 Text::~Text() = default;
 
 void Text::invalidate() {
     m_layout.reset();
     m_naturalSize = QSizeF();
+    m_shownFontSize = 0;
+    m_elided.clear();
+    m_fittedBox = QSizeF();
+}
+
+void Text::setFitToBox(bool fit) {
+    m_fitToBox = fit;
+    invalidate();
+}
+
+void Text::setMinFontSize(int size) {
+    m_minFontSize = std::max(1, size);
+    invalidate();
+}
+
+QFont Text::fontOf(int pixelSize) const {
+    QFont font = m_fontFamily.isEmpty() ? QFont() : QFont(m_fontFamily);
+    font.setPixelSize(pixelSize);
+    font.setBold(m_fontStyle == FontStyle::Bold || m_fontStyle == FontStyle::BoldAndItalic);
+    font.setItalic(m_fontStyle == FontStyle::Italic || m_fontStyle == FontStyle::BoldAndItalic);
+    return font;
+}
+
+void Text::fit(const QSizeF& box) {
+    if (box == m_fittedBox)
+        return;
+    m_fittedBox = box;
+    m_elided.clear();
+    const float width = float(box.width());
+    const auto fits = [&](const Layout& layout) {
+        // Half a unit of slack for rounding in the text engine.
+        return layout.size.width() <= box.width() + 0.5 && layout.size.height() <= box.height() + 0.5;
+    };
+    const int smallest = std::min(m_minFontSize, m_fontSize);
+    for (m_shownFontSize = m_fontSize; m_shownFontSize > smallest; --m_shownFontSize) {
+        m_layout.reset();
+        if (fits(layoutFor(width)))
+            return;
+    }
+    m_layout.reset();
+    if (fits(layoutFor(width)))
+        return;
+    // Still too big at the smallest size: cut the text where the box ends. Unwrapped text is cut at the
+    // width; wrapped text keeps the lines that fit the height, the last of them cut.
+    const QFontMetricsF metrics(fontOf(m_shownFontSize));
+    const QString plain = plainText();
+    QString kept;
+    if (!m_wrap || width <= 0.0f) {
+        kept = metrics.elidedText(plain.section(u'\n', 0, 0), Qt::ElideRight, box.width());
+    } else {
+        const int lines = std::max(1, int(box.height() / (metrics.height() * double(m_lineSpacing))));
+        QString rest = plain;
+        for (int line = 0; line < lines && !rest.isEmpty(); ++line) {
+            if (line == lines - 1) {
+                kept += metrics.elidedText(rest.simplified(), Qt::ElideRight, box.width());
+                break;
+            }
+            int length = int(rest.size());
+            while (length > 1 && metrics.horizontalAdvance(rest.left(length)) > box.width())
+                length = rest.lastIndexOf(u' ', length - 1) > 0 ? int(rest.lastIndexOf(u' ', length - 1))
+                                                                : length - 1;
+            kept += rest.left(length) + u'\n';
+            rest = rest.mid(length).trimmed();
+        }
+    }
+    m_elided = kept.isEmpty() ? QStringLiteral("\u2026") : kept;
+    m_layout.reset();
 }
 
 void Text::setText(const QString& text) {
@@ -103,13 +172,12 @@ const Text::Layout& Text::layoutFor(float width) const {
     layout->width = width;
     layout->wrapped = wrapped;
 
-    QFont base = m_fontFamily.isEmpty() ? QFont() : QFont(m_fontFamily);
-    base.setPixelSize(m_fontSize);
-    base.setBold(m_fontStyle == FontStyle::Bold || m_fontStyle == FontStyle::BoldAndItalic);
-    base.setItalic(m_fontStyle == FontStyle::Italic || m_fontStyle == FontStyle::BoldAndItalic);
+    const QFont base = fontOf(shownFontSize());
 
     std::vector<RichText::Run> runs;
-    if (m_richText)
+    if (!m_elided.isEmpty())
+        runs.push_back({m_elided, {}, false, false, 0});
+    else if (m_richText)
         runs = RichText::parse(m_text);
     else if (!m_text.isEmpty())
         runs.push_back({m_text, {}, false, false, 0});
@@ -191,6 +259,8 @@ QSizeF Text::preferredSize(float width) const {
 void Text::paint(QPainter& painter, const QRectF& rect) {
     if (m_text.isEmpty() && !m_caretShown)
         return;
+    if (m_fitToBox && !m_caretShown)
+        fit(rect.size());
     const Layout& layout = layoutFor(float(rect.width()));
     const QColor color = drawColor();
     const double opacity = painter.opacity();

@@ -14,7 +14,9 @@ class QTextLayout;
 namespace engine {
 
 // A label: text in a font size and colour, aligned in its rectangle, wrapped at the rectangle's width, with
-// the rich-text tags of RichText when richText is on. Lines that do not fit the height overflow it.
+// the rich-text tags of RichText when richText is on. Lines that do not fit the height overflow it, unless
+// fitToBox is on: then the text shrinks, down to minFontSize, until it fits, and what still does not fit
+// ends in an ellipsis.
 class Text : public Cloneable<Text, Graphic> {
 public:
     enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
@@ -46,6 +48,14 @@ public:
     float lineSpacing() const { return m_lineSpacing; }
     void setLineSpacing(float spacing);
 
+    bool fitToBox() const { return m_fitToBox; }
+    void setFitToBox(bool fit);
+    int minFontSize() const { return m_minFontSize; }
+    void setMinFontSize(int size);
+    // What the last drawing showed: the font size after fitting, and the text (ending in "…" when cut).
+    int shownFontSize() const { return m_shownFontSize > 0 ? m_shownFontSize : m_fontSize; }
+    QString shownText() const { return m_elided.isEmpty() ? plainText() : m_elided; }
+
     // A blinking caret after the last character (an input field shows it while focused).
     bool caretShown() const { return m_caretShown; }
     void setCaretShown(bool shown) { m_caretShown = shown; }
@@ -62,6 +72,9 @@ protected:
 private:
     struct Layout;
     const Layout& layoutFor(float width) const;
+    QFont fontOf(int pixelSize) const;
+    // Picks the shown font size (and the ellipsis, when even the smallest size overflows) for box.
+    void fit(const QSizeF& box);
     void invalidate();
 
     QString m_text;
@@ -73,6 +86,12 @@ private:
     bool m_richText = true;
     float m_lineSpacing = 1.0f;
     bool m_caretShown = false;
+    bool m_fitToBox = false;
+    int m_minFontSize = 10;
+    // The fit for m_fittedBox: the size laid out (0: m_fontSize) and the cut plain text (empty: uncut).
+    int m_shownFontSize = 0;
+    QString m_elided;
+    QSizeF m_fittedBox;
     // Laid-out lines for the last width drawn; rebuilt when the text or a setting changes.
     mutable std::unique_ptr<Layout> m_layout;
     mutable QSizeF m_naturalSize;

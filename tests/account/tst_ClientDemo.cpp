@@ -40,6 +40,11 @@ private Q_SLOTS:
             "screenshot \"" + login + "\"",
             "type Canvas/LogInPnl/MobileInputfield 9876543210",
             "type Canvas/LogInPnl/PasswordInputfield demo@123",
+            // The terms start unticked, and the login waits for them.
+            "tap Canvas/LogInPnl/LogInButton",
+            "advance 1",
+            "dump Canvas/LogInPnl",
+            "tap Canvas/LogInPnl/logintoggle",
             "tap Canvas/LogInPnl/LogInButton",
             "wait-active Canvas/HomePage 30",
             // The tournament types come after the profile load, so the screen is complete once they show.
@@ -48,18 +53,26 @@ private Q_SLOTS:
             "advance 0.5",
             "screenshot \"" + home + "\"",
             "dump Canvas/TopBar/name",
+            "dump AudioManager",
             "quit",
         };
 
         QString printed;
-        const int status = run(script, printed);
+        QString logged;
+        const int status = run(script, printed, &logged);
         QVERIFY2(status == 0, qPrintable(printed));
         const QStringList lines = printed.trimmed().split('\n');
         QCOMPARE(lines.size(), script.size());
         for (const QString& line : lines)
             QVERIFY2(line.startsWith("ok "), qPrintable(line));
+        QVERIFY2(lines[7].contains("\"active\":true"), qPrintable(lines[7]));
+        QVERIFY2(logged.contains("Please agree with our terms & conditions to continue"), qPrintable(logged));
         // The home screen shows the demo player's name from the profile.
-        QVERIFY2(lines[11].contains("Asha Verma"), qPrintable(lines[11]));
+        QVERIFY2(lines[15].contains("Asha Verma"), qPrintable(lines[15]));
+        // The packaged music loops on the home screen, and the tab's press clicked.
+        const QString sounds = lines[16];
+        QVERIFY2(sounds.contains(R"("clip":":/Audio/background.mp3","playing":true)"), qPrintable(sounds));
+        QVERIFY2(sounds.contains(R"("clip":":/Audio/button-click.wav")"), qPrintable(sounds));
         QCOMPARE(QImage(login).size(), QSize(1280, 720));
         QCOMPARE(QImage(home).size(), QSize(1280, 720));
 
@@ -79,7 +92,7 @@ private:
         return QJsonDocument::fromJson(demo.readAll()).object().value("apiToken").toString();
     }
 
-    int run(const QStringList& script, QString& printed) {
+    int run(const QStringList& script, QString& printed, QString* logged = nullptr) {
         const QString settings = m_folder.filePath("client.ini");
         QFile ini(settings);
         if (!ini.open(QIODevice::WriteOnly))
@@ -109,6 +122,8 @@ private:
         if (!client.waitForFinished(120000))
             return -3;
         printed = QString::fromUtf8(client.readAllStandardOutput());
+        if (logged)
+            *logged = QString::fromUtf8(client.readAllStandardError());
         return client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -4;
     }
 

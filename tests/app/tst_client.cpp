@@ -267,6 +267,7 @@ void ClientTest::loginThenAdvanceReachesTheHomeScreen() {
                               "advance 3\n"
                               "type Canvas/LogInPnl/MobileInputfield 9876543210\n"
                               "type Canvas/LogInPnl/PasswordInputfield demo@123\n"
+                              "tap Canvas/LogInPnl/logintoggle\n"
                               "tap Canvas/LogInPnl/LogInButton\n"
                               "advance 5\n"
                               "dump Canvas/HomePage\n");

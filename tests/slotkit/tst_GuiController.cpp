@@ -4,6 +4,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "slotkit/GuiController.h"
 #include "slotkit/GuiFader_v2.h"
@@ -270,6 +271,32 @@ private Q_SLOTS:
         QCOMPARE(g_destroyed, 0);
         step();
         QCOMPARE(g_destroyed, 1);
+    }
+
+    void moveComesFromItsCustomPlaceAndItsMask() {
+        auto* fader = m_window->getComponent<slotkit::GuiFader_v2>();
+        fader->winOptions.inAnim = slotkit::WinAnimType::Move;
+        fader->winOptions.inMoveAnim = {slotkit::Position::CustomPosition, 0.5f, {-300, 40}, false};
+        fader->winOptions.outAnim = slotkit::WinAnimType::Move;
+        fader->winOptions.outMoveAnim = {slotkit::Position::LeftMiddleOut, 0.25f, {}, true};
+        fader->winOptions.instantiatePosition = slotkit::Position::Center;
+        m_window->rectTransform()->setSizeDelta({200, 100});
+        slotkit::PopUpsController* shown = m_gui->showPopUp(m_window);
+        QCOMPARE(shown->rectTransform()->position(), QVector3D(-300, 40, 0));
+        step(4);
+        QCOMPARE(shown->rectTransform()->position(), QVector3D(0, 0, 0));
+
+        // Out past the left edge of a 300 wide mask, not of the screen, and clipped by it: halfway to -250
+        // after half its time.
+        auto* copy = shown->getComponent<slotkit::GuiFader_v2>();
+        engine::GameObject* mask =
+            engine::GameObject::create("Mask", shown->gameObject(), engine::GameObject::TransformKind::Rect);
+        mask->rectTransform()->setSizeDelta({300, 100});
+        copy->guiMask = mask->rectTransform();
+        shown->closeWindow();
+        step();
+        QCOMPARE(shown->rectTransform()->position(), QVector3D(-125, 0, 0));
+        QVERIFY(mask->getComponent<engine::RectMask2D>());
     }
 
     void scaleGrowsAboutItsEdge_data() {
