@@ -484,6 +484,8 @@ void RoundTableManager::flyOwnChip(int chipIndex, int option) {
         option >= int(m_ColliderList.size()) || !m_ColliderList[option])
         return;
     engine::GameObject* chip = engine::Object::instantiate(*coins[chipIndex], userChipPoint.get());
+    // Named apart from the simulated chips: the player's own stake on the table.
+    chip->setName(QStringLiteral("Own") + chip->name());
     chip->setActive(true);
     chip->transform()->setLocalPosition(QVector3D());
     if (audio())
