@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+class Button;
+class FieldList;
+class ParticleSystem;
+} // namespace engine
+
+namespace roundtables {
+
+// A table's chip buttons in ascending value order (each named by its value) with one glow each, and the
+// selection: the selected chip's index and the bet amount it stands for ("0" when no chip is affordable).
+struct ChipRack {
+    std::vector<engine::Ref<engine::Button>> buttons;
+    std::vector<engine::Ref<engine::ParticleSystem>> glows;
+    int selected = 0;
+    int currentGlow = -1;
+    QString betAmount = QStringLiteral("0");
+
+    void declareFields(engine::FieldList& fields);
+    // The value in a chip button's name, or nothing when the name is not a number.
+    std::optional<double> value(int index) const;
+    // Selects chip index: its value becomes the bet amount, it shows at full size and the others at 0.9.
+    void select(int index);
+};
+
+} // namespace roundtables

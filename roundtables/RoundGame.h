@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/network/Endpoints.h"
+#include "records/RecordJson.h"
+#include "roundtables/RoundRecords.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace roundtables {
+
+// How a table's REST call travels: a JSON object body, a form, or a form whose "Token" header carries
+// the session token.
+enum class CallKind { Json, Form, FormWithSessionToken };
+
+struct RoundCall {
+    core::Endpoint endpoint;
+    CallKind kind = CallKind::Form;
+};
+
+// One betting option: its code on the wire and the name of its betting area in the scene.
+struct RoundOption {
+    QString code;
+    QString name;
+};
+
+// Everything one timed-round table differs in; the round controller reads nothing else about its game.
+struct RoundGame {
+    QString nsp;
+    QString timerEvent;
+    QString statusEvent;
+    // Pushes that are only logged.
+    QStringList loggedEvents;
+    // Emitted with its own name as the single argument on connect and after a rebuild; empty: none.
+    QString connectEmit;
+    // The stored key of the last round whose betting phase this device saw; empty: none.
+    QString roundIdKey;
+    RoundCall placeBet;
+    RoundCall ownResult;
+    std::vector<RoundOption> options;
+    // Whether a bet above the stored balance is refused on the device.
+    bool checksBalance = true;
+    // Whether an own result 103 with a positive win_amount counts as a win.
+    bool wins103WithAmount = true;
+    bool showsRoundEndToast = true;
+    // Whether a return from the background rebuilds the connection.
+    bool rebuildsOnResume = true;
+    // Chip scales while flying in and while lying on the table.
+    float placedChipScale = 0.4f;
+    float lyingChipScale = 0.3f;
+    std::function<std::optional<RoundStatus>(const records::Json& payload)> readStatus;
+
+    // The index of an option code, or -1.
+    int optionIndex(const QString& code) const {
+        for (std::size_t i = 0; i < options.size(); ++i)
+            if (options[i].code == code)
+                return int(i);
+        return -1;
+    }
+};
+
+} // namespace roundtables

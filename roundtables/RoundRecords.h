@@ -1,0 +1,53 @@
+#pragma once
+
+// The replies every timed-round table shares, and the view of a status record the round controller reads.
+
+#include "records/RecordJson.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace roundtables {
+
+// The place-bet reply; the short form of some tables lacks bet_id.
+struct JsonResponse {
+    QString message;
+    int bet_id = 0;
+    QString wallet;
+    int code = 0;
+};
+RECORD(JsonResponse, message, bet_id, wallet, code)
+
+// The core of every table's own-result reply (each table's own record adds fields around it).
+struct RoundBetResult {
+    float win_amount = 0;
+    float bet_amount = 0;
+    float diff_amount = 0;
+    QString message;
+    int code = 0;
+};
+RECORD(RoundBetResult, win_amount, bet_amount, diff_amount, message, code)
+
+// What the round controller reads from a status record, whichever table's record it came as.
+struct RoundStatus {
+    struct Seat {
+        QString name;
+        QString avatar;
+    };
+
+    QString roundId;
+    QString status;
+    QString winning;
+    QString mainCard;
+    // Card codes in dealing order, as sent.
+    QStringList cards;
+    std::vector<Seat> bots;
+    // The winning option of each past round, in the order sent.
+    QStringList lastWinnings;
+
+    bool bettingOpen() const { return status == QLatin1String("0"); }
+};
+
+} // namespace roundtables

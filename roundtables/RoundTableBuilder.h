@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/build/UiFactory.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace engine {
+class Button;
+class GameObject;
+} // namespace engine
+
+namespace roundtables {
+
+class RoundTableManager;
+
+// The parts every timed-round table scene has, built onto its controller: the player's bar with the back
+// control and the switches, the timer, the chips, the seats, the crowd, the banner, the deck and dealing
+// slots, the card objects and the history strip. A table's own scene adds its betting areas.
+class RoundTableBuilder {
+public:
+    RoundTableBuilder(const core::UiFactory& ui, engine::GameObject* canvas, RoundTableManager* table)
+        : m_ui(ui), m_canvas(canvas), m_table(table) {}
+
+    void playerBar();
+    void timer();
+    void chips(const QList<int>& values);
+    void seats(int count);
+    void crowd();
+    void banner();
+    void cards(int slots);
+    void history(int entries, const QStringList& optionColours);
+    // A betting area for option code (in the game's option order): a button with its stake labels.
+    void area(const QString& name, const QString& code);
+    void historyPanel(const QStringList& optionNames);
+    // Every button plays the click; the overlays go last so they draw over the table.
+    void finish();
+
+private:
+    engine::Button* button(engine::GameObject* parent, const QString& name,
+                           std::function<void()> onClick) const;
+
+    const core::UiFactory& m_ui;
+    engine::GameObject* m_canvas;
+    RoundTableManager* m_table;
+};
+
+} // namespace roundtables

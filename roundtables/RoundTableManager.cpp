@@ -1,0 +1,733 @@
+#include "roundtables/RoundTableManager.h"
+
+#include "account/ImageUtil.h"
+#include "account/SpriteManager.h"
+#include "core/audio/AudioManager.h"
+#include "core/config/Configuration.h"
+#include "core/network/APIManager.h"
+#include "core/network/SocketConnection.h"
+#include "core/scenes/SceneLoader.h"
+#include "core/ui/CommonUtil.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/RandomSource.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/FieldList.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/RoutineWaits.h"
+#include "engine/scene/TaskError.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "net/JsonReader.h"
+#include "records/CoreRecords.h"
+#include "roundtables/BotsUser.h"
+#include "roundtables/CardUtil.h"
+#include "roundtables/GameBetUtil.h"
+#include "roundtables/Log.h"
+#include "roundtables/ObjectPoolUtil.h"
+
+namespace roundtables {
+
+namespace {
+
+const QString HomeScene = QStringLiteral("HomePage");
+
+template <class T> engine::Task<T> call(const RoundCall& roundCall, const net::FormFields& fields) {
+    const QString url = core::Configuration::url(roundCall.endpoint);
+    switch (roundCall.kind) {
+    case CallKind::Json:
+        return core::APIManager::postRaw<T>(url, fields);
+    case CallKind::FormWithSessionToken:
+        return core::APIManager::postWithCustomToken<T>(url, fields, core::Configuration::getToken());
+    case CallKind::Form:
+        break;
+    }
+    return core::APIManager::post<T>(url, fields);
+}
+
+core::AudioManager* audio() {
+    return core::AudioManager::instance();
+}
+
+void setText(const engine::Ref<engine::Text>& label, const QString& text) {
+    if (label)
+        label->setText(text);
+}
+
+QString textOf(const net::SocketIoSocket::Args& args) {
+    if (args.empty())
+        return {};
+    const auto& first = args.front();
+    if (first.is_string())
+        return QString::fromStdString(first.get<std::string>());
+    return QString::fromStdString(first.dump());
+}
+
+void storeString(const QString& key, const QString& value) {
+    engine::PreferenceStore::setString(key, value);
+    engine::PreferenceStore::save();
+}
+
+} // namespace
+
+int RoundTableManager::ownTotal(int option) const {
+    return option >= 0 && option < int(m_ownTotals.size()) ? m_ownTotals[option] : 0;
+}
+
+void RoundTableManager::declareFields(engine::FieldList& fields) {
+    Component::declareFields(fields);
+    fields.ref("connection", connection);
+    fields.ref("timertext", timertext);
+    fields.ref("UserNameText", UserNameText);
+    fields.ref("UserWalletText", UserWalletText);
+    fields.ref("UserProfilePic", UserProfilePic);
+    chips.declareFields(fields);
+    fields.refs("coins", coins);
+    fields.refs("m_ColliderList", m_ColliderList);
+    fields.refs("m_colidertext", m_colidertext);
+    fields.refs("ownAmountTexts", ownAmountTexts);
+    fields.refs("highlights", highlights);
+    fields.ref("m_FirstMovePosition", m_FirstMovePosition);
+    fields.ref("userChipPoint", userChipPoint);
+    fields.refs("m_Bots", m_Bots);
+    fields.ref("onlineuser", onlineuser);
+    fields.ref("allcards", allcards);
+    fields.ref("bl2", bl2);
+    fields.ref("startPosition", startPosition);
+    fields.refs("endPositions", endPositions);
+    fields.ref("cardTable", cardTable);
+    fields.ref("maincard", maincard);
+    fields.ref("maincard2", maincard2);
+    fields.refs("lastwinningimagestoshow", lastwinningimagestoshow);
+    fields.ref("showstop", showstop);
+    fields.ref("stoptext", stoptext);
+    fields.ref("soundToggle", soundToggle);
+    fields.ref("musicToggle", musicToggle);
+    fields.ref("historyprediction", historyprediction);
+    fields.ref("abpredictionslider", abpredictionslider);
+    fields.refs("predictionCounts", predictionCounts);
+    fields.refs("predictionPercents", predictionPercents);
+    fields.value("roundId", [this] { return m_status.roundId; });
+    fields.value("roundStatus", [this] { return m_status.status; });
+    fields.value("gamestart", m_gamestart);
+    fields.value("online", m_online);
+    fields.value("ownTotals", [this] {
+        QStringList totals;
+        for (int total : m_ownTotals)
+            totals.push_back(QString::number(total));
+        return totals;
+    });
+    fields.value("tableChips", [this] { return int(m_DummyObjects.size()); });
+}
+
+void RoundTableManager::awake() {
+    if (game)
+        m_ownTotals.assign(game->options.size(), 0);
+}
+
+void RoundTableManager::onEnable() {
+    if (!game || !connection) {
+        qCWarning(lcRoundtables) << "a round table without its game or connection does nothing";
+        return;
+    }
+    setText(UserNameText, core::Configuration::getName());
+    setText(UserWalletText, core::CommonUtil::getFormattedWallet());
+    if (auto* pictures = account::SpriteManager::instance(); pictures && UserProfilePic)
+        UserProfilePic->setSprite(pictures->profile_image);
+    connect();
+    if (musicToggle)
+        musicToggle->setIsOnWithoutNotify(core::Configuration::getMusic() == QLatin1String("on"));
+    if (soundToggle)
+        soundToggle->setIsOnWithoutNotify(core::Configuration::getSound() == QLatin1String("on"));
+    m_showresult = false;
+}
+
+void RoundTableManager::start() {
+    for (const engine::Ref<engine::GameObject>& coin : coins) {
+        auto* pool = gameObject()->addComponent<ObjectPoolUtil>();
+        if (coin)
+            pool->initializePool(coin.get(), 10);
+        m_pools.emplace_back(pool);
+    }
+    GameBetUtil::onButtonClickParticle(chips.selected, chips);
+    refreshChips();
+}
+
+void RoundTableManager::connect() {
+    core::SocketConnection* link = connection.get();
+    link->on(game->nsp, QStringLiteral("connect"), this, [this](const auto&) { onConnected(); });
+    link->on(game->nsp, QStringLiteral("disconnect"), this,
+             [](const auto&) { core::AudioManager::stopAudio(); });
+    link->on(game->nsp, game->timerEvent, this, [this](const auto& args) { onTimer(args); });
+    link->on(game->nsp, game->statusEvent, this, [this](const auto& args) { onStatus(args); });
+    for (const QString& event : game->loggedEvents)
+        link->on(game->nsp, event, this,
+                 [event](const auto& args) { qCInfo(lcRoundtables).noquote() << event << textOf(args); });
+    link->socket(game->nsp)->open();
+}
+
+void RoundTableManager::onConnected() {
+    m_invoke = true;
+    if (!game->connectEmit.isEmpty())
+        connection->socket(game->nsp)->emitEvent(game->connectEmit, game->connectEmit.toStdString());
+}
+
+void RoundTableManager::onApplicationPause(bool paused) {
+    if (paused || !game->rebuildsOnResume)
+        return;
+    qCInfo(lcRoundtables) << "RES_Check + resume";
+    // The old connection is closed first, so its pushes never arrive twice.
+    m_invoke = false;
+    engine::GameObject* root = connection ? connection->gameObject() : gameObject();
+    if (connection)
+        engine::Object::destroy(connection.get());
+    connection = root->addComponent<core::SocketConnection>();
+    connect();
+    m_reconnected = true;
+    startRoutine(holdInvoke());
+}
+
+engine::Routine RoundTableManager::holdInvoke() {
+    co_await engine::WaitForSeconds(invokeHoldSeconds);
+    m_invoke = true;
+}
+
+void RoundTableManager::onTimer(const net::SocketIoSocket::Args& args) {
+    const QString seconds = textOf(args);
+    qCDebug(lcRoundtables).noquote() << "timer" << seconds;
+    if (!m_gamestart) {
+        m_gamestart = true;
+        refreshChips();
+    }
+    setText(timertext, seconds);
+}
+
+void RoundTableManager::onStatus(const net::SocketIoSocket::Args& args) {
+    std::optional<records::Json> payload;
+    if (!args.empty() && args.front().is_string()) {
+        const std::string text = args.front().get<std::string>();
+        payload = net::JsonReader::parse(text.data(), text.size());
+    } else if (!args.empty()) {
+        payload = args.front();
+    }
+    const std::optional<RoundStatus> status = payload ? game->readStatus(*payload) : std::nullopt;
+    if (!status) {
+        qCWarning(lcRoundtables) << "a status that is not a JSON object is ignored";
+        return;
+    }
+    if (isEarlierRound(status->roundId)) {
+        qCInfo(lcRoundtables).noquote() << "a status of the earlier round" << status->roundId << "is ignored";
+        return;
+    }
+    applyStatus(*status);
+}
+
+bool RoundTableManager::isEarlierRound(const QString& roundId) const {
+    bool numeric = false;
+    const qint64 round = roundId.toLongLong(&numeric);
+    return numeric && round < m_highestRound;
+}
+
+void RoundTableManager::applyStatus(const RoundStatus& status) {
+    m_status = status;
+    if (const qint64 round = status.roundId.toLongLong(); round > m_highestRound)
+        m_highestRound = round;
+    if (!m_showresult) {
+        showLast10Win();
+        m_showresult = true;
+    }
+    updateProfile();
+    if (!m_start) {
+        showJoker();
+        const engine::Ref<RoundTableManager> self(this);
+        engine::Tweens::delayedCall(0.2f, [self] {
+            if (self)
+                CardUtil::playCardFlipSound();
+        });
+        m_start = true;
+        flashJoker();
+    }
+    m_cards.clear();
+    if (status.bettingOpen())
+        openBetting();
+    else
+        closeBetting();
+    showJoker();
+    for (const QString& code : status.cards) {
+        const QString name = code.toLower();
+        if (name == QLatin1String("bl2")) {
+            m_cards.emplace_back(bl2.get());
+            continue;
+        }
+        bool found = false;
+        if (allcards)
+            for (engine::GameObject* card : allcards->children())
+                if (card->name() == name) {
+                    m_cards.emplace_back(card);
+                    found = true;
+                }
+        if (!found)
+            qCWarning(lcRoundtables).noquote() << "RES_CHECK Card not found: " + code;
+    }
+    if (timertext && timertext->text() == QLatin1String("1") && m_invoke)
+        endRound();
+}
+
+void RoundTableManager::openBetting() {
+    clearDealtCards();
+    if (!m_online) {
+        showBanner(QStringLiteral("PLACE BET"));
+        if (audio())
+            audio()->playPlaceBetSound();
+        m_online = true;
+        if (onlineuser)
+            onlineuser->setActive(true);
+        for (const engine::Ref<BotsUser>& seat : m_Bots)
+            if (seat)
+                seat->setOccupied(true);
+        const engine::Ref<RoundTableManager> self(this);
+        engine::Tweens::delayedCall(0.2f, [self] {
+            if (self && self->m_online && self->isActiveAndEnabled()) {
+                self->startRoutine(self->simulatedBets(true));
+                self->startRoutine(self->simulatedBets(false));
+            }
+        });
+    }
+    const bool same = !game->roundIdKey.isEmpty() &&
+                      engine::PreferenceStore::getString(game->roundIdKey) == m_status.roundId;
+    resetAmounts(same);
+    if (m_reconnected) {
+        clearGameObjects();
+        m_reconnected = false;
+    }
+    if (!game->roundIdKey.isEmpty())
+        storeString(game->roundIdKey, m_status.roundId);
+}
+
+void RoundTableManager::closeBetting() {
+    qCInfo(lcRoundtables) << "STOP BET:";
+    if (m_online)
+        m_online = false;
+}
+
+void RoundTableManager::endRound() {
+    if (game->showsRoundEndToast)
+        core::CommonUtil::showToast(QStringLiteral("winning: ") + m_status.winning +
+                                    QStringLiteral(" , Game Id: ") + m_status.roundId);
+    setText(timertext, QStringLiteral("0"));
+    if (onlineuser)
+        onlineuser->setActive(false);
+    if (m_status.status != QLatin1String("1"))
+        return;
+    clearDealtCards();
+    for (std::size_t i = 0; i < m_cards.size(); ++i) {
+        if (!m_cards[i] || i >= endPositions.size() || !endPositions[i])
+            continue;
+        engine::GameObject* copy =
+            engine::Object::instantiate(*m_cards[i], cardTable ? cardTable.get() : endPositions[i]->parent());
+        copy->transform()->setPosition(endPositions[i]->transform()->position());
+        copy->setActive(false);
+        m_cardsRotateList.emplace_back(copy);
+    }
+    m_presentedRound = m_status.roundId;
+    startRoutine(gameover(m_status.roundId, m_status.winning));
+    m_gamestart = false;
+    refreshChips();
+    m_start = false;
+}
+
+engine::Routine RoundTableManager::gameover(QString roundId, QString winning) {
+    if (audio())
+        audio()->playStopBetSound();
+    showBanner(QStringLiteral("STOP BET"));
+    co_await engine::WaitForSeconds(2.0f);
+    engine::Routine deal = CardUtil::moveAllCards(m_cardsRotateList, endPositions, startPosition);
+    co_await std::move(deal);
+
+    startRoutine(getResult(roundId, true));
+    startRoutine(updatedata(++m_walletRequests));
+    const int winningOption = game->optionIndex(winning);
+    startRoutine(blinkWinningArea(winningOption));
+
+    bool staked = false;
+    for (int total : m_ownTotals)
+        staked = staked || total > 0;
+    GameBetUtil::Gathering gathering;
+    gathering.chips = m_DummyObjects;
+    m_DummyObjects.clear();
+    gathering.firstMovePosition = m_FirstMovePosition;
+    if (winningOption >= 0 && winningOption < int(m_ColliderList.size()))
+        gathering.winningArea = m_ColliderList[winningOption];
+    gathering.playerStaked = staked;
+    const engine::Ref<RoundTableManager> self(this);
+    gathering.playerWon = [self, roundId] { return self && self->m_coinMoveToUserRound == roundId; };
+    gathering.userChipPoint = userChipPoint;
+    for (const engine::Ref<BotsUser>& seat : m_Bots)
+        if (seat && seat->chipPoint)
+            gathering.seatChipPoints.push_back(seat->chipPoint);
+    gathering.onAllArrived = [self] {
+        if (self)
+            self->clearDealtCards();
+    };
+    if (!gathering.winningArea) {
+        // A winning option the table does not know: the chips simply go.
+        for (const engine::Ref<engine::GameObject>& chip : gathering.chips)
+            if (chip)
+                engine::Object::destroy(chip.get());
+    } else {
+        GameBetUtil::moveAllCoinsIntoTop(std::move(gathering));
+    }
+
+    startRoutine(getResult(roundId, false));
+    if (m_status.roundId == roundId) {
+        for (const engine::Ref<engine::Text>& label : ownAmountTexts)
+            setText(label, QStringLiteral("0"));
+        for (const engine::Ref<engine::Text>& label : m_colidertext)
+            setText(label, QStringLiteral("0"));
+    }
+    m_check = false;
+    co_await engine::WaitForSeconds(2.0f);
+    if (m_status.roundId == roundId)
+        std::fill(m_ownTotals.begin(), m_ownTotals.end(), 0);
+    showLast10Win();
+}
+
+engine::Routine RoundTableManager::blinkWinningArea(int option) {
+    if (option < 0 || option >= int(highlights.size()) || !highlights[option])
+        co_return;
+    if (audio())
+        audio()->playHighlightWinSound();
+    const engine::Ref<engine::Image> area = highlights[option];
+    for (int phase = 0; phase < 3 && area; ++phase) {
+        area->setColor(Qt::white);
+        co_await engine::WaitForSeconds(0.5f);
+        if (!area)
+            co_return;
+        area->setColor(QColor::fromRgbF(0, 1, 0, 1));
+        co_await engine::WaitForSeconds(0.5f);
+    }
+    if (area)
+        area->setColor(Qt::white);
+}
+
+void RoundTableManager::clickedOption(const QString& code) {
+    const int option = game ? game->optionIndex(code) : -1;
+    if (option < 0)
+        return;
+    if (chips.betAmount == QLatin1String("0")) {
+        core::CommonUtil::showToast(QStringLiteral("Insufficient balance"));
+        return;
+    }
+    if (!m_status.bettingOpen())
+        return;
+    if (m_betsInFlight.contains(code)) {
+        qCInfo(lcRoundtables).noquote() << "a bet on" << code << "is still on its way";
+        return;
+    }
+    if (game->checksBalance && core::Configuration::getWallet().toDouble() < chips.betAmount.toDouble()) {
+        core::CommonUtil::showToast(QStringLiteral("Insufficient Balance"));
+        return;
+    }
+    m_betsInFlight.insert(code);
+    startRoutine(placeBet(code, chips.betAmount, chips.selected, m_status.roundId, ++m_walletRequests));
+}
+
+engine::Routine RoundTableManager::placeBet(QString code, QString amount, int chipIndex, QString roundId,
+                                            int sequence) {
+    const net::FormFields fields{{"user_id", core::Configuration::getId()},
+                                 {"token", core::Configuration::getToken()},
+                                 {"game_id", roundId},
+                                 {"bet", code},
+                                 {"amount", amount}};
+    const engine::Task<JsonResponse> request = call<JsonResponse>(game->placeBet, fields);
+    std::optional<JsonResponse> reply;
+    try {
+        reply = co_await request;
+    } catch (const engine::TaskError& error) {
+        qCWarning(lcRoundtables).noquote() << "the bet was not placed:" << error.message();
+    }
+    m_betsInFlight.remove(code);
+    if (!reply) {
+        refreshChips();
+        co_return;
+    }
+    if (reply->code == 200) {
+        storeString(QStringLiteral("wallet"), reply->wallet);
+        showWallet(reply->wallet, sequence);
+        const int option = game->optionIndex(code);
+        if (roundId == m_status.roundId && option >= 0) {
+            m_ownTotals[option] += GameBetUtil::getIntegerFromString(amount);
+            if (option < int(ownAmountTexts.size()))
+                setText(ownAmountTexts[option], QString::number(m_ownTotals[option]));
+            if (option < int(m_colidertext.size()))
+                GameBetUtil::addToLabel(m_colidertext[option].get(),
+                                        GameBetUtil::getIntegerFromString(amount));
+            flyOwnChip(chipIndex, option);
+        } else {
+            qCInfo(lcRoundtables).noquote()
+                << "a bet of the earlier round" << roundId << "only moves the balance";
+        }
+        refreshChips();
+    } else if (reply->code == 402 || reply->code == 406) {
+        core::CommonUtil::showToast(reply->message);
+    } else {
+        refreshChips();
+    }
+}
+
+void RoundTableManager::flyOwnChip(int chipIndex, int option) {
+    if (chipIndex < 0 || chipIndex >= int(coins.size()) || !coins[chipIndex] || !userChipPoint ||
+        option >= int(m_ColliderList.size()) || !m_ColliderList[option])
+        return;
+    engine::GameObject* chip = engine::Object::instantiate(*coins[chipIndex], userChipPoint.get());
+    // Named apart from the simulated chips: the player's own stake on the table.
+    chip->setName(QStringLiteral("Own") + chip->name());
+    chip->setActive(true);
+    chip->transform()->setLocalPosition(QVector3D());
+    if (audio())
+        audio()->playCoinDrop();
+    m_DummyObjects.emplace_back(chip);
+    GameBetUtil::flyChipOnto(chip, m_ColliderList[option].get(), game->placedChipScale, game->lyingChipScale);
+}
+
+engine::Routine RoundTableManager::getResult(QString roundId, bool early) {
+    const net::FormFields fields{{"user_id", core::Configuration::getId()},
+                                 {"token", core::Configuration::getToken()},
+                                 {"game_id", roundId}};
+    const engine::Task<RoundBetResult> request = call<RoundBetResult>(game->ownResult, fields);
+    const RoundBetResult reply = co_await request;
+    if (roundId != m_presentedRound) {
+        qCInfo(lcRoundtables).noquote() << "the result of the earlier round" << roundId << "is not shown";
+        co_return;
+    }
+    const bool won =
+        reply.code == 102 || (reply.code == 103 && game->wins103WithAmount && reply.win_amount > 0);
+    const bool lost = reply.code == 103 && !won;
+    if (early) {
+        if (won)
+            m_coinMoveToUserRound = roundId;
+        else if (lost)
+            m_coinMoveToUserRound.clear();
+        co_return;
+    }
+    if (won) {
+        if (audio())
+            audio()->playWinSound();
+        core::CommonUtil::showToast(QStringLiteral("congratulation!! You Won ") +
+                                    QString::number(reply.win_amount));
+    } else if (lost) {
+        if (audio())
+            audio()->playLoseSound();
+        core::CommonUtil::showToast(QStringLiteral("Better Luck Next Time, You Lost ") +
+                                    QString::number(reply.bet_amount));
+    }
+}
+
+engine::Routine RoundTableManager::updatedata(int sequence) {
+    const net::FormFields fields{{"user_id", core::Configuration::getId()},
+                                 {"token", core::Configuration::getToken()}};
+    const engine::Task<records::Wallet> request =
+        core::APIManager::post<records::Wallet>(core::Configuration::adminUrl("/api/User/wallet"), fields);
+    const records::Wallet reply = co_await request;
+    if (reply.code != 200) {
+        qCWarning(lcRoundtables).noquote() << "Error_new:" + reply.message;
+        co_return;
+    }
+    if (sequence <= m_walletShown)
+        co_return;
+    storeString(QStringLiteral("wallet"), reply.wallet);
+    showWallet(reply.wallet, sequence);
+}
+
+void RoundTableManager::showWallet(const QString& wallet, int sequence) {
+    if (sequence < m_walletShown)
+        return;
+    m_walletShown = sequence;
+    setText(UserWalletText, core::CommonUtil::getFormattedWallet(wallet));
+}
+
+engine::Routine RoundTableManager::simulatedBets(bool isAI) {
+    qCDebug(lcRoundtables) << (isAI ? "AIBet started" : "OnlineBet started");
+    engine::RandomSource& random = engine::RandomSource::shared();
+    while (m_online) {
+        const int chip = random.range(0, int(m_pools.size()));
+        const int area = random.range(0, int(m_ColliderList.size()));
+        engine::GameObject* from = nullptr;
+        if (isAI) {
+            const int seat = random.range(0, int(m_Bots.size()));
+            if (seat < int(m_Bots.size()) && m_Bots[seat])
+                from = m_Bots[seat]->chipPoint.get();
+        } else {
+            from = onlineuser.get();
+        }
+        if (from && chip < int(m_pools.size()) && m_pools[chip] && area < int(m_ColliderList.size())) {
+            if (area < int(m_colidertext.size()) && chip < int(coins.size()) && coins[chip])
+                GameBetUtil::addToLabel(m_colidertext[area].get(),
+                                        GameBetUtil::getIntegerFromString(coins[chip]->name()));
+            engine::GameObject* copy = m_pools[chip]->getObject();
+            if (copy) {
+                copy->setParent(from);
+                copy->transform()->setLocalPosition(QVector3D());
+                m_DummyObjects.emplace_back(copy);
+                GameBetUtil::flyChipOnto(copy, m_ColliderList[area].get(), game->placedChipScale,
+                                         game->lyingChipScale);
+                if (audio())
+                    audio()->playCoinDrop();
+            }
+        }
+        co_await engine::WaitForSeconds(random.range(0.2f, 0.6f));
+    }
+    qCDebug(lcRoundtables) << (isAI ? "AIBet finished" : "OnlineBet finished");
+}
+
+void RoundTableManager::updateProfile() {
+    if (!m_check) {
+        setText(UserNameText, core::Configuration::getName());
+        setText(UserWalletText, core::CommonUtil::getFormattedWallet());
+        m_check = true;
+    }
+    for (std::size_t i = 0; i < m_Bots.size() && i < m_status.bots.size(); ++i) {
+        BotsUser* seat = m_Bots[i].get();
+        if (!seat)
+            continue;
+        setText(seat->BotName, m_status.bots[i].name);
+        const engine::Ref<engine::Image> picture = seat->ProfileImage;
+        account::ImageUtil::getSpriteFromURLAsync(core::Configuration::adminUrl("/data/post/") +
+                                                  m_status.bots[i].avatar)
+            .then(this, [picture](const engine::Sprite& sprite) {
+                if (picture)
+                    picture->setSprite(sprite);
+            });
+    }
+}
+
+void RoundTableManager::showJoker() {
+    if (!maincard || !allcards || m_status.mainCard.isEmpty())
+        return;
+    if (engine::GameObject* card = allcards->find(m_status.mainCard.toLower()))
+        if (auto* face = card->getComponent<engine::Image>())
+            maincard->setSprite(face->sprite());
+}
+
+void RoundTableManager::flashJoker() {
+    if (!maincard || !maincard2)
+        return;
+    maincard->gameObject()->setActive(false);
+    maincard2->gameObject()->setActive(true);
+    const engine::Ref<engine::Image> joker = maincard;
+    const engine::Ref<engine::Image> flash = maincard2;
+    engine::Tweens::delayedCall(0.3f, [joker, flash] {
+        if (joker)
+            joker->gameObject()->setActive(true);
+        if (flash)
+            flash->gameObject()->setActive(false);
+    });
+}
+
+void RoundTableManager::showLast10Win() {
+    for (int i = 0; i < int(m_status.lastWinnings.size()) && i < int(lastwinningimagestoshow.size()); ++i) {
+        const int option = game->optionIndex(m_status.lastWinnings[i]);
+        if (option >= 0 && option < int(lastwinningsprite.size()) && lastwinningimagestoshow[i])
+            lastwinningimagestoshow[i]->setSprite(lastwinningsprite[option]);
+    }
+}
+
+void RoundTableManager::showHistoryPrediction() {
+    std::vector<int> counts(game->options.size(), 0);
+    int counted = 0;
+    for (const QString& winning : m_status.lastWinnings)
+        if (const int option = game->optionIndex(winning); option >= 0) {
+            ++counts[option];
+            ++counted;
+        }
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        const double share = counted > 0 ? counts[i] * 100.0 / counted : 0.0;
+        if (i < predictionCounts.size())
+            setText(predictionCounts[i], QString::number(counts[i]));
+        if (i < predictionPercents.size())
+            setText(predictionPercents[i], QString::number(qRound(share)) + QStringLiteral("%"));
+        if (i == 0 && abpredictionslider)
+            abpredictionslider->setValue(float(share / 100.0));
+    }
+    if (historyprediction)
+        historyprediction->setActive(true);
+}
+
+void RoundTableManager::resetAmounts(bool same) {
+    if (!same) {
+        std::fill(m_ownTotals.begin(), m_ownTotals.end(), 0);
+        for (const engine::Ref<engine::Text>& label : m_colidertext)
+            setText(label, QStringLiteral("0"));
+    }
+    for (std::size_t i = 0; i < ownAmountTexts.size() && i < m_ownTotals.size(); ++i)
+        setText(ownAmountTexts[i], QString::number(m_ownTotals[i]));
+}
+
+void RoundTableManager::clearGameObjects() {
+    for (const engine::Ref<engine::GameObject>& chip : m_DummyObjects)
+        if (chip)
+            engine::Object::destroy(chip.get());
+    m_DummyObjects.clear();
+}
+
+void RoundTableManager::clearDealtCards() {
+    for (const engine::Ref<engine::GameObject>& card : m_cardsRotateList)
+        if (card)
+            engine::Object::destroy(card.get());
+    m_cardsRotateList.clear();
+}
+
+void RoundTableManager::refreshChips() {
+    GameBetUtil::updateButtonInteractability(core::Configuration::getWallet(), chips, m_gamestart);
+}
+
+void RoundTableManager::showBanner(const QString& text) {
+    setText(stoptext, text);
+    if (showstop)
+        showstop->setActive(true);
+    stopRoutine(m_banner);
+    m_banner = startRoutine(hideBannerLater());
+}
+
+engine::Routine RoundTableManager::hideBannerLater() {
+    co_await engine::WaitForSecondsRealtime(2.0f);
+    if (showstop)
+        showstop->setActive(false);
+}
+
+void RoundTableManager::chipClicked(int index) {
+    if (index < 0 || index >= int(chips.buttons.size()))
+        return;
+    chips.select(index);
+    GameBetUtil::onButtonClickParticle(index, chips);
+}
+
+void RoundTableManager::disconnect() {
+    if (connection && game)
+        connection->socket(game->nsp)->close();
+    core::AudioManager::stopAudio();
+    if (auto* loader = core::SceneLoader::instance())
+        loader->loadDynamicScene(HomeScene);
+}
+
+void RoundTableManager::onMusicToggleChanged(bool isOn) {
+    storeString(QStringLiteral("music"), isOn ? QStringLiteral("on") : QString());
+    if (!audio())
+        return;
+    if (isOn)
+        audio()->playBackgroundAudio();
+    else
+        audio()->stopBackgroundAudio();
+}
+
+void RoundTableManager::onSoundToggleChanged(bool isOn) {
+    storeString(QStringLiteral("sound"), isOn ? QStringLiteral("on") : QString());
+    if (!isOn && audio())
+        audio()->stopEffect();
+}
+
+} // namespace roundtables

@@ -1,0 +1,267 @@
+#include "PeerProcess.h"
+#include "core/config/DeploymentSettings.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/RecordingPlatform.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "roundtables/AndarBaharScene.h"
+#include "roundtables/RoundTableManager.h"
+#include "roundtables/RoundTableScenes.h"
+#include "support/GameTime.h"
+
+#include <QtTest>
+
+using Json = PeerProcess::Json;
+using roundtables::RoundTableManager;
+
+namespace {
+
+const QString Nsp = QStringLiteral("/ander_bahar");
+const QString PlaceBet = QStringLiteral("/api/AnderBahar/place_bet");
+const QString GetResult = QStringLiteral("//api/AnderBahar/get_result");
+
+Json status(const std::string& round, const std::string& state, const Json& cards = Json::array(),
+            const std::string& winning = "") {
+    Json record = {{"bot_user", {{{"name", "Ravi"}, {"avatar", "a.png"}}}},
+                   {"game_data", {{{"id", round}, {"status", state}, {"main_card", "RP7"}, {"winning", winning}}}},
+                   {"game_cards", cards},
+                   {"last_winning", {{{"winning", "0"}}, {{"winning", "1"}}}},
+                   {"code", 200}};
+    return Json::array({record.dump()});
+}
+
+Json betReply(int code, const std::string& wallet, const std::string& message = "Bet placed") {
+    return {{"message", message}, {"bet_id", 5}, {"wallet", wallet}, {"code", code}};
+}
+
+} // namespace
+
+// The andar bahar table against the stand-in socket host: the rounds it follows, the bets it places and
+// books, the refusals it shows, and what it ignores (earlier rounds, closed betting, replies after leaving).
+class TestAndarBaharTable : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError()));
+        core::DeploymentSettings settings;
+        settings.adminHost = m_peer.baseUrl() + "/";
+        settings.socketHost = m_peer.baseUrl();
+        settings.apiToken = QString(64, u'a');
+        core::DeploymentSettings::setCurrent(settings);
+    }
+
+    void init() {
+        m_peer.reset();
+        engine::PreferenceStore::deleteAll();
+        engine::PreferenceStore::setString("id", "1001");
+        engine::PreferenceStore::setString("token", "session-1");
+        engine::PreferenceStore::setString("wallet", "500.00");
+        m_platform.clearCalls();
+        engine::Platform::install(&m_platform);
+        m_engine = std::make_unique<engine::Engine>();
+        roundtables::RoundTableScenes::registerWith(m_engine->scenes());
+        m_engine->scenes().registerDownloadableScene("Elsewhere", [] {});
+        m_peer.setJsonReply("/api/User/wallet", {{"message", "ok"}, {"wallet", "777.00"}, {"code", 200}});
+        m_engine->scenes().loadDownloadableSceneAsync(roundtables::AndarBaharScene::Key);
+        QVERIFY(GameTime::stepUntil([this] { return table() != nullptr; }, 2.0));
+        QVERIFY(GameTime::stepUntil([this] { return joined(); }, 5.0));
+    }
+
+    void cleanup() {
+        m_engine.reset();
+        engine::Platform::install(nullptr);
+    }
+
+    void aRefusedBetLeavesNoChip_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::newRow("402") << 200 << 402 << QStringList{"Low balance"};
+        QTest::newRow("406") << 200 << 406 << QStringList{"Low balance"};
+        QTest::newRow("other code") << 200 << 500 << QStringList{};
+        QTest::newRow("transport failure") << 503 << 200 << QStringList{};
+    }
+    void aRefusedBetLeavesNoChip() {
+        QFETCH(int, status);
+        QFETCH(int, code);
+        QFETCH(QStringList, toasts);
+        openBetting("12");
+        m_peer.setJsonReply(PlaceBet, betReply(code, "1.00", "Low balance"), status);
+        table()->clickedOption("0");
+        QVERIFY(GameTime::stepUntil([this] { return posts(PlaceBet).size() == 1; }));
+        GameTime::stepSeconds(1.5);
+        QCOMPARE(table()->ownTotal(0), 0);
+        QCOMPARE(ownChips("Andar"), 0);
+        QCOMPARE(engine::PreferenceStore::getString("wallet"), QString("500.00"));
+        QCOMPARE(shownToasts(), toasts);
+    }
+
+    void aReplyBooksWhatItsRequestSent() {
+        openBetting("12");
+        table()->chipClicked(1);
+        m_peer.setReply("POST", PlaceBet, {{"json", betReply(200, "450.00")}, {"delayMs", 400}});
+        table()->clickedOption("1");
+        // The player picks another chip before the reply comes.
+        table()->chipClicked(0);
+        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(1) > 0; }));
+        QCOMPARE(table()->ownTotal(1), 50);
+        QCOMPARE(table()->ownTotal(0), 0);
+        GameTime::stepSeconds(1.2);
+        QCOMPARE(ownChips("Bahar"), 1);
+        QCOMPARE(m_engine->findPath("Canvas/Bahar/OwnCoin50") != nullptr, true);
+        QCOMPARE(engine::PreferenceStore::getString("wallet"), QString("450.00"));
+        const Json sent = Json::parse(posts(PlaceBet).at(0)["jsonText"].get<std::string>());
+        QCOMPARE(sent, Json({{"user_id", "1001"}, {"token", "session-1"}, {"game_id", "12"}, {"bet", "1"}, {"amount", "50"}}));
+    }
+
+    void aBalanceEqualToTheChipIsEnoughOnEitherSide() {
+        engine::PreferenceStore::setString("wallet", "10");
+        openBetting("12");
+        m_peer.setJsonReply(PlaceBet, betReply(200, "10"));
+        table()->clickedOption("0");
+        table()->clickedOption("1");
+        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(0) == 10 && table()->ownTotal(1) == 10; }));
+        QVERIFY(shownToasts().isEmpty());
+        engine::PreferenceStore::setString("wallet", "9.99");
+        table()->clickedOption("1");
+        GameTime::stepSeconds(0.5);
+        QCOMPARE(posts(PlaceBet).size(), std::size_t(2));
+        QCOMPARE(shownToasts(), QStringList{"Insufficient Balance"});
+    }
+
+    void oneBetPerOptionIsOnItsWay() {
+        openBetting("12");
+        m_peer.setReply("POST", PlaceBet, {{"json", betReply(200, "490.00")}, {"delayMs", 400}});
+        table()->clickedOption("0");
+        table()->clickedOption("0");
+        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(0) > 0; }));
+        table()->clickedOption("0");
+        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(0) == 20; }));
+        QCOMPARE(posts(PlaceBet).size(), std::size_t(2));
+    }
+
+    void closedBettingSendsNothing() {
+        openBetting("12");
+        m_peer.emitEvent(Nsp, "ander_bahar_status", status("12", "1"));
+        QVERIFY(GameTime::stepUntil([this] { return table()->status().status == "1"; }));
+        table()->clickedOption("0");
+        GameTime::stepSeconds(0.5);
+        QVERIFY(posts(PlaceBet).empty());
+        QVERIFY(shownToasts().isEmpty());
+    }
+
+    void aStatusOfAnEarlierRoundIsIgnored() {
+        openBetting("12");
+        m_peer.emitEvent(Nsp, "ander_bahar_status", status("11", "1", Json::array({{{"card", "RS7"}}}), "1"));
+        // Pushes arrive in order: once this tick shows, the earlier round's status has been handled.
+        m_peer.emitEvent(Nsp, "ander_bahar_timer", Json::array({"7"}));
+        QVERIFY(GameTime::stepUntil([this] { return timerText() == "7"; }));
+        QCOMPARE(table()->status().roundId, QString("12"));
+        QVERIFY(table()->status().bettingOpen());
+    }
+
+    void aBetReplyOfAnEarlierRoundOnlyMovesTheBalance() {
+        openBetting("12");
+        m_peer.setReply("POST", PlaceBet, {{"json", betReply(200, "490.00")}, {"delayMs", 500}});
+        table()->clickedOption("0");
+        openBetting("13");
+        QVERIFY(GameTime::stepUntil([] { return engine::PreferenceStore::getString("wallet") == "490.00"; }));
+        GameTime::stepSeconds(0.3);
+        QCOMPARE(table()->ownTotal(0), 0);
+        QCOMPARE(ownChips("Andar"), 0);
+    }
+
+    void repliesAfterLeavingReachNothing() {
+        openBetting("12");
+        m_peer.setReply("POST", PlaceBet, {{"json", betReply(402, "1.00", "Low balance")}, {"delayMs", 300}});
+        table()->clickedOption("0");
+        m_engine->scenes().loadDownloadableSceneAsync("Elsewhere");
+        QVERIFY(GameTime::stepUntil([this] { return table() == nullptr; }, 2.0));
+        QVERIFY(GameTime::stepUntil([this] { return posts(PlaceBet).size() == 1; }));
+        GameTime::stepSeconds(1.0);
+        QVERIFY(shownToasts().isEmpty());
+        // Leaving closed the namespace's connection.
+        QVERIFY(GameTime::stepUntil([this] { return !m_peer.socketRecords().back()["live"].get<bool>(); }));
+    }
+
+    void theRoundEndDealsTheDrawAndShowsTheOwnResult() {
+        openBetting("12");
+        m_peer.setJsonReply(PlaceBet, betReply(200, "490.00"));
+        table()->clickedOption("1");
+        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(1) == 10; }));
+        m_peer.setJsonReply(GetResult, {{"win_amount", 20}, {"bet_amount", 10}, {"message", "ok"}, {"code", 102}});
+        m_peer.emitEvent(Nsp, "ander_bahar_timer", Json::array({"1"}));
+        const Json cards = Json::array({{{"card", "RS2"}}, {{"card", "BL7"}}});
+        m_peer.emitEvent(Nsp, "ander_bahar_status", status("12", "1", cards, "1"));
+        QVERIFY(GameTime::stepUntil([this] { return !posts(GetResult).empty(); }, 6.0));
+        QCOMPARE(m_engine->findPath("Canvas/CardTable")->childCount(), 2);
+        QVERIFY(GameTime::stepUntil([this] { return shownToasts().contains("congratulation!! You Won 20"); }, 4.0));
+        QCOMPARE(shownToasts().first(), QString("winning: 1 , Game Id: 12"));
+        QVERIFY(GameTime::stepUntil([this] {
+            return m_engine->findPath("Canvas/TopBar/UserWalletText")->getComponent<engine::Text>()->text() == "777.00";
+        }));
+        const Json asked = posts(GetResult).at(0);
+        QCOMPARE(asked["multipart"].size(), std::size_t(3));
+        QCOMPARE(asked["multipart"][2]["value"], Json("12"));
+        QVERIFY(!table()->bettingEnabled());
+    }
+
+private:
+    RoundTableManager* table() const {
+        engine::GameObject* controller = m_engine->findPath("Canvas/AndarBaharManager");
+        return controller ? controller->getComponent<RoundTableManager>() : nullptr;
+    }
+
+    bool joined() {
+        for (const Json& socket : m_peer.socketRecords())
+            if (socket["namespace"] == Nsp.toStdString() && !socket["emits"].empty())
+                return socket["emits"][0]["event"] == "ander_bahar_timer";
+        return false;
+    }
+
+    // Opens betting for a round: the first tick enables the chips, the status opens the round.
+    void openBetting(const std::string& round) {
+        m_peer.emitEvent(Nsp, "ander_bahar_timer", Json::array({"9"}));
+        m_peer.emitEvent(Nsp, "ander_bahar_status", status(round, "0"));
+        QVERIFY(GameTime::stepUntil([this, round] {
+            return table()->status().roundId.toStdString() == round && table()->bettingEnabled();
+        }));
+    }
+
+    QString timerText() const {
+        return m_engine->findPath("Canvas/timertext")->getComponent<engine::Text>()->text();
+    }
+
+    std::vector<Json> posts(const QString& path) {
+        std::vector<Json> found;
+        for (const Json& record : m_peer.httpRecords())
+            if (record["method"] == "POST" && record["path"] == path.toStdString())
+                found.push_back(record);
+        return found;
+    }
+
+    int ownChips(const QString& area) const {
+        int count = 0;
+        for (engine::GameObject* chip : m_engine->findPath("Canvas/" + area)->children())
+            count += chip->name().startsWith("OwnCoin") ? 1 : 0;
+        return count;
+    }
+
+    QStringList shownToasts() const {
+        QStringList shown;
+        for (const auto& call : m_platform.callsNamed("showToast"))
+            shown.push_back(call.args.value(0).toString());
+        return shown;
+    }
+
+    PeerProcess m_peer;
+    engine::RecordingPlatform m_platform;
+    std::unique_ptr<engine::Engine> m_engine;
+};
+
+QTEST_GUILESS_MAIN(TestAndarBaharTable)
+#include "tst_AndarBaharTable.moc"
