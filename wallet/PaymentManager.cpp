@@ -196,11 +196,14 @@ void PaymentManager::gatewayOrder(const QString& planId, const QString& amount) 
         core::CommonUtil::showToast(QStringLiteral("Please Enter Amount Greater than 0"));
         return;
     }
+    if (m_ordering)
+        return;
     startRoutine(postGatewayOrder(planId, amount));
 }
 
 engine::Routine PaymentManager::postGatewayOrder(QString planId, QString amount) {
     // One order in flight: the pay button waits for the reply.
+    m_ordering = true;
     setInteractable(automatic_button, false);
     net::FormFields fields = sessionFields();
     fields.emplace_back("plan_id", planId);
@@ -209,6 +212,7 @@ engine::Routine PaymentManager::postGatewayOrder(QString planId, QString amount)
         core::APIManager::post<OrderDetails>(core::Configuration::url(core::Endpoints::UpiGateway), fields);
     try {
         const OrderDetails reply = co_await call;
+        m_ordering = false;
         setInteractable(automatic_button, true);
         if (reply.code != 200) {
             core::CommonUtil::showToast(reply.message);
@@ -220,6 +224,7 @@ engine::Routine PaymentManager::postGatewayOrder(QString planId, QString amount)
             qCWarning(lcWallet).noquote()
                 << "No application can handle this intent. URL: " + reply.intentData;
     } catch (const engine::TaskError& error) {
+        m_ordering = false;
         setInteractable(automatic_button, true);
         qCWarning(lcWallet) << "gateway order failed:" << error.message();
     }
@@ -262,6 +267,8 @@ void PaymentManager::onUpdateScreenShotButtonClick(const QString& target) {
 }
 
 void PaymentManager::submitManualPayment() {
+    if (m_submitting)
+        return;
     const QString utr = utr_inputfield ? utr_inputfield->text().trimmed() : QString();
     if (utr.isEmpty()) {
         core::CommonUtil::showToast(QStringLiteral("Please enter UTR Address"));
@@ -281,6 +288,7 @@ void PaymentManager::submitManualPayment() {
 }
 
 engine::Routine PaymentManager::postManualProof(QString utr, QString price, QString proof) {
+    m_submitting = true;
     setInteractable(submit_button, false);
     net::FormFields fields = sessionFields();
     fields.emplace_back("utr", utr);
@@ -291,6 +299,7 @@ engine::Routine PaymentManager::postManualProof(QString utr, QString price, QStr
         core::Configuration::url(core::Endpoints::addcash), fields);
     try {
         const UPISuccessResponse reply = co_await call;
+        m_submitting = false;
         setInteractable(submit_button, true);
         core::CommonUtil::showToast(reply.message);
         if (manual_panel)
@@ -301,6 +310,7 @@ engine::Routine PaymentManager::postManualProof(QString utr, QString price, QStr
             clearProof();
         }
     } catch (const engine::TaskError& error) {
+        m_submitting = false;
         setInteractable(submit_button, true);
         qCWarning(lcWallet) << "manual proof failed:" << error.message();
     }

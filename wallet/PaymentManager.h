@@ -95,6 +95,9 @@ private:
     quint64 m_visit = 0;
     // The amount the open manual panel shows and its proof sends.
     int m_manualShown = 0;
+    // An order or a proof waits for its reply; its button stays off until then.
+    bool m_ordering = false;
+    bool m_submitting = false;
 };
 
 } // namespace wallet
