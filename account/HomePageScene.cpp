@@ -74,8 +74,16 @@ std::function<void()> closePanel(Profile* profile, engine::GameObject* panel) {
     };
 }
 
+std::function<void()> openWalletScreen(Profile* profile, const QString& key) {
+    const engine::Ref<Profile> controller(profile);
+    return [controller, key] {
+        if (controller)
+            controller->openWalletScreen(key);
+    };
+}
+
 void buildTopBar(const core::UiFactory& ui, Profile* profile, engine::GameObject* canvas,
-                 engine::GameObject* profilePanel, engine::GameObject* addChipPanel) {
+                 engine::GameObject* profilePanel) {
     engine::GameObject* bar = ui.panel(canvas, QStringLiteral("TopBar"))->gameObject();
     profile->profilepic = ui.image(bar, QStringLiteral("profilepic"), Qt::white);
     profile->profilepic->gameObject()->addComponent<engine::Button>()->onClick.addListener(
@@ -92,7 +100,9 @@ void buildTopBar(const core::UiFactory& ui, Profile* profile, engine::GameObject
     spin->addState(QStringLiteral("Idle"), 0.0f, true);
     spin->addState(QStringLiteral("Refreshwallet"), 0.5f, false, QStringLiteral("Idle"));
     profile->refreshWallet = spin;
-    ui.button(bar, QStringLiteral("AddChipButton"), openPanel(profile, addChipPanel));
+    ui.button(bar, QStringLiteral("AddChipButton"), openWalletScreen(profile, QStringLiteral("AddCash")));
+    ui.button(bar, QStringLiteral("WithdrawButton"), openWalletScreen(profile, QStringLiteral("Withdraw")));
+    ui.button(bar, QStringLiteral("StatementButton"), openWalletScreen(profile, QStringLiteral("Statement")));
     profile->updateApp = ui.button(bar, QStringLiteral("UpdateApp"), {});
     ui.button(bar, QStringLiteral("TelegramButton"), call(profile, &Profile::openTelegram));
     ui.button(bar, QStringLiteral("LogoutButton"), call(profile, &Profile::logout));
@@ -332,16 +342,15 @@ void HomePageScene::build() {
     engine::GameObject* dimmer = ui.fill(canvas, QStringLiteral("Blackin"));
     dimmer->addComponent<engine::Image>()->setColor(QColor(0, 0, 0, 160));
     engine::GameObject* profilePanel = buildPanel(ui, profile, canvas, QStringLiteral("Profile"));
-    engine::GameObject* addChip = buildPanel(ui, profile, canvas, QStringLiteral("ADD Chip"));
     engine::GameObject* guest = buildPanel(ui, profile, canvas, QStringLiteral("GuestPopup"));
     buildProfilePanel(ui, profile, profilePanel);
     buildGuestPopup(ui, profile, guest);
     buildSettings(ui, settings, profilePanel);
     versionKeeper->addComponent<ProfileManager>()->versionText =
         ui.label(profilePanel, QStringLiteral("VersionText"), TypeSize::Small);
-    buildTopBar(ui, profile, canvas, profilePanel, addChip);
+    buildTopBar(ui, profile, canvas, profilePanel);
     collectButtons(settings, canvas);
-    for (engine::GameObject* overlay : {dimmer, profilePanel, addChip, guest}) {
+    for (engine::GameObject* overlay : {dimmer, profilePanel, guest}) {
         overlay->setAsLastSibling();
         overlay->setActive(false);
     }

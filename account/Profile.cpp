@@ -4,6 +4,7 @@
 #include "account/Log.h"
 #include "account/SpriteManager.h"
 #include "account/TournamentTypeData.h"
+#include "core/boot/ContentSystem.h"
 #include "core/config/Configuration.h"
 #include "core/config/DeploymentSettings.h"
 #include "core/network/APIManager.h"
@@ -13,6 +14,7 @@
 #include "core/ui/CommonUtil.h"
 #include "core/ui/LoaderUtil.h"
 #include "core/ui/PopUpUtil.h"
+#include "engine/content/ContentCache.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/FieldList.h"
@@ -428,6 +430,40 @@ void Profile::popUpPanelOpen(engine::GameObject* obj) {
     if (obj->name() == QStringLiteral("Profile") && profilesettingpic2 && profilepic)
         profilesettingpic2->setSprite(profilepic->sprite());
     core::PopUpUtil::buttonClick(obj);
+}
+
+void Profile::openWalletScreen(const QString& key) {
+    static const QStringList guestLocked{QStringLiteral("AddCash"), QStringLiteral("Withdraw")};
+    if (isGuest() && guestLocked.contains(key)) {
+        core::PopUpUtil::buttonClick(guestPopup.get());
+        return;
+    }
+    if (walletOpening)
+        return;
+    startRoutine(downloadAndOpen(key));
+}
+
+engine::Routine Profile::downloadAndOpen(QString key) {
+    walletOpening = true;
+    engine::ContentCache* cache = core::ContentSystem::cache();
+    if (cache && !core::ContentSystem::loadUsingLocal()) {
+        const std::shared_ptr<engine::ContentOperation> size = cache->downloadSize(key);
+        auto sized = [size] { return size->isDone(); };
+        co_await engine::WaitUntil(sized);
+        if (size->succeeded() && size->result() > 0) {
+            const std::shared_ptr<engine::ContentOperation> download = cache->download(key);
+            auto downloaded = [download] { return download->isDone(); };
+            co_await engine::WaitUntil(downloaded);
+            if (!download->succeeded()) {
+                walletOpening = false;
+                qCWarning(lcAccount).noquote() << "Failed to download group:" << key;
+                core::CommonUtil::showToast(QStringLiteral("Download failed, please try again"));
+                co_return;
+            }
+        }
+    }
+    walletOpening = false;
+    core::ContentSystem::openScene(key);
 }
 
 void Profile::popUpPanelClose(engine::GameObject* obj) {

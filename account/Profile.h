@@ -44,6 +44,9 @@ public:
     void openTelegram();
     void onUpdateAPP();
     void clickOnCloseProfileBtn();
+    // The wallet's screens, downloadable scenes by key ("AddCash", "Withdraw", "Statement"): downloaded
+    // when not on the device, then opened. Guests get the guest pop-up for adding cash and withdrawing.
+    void openWalletScreen(const QString& key);
 
     // Refreshes the balances from the server (other screens run it on this object).
     void updateWallet();
@@ -115,6 +118,7 @@ private:
     engine::Routine postUserSetting(QString url);
     engine::Routine walletRefresh();
     engine::Routine tournamentTypes();
+    engine::Routine downloadAndOpen(QString key);
     // Shows the tiles of list, less those the switches turned off, and hides the others.
     void showOnly(const std::vector<engine::Ref<engine::GameObject>>& list);
     void setColumns();
@@ -128,6 +132,8 @@ private:
     std::vector<engine::Ref<TournamentTypeData>> lastTournamentData;
     records::newLogInOutputs logInOutput;
     core::GameSelection* selection = nullptr;
+    // A wallet screen is downloading or opening; further taps wait for it.
+    bool walletOpening = false;
 };
 
 } // namespace account

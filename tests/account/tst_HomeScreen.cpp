@@ -253,7 +253,8 @@ private Q_SLOTS:
         m_fx.settle(0.4);
 
         QCOMPARE(home->guestPopup->activeSelf(), guest);
-        QCOMPARE(m_fx.find("Canvas/ADD Chip")->activeSelf(), !guest);
+        // A registered player goes on to the add-cash scene, which these tests do not register.
+        QCOMPARE(m_fx.toasts().contains("Unable to load, please try again."), !guest);
     }
 
     void refusedSettingsReplyKeepsTheStoredUpiAddress_data() {

@@ -1,0 +1,320 @@
+#include "TestPicture.h"
+#include "WalletScreen.h"
+#include "account/SpriteManager.h"
+#include "wallet/ChipUI.h"
+#include "wallet/PaymentManager.h"
+#include "wallet/TransactionUI.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Json = AccountFixture::Json;
+using Fields = AccountFixture::Fields;
+
+namespace {
+
+Json plansReply() {
+    Json plans = Json::array();
+    for (const auto& [id, coin, price] :
+         {std::tuple{"5", "550", "500"}, {"1", "100", "100"}, {"9", "1100", "1000"}})
+        plans.push_back({{"id", id}, {"coin", coin}, {"price", price}, {"title", "plan"}});
+    return {{"code", 200}, {"message", "Success"}, {"PlanDetails", plans}};
+}
+
+Json orderReply(int code = 200) {
+    return {{"order_id", 77},
+            {"Total_Amount", "100"},
+            {"intent_url", "upi://pay?am=100"},
+            {"intentData", "upi://pay?pa=shop@upi&am=100"},
+            {"message", code == 200 ? "Order placed" : "Gateway is busy"},
+            {"code", code}};
+}
+
+} // namespace
+
+// The add-cash screen against the stand-in admin host: the plan chips, the custom amount, the gateway order
+// and its payment link, the manual UPI proof with its screenshot, and the deposit history.
+class TestAddCash : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY2(m_fx.startPeer(), qPrintable(m_fx.peerError()));
+        QVERIFY(m_pictures.isValid());
+    }
+
+    void init() {
+        m_fx.setUp();
+        signInForWallet();
+        m_fx.peer.setJsonReply("/api/plan", plansReply());
+        m_fx.peer.setJsonReply("/api/Plan/Place_Order_Upi_Gateway", orderReply());
+        m_fx.peer.setJsonReply("/api/Plan/get_qr",
+                               {{"code", 200},
+                                {"message", "ok"},
+                                {"qr_image", (m_fx.peer.baseUrl() + "/qr.png").toStdString()},
+                                {"upi_id", "shop@upi"}});
+        m_fx.peer.setReply(
+            "GET", "/qr.png",
+            {{"contentType", "image/png"}, {"base64", testPng(8, 8).toBase64().toStdString()}});
+        m_fx.peer.setJsonReply("/api/Plan/addcash",
+                               {{"message", "Proof received"}, {"Utr", "UTR1"}, {"code", 200}});
+    }
+
+    void cleanup() { m_fx.tearDown(); }
+
+    void plansShowCheapestFirstWithBadgesOnlyForBonus() {
+        wallet::PaymentManager* screen = open();
+        QVERIFY(screen);
+        QCOMPARE(AccountFixture::fields(m_fx.posts()[0]),
+                 (Fields{{"user_id", "1001"}, {"token", "session-1"}}));
+        QStringList prices;
+        QList<bool> badges;
+        for (engine::GameObject* chip : screen->content->children()) {
+            prices << textAt(chip, "coinText");
+            badges << chip->getComponent<wallet::ChipUI>()->percentageobj->activeSelf();
+        }
+        QCOMPARE(prices, (QStringList{"100", "500", "1000"}));
+        QCOMPARE(badges, (QList<bool>{false, true, true}));
+    }
+
+    void customAmountIsRefusedUnlessAboveZero_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("empty") << ""
+                               << "Please enter a valid amount";
+        QTest::newRow("negative") << "-5"
+                                  << "Please enter a number greater than 0";
+        QTest::newRow("zero") << "0"
+                              << "Please enter a number greater than 0";
+        QTest::newRow("beyond an integer") << "99999999999"
+                                           << "Please enter a valid amount";
+    }
+    void customAmountIsRefusedUnlessAboveZero() {
+        QFETCH(QString, typed);
+        QFETCH(QString, toast);
+        wallet::PaymentManager* screen = open();
+        QVERIFY(screen);
+        screen->custom->setText(typed);
+        screen->customPayment();
+        QCOMPARE(m_fx.toasts(), QStringList{toast});
+        QVERIFY(!screen->dialogue->activeSelf());
+    }
+
+    void customAmountAfterAPlanOrdersTheCustomAmount() {
+        wallet::PaymentManager* screen = open();
+        QVERIFY(screen);
+        chooseChip(screen, 0);
+        QCOMPARE(screen->principal->text(), QString("100"));
+        screen->custom->setText("250");
+        screen->customPayment();
+        QVERIFY(screen->dialogue->activeSelf());
+        screen->automatic_button->onClick.invoke();
+        QVERIFY(m_fx.stepUntil([&] { return !m_fx.platform.callsNamed("openUrl").isEmpty(); }));
+
+        QCOMPARE(AccountFixture::fields(postTo("/api/Plan/Place_Order_Upi_Gateway")),
+                 (Fields{{"user_id", "1001"}, {"token", "session-1"}, {"plan_id", ""}, {"amount", "250"}}));
+        QCOMPARE(m_fx.platform.callsNamed("openUrl")[0].args[0].toUrl(),
+                 QUrl("upi://pay?pa=shop@upi&am=100"));
+    }
+
+    void secondTapWhileAnOrderIsInFlightPostsOnce() {
+        wallet::PaymentManager* screen = open();
+        QVERIFY(screen);
+        chooseChip(screen, 1);
+        m_fx.peer.setReply("POST", "/api/Plan/Place_Order_Upi_Gateway",
+                           {{"json", orderReply()}, {"delayMs", 400}});
+        screen->automatic_button->onClick.invoke();
+        QVERIFY(!screen->automatic_button->interactable());
+        screen->automatic_button->onClick.invoke();
+        QVERIFY(m_fx.stepUntil([&] { return screen->automatic_button->interactable(); }));
+        m_fx.settle();
+        QCOMPARE(countPosts("/api/Plan/Place_Order_Upi_Gateway"), 1);
+        QCOMPARE(AccountFixture::fields(postTo("/api/Plan/Place_Order_Upi_Gateway"))[2],
+                 (std::pair<std::string, std::string>{"plan_id", "5"}));
+        QCOMPARE(m_fx.platform.callsNamed("openUrl").size(), 1);
+    }
+
+    void refusedOrderShowsTheMessageAndOpensNothing() {
+        m_fx.peer.setJsonReply("/api/Plan/Place_Order_Upi_Gateway", orderReply(406));
+        wallet::PaymentManager* screen = open();
+        QVERIFY(screen);
+        chooseChip(screen, 0);
+        screen->automatic_button->onClick.invoke();
+        QVERIFY(m_fx.stepUntil([&] { return !m_fx.toasts().isEmpty(); }));
+        QCOMPARE(m_fx.toasts(), QStringList{"Gateway is busy"});
+        QVERIFY(m_fx.platform.callsNamed("openUrl").isEmpty());
+        QVERIFY(screen->automatic_button->interactable());
+    }
+
+    void manualProofIsRefusedWithoutAmountUtrOrAPicture_data() {
+        QTest::addColumn<bool>("planChosen");
+        QTest::addColumn<QString>("utr");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("toast");
+        const QByteArray png = testPng(4, 4);
+        QTest::newRow("no utr") << true << "" << png << "Please enter UTR Address";
+        QTest::newRow("no amount") << false << "UTR9" << png << "Please choose an amount greater than 0";
+        QTest::newRow("no screenshot")
+            << true << "UTR9" << QByteArray() << "Please upload the Screen Shot of your payment";
+        QTest::newRow("not a picture") << true << "UTR9" << QByteArray("%PDF-1.4 not a picture")
+                                       << "The Screen Shot must be a PNG or JPEG picture";
+        QTest::newRow("too large") << true << "UTR9" << QByteArray(6 * 1024 * 1024, '\x89')
+                                   << "The Screen Shot must be at most 5 MB";
+    }
+    void manualProofIsRefusedWithoutAmountUtrOrAPicture() {
+        QFETCH(bool, planChosen);
+        QFETCH(QString, utr);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, toast);
+        wallet::PaymentManager* screen = open();
+        QVERIFY(screen);
+        if (planChosen)
+            chooseChip(screen, 0);
+        openManual(screen);
+        if (!file.isEmpty())
+            QVERIFY(pick(screen, file));
+        screen->utr_inputfield->setText(utr);
+        screen->submitManualPayment();
+        QCOMPARE(m_fx.toasts(), QStringList{toast});
+        m_fx.settle();
+        QCOMPARE(countPosts("/api/Plan/addcash"), 0);
+    }
+
+    void manualProofSendsTheAmountShownAndClearsItsScreenshot() {
+        wallet::PaymentManager* screen = open();
+        QVERIFY(screen);
+        chooseChip(screen, 0);
+        openManual(screen);
+        QCOMPARE(screen->manual_amount_text->text(), QString("100"));
+        QCOMPARE(screen->UpiText->text(), QString("shop.stored@upi"));
+        const QByteArray png = testPng(6, 6);
+        QVERIFY(pick(screen, png));
+        QVERIFY(!screen->manual_ss_logo->activeSelf());
+        screen->utr_inputfield->setText("UTR123");
+        screen->submitManualPayment();
+        QVERIFY(!screen->submit_button->interactable());
+        screen->submitManualPayment();
+        QVERIFY(m_fx.stepUntil([&] { return !m_fx.toasts().isEmpty(); }));
+
+        QCOMPARE(m_fx.toasts(), QStringList{"Proof received"});
+        QCOMPARE(countPosts("/api/Plan/addcash"), 1);
+        QCOMPARE(AccountFixture::fields(postTo("/api/Plan/addcash")),
+                 (Fields{{"user_id", "1001"},
+                         {"token", "session-1"},
+                         {"utr", "UTR123"},
+                         {"price", "100"},
+                         {"ss_image", png.toBase64().toStdString()},
+                         {"type", "0"}}));
+        QVERIFY(!screen->manual_panel->activeSelf());
+        QVERIFY(screen->manual_ss_logo->activeSelf());
+        QVERIFY(account::SpriteManager::instance()->base64forimgmanualss.isEmpty());
+
+        // The next proof needs its own screenshot, and sends the amount now chosen.
+        chooseChip(screen, 2);
+        openManual(screen);
+        QCOMPARE(screen->manual_amount_text->text(), QString("1000"));
+        screen->utr_inputfield->setText("UTR124");
+        screen->submitManualPayment();
+        QCOMPARE(m_fx.toasts().last(), QString("Please upload the Screen Shot of your payment"));
+    }
+
+    void openingTheScreenClearsAnEarlierScreenshot() {
+        account::SpriteManager* cache = account::SpriteManager::instance();
+        QVERIFY(cache);
+        cache->base64forimgmanualss = QString::fromLatin1(testPng(2, 2).toBase64());
+        QVERIFY(open());
+        QVERIFY(cache->base64forimgmanualss.isEmpty());
+    }
+
+    void historyShowsEachDepositWithItsStatus() {
+        Json entries = Json::array();
+        for (const auto& [id, price, status, date] : {std::tuple{"1", "100", "0", "2024-03-05 19:30:00"},
+                                                      {"2", "500", "1", "2024-12-25 00:05:00"},
+                                                      {"3", "50", "2", "2024-01-09 12:00:00"},
+                                                      {"4", "70", "1", "05/03/2024"},
+                                                      {"5", "80", "1", "2024-01-09 12:00:00"}})
+            entries.push_back({{"id", id}, {"price", price}, {"status", status}, {"added_date", date}});
+        m_fx.peer.setJsonReply("/api/User/purchase_history",
+                               {{"message", "ok"}, {"purchase_history", entries}, {"code", 200}});
+        wallet::PaymentManager* screen = open();
+        QVERIFY(screen);
+        screen->clickPurchaseTransactionsButton();
+        QVERIFY(m_fx.stepUntil([&] { return screen->instantiatedHistory.size() == 3; }));
+        m_fx.settle();
+        QStringList rows;
+        for (const auto& row : screen->instantiatedHistory)
+            rows << row->id->text() + "|" + row->pricce->text() + "|" + row->date->text() + "|" +
+                        row->status->text();
+        // A date in another form ends the list at its row.
+        QCOMPARE(rows, (QStringList{"1|100|05-Mar-24\n07:30 PM|Pending", "2|500|25-Dec-24\n12:05 AM|Success",
+                                    "3|50|09-Jan-24\n12:00 PM|Rejected"}));
+        QVERIFY(!screen->add_cash_panel_obj[0]->activeSelf());
+    }
+
+    void guestSeesAnEmptyScreen() {
+        signInForWallet("Guest42");
+        wallet::PaymentManager* screen = open(false);
+        QVERIFY(screen);
+        m_fx.settle();
+        QVERIFY(m_fx.posts().empty());
+        QVERIFY(screen->content->children().empty());
+    }
+
+private:
+    wallet::PaymentManager* open(bool waitForChips = true) {
+        engine::PreferenceStore::setString("MyUPIAddress", "shop.stored@upi");
+        if (!m_fx.openScene("AddCash"))
+            return nullptr;
+        auto* screen = controllerAt<wallet::PaymentManager>(m_fx, "Canvas/PaymentManager");
+        if (screen && waitForChips &&
+            !m_fx.stepUntil([&] { return screen->content->children().size() == 3; }))
+            return nullptr;
+        return screen;
+    }
+
+    void chooseChip(wallet::PaymentManager* screen, int index) {
+        screen->content->children()
+            .at(std::size_t(index))
+            ->getComponent<wallet::ChipUI>()
+            ->chipButton->onClick.invoke();
+    }
+
+    void openManual(wallet::PaymentManager* screen) {
+        screen->openManual();
+        QVERIFY(m_fx.stepUntil([&] { return screen->manual_panel->activeSelf(); }));
+    }
+
+    bool pick(wallet::PaymentManager* screen, const QByteArray& bytes) {
+        const QString path = m_pictures.filePath(QStringLiteral("shot%1").arg(++m_picked));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return false;
+        file.close();
+        screen->onUpdateScreenShotButtonClick("manual_ss");
+        if (!m_fx.platform.finishPick(path))
+            return false;
+        return m_fx.stepUntil(
+            [] { return !account::SpriteManager::instance()->base64forimgmanualss.isEmpty(); });
+    }
+
+    Json postTo(const std::string& path) {
+        for (const Json& record : m_fx.posts())
+            if (record["path"] == path)
+                return record;
+        return Json::object();
+    }
+
+    int countPosts(const std::string& path) {
+        int count = 0;
+        for (const std::string& posted : m_fx.postedPaths())
+            count += posted == path;
+        return count;
+    }
+
+    AccountFixture m_fx;
+    QTemporaryDir m_pictures;
+    int m_picked = 0;
+};
+
+QTEST_GUILESS_MAIN(TestAddCash)
+#include "tst_AddCash.moc"

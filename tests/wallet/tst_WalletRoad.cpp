@@ -1,0 +1,178 @@
+#include "PeerProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Json = PeerProcess::Json;
+
+// The wallet's roads through the built client, headless, against the demo peer, as a player takes them:
+// from the home screen's ADD button to a plan's gateway order and its payment link, and from the withdraw
+// button to a custom withdrawal, the server's message and the balances the server then reports.
+class TestWalletRoad : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
+        m_client = build + "/app/client";
+        if (build.isEmpty() || !QFile::exists(m_client))
+            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
+        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
+        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
+        QVERIFY(m_folder.isValid());
+    }
+
+    void init() { m_peer.control("/reset", {{"demo", true}}); }
+
+    void planOrderOpensThePaymentLink() {
+        QStringList script = login();
+        script << "tap Canvas/TopBar/AddChipButton"
+               << "wait-active Canvas/PaymentManager 30"
+               // The cheapest plan comes first.
+               << "wait-active Canvas/Plans/content/Chip 10"
+               << "dump Canvas/Plans/content/Chip/coinText"
+               << "tap Canvas/Plans/content/Chip"
+               << "wait-active Canvas/finalpanel 5"
+               << "tap Canvas/finalpanel/PayButton"
+               << "wait-active Canvas/dialogue/automatic_button 5"
+               << "advance 0.5"
+               << "tap Canvas/dialogue/automatic_button"
+               << "advance 1.5"
+               << "quit";
+        const Run run = start(script);
+        QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
+        QVERIFY2(run.out.contains("\"100\""), qPrintable(run.out));
+
+        const Json order = lastPost("/api/Plan/Place_Order_Upi_Gateway");
+        QVERIFY2(!order.is_null(), "no gateway order reached the server");
+        QCOMPARE(fields(order),
+                 (std::vector<std::pair<std::string, std::string>>{
+                     {"user_id", "1001"}, {"token", token()}, {"plan_id", "1"}, {"amount", "100"}}));
+        // The server's payment link went to the system's handler.
+        QVERIFY2(run.err.contains("Opening payment link: upi://pay?pa=demo@upi&pn=Demo&am=100&tr=8001"),
+                 qPrintable(run.err));
+    }
+
+    void customWithdrawalShowsTheServersMessageAndBalance() {
+        QStringList script = login();
+        script << "tap Canvas/TopBar/WithdrawButton"
+               << "wait-active Canvas/WithdrawManager 30"
+               << "advance 0.5"
+               << "type Canvas/withdraw/custominput 120.50"
+               << "tap Canvas/withdraw/CustomButton"
+               << "advance 2"
+               << "dump Canvas/withdraw/Balances/winning_wallet"
+               << "dump Canvas/withdraw/Balances/total"
+               << "quit";
+        const Run run = start(script);
+        QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
+
+        const Json withdrawal = lastPost("/api/Redeem/Withdraw_custom");
+        QVERIFY2(!withdrawal.is_null(), "no withdrawal reached the server");
+        QCOMPARE(fields(withdrawal),
+                 (std::vector<std::pair<std::string, std::string>>{
+                     {"user_id", "1001"}, {"token", token()}, {"amount", "120.50"}, {"type", "0"}}));
+        QVERIFY2(run.err.contains("Withdrawal request placed successfully"), qPrintable(run.err));
+        // The demo user had 300.00 won and 1250.50 in all; the screen shows what the server now says.
+        const QStringList lines = run.out.trimmed().split('\n');
+        QVERIFY2(lines.value(lines.size() - 3).contains("\"179.50\""), qPrintable(run.out));
+        QVERIFY2(lines.value(lines.size() - 2).contains("\"1130.00\""), qPrintable(run.out));
+    }
+
+private:
+    struct Run {
+        int status = -1;
+        QString out;
+        QString err;
+    };
+
+    static QStringList login() {
+        return {"wait-active Canvas/LogInPnl/LogInButton 30",
+                "type Canvas/LogInPnl/MobileInputfield 9876543210",
+                "type Canvas/LogInPnl/PasswordInputfield demo@123",
+                "tap Canvas/LogInPnl/LogInButton",
+                "wait-active Canvas/HomePage 30",
+                "advance 1"};
+    }
+
+    // The demo user's session token, as the login gives it.
+    std::string token() const {
+        QFile demo(qEnvironmentVariable("CLIENT_SOURCE_DIR") + "/tests/peer/demo/demo.json");
+        if (!demo.open(QIODevice::ReadOnly))
+            return {};
+        const Json data = Json::parse(demo.readAll().toStdString());
+        return data["users"][0]["token"].get<std::string>();
+    }
+
+    Json lastPost(const std::string& path) {
+        Json found;
+        for (const Json& record : m_peer.httpRecords())
+            if (record["method"] == "POST" && record["path"] == path)
+                found = record;
+        return found;
+    }
+
+    static std::vector<std::pair<std::string, std::string>> fields(const Json& record) {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const Json& part : record["multipart"])
+            out.emplace_back(part["name"].get<std::string>(), part.value("value", std::string()));
+        return out;
+    }
+
+    QString demoApiToken() const {
+        QFile demo(qEnvironmentVariable("CLIENT_SOURCE_DIR") + "/tests/peer/demo/demo.json");
+        if (!demo.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(demo.readAll()).object().value("apiToken").toString();
+    }
+
+    Run start(const QStringList& script) {
+        Run run;
+        QTemporaryDir data;
+        const QString settings = m_folder.filePath("client.ini");
+        QFile ini(settings);
+        if (!ini.open(QIODevice::WriteOnly))
+            return run;
+        ini.write(
+            QString("[deployment]\nadmin_host=%1/\nsocket_host=%1\ncontent_host=%1/content\napi_token=%2\n"
+                    "app_version=1\n")
+                .arg(m_peer.baseUrl(), demoApiToken())
+                .toUtf8());
+        ini.close();
+        const QString scriptFile = m_folder.filePath("script.txt");
+        QFile commands(scriptFile);
+        if (!commands.open(QIODevice::WriteOnly))
+            return run;
+        commands.write(script.join('\n').toUtf8() + '\n');
+        commands.close();
+
+        QProcess client;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        // Whatever handles links on this machine, a test opens none.
+        environment.insert("BROWSER", "true");
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        client.setProcessEnvironment(environment);
+        client.start(m_client,
+                     {"--headless", "--script", scriptFile, "--settings", settings, "--data", data.path()});
+        if (!client.waitForStarted(10000) || !client.waitForFinished(120000))
+            return run;
+        run.out = QString::fromUtf8(client.readAllStandardOutput());
+        run.err = QString::fromUtf8(client.readAllStandardError());
+        run.status = client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -4;
+        return run;
+    }
+
+    PeerProcess m_peer;
+    QTemporaryDir m_folder;
+    QString m_client;
+};
+
+QTEST_GUILESS_MAIN(TestWalletRoad)
+#include "tst_WalletRoad.moc"

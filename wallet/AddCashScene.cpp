@@ -1,0 +1,186 @@
+#include "wallet/AddCashScene.h"
+
+#include "core/build/SceneLayout.h"
+#include "core/build/UiFactory.h"
+#include "core/ui/PopUpUtil.h"
+#include "engine/render/ProceduralArt.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "wallet/ChipUI.h"
+#include "wallet/PaymentManager.h"
+#include "wallet/TransactionUI.h"
+#include "wallet/WalletSceneParts.h"
+
+namespace wallet {
+
+using WalletSceneParts::call;
+using ContentType = engine::InputField::ContentType;
+namespace TypeSize = core::SceneStyle::TypeSize;
+
+namespace {
+
+void buildTabs(const core::UiFactory& ui, PaymentManager* payment, engine::GameObject* canvas,
+               engine::GameObject* controllers) {
+    engine::GameObject* bar = ui.panel(canvas, QStringLiteral("TopBar"))->gameObject();
+    ui.label(bar, QStringLiteral("Title"), TypeSize::Title);
+    ui.button(bar, QStringLiteral("AddCashTab"), call(payment, &PaymentManager::clickAddCashButton));
+    ui.button(bar, QStringLiteral("HistoryTab"),
+              call(payment, &PaymentManager::clickPurchaseTransactionsButton));
+    payment->selectedAddcash = ui.image(bar, QStringLiteral("selectedAddcash"), Qt::white)->gameObject();
+    payment->selectedRecentTransaction =
+        ui.image(bar, QStringLiteral("selectedRecentTransaction"), Qt::white)->gameObject();
+    WalletSceneParts::homeButton(ui, bar, controllers);
+}
+
+void buildChipTemplate(const core::UiFactory& ui, PaymentManager* payment, engine::GameObject* templates) {
+    engine::Image* background = ui.image(templates, QStringLiteral("Chip"), Qt::white);
+    engine::GameObject* chip = background->gameObject();
+    auto* ui_chip = chip->addComponent<ChipUI>();
+    ui_chip->background = background;
+    ui_chip->chipButton = chip->addComponent<engine::Button>();
+    ui_chip->coinText = ui.label(chip, QStringLiteral("coinText"), TypeSize::Large);
+    ui_chip->coinText->setColor(Qt::black);
+    ui_chip->coinText->setRaycastTarget(false);
+    engine::Image* badge =
+        ui.image(chip, QStringLiteral("percentageobj"), ui.layout().color("button", Qt::red));
+    badge->setRaycastTarget(false);
+    ui_chip->percentageobj = badge->gameObject();
+    ui_chip->percentage = ui.label(badge->gameObject(), QStringLiteral("percentage"), TypeSize::Small);
+    payment->chipTemplate = ui_chip;
+}
+
+void buildTransactionTemplate(const core::UiFactory& ui, PaymentManager* payment,
+                              engine::GameObject* templates) {
+    engine::GameObject* row = ui.panel(templates, QStringLiteral("TransactionRow"))->gameObject();
+    auto* ui_row = row->addComponent<TransactionUI>();
+    ui_row->id = ui.label(row, QStringLiteral("id"), TypeSize::Body);
+    ui_row->pricce = ui.label(row, QStringLiteral("pricce"), TypeSize::Body);
+    ui_row->date = ui.label(row, QStringLiteral("date"), TypeSize::Small);
+    ui_row->status = ui.label(row, QStringLiteral("status"), TypeSize::Body);
+    payment->transaction_prefab = ui_row;
+}
+
+void buildAddCash(const core::UiFactory& ui, PaymentManager* payment, engine::GameObject* canvas) {
+    engine::GameObject* plans = ui.panel(canvas, QStringLiteral("Plans"))->gameObject();
+    ui.label(plans, QStringLiteral("Title"), TypeSize::Medium);
+    engine::GameObject* content = ui.node(plans, QStringLiteral("content"));
+    auto* grid = content->addComponent<engine::GridLayoutGroup>();
+    grid->setCellSize({150.0, 80.0});
+    grid->setSpacing({14.0, 14.0});
+    grid->setChildAlignment(engine::TextAnchor::UpperCenter);
+    payment->content = content;
+
+    engine::GameObject* custom = ui.panel(canvas, QStringLiteral("Custom"))->gameObject();
+    ui.label(custom, QStringLiteral("Title"), TypeSize::Medium);
+    payment->custom = ui.input(custom, QStringLiteral("custom"), ContentType::IntegerNumber);
+    ui.button(custom, QStringLiteral("CustomButton"), call(payment, &PaymentManager::customPayment));
+
+    engine::GameObject* final = ui.panel(canvas, QStringLiteral("finalpanel"))->gameObject();
+    for (const char* caption : {"PrincipalCaption", "BonusCaption", "NewAmountCaption"})
+        ui.label(final, QString::fromLatin1(caption), TypeSize::Body, engine::TextAnchor::MiddleLeft);
+    payment->principal =
+        ui.label(final, QStringLiteral("principal"), TypeSize::Body, engine::TextAnchor::MiddleRight);
+    payment->bonus =
+        ui.label(final, QStringLiteral("bonus"), TypeSize::Body, engine::TextAnchor::MiddleRight);
+    payment->newamount =
+        ui.label(final, QStringLiteral("newamount"), TypeSize::Body, engine::TextAnchor::MiddleRight);
+    ui.button(final, QStringLiteral("PayButton"), call(payment, &PaymentManager::openPopUP));
+    payment->finalpanel = final;
+    payment->add_cash_panel_obj = {plans, custom};
+}
+
+void buildHistory(const core::UiFactory& ui, PaymentManager* payment, engine::GameObject* canvas) {
+    engine::GameObject* history = ui.panel(canvas, QStringLiteral("History"))->gameObject();
+    engine::GameObject* header = ui.node(history, QStringLiteral("Header"));
+    for (const char* column : {"id", "pricce", "date", "status"})
+        ui.label(header, QString::fromLatin1(column), TypeSize::Small);
+    engine::GameObject* rows = ui.node(history, QStringLiteral("transaction_parent"));
+    auto* list = rows->addComponent<engine::VerticalLayoutGroup>();
+    list->setSpacing(6.0f);
+    list->setChildAlignment(engine::TextAnchor::UpperCenter);
+    payment->transaction_parent = rows;
+    payment->transaction_panel_obj = {history};
+}
+
+void buildDialogue(const core::UiFactory& ui, PaymentManager* payment, engine::GameObject* canvas) {
+    engine::GameObject* dialogue = ui.panel(canvas, QStringLiteral("dialogue"))->gameObject();
+    ui.label(dialogue, QStringLiteral("Title"), TypeSize::Title);
+    payment->automatic_button = ui.button(dialogue, QStringLiteral("automatic_button"), {});
+    ui.button(dialogue, QStringLiteral("ManualButton"), call(payment, &PaymentManager::openManual));
+    const engine::Ref<engine::GameObject> panel(dialogue);
+    ui.button(dialogue, QStringLiteral("CloseButton"), [panel] {
+        if (panel)
+            core::PopUpUtil::buttonCancel(panel.get());
+    });
+    payment->dialogue = dialogue;
+}
+
+void buildManualPanel(const core::UiFactory& ui, PaymentManager* payment, engine::GameObject* canvas) {
+    engine::GameObject* manual = ui.panel(canvas, QStringLiteral("manual_panel"))->gameObject();
+    ui.label(manual, QStringLiteral("Title"), TypeSize::Title);
+    payment->qr_code_image = ui.image(manual, QStringLiteral("qr_code_image"), Qt::white);
+    payment->qr_code_image->setPreserveAspect(true);
+    payment->UpiText =
+        ui.label(manual, QStringLiteral("UpiText"), TypeSize::Body, engine::TextAnchor::MiddleLeft);
+    ui.button(manual, QStringLiteral("CopyButton"), call(payment, &PaymentManager::copytext));
+    ui.label(manual, QStringLiteral("AmountCaption"), TypeSize::Body, engine::TextAnchor::MiddleLeft);
+    payment->manual_amount_text = ui.label(manual, QStringLiteral("manual_amount_text"), TypeSize::Large,
+                                           engine::TextAnchor::MiddleLeft);
+    payment->utr_inputfield = ui.input(manual, QStringLiteral("utr_inputfield"), ContentType::Alphanumeric);
+    engine::Image* shot = ui.image(manual, QStringLiteral("manual_ss_img"), Qt::white);
+    shot->setPreserveAspect(true);
+    payment->UploadScreenshort = engine::ProceduralArt::panel(QSize(160, 160), QColor(0xD0, 0xD0, 0xD0));
+    shot->setSprite(payment->UploadScreenshort);
+    payment->manual_ss_img = shot;
+    engine::Text* logo = ui.label(manual, QStringLiteral("manual_ss_logo"), TypeSize::Headline);
+    logo->setColor(Qt::darkGray);
+    logo->setRaycastTarget(false);
+    payment->manual_ss_logo = logo->gameObject();
+    const engine::Ref<PaymentManager> owner(payment);
+    ui.button(manual, QStringLiteral("UploadButton"), [owner] {
+        if (owner)
+            owner->onUpdateScreenShotButtonClick(QStringLiteral("manual_ss"));
+    });
+    payment->submit_button = ui.button(manual, QStringLiteral("SubmitButton"),
+                                       call(payment, &PaymentManager::submitManualPayment));
+    const engine::Ref<engine::GameObject> panel(manual);
+    ui.button(manual, QStringLiteral("CloseButton"), [panel] {
+        if (panel)
+            panel->setActive(false);
+    });
+    payment->manual_panel = manual;
+}
+
+} // namespace
+
+void AddCashScene::build() {
+    const core::SceneLayout layout = core::SceneLayout::load(QString::fromLatin1(Key));
+    const core::UiFactory ui(layout);
+    engine::GameObject* canvas = ui.canvas(QStringLiteral("Canvas"));
+    engine::GameObject* controllers = WalletSceneParts::controllers(canvas, QStringLiteral("PaymentManager"));
+    auto* payment = controllers->addComponent<PaymentManager>();
+
+    buildTabs(ui, payment, canvas, controllers);
+    buildAddCash(ui, payment, canvas);
+    buildHistory(ui, payment, canvas);
+    engine::GameObject* templates = WalletSceneParts::templates(ui, canvas);
+    buildChipTemplate(ui, payment, templates);
+    buildTransactionTemplate(ui, payment, templates);
+
+    // The dimmer and the pop-ups go last, so they draw over everything.
+    engine::GameObject* dimmer = WalletSceneParts::dimmer(ui, canvas);
+    buildDialogue(ui, payment, canvas);
+    buildManualPanel(ui, payment, canvas);
+    for (engine::GameObject* overlay : {dimmer, payment->dialogue.get(), payment->manual_panel.get()}) {
+        overlay->setAsLastSibling();
+        overlay->setActive(false);
+    }
+    controllers->setActive(true);
+}
+
+} // namespace wallet

@@ -1,0 +1,7 @@
+#include "wallet/Log.h"
+
+namespace wallet {
+
+Q_LOGGING_CATEGORY(lcWallet, "wallet")
+
+} // namespace wallet
