@@ -356,6 +356,18 @@ private Q_SLOTS:
         QCOMPARE(slotkit::GuiController::instance(), m_gui);
     }
 
+    void sceneControllerTakesOverFromAKeptOne() {
+        // The app's controller lives on a root kept across scene loads; a scene's own must not lose its
+        // object.
+        engine::Object::dontDestroyOnLoad(m_canvas);
+        engine::GameObject* scene = rectObject("SlotCanvas", nullptr, {800, 600});
+        auto* own = rectObject("Gui", scene, {0, 0})->addComponent<slotkit::GuiController>();
+        step();
+        QVERIFY(m_engine->findPath("SlotCanvas/Gui"));
+        QCOMPARE(slotkit::GuiController::instance(), own);
+        QVERIFY(m_engine->find("Canvas"));
+    }
+
     void templateShowsThroughTheSceneController() {
         slotkit::PopUpsController* shown = m_window->createWindowAndClose(0.5f);
         QVERIFY(shown);
