@@ -1,8 +1,13 @@
 #include "AccountFixture.h"
 #include "account/Profile.h"
+#include "account/SettingManager.h"
 #include "account/TournamentTypeData.h"
 #include "core/BuiltContent.h"
+#include "core/audio/AudioManager.h"
+#include "core/audio/AudioUtil.h"
 #include "core/boot/ContentSystem.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/content/ContentCache.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Engine.h"
@@ -10,6 +15,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 #include <QCryptographicHash>
 #include <QTemporaryDir>
@@ -378,6 +386,69 @@ private Q_SLOTS:
         tile->getComponent<engine::Button>()->onClick.invoke();
         QVERIFY(m_fx.stepUntil([&] { return tableOpened == 1; }));
         core::ContentSystem::install(nullptr);
+    }
+
+    void emptyTabSaysSoAndTheChosenTabIsMarked() {
+        account::Profile* home = openHome();
+        QVERIFY(home);
+        m_fx.settle();
+        engine::GameObject* empty = m_fx.find("Canvas/NoGames");
+        QVERIFY(!empty->activeSelf());
+        const auto tint = [&](const QString& tab) {
+            return m_fx.find("Canvas/Tabs/" + tab)->getComponent<engine::Image>()->color();
+        };
+        QCOMPARE(tint("Tab0"), QColor(Qt::white));
+        QVERIFY(tint("Tab3") != QColor(Qt::white));
+
+        // The roulette tab holds no game yet.
+        m_fx.find("Canvas/Tabs/Tab3")->getComponent<engine::Button>()->onClick.invoke();
+        QVERIFY(empty->activeSelf());
+        QVERIFY(shownTiles().isEmpty());
+        QCOMPARE(tint("Tab3"), QColor(Qt::white));
+        QVERIFY(tint("Tab0") != QColor(Qt::white));
+        m_fx.find("Canvas/Tabs/Tab1")->getComponent<engine::Button>()->onClick.invoke();
+        QVERIFY(!empty->activeSelf());
+        QCOMPARE(empty->getComponent<engine::Text>()->text(), QString("No games in this tab yet"));
+    }
+
+    void soundAndMusicSwitchesDecideWhatSounds() {
+        engine::RecordingAudioBackend audio;
+        engine::AudioBackend::install(&audio);
+        core::AudioUtil::clearCache();
+        // The boot scene's sound service, kept across the scene load.
+        engine::GameObject* service = engine::GameObject::create("AudioManager");
+        auto* manager = service->addComponent<core::AudioManager>();
+        manager->bgAudioSource =
+            engine::GameObject::create("BackgroundMusic", service)->addComponent<engine::AudioSource>();
+
+        QVERIFY(openHome());
+        m_fx.settle();
+        QCOMPARE(audio.playing(), QStringList{":/Audio/background.mp3"});
+        engine::Button* refresh = m_fx.find("Canvas/TopBar/RefreshWallet")->getComponent<engine::Button>();
+        refresh->onClick.invoke();
+        m_fx.settle();
+        QVERIFY(audio.lines().contains("play :/Audio/button-click.wav"));
+
+        auto* settings = m_fx.find("Canvas/HomePage")->getComponent<account::SettingManager>();
+        QVERIFY(settings->soundToggle->isOn() && settings->musicToggle->isOn());
+        settings->soundToggle->setIsOn(false);
+        settings->musicToggle->setIsOn(false);
+        QCOMPARE(engine::PreferenceStore::getString("sound"), QString());
+        QCOMPARE(engine::PreferenceStore::getString("music"), QString());
+        audio.clearCalls();
+        refresh->onClick.invoke();
+        m_fx.settle();
+        QVERIFY(audio.callsNamed("play").isEmpty());
+        QVERIFY(audio.playing().isEmpty());
+
+        // The version shows on the profile panel.
+        QVERIFY(m_fx.find("Canvas/Profile/VersionText")
+                    ->getComponent<engine::Text>()
+                    ->text()
+                    .startsWith("Version "));
+        engine::Object::destroy(service);
+        m_fx.settle();
+        engine::AudioBackend::install(nullptr);
     }
 
 private:

@@ -2,6 +2,8 @@
 
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/input/EventSystem.h"
+#include "engine/platform/ImageChooser.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -75,6 +77,8 @@ private Q_SLOTS:
     void failures();
     void runStopsAtFirstFailureAndAtQuit();
     void screenshotWritesPng();
+    void pickAnswersTheNextGalleryPick();
+    void galleryChooserListsFoldersAndPictures();
 };
 
 void HeadlessDriverTest::scriptTapsTypesWaitsAndDumps() {
@@ -185,6 +189,94 @@ void HeadlessDriverTest::screenshotWritesPng() {
     QVERIFY(driver.execute(QString("screenshot \"%1\"").arg(file)));
     QCOMPARE(QImage(file).size(), QSize(1280, 720));
     QVERIFY(!driver.execute(QString("screenshot \"%1\"").arg(folder.filePath("missing/folder/shot.png"))));
+}
+
+namespace {
+
+// A picture file, a text file and a sub-folder.
+void fillGallery(const QTemporaryDir& folder) {
+    QImage(4, 4, QImage::Format_ARGB32).save(folder.filePath("shot.png"));
+    QFile notes(folder.filePath("notes.txt"));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("not a picture");
+    QVERIFY(QDir(folder.path()).mkdir("trip"));
+}
+
+// Picks through the platform, stepping frames until the handler has run.
+std::optional<std::optional<QString>> pickOnce(engine::HeadlessDriver& driver) {
+    std::optional<std::optional<QString>> answer;
+    engine::Platform::instance().pickImage([&](std::optional<QString> path) { answer = path; });
+    for (int i = 0; i < 20 && !answer; ++i)
+        driver.execute("advance 0.02");
+    return answer;
+}
+
+} // namespace
+
+void HeadlessDriverTest::pickAnswersTheNextGalleryPick() {
+    engine::Engine engine;
+    engine::EventSystem events;
+    QTemporaryDir folder;
+    fillGallery(folder);
+    QString printed;
+    QTextStream output(&printed);
+    engine::HeadlessDriver driver(output);
+
+    const struct {
+        QString file;
+        std::optional<QString> answer;
+    } cases[] = {
+        {folder.filePath("shot.png"), folder.filePath("shot.png")},
+        {folder.filePath("notes.txt"), std::nullopt},
+        {folder.filePath("missing.png"), std::nullopt},
+    };
+    for (const auto& pick : cases) {
+        QVERIFY(driver.execute(QString("pick \"%1\"").arg(pick.file)));
+        const auto answer = pickOnce(driver);
+        QVERIFY2(answer.has_value(), qPrintable(pick.file));
+        QCOMPARE(*answer, pick.answer);
+    }
+    QVERIFY(!driver.execute("pick"));
+    // Only the next pick is answered: the one after opens the chooser.
+    QVERIFY(driver.execute(QString("pick \"%1\"").arg(folder.filePath("shot.png"))));
+    QVERIFY(pickOnce(driver).has_value());
+    engine::Platform::instance().pickImage([](std::optional<QString>) {});
+    QVERIFY(engine::Engine::instance().findPath("ImageChooser"));
+}
+
+void HeadlessDriverTest::galleryChooserListsFoldersAndPictures() {
+    engine::Engine engine;
+    engine::EventSystem events;
+    QTemporaryDir folder;
+    fillGallery(folder);
+    QString printed;
+    QTextStream output(&printed);
+    engine::HeadlessDriver driver(output);
+
+    std::optional<std::optional<QString>> answer;
+    engine::ImageChooser* chooser =
+        engine::ImageChooser::open(folder.path(), [&](std::optional<QString> path) { answer = path; });
+    QStringList names;
+    for (const QFileInfo& entry : chooser->entries())
+        names << entry.fileName();
+    QCOMPARE(names, (QStringList{"trip", "shot.png"}));
+
+    // Into the sub-folder and back up, then the picture.
+    QVERIFY(driver.execute("tap ImageChooser/Panel/Entry0"));
+    driver.execute("advance 0.05");
+    QCOMPARE(chooser->folder(), QDir(folder.filePath("trip")).absolutePath());
+    QVERIFY(chooser->entries().isEmpty());
+    QVERIFY(driver.execute("tap ImageChooser/Panel/Up"));
+    driver.execute("advance 0.05");
+    QVERIFY(driver.execute("tap ImageChooser/Panel/Entry1"));
+    driver.execute("advance 0.05");
+    QCOMPARE(answer, std::optional<std::optional<QString>>(QDir(folder.path()).absoluteFilePath("shot.png")));
+    QVERIFY(!engine::Engine::instance().findPath("ImageChooser"));
+
+    answer.reset();
+    engine::ImageChooser::open(folder.path(), [&](std::optional<QString> path) { answer = path; });
+    QVERIFY(driver.execute("tap ImageChooser/Panel/Cancel"));
+    QCOMPARE(answer, std::optional<std::optional<QString>>(std::optional<QString>()));
 }
 
 QTEST_MAIN(HeadlessDriverTest)

@@ -13,6 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 
+#include <QPainter>
 #include <QtTest>
 
 using namespace UiFixture;
@@ -47,6 +48,8 @@ private Q_SLOTS:
     void buttonTintFollowsState();
     void animatorStatesParametersAndHistory();
     void particleSystemPlaysAndStops();
+    void fitToBoxShrinksThenCuts_data();
+    void fitToBoxShrinksThenCuts();
 };
 
 void WidgetTest::toggleGroupKeepsOneOn() {
@@ -284,6 +287,54 @@ void WidgetTest::particleSystemPlaysAndStops() {
     particles->stop(true);
     QVERIFY(!particles->isAlive());
     engine::RandomSource::setShared(nullptr);
+}
+
+void WidgetTest::fitToBoxShrinksThenCuts_data() {
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QSizeF>("box");
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<bool>("shrinks");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("fits as it is") << "ADD" << QSizeF(110, 50) << false << false << false;
+    QTest::newRow("shrinks to fit") << "Tournaments" << QSizeF(110, 50) << false << true << false;
+    QTest::newRow("cut on one line") << "Forgot Password? Reset it here" << QSizeF(80, 30) << false << true
+                                     << true;
+    QTest::newRow("wrapped lines cut at the height")
+        << "Register with your mobile number to use this and every other game" << QSizeF(120, 30) << true
+        << true << true;
+}
+
+void WidgetTest::fitToBoxShrinksThenCuts() {
+    QFETCH(QString, words);
+    QFETCH(QSizeF, box);
+    QFETCH(bool, wrap);
+    QFETCH(bool, shrinks);
+    QFETCH(bool, cut);
+    engine::Engine engine;
+    engine::GameObject* object = engine::GameObject::create("Caption", nullptr);
+    auto* caption = object->addComponent<engine::Text>();
+    caption->setText(words);
+    caption->setFontSize(22);
+    caption->setWrap(wrap);
+    caption->setFitToBox(true);
+    caption->setMinFontSize(12);
+    QImage canvas(400, 200, QImage::Format_ARGB32);
+    QPainter painter(&canvas);
+    caption->paint(painter, QRectF(QPointF(0, 0), box));
+
+    QCOMPARE(caption->shownFontSize() < 22, shrinks);
+    QCOMPARE(caption->shownText().endsWith(QChar(0x2026)), cut);
+    QVERIFY(caption->shownFontSize() >= 12);
+    // What is shown fits the box at the size shown.
+    auto* measure = engine::GameObject::create("Measure", nullptr)->addComponent<engine::Text>();
+    measure->setRichText(false);
+    measure->setText(caption->shownText());
+    measure->setFontSize(caption->shownFontSize());
+    measure->setWrap(wrap);
+    const QSizeF needed = measure->preferredSize(wrap ? float(box.width()) : 0.0f);
+    QVERIFY2(needed.width() <= box.width() + 0.5, qPrintable(QString::number(needed.width())));
+    QVERIFY2(needed.height() <= box.height() + 0.5, qPrintable(QString::number(needed.height())));
+    QCOMPARE(caption->text(), words);
 }
 
 QTEST_MAIN(WidgetTest)

@@ -3,10 +3,14 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "slotkit/GUIMusicSoundButtonBehavior.h"
 #include "slotkit/PopUpsController.h"
 #include "slotkit/SoundMaster.h"
+#include "slotkit/VolumeController.h"
 #include "support/FrameStep.h"
 
 #include <QTest>
@@ -120,6 +124,43 @@ private Q_SLOTS:
         button->toggle();
         QCOMPARE(label->text(), QStringLiteral("On"));
         QVERIFY(sound->musicOn());
+    }
+
+    void volumePanelAsksAndFollowsTheKitValues() {
+        engine::PreferenceStore::setString("tv_volume", "0.5");
+        engine::PreferenceStore::setString("tv_musicon", "0");
+        QList<float> volumes;
+        slotkit::SoundMaster* sound = make();
+        sound->changeVolumeEvent.addListener([&](float volume) { volumes << volume; });
+
+        engine::GameObject* panel = engine::GameObject::create("Settings", nullptr);
+        const auto part = [&](const char* name) {
+            return engine::GameObject::create(name, panel, engine::GameObject::TransformKind::Rect);
+        };
+        auto* touch = part("Volume")->addComponent<engine::Slider>();
+        auto* plus = part("Plus")->addComponent<engine::Button>();
+        auto* minus = part("Minus")->addComponent<engine::Button>();
+        auto* music = part("Music")->addComponent<engine::Toggle>();
+        panel->setActive(false);
+        auto* controller = panel->addComponent<slotkit::VolumeController>();
+        controller->volumeTouchSlider = touch;
+        controller->volumePlusButton = plus;
+        controller->volumeMinusButton = minus;
+        controller->musicToggle = music;
+        panel->setActive(true);
+        step();
+        QCOMPARE(touch->value(), 0.5f);
+        QVERIFY(!music->isOn());
+
+        // Every control asks; the kit keeps its values and the panel shows them again.
+        plus->onClick.invoke();
+        minus->onClick.invoke();
+        touch->setValue(0.9f);
+        music->setIsOn(true);
+        QCOMPARE(volumes, (QList<float>{0.5f, 0.5f, 0.5f}));
+        QCOMPARE(touch->value(), 0.5f);
+        QVERIFY(!music->isOn());
+        QCOMPARE(sound->volume(), 0.5f);
     }
 
     void musicFadesInToItsVolume() {
