@@ -237,6 +237,9 @@ engine::Routine MainLogic::startSpining(int spin) {
     const SpinSplit split = SpinSplit::decide(moneyToGive, moneyToGiveCombination, freeSpinChanceTrigger,
                                               engine::RandomSource::shared());
     isFreeSpin = split.isFreeSpin;
+    // From here the payout reply of a triggering spin waits for the end of its free spins.
+    m_freeSpinSeries = isFreeSpin;
+    m_walletAfterFreeSpins.reset();
     basePayout = split.basePayout;
     correctFreeSPinpayout = 0;
     if (isFreeSpin && freeSpinmanager)
@@ -248,8 +251,6 @@ engine::Routine MainLogic::startSpining(int spin) {
     co_await engine::WaitForSeconds(0.6f);
 
     if (isFreeSpin) {
-        m_freeSpinSeries = true;
-        m_walletAfterFreeSpins.reset();
         co_await engine::WaitForSeconds(1.0f);
         if (freeSpinmanager)
             freeSpinmanager->StartFreeSpin();
