@@ -98,11 +98,14 @@ engine::Routine SlotSocketIOManager::PlaceBet() {
 }
 
 void SlotSocketIOManager::sendPayout(float payout, bool afterFreeSpins) {
-    const QString slotId = mainLogic ? mainLogic->GetSlotID() : QString();
-    startRoutine(SendResultWithAmount(payout, slotId, afterFreeSpins));
+    if (!mainLogic)
+        return;
+    startRoutine(
+        SendResultWithAmount(payout, mainLogic->GetSlotID(), mainLogic->currentSpin(), afterFreeSpins));
 }
 
-engine::Routine SlotSocketIOManager::SendResultWithAmount(float payout, QString slotId, bool afterFreeSpins) {
+engine::Routine SlotSocketIOManager::SendResultWithAmount(float payout, QString slotId, int spin,
+                                                          bool afterFreeSpins) {
     const net::FormFields fields{{"user_id", core::Configuration::getId()},
                                  {"token", core::Configuration::getToken()},
                                  {"payout", QString::number(payout, 'f', 2)},
@@ -113,7 +116,8 @@ engine::Routine SlotSocketIOManager::SendResultWithAmount(float payout, QString 
     if (!reply)
         co_return;
     if (reply->code == 200) {
-        if (mainLogic)
+        // Once the next spin has started, its own reply carries the newer balance.
+        if (mainLogic && mainLogic->currentSpin() == spin)
             mainLogic->payoutBalance(reply->wallet, afterFreeSpins);
     } else if (reply->code == 402 || reply->code == 406) {
         core::CommonUtil::showToast(reply->message);

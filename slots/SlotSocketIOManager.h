@@ -40,7 +40,7 @@ protected:
 
 private:
     engine::Routine PlaceBet();
-    engine::Routine SendResultWithAmount(float payout, QString slotId, bool afterFreeSpins);
+    engine::Routine SendResultWithAmount(float payout, QString slotId, int spin, bool afterFreeSpins);
     void joinNamespace();
 
     bool m_joined{false};
