@@ -43,6 +43,10 @@ records::Json grid(const core::UiFactory& ui) {
     return data.contains("grid") ? data["grid"] : records::Json::object();
 }
 
+std::string tileName(const records::Json& entry) {
+    return entry.value("name", std::string());
+}
+
 QString textOf(const records::Json& object, const char* key) {
     const auto it = object.find(key);
     return it != object.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
@@ -182,7 +186,9 @@ void buildTiles(const core::UiFactory& ui, Profile* profile, core::AddressableDo
         }
         engine::GameObject* tile = buildTile(ui, content, cell, entry);
         profile->allgames.push_back(tile);
-        profile->allhistory.push_back(tile);
+        // Only a tile named after a game switch is switched; the others always show.
+        if (records::Json(records::GameSetting{}).contains(tileName(entry)))
+            profile->allhistory.push_back(tile);
         if (const auto in = entry.find("tabs"); in != entry.end() && in->is_array())
             for (const records::Json& tab : *in) {
                 const qsizetype index =

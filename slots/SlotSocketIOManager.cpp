@@ -1,0 +1,143 @@
+#include "slots/SlotSocketIOManager.h"
+
+#include "core/config/Configuration.h"
+#include "core/network/WebRequest.h"
+#include "core/scenes/SceneLoader.h"
+#include "core/ui/CommonUtil.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/scene/FieldList.h"
+#include "slots/Log.h"
+#include "slots/MainLogic.h"
+#include "slots/SlotConfig.h"
+#include "slots/SlotRecords.h"
+#include "slots/SlotUiManager.h"
+
+namespace slots {
+
+namespace {
+
+// Shown when a spin is refused without a message of the server's, or never answered.
+const QString spinFailedText = QStringLiteral("The spin could not be played. Please try again.");
+
+} // namespace
+
+void SlotSocketIOManager::onEnable() {
+    if (!m_joined)
+        joinNamespace();
+    if (!mainLogic)
+        return;
+    const QString stored = core::Configuration::getWallet();
+    bool parsed = false;
+    const float balance = stored.toFloat(&parsed);
+    if (!parsed)
+        qCWarning(lcSlots).noquote() << "Failed to parse wallet balance: " + stored;
+    mainLogic->SetMainBalance(parsed ? balance : 0.0f);
+}
+
+void SlotSocketIOManager::joinNamespace() {
+    if (!Manager)
+        return;
+    m_joined = true;
+    net::SocketIoSocket* socket = Manager->socket(CustomNamespace);
+    const engine::Ref<core::SocketConnection> connection = Manager;
+    QObject::connect(socket, &net::SocketIoSocket::connected, socket,
+                     [] { qCInfo(lcSlots) << "Connected to the slot namespace"; });
+    QObject::connect(socket, &net::SocketIoSocket::disconnected, socket, [connection](const QString& reason) {
+        qCInfo(lcSlots).noquote() << "Slot namespace disconnected:" << reason;
+        if (connection && connection->manager())
+            connection->manager()->close();
+    });
+    // The round pushes belong to the timed slot room; the instant slot only logs them.
+    Manager->on(CustomNamespace, QStringLiteral("slot_game_timer"), this,
+                [](const core::SocketConnection::Args&) {});
+    Manager->on(CustomNamespace, QStringLiteral("slot_game_status"), this,
+                [](const core::SocketConnection::Args&) { qCDebug(lcSlots) << "slot_game_status received"; });
+    socket->open();
+}
+
+void SlotSocketIOManager::PutBet() {
+    if (!mainLogic || mainLogic->spinInProgress())
+        return;
+    if (mainLogic->spinButton)
+        mainLogic->spinButton->setInteractable(false);
+    startRoutine(PlaceBet());
+}
+
+engine::Routine SlotSocketIOManager::PlaceBet() {
+    MainLogic* logic = mainLogic.get();
+    if (logic->GetMainBalance() < 0) {
+        if (logic->spinButton)
+            logic->spinButton->setInteractable(true);
+        if (uiManager)
+            uiManager->ShowLowBalancePopUp();
+        co_return;
+    }
+    const int bet = logic->currentBet;
+    const int lines = logic->LinesCount;
+    const int spin = logic->startSpin();
+    const net::FormFields fields{{"user_id", core::Configuration::getId()},
+                                 {"token", core::Configuration::getToken()},
+                                 {"amount", QString::number(bet)},
+                                 {"max_amount", QString::number(double(bet) * lines)}};
+    const std::optional<SlotPlaceBetResponse> reply =
+        co_await core::WebRequest::postForm<SlotPlaceBetResponse>(
+            core::Configuration::url(SlotConfig::SlotSpin), fields, QStringLiteral("Slot spin"));
+    if (!mainLogic || mainLogic->currentSpin() != spin)
+        co_return;
+    if (reply && reply->code == 200) {
+        recievedResponse = true;
+        engine::PreferenceStore::setString("wallet", QString::number(double(reply->wallet), 'f', 2));
+        engine::PreferenceStore::save();
+        mainLogic->spinAccepted(spin, reply->win_amount, reply->slot_id, reply->wallet);
+        co_return;
+    }
+    if (reply)
+        qCInfo(lcSlots) << "Spin refused with code" << reply->code;
+    core::CommonUtil::showToast(reply && !reply->message.isEmpty() ? reply->message : spinFailedText);
+    mainLogic->spinRefused(spin);
+}
+
+void SlotSocketIOManager::sendPayout(float payout, bool afterFreeSpins) {
+    if (!mainLogic)
+        return;
+    startRoutine(
+        SendResultWithAmount(payout, mainLogic->GetSlotID(), mainLogic->currentSpin(), afterFreeSpins));
+}
+
+engine::Routine SlotSocketIOManager::SendResultWithAmount(float payout, QString slotId, int spin,
+                                                          bool afterFreeSpins) {
+    const net::FormFields fields{{"user_id", core::Configuration::getId()},
+                                 {"token", core::Configuration::getToken()},
+                                 {"payout", QString::number(payout, 'f', 2)},
+                                 {"slot_id", slotId}};
+    const std::optional<SlotPlaceBetResponse> reply =
+        co_await core::WebRequest::postForm<SlotPlaceBetResponse>(
+            core::Configuration::url(SlotConfig::SlotPayout), fields, QStringLiteral("Slot payout"));
+    if (!reply)
+        co_return;
+    if (reply->code == 200) {
+        // Once the next spin has started, its own reply carries the newer balance.
+        if (mainLogic && mainLogic->currentSpin() == spin)
+            mainLogic->payoutBalance(reply->wallet, afterFreeSpins);
+    } else if (reply->code == 402 || reply->code == 406) {
+        core::CommonUtil::showToast(reply->message);
+    }
+}
+
+void SlotSocketIOManager::Disconnect() {
+    if (Manager && Manager->manager())
+        Manager->manager()->close();
+    if (core::SceneLoader* loader = core::SceneLoader::instance())
+        loader->loadDynamicScene(QStringLiteral("HomePage"));
+}
+
+void SlotSocketIOManager::declareFields(engine::FieldList& fields) {
+    fields.value("CustomNamespace", CustomNamespace);
+    fields.value("recievedResponse", recievedResponse);
+    fields.ref("Manager", Manager);
+    fields.ref("DisconnectQuit", DisconnectQuit);
+    fields.ref("mainLogic", mainLogic);
+    fields.ref("uiManager", uiManager);
+}
+
+} // namespace slots

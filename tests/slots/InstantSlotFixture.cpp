@@ -1,0 +1,119 @@
+#include "InstantSlotFixture.h"
+
+#include "core/config/DeploymentSettings.h"
+#include "core/scenes/SceneLoader.h"
+#include "core/ui/LoaderUtil.h"
+#include "engine/input/EventSystem.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/RandomSource.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "slots/FreeSpinManager.h"
+#include "slots/InstantSlotScene.h"
+#include "slots/MainLogic.h"
+#include "slots/SlotSocketIOManager.h"
+#include "slots/SlotsScenes.h"
+#include "support/GameTime.h"
+
+namespace {
+const QString apiToken = QString(64, u'a') + QString(64, u'7');
+constexpr float dt = 0.05f;
+} // namespace
+
+InstantSlotFixture::InstantSlotFixture() = default;
+InstantSlotFixture::~InstantSlotFixture() = default;
+
+bool InstantSlotFixture::startPeer() {
+    if (!peer.start())
+        return false;
+    core::DeploymentSettings settings;
+    settings.adminHost = peer.baseUrl() + "/";
+    settings.socketHost = peer.baseUrl();
+    settings.apiToken = apiToken;
+    core::DeploymentSettings::setCurrent(settings);
+    return true;
+}
+
+bool InstantSlotFixture::open(int freeSpinChance) {
+    peer.reset();
+    engine::PreferenceStore::deleteAll();
+    engine::PreferenceStore::setString("id", "1001");
+    engine::PreferenceStore::setString("token", "session-1");
+    engine::PreferenceStore::setString("wallet", "100.00");
+    platform.clearCalls();
+    engine::Platform::install(&platform);
+    m_random = std::make_unique<engine::SeededRandom>(7);
+    engine::RandomSource::setShared(m_random.get());
+    m_engine = std::make_unique<engine::Engine>();
+    m_events = std::make_unique<engine::EventSystem>();
+    slots::registerScenes(m_engine->scenes());
+    engine::GameObject* services = engine::GameObject::create(QStringLiteral("Services"));
+    services->addComponent<core::LoaderUtil>();
+    services->addComponent<core::SceneLoader>();
+    const QString key = QString::fromLatin1(slots::InstantSlotScene::Key);
+    m_engine->scenes().loadDownloadableSceneAsync(key);
+    if (!stepUntil([this, key] { return m_engine->scenes().activeScene().name == key; }, 1.0))
+        return false;
+    engine::GameObject* root = m_engine->findPath(QStringLiteral("Canvas/InstantSlot"));
+    if (!root)
+        return false;
+    logic = root->getComponent<slots::MainLogic>();
+    network = root->getComponent<slots::SlotSocketIOManager>();
+    freeSpins = root->getComponent<slots::FreeSpinManager>();
+    logic->betsData = {9, 18};
+    logic->betCounter = 0;
+    logic->reelSpeedTrigger = 0;
+    logic->freeSpinChanceTrigger = freeSpinChance;
+    logic->setLayout(slots::BoardLayout::Layout3x5);
+    return true;
+}
+
+void InstantSlotFixture::tearDown() {
+    logic = nullptr;
+    network = nullptr;
+    freeSpins = nullptr;
+    m_events.reset();
+    m_engine.reset();
+    engine::RandomSource::setShared(nullptr);
+    engine::Platform::install(nullptr);
+}
+
+void InstantSlotFixture::replySpin(const Json& body, int status) {
+    peer.setJsonReply("/api/user/slot_spin", body, status);
+}
+
+void InstantSlotFixture::replyPayout(const Json& body) {
+    peer.setJsonReply("/api/user/slot_payout", body);
+}
+
+InstantSlotFixture::Json InstantSlotFixture::accepted(float win, float wallet, const char* slotId) {
+    return {{"win_amount", win}, {"message", "Success"}, {"bet_id", 1},
+            {"wallet", wallet},  {"slot_id", slotId},    {"code", 200}};
+}
+
+bool InstantSlotFixture::stepUntil(const std::function<bool()>& condition, double gameSeconds) {
+    return GameTime::stepUntil(condition, gameSeconds, dt);
+}
+
+std::vector<InstantSlotFixture::Json> InstantSlotFixture::postsTo(const std::string& path) {
+    std::vector<Json> found;
+    for (const Json& record : peer.httpRecords()) {
+        if (record["method"] != "POST" || record["path"] != path)
+            continue;
+        Json form = Json::object();
+        if (record.contains("urlencoded"))
+            for (const Json& field : record["urlencoded"])
+                form[field["name"].get<std::string>()] = field["value"];
+        found.push_back(form);
+    }
+    return found;
+}
+
+QStringList InstantSlotFixture::toasts() const {
+    QStringList shown;
+    for (const engine::RecordingPlatform::Call& call : platform.callsNamed(QStringLiteral("showToast")))
+        shown.push_back(call.args.value(0).toString());
+    return shown;
+}

@@ -1,0 +1,124 @@
+#include "PeerProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The built client, headless, against the stand-in servers in demo mode: from the home screen's tile into
+// the instant slot, one spin, and the balance the demo server holds after the payout.
+class TestInstantSlotRoad : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
+        m_client = build + "/app/client";
+        if (build.isEmpty() || !QFile::exists(m_client))
+            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
+        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
+        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
+        QVERIFY(m_folder.isValid());
+    }
+
+    void playerSpinsFromTheHomeTileAndIsPaidOut() {
+        const QString shot = QDir(m_folder.path()).filePath("instant-slot.png");
+        const QStringList script{
+            "wait-active Canvas/LogInPnl/LogInButton 30",
+            "type Canvas/LogInPnl/MobileInputfield 9876543210",
+            "type Canvas/LogInPnl/PasswordInputfield demo@123",
+            "tap Canvas/LogInPnl/LogInButton",
+            "wait-active Canvas/HomePage 30",
+            "tap Canvas/Tabs/Tab5",
+            "wait-active Canvas/gamecontent/instant_slot 10",
+            // The first tap downloads the game, the second opens it.
+            "tap Canvas/gamecontent/instant_slot",
+            "advance 1",
+            "tap Canvas/gamecontent/instant_slot",
+            "wait-active Canvas/InstantSlot 30",
+            "dump Canvas/TopBar/userWalletText",
+            "tap Canvas/BottomBar/SpinButton",
+            "wait-active Canvas/DisableTouch 5",
+            // The demo's first spin wins: the reels stop, the win shows and the payout is booked.
+            "wait-active Canvas/WinPopUp 30",
+            "dump Canvas/WinBox/mainWintext",
+            "advance 3",
+            "dump Canvas/TopBar/userWalletText",
+            "screenshot \"" + shot + "\"",
+            "quit",
+        };
+        QString printed;
+        const int status = run(script, printed);
+        QVERIFY2(status == 0, qPrintable(printed));
+        const QStringList lines = printed.trimmed().split('\n');
+        QCOMPARE(lines.size(), script.size());
+        QVERIFY2(lines[11].contains("\"1250.50\""), qPrintable(lines[11]));
+        const QRegularExpression text(R"re("text":"([0-9.]+)")re");
+        const QRegularExpressionMatch win = text.match(lines[15]);
+        QVERIFY2(win.hasMatch() && win.captured(1).toDouble() > 0, qPrintable(lines[15]));
+
+        // The balance is the demo server's: the bet of 10 taken, the payout the board showed added.
+        const QString balance = QString::number(1250.50 - 10 + win.captured(1).toDouble(), 'f', 2);
+        QVERIFY2(lines[17].contains("\"" + balance + "\""), qPrintable(lines[17] + " " + balance));
+        int spins = 0;
+        int payouts = 0;
+        for (const PeerProcess::Json& record : m_peer.httpRecords()) {
+            spins += record["path"] == "/api/user/slot_spin";
+            payouts += record["path"] == "/api/user/slot_payout";
+        }
+        QCOMPARE(spins, 1);
+        QCOMPARE(payouts, 1);
+    }
+
+private:
+    QString demoToken() const {
+        QFile demo(qEnvironmentVariable("CLIENT_SOURCE_DIR") + "/tests/peer/demo/demo.json");
+        if (!demo.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(demo.readAll()).object().value("apiToken").toString();
+    }
+
+    int run(const QStringList& script, QString& printed) {
+        const QString settings = m_folder.filePath("client.ini");
+        QFile ini(settings);
+        if (!ini.open(QIODevice::WriteOnly))
+            return -1;
+        const QString host = m_peer.baseUrl();
+        ini.write(
+            QString("[deployment]\nadmin_host=%1\nsocket_host=%1\ncontent_host=%1/content\napi_token=%2\n"
+                    "app_version=1\n")
+                .arg(host, demoToken())
+                .toUtf8());
+        ini.close();
+        const QString scriptFile = m_folder.filePath("script.txt");
+        QFile commands(scriptFile);
+        if (!commands.open(QIODevice::WriteOnly))
+            return -1;
+        commands.write(script.join('\n').toUtf8() + '\n');
+        commands.close();
+
+        QProcess client;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        client.setProcessEnvironment(environment);
+        client.start(m_client, {"--headless", "--script", scriptFile, "--settings", settings, "--data",
+                                m_folder.filePath("data")});
+        if (!client.waitForStarted(10000))
+            return -2;
+        if (!client.waitForFinished(120000))
+            return -3;
+        printed = QString::fromUtf8(client.readAllStandardOutput());
+        return client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -4;
+    }
+
+    PeerProcess m_peer;
+    QTemporaryDir m_folder;
+    QString m_client;
+};
+
+QTEST_GUILESS_MAIN(TestInstantSlotRoad)
+#include "tst_InstantSlotRoad.moc"
