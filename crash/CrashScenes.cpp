@@ -1,0 +1,12 @@
+#include "crash/CrashScenes.h"
+
+#include "crash/aviator/AviatorScene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace crash {
+
+void registerScenes(engine::SceneManager& scenes) {
+    scenes.registerDownloadableScene(QString::fromLatin1(AviatorScene::Key), &AviatorScene::build);
+}
+
+} // namespace crash

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class SceneManager;
+}
+
+namespace crash {
+
+// The downloadable scenes of the crash games, by key: "Aviator".
+void registerScenes(engine::SceneManager& scenes);
+
+} // namespace crash

@@ -1,0 +1,7 @@
+#include "crash/Log.h"
+
+namespace crash {
+
+Q_LOGGING_CATEGORY(lcCrash, "crash")
+
+} // namespace crash

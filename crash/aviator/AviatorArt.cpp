@@ -1,0 +1,118 @@
+#include "crash/aviator/AviatorArt.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace crash::AviatorArt {
+
+engine::Sprite plane() {
+    return engine::Sprite::fromDrawing(
+        QSize(120, 60),
+        [](QPainter& painter, const QRectF& rect) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            const qreal w = rect.width(), h = rect.height();
+            QPainterPath body;
+            body.moveTo(rect.left() + 0.05 * w, rect.top() + 0.55 * h);
+            body.quadTo(rect.left() + 0.5 * w, rect.top() + 0.25 * h, rect.left() + 0.95 * w,
+                        rect.top() + 0.45 * h);
+            body.quadTo(rect.left() + 0.5 * w, rect.top() + 0.75 * h, rect.left() + 0.05 * w,
+                        rect.top() + 0.55 * h);
+            painter.fillPath(body, QColor(0xE5, 0x39, 0x35));
+            QPainterPath wing;
+            wing.moveTo(rect.left() + 0.45 * w, rect.top() + 0.45 * h);
+            wing.lineTo(rect.left() + 0.3 * w, rect.top() + 0.05 * h);
+            wing.lineTo(rect.left() + 0.6 * w, rect.top() + 0.42 * h);
+            painter.fillPath(wing, QColor(0xB7, 0x1C, 0x1C));
+        },
+        QStringLiteral("plane"));
+}
+
+engine::Sprite burst() {
+    return engine::Sprite::fromDrawing(
+        QSize(120, 120),
+        [](QPainter& painter, const QRectF& rect) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            QRadialGradient glow(rect.center(), rect.width() / 2);
+            glow.setColorAt(0.0, QColor(255, 240, 120));
+            glow.setColorAt(0.5, QColor(255, 120, 30, 220));
+            glow.setColorAt(1.0, QColor(255, 60, 0, 0));
+            painter.setBrush(glow);
+            painter.setPen(Qt::NoPen);
+            painter.drawEllipse(rect);
+        },
+        QStringLiteral("burst"));
+}
+
+engine::Sprite trail() {
+    return engine::Sprite::fromDrawing(
+        QSize(200, 20),
+        [](QPainter& painter, const QRectF& rect) {
+            QLinearGradient fade(rect.topLeft(), rect.topRight());
+            fade.setColorAt(0.0, QColor(229, 57, 53, 0));
+            fade.setColorAt(1.0, QColor(229, 57, 53, 200));
+            painter.fillRect(rect, fade);
+        },
+        QStringLiteral("trail"));
+}
+
+engine::Sprite tipMarker() {
+    return engine::Sprite::fromDrawing(
+        QSize(24, 24),
+        [](QPainter& painter, const QRectF& rect) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setBrush(QColor(255, 255, 255, 200));
+            painter.setPen(Qt::NoPen);
+            painter.drawEllipse(rect.adjusted(4, 4, -4, -4));
+        },
+        QStringLiteral("follow"));
+}
+
+std::vector<engine::Sprite> countdown(int count) {
+    std::vector<engine::Sprite> pictures;
+    for (int second = 1; second <= count; ++second)
+        pictures.push_back(engine::Sprite::fromDrawing(
+            QSize(160, 160),
+            [second](QPainter& painter, const QRectF& rect) {
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setBrush(QColor(0, 0, 0, 120));
+                painter.setPen(QPen(QColor(0xE0, 0x9A, 0x1F), 6));
+                painter.drawEllipse(rect.adjusted(6, 6, -6, -6));
+                QFont font = painter.font();
+                font.setPixelSize(int(rect.height() * 0.5));
+                font.setBold(true);
+                painter.setFont(font);
+                painter.setPen(Qt::white);
+                painter.drawText(rect, Qt::AlignCenter, QString::number(second));
+            },
+            QStringLiteral("countdown%1").arg(second)));
+    return pictures;
+}
+
+std::vector<engine::Sprite> coins() {
+    std::vector<engine::Sprite> pictures;
+    for (const QColor& color : {QColor(0xFF, 0xC1, 0x07), QColor(0xC0, 0xC0, 0xC0), QColor(0xCD, 0x7F, 0x32)})
+        pictures.push_back(engine::Sprite::fromDrawing(
+            QSize(40, 40),
+            [color](QPainter& painter, const QRectF& rect) {
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setBrush(color);
+                painter.setPen(QPen(color.darker(140), 3));
+                painter.drawEllipse(rect.adjusted(3, 3, -3, -3));
+            },
+            QStringLiteral("coin")));
+    return pictures;
+}
+
+engine::Sprite background() {
+    return engine::Sprite::fromDrawing(
+        QSize(1600, 400),
+        [](QPainter& painter, const QRectF& rect) {
+            painter.fillRect(rect, QColor(0x10, 0x10, 0x18));
+            painter.setPen(QPen(QColor(255, 255, 255, 18), 40));
+            for (qreal x = rect.left() - rect.height(); x < rect.right(); x += 160)
+                painter.drawLine(QPointF(x, rect.bottom()), QPointF(x + rect.height(), rect.top()));
+        },
+        QStringLiteral("sky"));
+}
+
+} // namespace crash::AviatorArt

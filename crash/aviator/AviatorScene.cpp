@@ -1,0 +1,259 @@
+#include "crash/aviator/AviatorScene.h"
+
+#include "core/build/SceneLayout.h"
+#include "core/build/SceneStyle.h"
+#include "core/build/UiFactory.h"
+#include "core/network/SocketConnection.h"
+#include "core/ui/CommonUtil.h"
+#include "crash/aviator/AviatorAllHistoryPrefab.h"
+#include "crash/aviator/AviatorArt.h"
+#include "crash/aviator/AviatorBetPanel.h"
+#include "crash/aviator/AviatorHistory.h"
+#include "crash/aviator/AviatorManager.h"
+#include "crash/aviator/XaxisMovement.h"
+#include "crash/aviator/YAxisMovement.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ProceduralArt.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace crash {
+
+namespace TypeSize = core::SceneStyle::TypeSize;
+
+namespace {
+
+constexpr int CountdownPictures = 10;
+constexpr int CrashPointLabels = 6;
+
+template <class Handler> std::function<void()> call(AviatorManager* manager, Handler handler) {
+    const engine::Ref<AviatorManager> controller(manager);
+    return [controller, handler] {
+        if (controller)
+            (controller.get()->*handler)();
+    };
+}
+
+template <class Handler> std::function<void()> call(AviatorManager* manager, Handler handler, int argument) {
+    const engine::Ref<AviatorManager> controller(manager);
+    return [controller, handler, argument] {
+        if (controller)
+            (controller.get()->*handler)(argument);
+    };
+}
+
+std::function<void()> showOnly(engine::GameObject* shown, engine::GameObject* hidden) {
+    const engine::Ref<engine::GameObject> on(shown), off(hidden);
+    return [on, off] {
+        if (on)
+            on->setActive(true);
+        if (off)
+            off->setActive(false);
+    };
+}
+
+engine::Text* captionOf(engine::Button* button) {
+    return button->gameObject()->find(QStringLiteral("Text"))->getComponent<engine::Text>();
+}
+
+engine::Animator* animated(const core::UiFactory& ui, engine::GameObject* parent, const QString& name,
+                           const engine::Sprite& sprite, const QString& state, bool loop) {
+    engine::Image* image = ui.image(parent, name, Qt::white);
+    image->setSprite(sprite);
+    image->setRaycastTarget(false);
+    auto* animator = image->gameObject()->addComponent<engine::Animator>();
+    animator->addState(QStringLiteral("Idle"), 0.0f, true);
+    animator->addState(state, 1.0f, loop);
+    return animator;
+}
+
+void buildTopBar(const core::UiFactory& ui, AviatorManager* manager, engine::GameObject* canvas,
+                 engine::GameObject* historyPanel) {
+    engine::GameObject* bar = ui.panel(canvas, QStringLiteral("TopBar"))->gameObject();
+    manager->userProfilePic = ui.image(bar, QStringLiteral("UserProfilePic"), Qt::white);
+    manager->userNameText =
+        ui.label(bar, QStringLiteral("UserNameText"), TypeSize::Body, engine::TextAnchor::MiddleLeft);
+    manager->userWalletText =
+        ui.label(bar, QStringLiteral("UserWalletText"), TypeSize::Large, engine::TextAnchor::MiddleRight);
+    ui.button(bar, QStringLiteral("BackButton"), call(manager, &AviatorManager::disconnect));
+    ui.button(bar, QStringLiteral("HistoryButton"), showOnly(historyPanel, nullptr));
+    manager->musicToggle = ui.toggle(bar, QStringLiteral("MusicToggle"), false);
+    manager->soundToggle = ui.toggle(bar, QStringLiteral("SoundToggle"), false);
+}
+
+void buildFlight(const core::UiFactory& ui, AviatorManager* manager, AviatorHistory* history,
+                 engine::GameObject* canvas) {
+    engine::GameObject* flight = ui.panel(canvas, QStringLiteral("Flight"))->gameObject();
+
+    engine::GameObject* yAxisObject = ui.node(flight, QStringLiteral("YAxis"));
+    auto* yAxis = yAxisObject->addComponent<YAxisMovement>();
+    engine::Text* yLabel = ui.label(yAxisObject, QStringLiteral("YLabel"), TypeSize::Small);
+    yLabel->gameObject()->setActive(false);
+    yAxis->obj = yLabel;
+
+    engine::GameObject* xAxisObject = ui.node(flight, QStringLiteral("XAxis"));
+    auto* xAxis = xAxisObject->addComponent<XaxisMovement>();
+    engine::Text* xLabel = ui.label(xAxisObject, QStringLiteral("XLabel"), TypeSize::Small);
+    xLabel->gameObject()->setActive(false);
+    xAxis->obj = xLabel;
+    xAxis->yaxis = yAxis;
+
+    yAxis->line =
+        animated(ui, flight, QStringLiteral("Line"), AviatorArt::trail(), QStringLiteral("lineanim"), true);
+    yAxis->line->gameObject()->setActive(false);
+    yAxis->planeimg =
+        animated(ui, flight, QStringLiteral("Plane"), AviatorArt::plane(), QStringLiteral("RocketFly"), true);
+    yAxis->plane = yAxis->planeimg->getComponent<engine::Image>();
+    yAxis->explodefollow = animated(ui, flight, QStringLiteral("Follow"), AviatorArt::tipMarker(),
+                                    QStringLiteral("follow"), true);
+    yAxis->blast = animated(ui, flight, QStringLiteral("Blast"), AviatorArt::burst(),
+                            QStringLiteral("blastanim"), false);
+    yAxis->blast->gameObject()->setActive(false);
+    if (const std::optional<QRectF> top = ui.layout().rect(QStringLiteral("Flight/FlightTop")))
+        yAxis->flightTop = QVector3D(float(top->x()), float(top->y()), 0.0f);
+    yAxis->socket = manager;
+    yAxis->history = history;
+    yAxis->xaxis = xAxis;
+    manager->yAxisObject = yAxis;
+
+    engine::GameObject* multiplier = ui.node(flight, QStringLiteral("Multiplier"));
+    manager->amount = ui.label(multiplier, QStringLiteral("Amount"), TypeSize::Display);
+    multiplier->setActive(false);
+    manager->intoValue = ui.label(flight, QStringLiteral("IntoValue"), TypeSize::Small)->gameObject();
+    manager->waitingText = ui.label(flight, QStringLiteral("WaitingText"), TypeSize::Title)->gameObject();
+    engine::Image* planeWait = ui.image(flight, QStringLiteral("PlaneWait"), Qt::white);
+    planeWait->setSprite(AviatorArt::plane());
+    manager->planeWait = planeWait->gameObject();
+    manager->countdownImage = ui.image(flight, QStringLiteral("Countdown"), Qt::white);
+    manager->countdownImage->gameObject()->setParent(manager->planeWait.get(), false);
+    manager->countdownSprite = AviatorArt::countdown(CountdownPictures);
+    // Shown by the first countdown.
+    manager->showWaiting(false);
+}
+
+AviatorBetPanel* buildPanel(const core::UiFactory& ui, AviatorManager* manager, engine::GameObject* canvas,
+                            const QString& name, bool second) {
+    engine::GameObject* root = ui.panel(canvas, name)->gameObject();
+    auto* panel = root->addComponent<AviatorBetPanel>(second ? 1000 : 10, second);
+    panel->manager = manager;
+    panel->betText = ui.label(root, QStringLiteral("BetText"), TypeSize::Large);
+    ui.button(root, QStringLiteral("Minus"),
+              call(manager, second ? &AviatorManager::minusSecond : &AviatorManager::minus, 0));
+    ui.button(root, QStringLiteral("Plus"),
+              call(manager, second ? &AviatorManager::plusSecond : &AviatorManager::plus));
+    const std::vector<int> fixed =
+        second ? std::vector<int>{1000, 2000, 5000, 10000} : std::vector<int>{10, 50, 100, 500};
+    for (std::size_t i = 0; i < fixed.size(); ++i) {
+        engine::Button* button = ui.button(
+            root, QStringLiteral("Fixed%1").arg(i),
+            call(manager, second ? &AviatorManager::fixedAmountSecond : &AviatorManager::fixedAmount,
+                 fixed[i]));
+        captionOf(button)->setText(QString::number(fixed[i]));
+    }
+    panel->betButton =
+        ui.button(root, QStringLiteral("BetButton"),
+                  call(manager, second ? &AviatorManager::putBetButton2 : &AviatorManager::putBetButton));
+    panel->putBetAmount = captionOf(panel->betButton.get());
+    panel->cancel = ui.button(
+        root, QStringLiteral("CancelButton"),
+        call(manager, second ? &AviatorManager::cancelBetButton2 : &AviatorManager::cancelBetButton));
+    panel->redeem =
+        ui.button(root, QStringLiteral("RedeemButton"),
+                  call(manager, second ? &AviatorManager::redeemButton2 : &AviatorManager::redeemButton));
+    panel->multiplyText = ui.label(root, QStringLiteral("MultiplyText"), TypeSize::Medium);
+    panel->betPlacedText = ui.label(root, QStringLiteral("StatusText"), TypeSize::Small);
+    panel->coinsText = ui.label(root, QStringLiteral("CoinsText"), TypeSize::Small);
+    panel->coinsText->setText(core::CommonUtil::getFormattedWallet());
+    panel->betToggle = ui.toggle(root, QStringLiteral("AutoBet"), false);
+    panel->parentOfText = ui.node(root, QStringLiteral("WinPopups"));
+    engine::Image* popup = ui.panel(root, QStringLiteral("WinPopup"));
+    ui.fill(popup->gameObject(), QStringLiteral("Text"))
+        ->addComponent<engine::Text>()
+        ->setFontSize(TypeSize::Large);
+    popup->gameObject()->setActive(false);
+    panel->textPrefab = popup;
+    for (engine::GameObject* hidden : {panel->cancel->gameObject(), panel->redeem->gameObject(),
+                                       panel->multiplyText->gameObject(), panel->betPlacedText->gameObject()})
+        hidden->setActive(false);
+    return panel;
+}
+
+AviatorAllHistoryPrefab* buildRow(const core::UiFactory& ui, engine::GameObject* parent) {
+    engine::Image* face = ui.panel(parent, QStringLiteral("HistoryRow"));
+    engine::GameObject* row = face->gameObject();
+    auto* prefab = row->addComponent<AviatorAllHistoryPrefab>();
+    prefab->avatar = ui.image(row, QStringLiteral("Avatar"), Qt::white);
+    prefab->name = ui.label(row, QStringLiteral("Name"), TypeSize::Small, engine::TextAnchor::MiddleLeft);
+    prefab->amount = ui.label(row, QStringLiteral("Amount"), TypeSize::Small);
+    prefab->winningAmount = ui.label(row, QStringLiteral("WinningAmount"), TypeSize::Small);
+    prefab->coin = ui.image(row, QStringLiteral("Coin"), Qt::white);
+    row->setActive(false);
+    return prefab;
+}
+
+engine::GameObject* buildHistory(const core::UiFactory& ui, AviatorHistory* history,
+                                 engine::GameObject* canvas) {
+    engine::GameObject* strip = ui.node(canvas, QStringLiteral("LastBlasts"));
+    for (int i = 0; i < CrashPointLabels; ++i)
+        history->lastBlasts.push_back(ui.label(strip, QStringLiteral("Blast%1").arg(i), TypeSize::Small));
+
+    engine::GameObject* panel = ui.panel(canvas, QStringLiteral("HistoryPanel"))->gameObject();
+    ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
+    history->allBetAmount = ui.label(panel, QStringLiteral("AllBetAmount"), TypeSize::Small);
+    engine::GameObject* all = ui.node(panel, QStringLiteral("AllBets"));
+    engine::GameObject* mine = ui.node(panel, QStringLiteral("MyBets"));
+    for (engine::GameObject* list : {all, mine}) {
+        auto* column = list->addComponent<engine::VerticalLayoutGroup>();
+        column->setSpacing(6.0f);
+        column->setChildAlignment(engine::TextAnchor::UpperCenter);
+    }
+    mine->setActive(false);
+    ui.button(panel, QStringLiteral("AllBetsTab"), showOnly(all, mine));
+    ui.button(panel, QStringLiteral("MyBetsTab"), showOnly(mine, all));
+    ui.button(panel, QStringLiteral("CloseButton"), showOnly(nullptr, panel));
+    history->allHistoryContent = all;
+    history->myHistoryContent = mine;
+    history->allHistoryPrefab = buildRow(ui, panel);
+    history->myHistoryPrefab = history->allHistoryPrefab;
+    history->buttonsHistory = AviatorArt::coins();
+    return panel;
+}
+
+} // namespace
+
+void AviatorScene::build() {
+    const core::SceneLayout layout = core::SceneLayout::load(QString::fromLatin1(Key));
+    const core::UiFactory ui(layout);
+
+    engine::GameObject* canvas = ui.canvas(QStringLiteral("Canvas"));
+    auto* connection = canvas->addComponent<core::SocketConnection>();
+    engine::Image* sky = ui.image(canvas, QStringLiteral("BgScroll"), Qt::white);
+    sky->setSprite(AviatorArt::background());
+    sky->setRaycastTarget(false);
+
+    // The controllers wake once their scene references are set: the object starts inactive.
+    engine::GameObject* controllers = engine::GameObject::create(QStringLiteral("AviatorManager"), canvas,
+                                                                 engine::GameObject::TransformKind::Rect);
+    controllers->setActive(false);
+    auto* manager = controllers->addComponent<AviatorManager>();
+    auto* history = controllers->addComponent<AviatorHistory>();
+    manager->connection = connection;
+    manager->bgScroll = sky->gameObject();
+
+    buildFlight(ui, manager, history, canvas);
+    manager->panel1 = buildPanel(ui, manager, canvas, QStringLiteral("Panel1"), false);
+    manager->panel2 = buildPanel(ui, manager, canvas, QStringLiteral("Panel2"), true);
+    engine::GameObject* historyPanel = buildHistory(ui, history, canvas);
+    buildTopBar(ui, manager, canvas, historyPanel);
+    historyPanel->setAsLastSibling();
+    historyPanel->setActive(false);
+
+    controllers->setActive(true);
+}
+
+} // namespace crash

@@ -1,0 +1,141 @@
+#include "PeerProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+using Json = PeerProcess::Json;
+
+// The built client, headless, against the demo peer's crash game: from the home tile into the crash game
+// and through one round as a player would play it, with a screenshot of the flight (kept in
+// CLIENT_ARTIFACTS_DIR when it is set).
+class TestAviatorRoad : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
+        m_client = build + "/app/client";
+        if (build.isEmpty() || !QFile::exists(m_client))
+            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
+        // The demo content host serves the bundles of this build.
+        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
+        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
+        QVERIFY(m_folder.isValid());
+        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
+        QVERIFY(QDir().mkpath(m_artifacts));
+    }
+
+    // Tile, scene, a stake in the countdown, the flight, the cash-out, the win and the server's balance.
+    void playerCashesOutDuringAFlight() {
+        const QString flight = QDir(m_artifacts).filePath("aviator-flight.png");
+        QFile::remove(flight);
+        const QStringList script{
+            "wait-active Canvas/LogInPnl/LogInButton 30",
+            "type Canvas/LogInPnl/MobileInputfield 9876543210",
+            "type Canvas/LogInPnl/PasswordInputfield demo@123",
+            "tap Canvas/LogInPnl/LogInButton",
+            "wait-active Canvas/HomePage 30",
+            "advance 1",
+            // The first tap downloads the game, the second opens it.
+            "tap Canvas/gamecontent/Aviator",
+            "advance 2",
+            "tap Canvas/gamecontent/Aviator",
+            "wait-active Canvas/Panel1/BetButton 30",
+            // The countdown of a round whose id has come.
+            "wait-active Canvas/Flight/WaitingText 30",
+            "tap Canvas/Panel1/BetButton",
+            "wait-active Canvas/Panel1/CancelButton 10",
+            "wait-active Canvas/Panel1/RedeemButton 20",
+            "advance 1.5",
+            "screenshot \"" + flight + "\"",
+            "tap Canvas/Panel1/RedeemButton",
+            "wait-active Canvas/Panel1/WinPopups/WinPopup 10",
+            "dump Canvas/Panel1/WinPopups",
+            "wait-active Canvas/Panel1/BetButton 10",
+            "advance 1.0",
+            "dump Canvas/TopBar/UserWalletText",
+            "quit",
+        };
+
+        QString printed;
+        const int status = run(script, printed);
+        QVERIFY2(status == 0, qPrintable(printed));
+        const QStringList lines = printed.trimmed().split('\n');
+        QCOMPARE(lines.size(), script.size());
+        for (const QString& line : lines)
+            QVERIFY2(line.startsWith("ok "), qPrintable(line));
+        QCOMPARE(QImage(flight).size(), QSize(1280, 720));
+
+        // The stake (10 of 1250.50) came back times the multiplier the client sent, as the server booked it.
+        const Json records = m_peer.records()["http"];
+        QString multiplier;
+        QString balance;
+        for (const Json& record : records) {
+            if (record["path"] == "/api/aviator/redeem")
+                multiplier = QString::fromStdString(
+                    Json::parse(record["jsonText"].get<std::string>())["amount"].get<std::string>());
+        }
+        QVERIFY2(!multiplier.isEmpty(), "no cash-out reached the server");
+        const double expected = 1250.50 - 10 + std::round(10 * multiplier.toDouble() * 100) / 100;
+        balance = QString::number(expected, 'f', 2);
+        QVERIFY2(lines[21].contains("\"" + balance + "\""), qPrintable(lines[21] + " expected " + balance));
+        QVERIFY2(lines[18].contains("\"+"), qPrintable(lines[18]));
+    }
+
+private:
+    QString demoToken() const {
+        QFile demo(qEnvironmentVariable("CLIENT_SOURCE_DIR") + "/tests/peer/demo/demo.json");
+        if (!demo.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(demo.readAll()).object().value("apiToken").toString();
+    }
+
+    int run(const QStringList& script, QString& printed) {
+        const QString settings = m_folder.filePath("client.ini");
+        QFile ini(settings);
+        if (!ini.open(QIODevice::WriteOnly))
+            return -1;
+        const QString host = m_peer.baseUrl();
+        ini.write(
+            QString("[deployment]\nadmin_host=%1\nsocket_host=%1\ncontent_host=%1/content\napi_token=%2\n"
+                    "app_version=1\nsign_up_otp=1234\nsign_up_otp_id=123456\n")
+                .arg(host, demoToken())
+                .toUtf8());
+        ini.close();
+        const QString scriptFile = m_folder.filePath("script.txt");
+        QFile commands(scriptFile);
+        if (!commands.open(QIODevice::WriteOnly))
+            return -1;
+        commands.write(script.join('\n').toUtf8() + '\n');
+        commands.close();
+
+        QProcess client;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        client.setProcessEnvironment(environment);
+        client.start(m_client, {"--headless", "--script", scriptFile, "--settings", settings, "--data",
+                                m_folder.filePath("data")});
+        if (!client.waitForStarted(10000))
+            return -2;
+        if (!client.waitForFinished(120000))
+            return -3;
+        printed = QString::fromUtf8(client.readAllStandardOutput());
+        return client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -4;
+    }
+
+    PeerProcess m_peer;
+    QTemporaryDir m_folder;
+    QString m_client;
+    QString m_artifacts;
+};
+
+QTEST_GUILESS_MAIN(TestAviatorRoad)
+#include "tst_AviatorRoad.moc"
