@@ -1,0 +1,158 @@
+#include "ClientSession.h"
+#include "PeerProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <QtTest>
+
+// The built client against the demo peer's roulette rounds, as a player goes: the home tile, the board,
+// a bet while betting is open, the round's result and the balance as the server has it.
+class TestRoadThroughClient : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
+        m_client = build + "/app/client";
+        if (build.isEmpty() || !QFile::exists(m_client))
+            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
+        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
+        // Short rounds that 17 always wins.
+        qputenv("ROULETTE_BET_SECONDS", "16");
+        qputenv("ROULETTE_RESULT_SECONDS", "18");
+        qputenv("ROULETTE_WINNING", "17");
+        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
+        QVERIFY(m_folder.isValid());
+    }
+
+    void betOnTheBoardIsSettledAndTheBalanceIsTheServers() {
+        ClientSession client;
+        QVERIFY(client.start(m_client, m_folder.path(), m_peer.baseUrl(), demoToken()));
+        const auto ok = [&client](const QString& command) {
+            const QString line = client.run(command);
+            return line.startsWith("ok ") || line == "ok";
+        };
+        QVERIFY2(ok("wait-active Canvas/LogInPnl/LogInButton 30"), qPrintable(client.transcript()));
+        QVERIFY(ok("type Canvas/LogInPnl/MobileInputfield 9876543210"));
+        QVERIFY(ok("type Canvas/LogInPnl/PasswordInputfield demo@123"));
+        QVERIFY(ok("tap Canvas/LogInPnl/LogInButton"));
+        QVERIFY2(ok("wait-active Canvas/gamecontent/roulette 30"), qPrintable(client.transcript()));
+        // The game switches lay the grid out again once they arrive.
+        QVERIFY(ok("advance 1"));
+        // The first tap downloads the game, the second opens it.
+        QVERIFY2(ok("tap Canvas/gamecontent/roulette"), qPrintable(client.transcript()));
+        QVERIFY(ok("advance 2"));
+        QVERIFY2(ok("tap Canvas/gamecontent/roulette"), qPrintable(client.transcript()));
+        QVERIFY2(ok("wait-active Canvas/Board/space17 60"), qPrintable(client.transcript()));
+
+        const QString manager = "Canvas/Roulette2DManager";
+        const auto field = [](const QJsonObject& dump, const char* key) {
+            return ClientSession::field(dump, "Roulette2DManager", key);
+        };
+        // A round whose betting is open with time to spare.
+        QVERIFY2(client.advanceUntil(manager, 60,
+                                     [&](const QJsonObject& d) {
+                                         return field(d, "can_bet").toBool() &&
+                                                !field(d, "isStopBet").toBool() &&
+                                                !field(d, "round").toString().isEmpty() &&
+                                                timerAtLeast(client, 13);
+                                     }),
+                 qPrintable(client.transcript()));
+        const QString round = field(client.dump(manager), "round").toString();
+        const double before = serverWallet();
+        QVERIFY(ok("tap Canvas/Chips/10"));
+        QVERIFY(ok("tap Canvas/Board/space17"));
+        QVERIFY2(client.advanceUntil(
+                     manager, 5, [&](const QJsonObject& d) { return field(d, "total_Bet").toInt() == 10; }),
+                 qPrintable(client.transcript()));
+        QVERIFY(ok("wait-exists Canvas/Board/space17/coin 2"));
+        QCOMPARE(serverWallet(), before - 10.0);
+
+        // The round ends on 17: the wheel shows it, the own result shows the win, the board is cleared and
+        // the balance is the server's.
+        QVERIFY2(client.advanceUntil("Canvas/TopBar/winningText", 60,
+                                     [&](const QJsonObject& d) {
+                                         return ClientSession::field(d, "Text", "text").toString() == "360";
+                                     }),
+                 qPrintable(client.transcript()));
+        QVERIFY2(client.advanceUntil(
+                     manager, 5, [&](const QJsonObject& d) { return field(d, "total_Bet").toInt() == 0; }),
+                 qPrintable(client.transcript()));
+        // A failed command ends the headless client, so the space's children are read instead.
+        for (const QJsonValue& child : client.dump("Canvas/Board/space17").value("children").toArray())
+            QVERIFY(child.toObject().value("name").toString() != "coin");
+        const double after = serverWallet();
+        QCOMPARE(after, before + 350.0);
+        QString shown;
+        client.advanceUntil("Canvas/TopBar/UserWalletText", 10, [&](const QJsonObject& d) {
+            shown = ClientSession::field(d, "Text", "text").toString();
+            return shown == QString::number(after, 'f', 2);
+        });
+        QCOMPARE(shown, QString::number(after, 'f', 2));
+        const QJsonObject wheel = client.dump("Canvas/Wheel");
+        QCOMPARE(ClientSession::field(wheel, "RotateBall", "winning").toString(), QString("17"));
+        client.quit();
+
+        // What the client sent: one bet of 10 on 17 for that round, on the server's doubled-slash path.
+        int bets = 0;
+        for (const auto& rec : m_peer.httpRecords()) {
+            if (rec.value("path", "") != "//api/Roulette/place_bet")
+                continue;
+            ++bets;
+            QStringList form;
+            for (const auto& f : rec["urlencoded"])
+                form << QString::fromStdString(f["name"].get<std::string>() + "=" +
+                                               f["value"].get<std::string>());
+            QCOMPARE(form.mid(2), QStringList({"game_id=" + round, "bet=17", "amount=10"}));
+        }
+        QCOMPARE(bets, 1);
+    }
+
+private:
+    bool timerAtLeast(ClientSession& client, int seconds) {
+        const QString text =
+            ClientSession::field(client.dump("Canvas/TopBar/timertext"), "Text", "text").toString();
+        return text.startsWith("0 : ") && text.mid(4).toInt() >= seconds;
+    }
+
+    double serverWallet() {
+        QNetworkAccessManager network;
+        QNetworkRequest request(QUrl(m_peer.baseUrl() + "/api/User/wallet"));
+        request.setRawHeader("Token", demoToken().toUtf8());
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        QUrlQuery form;
+        form.addQueryItem("user_id", "1001");
+        form.addQueryItem("token", sessionToken());
+        QNetworkReply* reply = network.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
+        QSignalSpy done(reply, &QNetworkReply::finished);
+        done.wait(5000);
+        const QJsonObject body = QJsonDocument::fromJson(reply->readAll()).object();
+        reply->deleteLater();
+        return body.value("wallet").toString().toDouble();
+    }
+
+    QJsonObject demoData() const {
+        QFile demo(qEnvironmentVariable("CLIENT_SOURCE_DIR") + "/tests/peer/demo/demo.json");
+        if (!demo.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(demo.readAll()).object();
+    }
+    QString demoToken() const { return demoData().value("apiToken").toString(); }
+    QString sessionToken() const {
+        return demoData().value("users").toArray().first().toObject().value("token").toString();
+    }
+
+    PeerProcess m_peer;
+    QTemporaryDir m_folder;
+    QString m_client;
+};
+
+QTEST_GUILESS_MAIN(TestRoadThroughClient)
+#include "tst_RoadThroughClient.moc"
