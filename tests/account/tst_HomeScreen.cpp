@@ -186,8 +186,10 @@ private Q_SLOTS:
         QVERIFY(home);
         QCOMPARE(home->gridlayoutgroup->constraint(), engine::GridLayoutGroup::Constraint::FixedColumnCount);
         QCOMPARE(home->gridlayoutgroup->constraintCount(), 4);
-        // Ten tiles in the grid: five columns after a tab change.
-        for (int i = 0; i < 3; ++i)
+        // Ten tiles in the grid, whatever the scene holds: five columns after a tab change.
+        const int sceneTiles = int(home->allgames.size());
+        QVERIFY(sceneTiles <= 10);
+        for (int i = sceneTiles; i < 10; ++i)
             home->allgames.push_back(engine::GameObject::create(QStringLiteral("extra%1").arg(i),
                                                                 home->gamecontent.get(),
                                                                 engine::GameObject::TransformKind::Rect));
