@@ -194,13 +194,15 @@ private Q_SLOTS:
         QVERIFY(home);
         QCOMPARE(home->gridlayoutgroup->constraint(), engine::GridLayoutGroup::Constraint::FixedColumnCount);
         QCOMPARE(home->gridlayoutgroup->constraintCount(), 4);
-        // Ten tiles in the grid: five columns after a tab change.
-        for (int i = int(home->allgames.size()); i < 10; ++i)
+        // An even number of tiles above the scene's own, at least ten: half as many columns after a tab
+        // change.
+        const int tiles = 2 * std::max(5, int(home->allgames.size()) / 2 + 1);
+        for (int i = int(home->allgames.size()); i < tiles; ++i)
             home->allgames.push_back(engine::GameObject::create(QStringLiteral("extra%1").arg(i),
                                                                 home->gamecontent.get(),
                                                                 engine::GameObject::TransformKind::Rect));
         home->showGames(0);
-        QCOMPARE(home->gridlayoutgroup->constraintCount(), 5);
+        QCOMPARE(home->gridlayoutgroup->constraintCount(), tiles / 2);
     }
 
     void balanceRefreshLeavesUnutilizedAlone() {
