@@ -193,7 +193,8 @@ private Q_SLOTS:
         account::Profile* home = openHome();
         QVERIFY(home);
         QCOMPARE(home->gridlayoutgroup->constraint(), engine::GridLayoutGroup::Constraint::FixedColumnCount);
-        QCOMPARE(home->gridlayoutgroup->constraintCount(), 4);
+        QCOMPARE(home->gridlayoutgroup->constraintCount(),
+                 account::Profile::getNumber(int(home->allgames.size())));
         // An even number of tiles above the scene's own, at least ten: half as many columns after a tab
         // change.
         const int tiles = 2 * std::max(5, int(home->allgames.size()) / 2 + 1);

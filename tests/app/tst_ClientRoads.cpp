@@ -39,6 +39,7 @@ private Q_SLOTS:
         ok(client, "type Canvas/LogInPnl/MobileInputfield 9876543210");
         // One character short of the demo password.
         ok(client, "type Canvas/LogInPnl/PasswordInputfield demo@12");
+        ok(client, "tap Canvas/LogInPnl/logintoggle");
         ok(client, "tap Canvas/LogInPnl/LogInButton");
         ok(client, "wait-exists Toasts/Toast 10");
         QCOMPARE(toastTexts(client), QStringList{"Invalid mobile number or password"});

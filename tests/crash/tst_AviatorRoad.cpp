@@ -41,6 +41,7 @@ private Q_SLOTS:
             "wait-active Canvas/LogInPnl/LogInButton 30",
             "type Canvas/LogInPnl/MobileInputfield 9876543210",
             "type Canvas/LogInPnl/PasswordInputfield demo@123",
+            "tap Canvas/LogInPnl/logintoggle",
             "tap Canvas/LogInPnl/LogInButton",
             "wait-active Canvas/HomePage 30",
             "advance 1",
@@ -86,8 +87,8 @@ private Q_SLOTS:
         QVERIFY2(!multiplier.isEmpty(), "no cash-out reached the server");
         const double expected = 1250.50 - 10 + std::round(10 * multiplier.toDouble() * 100) / 100;
         balance = QString::number(expected, 'f', 2);
-        QVERIFY2(lines[21].contains("\"" + balance + "\""), qPrintable(lines[21] + " expected " + balance));
-        QVERIFY2(lines[18].contains("\"+"), qPrintable(lines[18]));
+        QVERIFY2(lines[22].contains("\"" + balance + "\""), qPrintable(lines[22] + " expected " + balance));
+        QVERIFY2(lines[19].contains("\"+"), qPrintable(lines[19]));
     }
 
 private:

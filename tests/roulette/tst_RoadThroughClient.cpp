@@ -42,6 +42,7 @@ private Q_SLOTS:
         QVERIFY2(ok("wait-active Canvas/LogInPnl/LogInButton 30"), qPrintable(client.transcript()));
         QVERIFY(ok("type Canvas/LogInPnl/MobileInputfield 9876543210"));
         QVERIFY(ok("type Canvas/LogInPnl/PasswordInputfield demo@123"));
+        QVERIFY(ok("tap Canvas/LogInPnl/logintoggle"));
         QVERIFY(ok("tap Canvas/LogInPnl/LogInButton"));
         QVERIFY2(ok("wait-active Canvas/gamecontent/roulette 30"), qPrintable(client.transcript()));
         // The game switches lay the grid out again once they arrive.

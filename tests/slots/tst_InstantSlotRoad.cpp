@@ -31,6 +31,7 @@ private Q_SLOTS:
             "wait-active Canvas/LogInPnl/LogInButton 30",
             "type Canvas/LogInPnl/MobileInputfield 9876543210",
             "type Canvas/LogInPnl/PasswordInputfield demo@123",
+            "tap Canvas/LogInPnl/logintoggle",
             "tap Canvas/LogInPnl/LogInButton",
             "wait-active Canvas/HomePage 30",
             "tap Canvas/Tabs/Tab5",
@@ -56,14 +57,14 @@ private Q_SLOTS:
         QVERIFY2(status == 0, qPrintable(printed));
         const QStringList lines = printed.trimmed().split('\n');
         QCOMPARE(lines.size(), script.size());
-        QVERIFY2(lines[11].contains("\"1250.50\""), qPrintable(lines[11]));
+        QVERIFY2(lines[12].contains("\"1250.50\""), qPrintable(lines[12]));
         const QRegularExpression text(R"re("text":"([0-9.]+)")re");
-        const QRegularExpressionMatch win = text.match(lines[15]);
-        QVERIFY2(win.hasMatch() && win.captured(1).toDouble() > 0, qPrintable(lines[15]));
+        const QRegularExpressionMatch win = text.match(lines[16]);
+        QVERIFY2(win.hasMatch() && win.captured(1).toDouble() > 0, qPrintable(lines[16]));
 
         // The balance is the demo server's: the bet of 10 taken, the payout the board showed added.
         const QString balance = QString::number(1250.50 - 10 + win.captured(1).toDouble(), 'f', 2);
-        QVERIFY2(lines[17].contains("\"" + balance + "\""), qPrintable(lines[17] + " " + balance));
+        QVERIFY2(lines[18].contains("\"" + balance + "\""), qPrintable(lines[18] + " " + balance));
         int spins = 0;
         int payouts = 0;
         for (const PeerProcess::Json& record : m_peer.httpRecords()) {
