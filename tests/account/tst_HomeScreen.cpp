@@ -187,7 +187,7 @@ private Q_SLOTS:
         QCOMPARE(home->gridlayoutgroup->constraint(), engine::GridLayoutGroup::Constraint::FixedColumnCount);
         QCOMPARE(home->gridlayoutgroup->constraintCount(), 4);
         // Ten tiles in the grid: five columns after a tab change.
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; home->allgames.size() < 10; ++i)
             home->allgames.push_back(engine::GameObject::create(QStringLiteral("extra%1").arg(i),
                                                                 home->gamecontent.get(),
                                                                 engine::GameObject::TransformKind::Rect));
