@@ -25,11 +25,12 @@ const QString GetResult = QStringLiteral("//api/AnderBahar/get_result");
 
 Json status(const std::string& round, const std::string& state, const Json& cards = Json::array(),
             const std::string& winning = "") {
-    Json record = {{"bot_user", {{{"name", "Ravi"}, {"avatar", "a.png"}}}},
-                   {"game_data", {{{"id", round}, {"status", state}, {"main_card", "RP7"}, {"winning", winning}}}},
-                   {"game_cards", cards},
-                   {"last_winning", {{{"winning", "0"}}, {{"winning", "1"}}}},
-                   {"code", 200}};
+    Json record = {
+        {"bot_user", {{{"name", "Ravi"}, {"avatar", "a.png"}}}},
+        {"game_data", {{{"id", round}, {"status", state}, {"main_card", "RP7"}, {"winning", winning}}}},
+        {"game_cards", cards},
+        {"last_winning", {{{"winning", "0"}}, {{"winning", "1"}}}},
+        {"code", 200}};
     return Json::array({record.dump()});
 }
 
@@ -115,7 +116,11 @@ private Q_SLOTS:
         QCOMPARE(m_engine->findPath("Canvas/Bahar/OwnCoin50") != nullptr, true);
         QCOMPARE(engine::PreferenceStore::getString("wallet"), QString("450.00"));
         const Json sent = Json::parse(posts(PlaceBet).at(0)["jsonText"].get<std::string>());
-        QCOMPARE(sent, Json({{"user_id", "1001"}, {"token", "session-1"}, {"game_id", "12"}, {"bet", "1"}, {"amount", "50"}}));
+        QCOMPARE(sent, Json({{"user_id", "1001"},
+                             {"token", "session-1"},
+                             {"game_id", "12"},
+                             {"bet", "1"},
+                             {"amount", "50"}}));
     }
 
     void aBalanceEqualToTheChipIsEnoughOnEitherSide() {
@@ -124,7 +129,8 @@ private Q_SLOTS:
         m_peer.setJsonReply(PlaceBet, betReply(200, "10"));
         table()->clickedOption("0");
         table()->clickedOption("1");
-        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(0) == 10 && table()->ownTotal(1) == 10; }));
+        QVERIFY(
+            GameTime::stepUntil([this] { return table()->ownTotal(0) == 10 && table()->ownTotal(1) == 10; }));
         QVERIFY(shownToasts().isEmpty());
         engine::PreferenceStore::setString("wallet", "9.99");
         table()->clickedOption("1");
@@ -193,16 +199,19 @@ private Q_SLOTS:
         m_peer.setJsonReply(PlaceBet, betReply(200, "490.00"));
         table()->clickedOption("1");
         QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(1) == 10; }));
-        m_peer.setJsonReply(GetResult, {{"win_amount", 20}, {"bet_amount", 10}, {"message", "ok"}, {"code", 102}});
+        m_peer.setJsonReply(GetResult,
+                            {{"win_amount", 20}, {"bet_amount", 10}, {"message", "ok"}, {"code", 102}});
         m_peer.emitEvent(Nsp, "ander_bahar_timer", Json::array({"1"}));
         const Json cards = Json::array({{{"card", "RS2"}}, {{"card", "BL7"}}});
         m_peer.emitEvent(Nsp, "ander_bahar_status", status("12", "1", cards, "1"));
         QVERIFY(GameTime::stepUntil([this] { return !posts(GetResult).empty(); }, 6.0));
         QCOMPARE(m_engine->findPath("Canvas/CardTable")->childCount(), 2);
-        QVERIFY(GameTime::stepUntil([this] { return shownToasts().contains("congratulation!! You Won 20"); }, 4.0));
+        QVERIFY(GameTime::stepUntil([this] { return shownToasts().contains("congratulation!! You Won 20"); },
+                                    4.0));
         QCOMPARE(shownToasts().first(), QString("winning: 1 , Game Id: 12"));
         QVERIFY(GameTime::stepUntil([this] {
-            return m_engine->findPath("Canvas/TopBar/UserWalletText")->getComponent<engine::Text>()->text() == "777.00";
+            return m_engine->findPath("Canvas/TopBar/UserWalletText")->getComponent<engine::Text>()->text() ==
+                   "777.00";
         }));
         const Json asked = posts(GetResult).at(0);
         QCOMPARE(asked["multipart"].size(), std::size_t(3));

@@ -124,13 +124,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("open");
         QTest::addColumn<QStringList>("cards");
-        QTest::newRow("betting, no cards") << QByteArray(R"({"game_data":[{"id":"7","status":"0","main_card":"RPK"}]})")
-                                           << "0" << true << QStringList{};
+        QTest::newRow("betting, no cards")
+            << QByteArray(R"({"game_data":[{"id":"7","status":"0","main_card":"RPK"}]})") << "0" << true
+            << QStringList{};
         QTest::newRow("closed with the draw")
-            << QByteArray(R"({"game_data":[{"id":"7","status":"1","winning":"1"}],"game_cards":[{"card":"BL2"},{"card":"rs10"}]})")
+            << QByteArray(
+                   R"({"game_data":[{"id":"7","status":"1","winning":"1"}],"game_cards":[{"card":"BL2"},{"card":"rs10"}]})")
             << "1" << false << QStringList{"BL2", "rs10"};
-        QTest::newRow("any other status is closed") << QByteArray(R"({"game_data":[{"id":7,"status":"2"}]})") << "2"
-                                                    << false << QStringList{};
+        QTest::newRow("any other status is closed")
+            << QByteArray(R"({"game_data":[{"id":7,"status":"2"}]})") << "2" << false << QStringList{};
     }
     void statusRecordsRead() {
         QFETCH(QByteArray, payload);

@@ -1,5 +1,5 @@
 // Demo andar bahar server: endless rounds on "/ander_bahar" (a betting phase with a timer tick and a
-// status every second, the draw at its last tick, then a closed phase of statuses), bets on the socket
+// status every second, the draw with its last tick, then a closed phase of statuses), bets on the socket
 // host's "/api/AnderBahar/place_bet" (JSON body) and own results on "//api/AnderBahar/get_result", both
 // moving the demo user's wallet. ANDAR_BAHAR_BETTING_SECONDS and ANDAR_BAHAR_CLOSED_SECONDS set the phases.
 "use strict";
@@ -90,21 +90,18 @@ function sockets(ctx) {
         socket.on("ander_bahar_timer", () => push(socket));
     });
     const tick = setInterval(() => {
-        if (round.status === "0" && round.seconds === 1) {
-            // The last tick of betting carries the draw.
-            round.status = "1";
-            settle(ctx.users);
-            nsp.emit("ander_bahar_status", JSON.stringify(statusRecord(ctx.data)));
-            round.seconds = 0;
-            return;
-        }
         if (round.status === "1") {
-            if (++round.closed >= CLOSED_SECONDS) newRound();
-            else return nsp.emit("ander_bahar_status", JSON.stringify(statusRecord(ctx.data)));
-        } else {
-            round.seconds -= 1;
+            if (++round.closed < CLOSED_SECONDS) return nsp.emit("ander_bahar_status", JSON.stringify(statusRecord(ctx.data)));
+            newRound();
+            return push(nsp);
         }
-        push(nsp);
+        round.seconds -= 1;
+        if (round.seconds > 1) return push(nsp);
+        // The last tick of betting carries the draw.
+        round.status = "1";
+        settle(ctx.users);
+        nsp.emit("ander_bahar_timer", "1");
+        nsp.emit("ander_bahar_status", JSON.stringify(statusRecord(ctx.data)));
     }, 1000);
     tick.unref();
 }

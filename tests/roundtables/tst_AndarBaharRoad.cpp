@@ -1,0 +1,135 @@
+#include "PeerProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Json = PeerProcess::Json;
+
+// The built client, headless, against the demo servers: from the home tile into the andar bahar table, a
+// bet while betting is open, the draw, the own result and the refreshed balance, then back home and in
+// again.
+class TestAndarBaharRoad : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
+        m_client = build + "/app/client";
+        if (build.isEmpty() || !QFile::exists(m_client))
+            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
+        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
+        // The first round opens as the demo starts and stays open long enough for the player to join.
+        qputenv("ANDAR_BAHAR_BETTING_SECONDS", "15");
+        qputenv("ANDAR_BAHAR_CLOSED_SECONDS", "8");
+        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
+        QVERIFY(m_folder.isValid());
+    }
+
+    void playerBetsAndSeesTheResult() {
+        const QStringList script{
+            "wait-active Canvas/LogInPnl/LogInButton 30",
+            "type Canvas/LogInPnl/MobileInputfield 9876543210",
+            "type Canvas/LogInPnl/PasswordInputfield demo@123",
+            "tap Canvas/LogInPnl/LogInButton",
+            "wait-active Canvas/HomePage 30",
+            "advance 1",
+            // The first tap downloads the table, the second opens it.
+            "tap Canvas/gamecontent/andar_bahar",
+            "advance 1",
+            "tap Canvas/gamecontent/andar_bahar",
+            "wait-active Canvas/AndarBaharManager 30",
+            "wait-active Canvas/OnlineUsers 30",
+            "tap Canvas/Andar",
+            "advance 1",
+            "dump Canvas/Andar/Own",
+            // The rest of the betting phase, the draw and its presentation.
+            "advance 20",
+            "dump Canvas/TopBar/UserWalletText",
+            "tap Canvas/TopBar/BackButton",
+            "wait-active Canvas/HomePage 30",
+            "advance 1",
+            "tap Canvas/gamecontent/andar_bahar",
+            "wait-active Canvas/AndarBaharManager 30",
+            "quit",
+        };
+        QString printed;
+        const int status = run(script, printed);
+        QVERIFY2(status == 0, qPrintable(printed));
+        const QStringList lines = printed.trimmed().split('\n');
+        QCOMPARE(lines.size(), script.size());
+        QVERIFY2(lines[13].contains("\"text\":\"10\""), qPrintable(lines[13]));
+
+        // One bet of the smallest chip on andar, then the own result of that round and the balance.
+        std::vector<Json> bets, results, wallets;
+        for (const Json& record : m_peer.httpRecords()) {
+            if (record["path"] == "/api/AnderBahar/place_bet")
+                bets.push_back(Json::parse(record["jsonText"].get<std::string>()));
+            else if (record["path"] == "//api/AnderBahar/get_result")
+                results.push_back(record);
+            else if (record["path"] == "/api/User/wallet" && !bets.empty())
+                wallets.push_back(record);
+        }
+        QCOMPARE(bets.size(), std::size_t(1));
+        QCOMPARE(bets[0]["bet"], Json("0"));
+        QCOMPARE(bets[0]["amount"], Json("10"));
+        QVERIFY(!results.empty());
+        QCOMPARE(results[0]["multipart"][2]["value"], bets[0]["game_id"]);
+        QVERIFY(!wallets.empty());
+        // Lost, the stake is gone; won, it came back twice.
+        const bool settled = lines[15].contains("1240.50") || lines[15].contains("1260.50");
+        QVERIFY2(settled, qPrintable(lines[15]));
+    }
+
+private:
+    QString demoToken() const {
+        QFile demo(qEnvironmentVariable("CLIENT_SOURCE_DIR") + "/tests/peer/demo/demo.json");
+        if (!demo.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(demo.readAll()).object().value("apiToken").toString();
+    }
+
+    int run(const QStringList& script, QString& printed) {
+        const QString settings = m_folder.filePath("client.ini");
+        QFile ini(settings);
+        if (!ini.open(QIODevice::WriteOnly))
+            return -1;
+        const QString host = m_peer.baseUrl();
+        ini.write(
+            QString("[deployment]\nadmin_host=%1/\nsocket_host=%1\ncontent_host=%1/content\napi_token=%2\n"
+                    "app_version=1\n")
+                .arg(host, demoToken())
+                .toUtf8());
+        ini.close();
+        const QString scriptFile = m_folder.filePath("script.txt");
+        QFile commands(scriptFile);
+        if (!commands.open(QIODevice::WriteOnly))
+            return -1;
+        commands.write(script.join('\n').toUtf8() + '\n');
+        commands.close();
+
+        QProcess client;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        client.setProcessEnvironment(environment);
+        client.start(m_client, {"--headless", "--script", scriptFile, "--settings", settings, "--data",
+                                m_folder.filePath("data")});
+        if (!client.waitForStarted(10000))
+            return -2;
+        if (!client.waitForFinished(180000))
+            return -3;
+        printed = QString::fromUtf8(client.readAllStandardOutput());
+        return client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -4;
+    }
+
+    PeerProcess m_peer;
+    QTemporaryDir m_folder;
+    QString m_client;
+};
+
+QTEST_GUILESS_MAIN(TestAndarBaharRoad)
+#include "tst_AndarBaharRoad.moc"
