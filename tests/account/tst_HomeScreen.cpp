@@ -186,8 +186,9 @@ private Q_SLOTS:
         QVERIFY(home);
         QCOMPARE(home->gridlayoutgroup->constraint(), engine::GridLayoutGroup::Constraint::FixedColumnCount);
         QCOMPARE(home->gridlayoutgroup->constraintCount(), 4);
-        // Ten tiles in the grid: five columns after a tab change.
-        for (int i = 0; i < 3; ++i)
+        // Ten tiles in the grid, whatever the scene data holds: five columns after a tab change.
+        QVERIFY(home->allgames.size() <= 10);
+        for (int i = int(home->allgames.size()); i < 10; ++i)
             home->allgames.push_back(engine::GameObject::create(QStringLiteral("extra%1").arg(i),
                                                                 home->gamecontent.get(),
                                                                 engine::GameObject::TransformKind::Rect));
