@@ -7,6 +7,8 @@
 
 bool ClientSession::start(const QString& client, const QString& folder, const QString& host,
                           const QString& apiToken) {
+    if (!QDir().mkpath(folder))
+        return false;
     const QString settings = QDir(folder).filePath("client.ini");
     QFile ini(settings);
     if (!ini.open(QIODevice::WriteOnly))

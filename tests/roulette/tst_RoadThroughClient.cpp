@@ -32,25 +32,73 @@ private Q_SLOTS:
         QVERIFY(m_folder.isValid());
     }
 
-    void betOnTheBoardIsSettledAndTheBalanceIsTheServers() {
+    void betOnTheTableIsSettledAndTheBalanceIsTheServers() {
         ClientSession client;
-        QVERIFY(client.start(m_client, m_folder.path(), m_peer.baseUrl(), demoToken()));
+        QVERIFY(
+            client.start(m_client, QDir(m_folder.path()).filePath("table"), m_peer.baseUrl(), demoToken()));
         const auto ok = [&client](const QString& command) {
             const QString line = client.run(command);
             return line.startsWith("ok ") || line == "ok";
         };
-        QVERIFY2(ok("wait-active Canvas/LogInPnl/LogInButton 30"), qPrintable(client.transcript()));
-        QVERIFY(ok("type Canvas/LogInPnl/MobileInputfield 9876543210"));
-        QVERIFY(ok("type Canvas/LogInPnl/PasswordInputfield demo@123"));
-        QVERIFY(ok("tap Canvas/LogInPnl/logintoggle"));
-        QVERIFY(ok("tap Canvas/LogInPnl/LogInButton"));
-        QVERIFY2(ok("wait-active Canvas/gamecontent/roulette 30"), qPrintable(client.transcript()));
-        // The game switches lay the grid out again once they arrive.
-        QVERIFY(ok("advance 1"));
-        // The first tap downloads the game, the second opens it.
-        QVERIFY2(ok("tap Canvas/gamecontent/roulette"), qPrintable(client.transcript()));
-        QVERIFY(ok("advance 2"));
-        QVERIFY2(ok("tap Canvas/gamecontent/roulette"), qPrintable(client.transcript()));
+        QVERIFY2(openRoulette(client), qPrintable(client.transcript()));
+        const QString manager = "Canvas/RouletteManager";
+        const auto field = [](const QJsonObject& dump, const char* key) {
+            return ClientSession::field(dump, "RouletteManager", key);
+        };
+        QVERIFY2(client.advanceUntil(manager, 60,
+                                     [&](const QJsonObject& d) {
+                                         return field(d, "canbet").toBool() && tableTimerAtLeast(client, 10);
+                                     }),
+                 qPrintable(client.transcript()));
+        const double before = serverWallet();
+        // A straight on 17 and a split of 17 and 20, each with a chip of 10, tapped through the camera's ray.
+        QVERIFY(ok("tap Canvas/Chips/10"));
+        QVERIFY2(ok("tap Table/Cloth/high17"), qPrintable(client.transcript()));
+        QVERIFY2(ok("tap Table/Cloth/17and20"), qPrintable(client.transcript()));
+        QVERIFY2(client.advanceUntil(
+                     manager, 5, [&](const QJsonObject& d) { return field(d, "total_bet").toInt() == 20; }),
+                 qPrintable(client.transcript()));
+        QCOMPARE(
+            ClientSession::field(client.dump("Table/Cloth/high17/ChipStack"), "ChipStack", "chips").toInt(),
+            1);
+        QCOMPARE(serverWallet(), before - 20.0);
+
+        // The wheel turns, the ball drops into 17, the own result and the refreshed balance follow.
+        QVERIFY2(client.advanceUntil("Table/Ball", 40,
+                                     [&](const QJsonObject& d) {
+                                         return ClientSession::field(d, "BallManager", "res").toInt() == 17 &&
+                                                !ClientSession::field(d, "BallManager", "spinning").toBool();
+                                     }),
+                 qPrintable(client.transcript()));
+        const double after = serverWallet();
+        QCOMPARE(after, before - 20.0 + 360.0 + 180.0);
+        QString shown;
+        client.advanceUntil("Canvas/TopBar/UserWalletText", 30, [&](const QJsonObject& d) {
+            shown = ClientSession::field(d, "Text", "text").toString();
+            return shown == QString::number(after, 'f', 2);
+        });
+        QCOMPARE(shown, QString::number(after, 'f', 2));
+        // The winning chips were collected and the losing ones cleared.
+        QCOMPARE(
+            ClientSession::field(client.dump("Table/Cloth/high17/ChipStack"), "ChipStack", "chips").toInt(),
+            0);
+        QCOMPARE(field(client.dump(manager), "total_bet").toInt(), 0);
+        client.quit();
+    }
+
+    void betOnTheBoardIsSettledAndTheBalanceIsTheServers() {
+        ClientSession client;
+        QVERIFY(
+            client.start(m_client, QDir(m_folder.path()).filePath("board"), m_peer.baseUrl(), demoToken()));
+        const auto ok = [&client](const QString& command) {
+            const QString line = client.run(command);
+            return line.startsWith("ok ") || line == "ok";
+        };
+        QVERIFY(openRoulette(client));
+        // The tile opens the 3D table; its 2D button the flat board.
+        QVERIFY2(ok("wait-active Canvas/TopBar/BoardButton 60"), qPrintable(client.transcript()));
+        QVERIFY(ok("advance 0.5"));
+        QVERIFY(ok("tap Canvas/TopBar/BoardButton"));
         QVERIFY2(ok("wait-active Canvas/Board/space17 60"), qPrintable(client.transcript()));
 
         const QString manager = "Canvas/Roulette2DManager";
@@ -106,6 +154,9 @@ private Q_SLOTS:
         for (const auto& rec : m_peer.httpRecords()) {
             if (rec.value("path", "") != "//api/Roulette/place_bet")
                 continue;
+            const auto& fields = rec["urlencoded"];
+            if (fields.size() < 3 || fields[2]["value"] != round.toStdString())
+                continue;
             ++bets;
             QStringList form;
             for (const auto& f : rec["urlencoded"])
@@ -117,6 +168,41 @@ private Q_SLOTS:
     }
 
 private:
+    // From the login screen through the home tile to the 3D table.
+    bool openRoulette(ClientSession& client) {
+        const auto ok = [&client](const QString& command) {
+            const QString line = client.run(command);
+            return line.startsWith("ok ") || line == "ok";
+        };
+        if (!ok("wait-active Canvas/LogInPnl/LogInButton 30"))
+            return false;
+        if (!ok("type Canvas/LogInPnl/MobileInputfield 9876543210"))
+            return false;
+        if (!ok("type Canvas/LogInPnl/PasswordInputfield demo@123"))
+            return false;
+        if (!ok("tap Canvas/LogInPnl/logintoggle") || !ok("tap Canvas/LogInPnl/LogInButton"))
+            return false;
+        if (!ok("wait-active Canvas/gamecontent/roulette 30"))
+            return false;
+        // The game switches lay the grid out again once they arrive.
+        if (!ok("advance 1"))
+            return false;
+        // The first tap downloads the game, the second opens it.
+        if (!ok("tap Canvas/gamecontent/roulette"))
+            return false;
+        if (!ok("advance 2"))
+            return false;
+        if (!ok("tap Canvas/gamecontent/roulette"))
+            return false;
+        return ok("wait-exists Table/Cloth/high17 60");
+    }
+
+    bool tableTimerAtLeast(ClientSession& client, int seconds) {
+        return ClientSession::field(client.dump("Canvas/TopBar/timertext"), "Text", "text")
+                   .toString()
+                   .toInt() >= seconds;
+    }
+
     bool timerAtLeast(ClientSession& client, int seconds) {
         const QString text =
             ClientSession::field(client.dump("Canvas/TopBar/timertext"), "Text", "text").toString();

@@ -1,0 +1,64 @@
+#include "roulette/ClothRenderer.h"
+
+#include "engine/render/ScreenProjection.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "roulette/BetCodes.h"
+#include "roulette/BetSpace.h"
+
+#include <QPainter>
+#include <QPolygonF>
+
+namespace roulette {
+
+namespace {
+
+QPolygonF quad(const engine::ScreenProjection& projection, const QVector3D& centre, const QSizeF& size) {
+    const float w = float(size.width()) / 2.0f, h = float(size.height()) / 2.0f;
+    return QPolygonF({projection.toScreen(centre + QVector3D(-w, -h, 0)),
+                      projection.toScreen(centre + QVector3D(w, -h, 0)),
+                      projection.toScreen(centre + QVector3D(w, h, 0)),
+                      projection.toScreen(centre + QVector3D(-w, h, 0))});
+}
+
+QColor faceOf(const BetSpace& space) {
+    if (space.betType != BetType::Straight || space.winningNumbers.size() != 1)
+        return QColor(0x15, 0x5E, 0x2C);
+    const int n = space.winningNumbers.front();
+    switch (
+        BetCodes::colorOf(n == -1 ? QStringLiteral("00") : QString::number(n)).value_or(NumberColor::Green)) {
+    case NumberColor::Red:
+        return QColor(0xC0, 0x1F, 0x1F);
+    case NumberColor::Black:
+        return QColor(0x1A, 0x1A, 0x1A);
+    case NumberColor::Green:
+        break;
+    }
+    return QColor(0x15, 0x7F, 0x32);
+}
+
+} // namespace
+
+void ClothRenderer::render(QPainter& painter, const engine::ScreenProjection& projection) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x0E, 0x4D, 0x24));
+    painter.drawPolygon(quad(projection, transform()->position(), QSizeF(16.0, 8.5)));
+    QFont font = painter.font();
+    font.setPixelSize(std::max(8, int(projection.pixelsPerUnit(transform()->position()) * 0.32f)));
+    painter.setFont(font);
+    for (const BetSpace* space : gameObject()->getComponentsInChildren<BetSpace>()) {
+        const bool drawn = space->betType != BetType::Split && space->betType != BetType::Corner;
+        if (!drawn && !space->highlighted)
+            continue;
+        const QPolygonF shape = quad(projection, space->transform()->position(), space->size);
+        painter.setPen(QPen(QColor(255, 255, 255, 170), 1.0));
+        painter.setBrush(space->highlighted ? QColor(0xF2, 0xD0, 0x4A) : faceOf(*space));
+        painter.drawPolygon(shape);
+        painter.setPen(Qt::white);
+        const QString name = space->gameObject()->name();
+        const QString caption = name.startsWith(QLatin1String("high")) ? name.mid(4) : name;
+        painter.drawText(shape.boundingRect(), Qt::AlignCenter, caption);
+    }
+}
+
+} // namespace roulette

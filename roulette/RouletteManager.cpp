@@ -1,0 +1,517 @@
+#include "roulette/RouletteManager.h"
+
+#include "core/config/Configuration.h"
+#include "core/scenes/GameSelection.h"
+#include "core/ui/CommonUtil.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/FieldList.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/RoutineWaits.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "roulette/BetCodes.h"
+#include "roulette/BetSpace.h"
+#include "roulette/Log.h"
+#include "roulette/RouletteCalls.h"
+#include "roulette/TapRules.h"
+#include "roulette/Wheel.h"
+
+namespace roulette {
+
+namespace {
+
+QString textOf(const core::SocketConnection::Args& args) {
+    if (args.empty())
+        return {};
+    const records::Json& value = args.front();
+    if (value.is_string())
+        return QString::fromStdString(value.get<std::string>());
+    if (value.is_number())
+        return QString::fromStdString(value.dump());
+    return {};
+}
+
+QColor tileColor(const QString& shown) {
+    switch (BetCodes::colorOf(shown).value_or(NumberColor::Black)) {
+    case NumberColor::Red:
+        return QColor(0xC0, 0x1F, 0x1F);
+    case NumberColor::Green:
+        return QColor(0x15, 0x7F, 0x32);
+    case NumberColor::Black:
+        break;
+    }
+    return QColor(0x1A, 0x1A, 0x1A);
+}
+
+const QVector3D TablePosition(0.0f, -9.0f, -11.0f), WheelPosition(-11.0f, -5.0f, -7.0f);
+
+} // namespace
+
+void RouletteManager::start() {
+    buttonclick(1);
+    for (const auto& space : betspace)
+        if (space)
+            space->Clear();
+    BetSpace::BetsEnabled = true;
+    BetSpace::numLenght = 36;
+    if (UserNameText)
+        UserNameText->setText(core::Configuration::getName());
+    showWallet();
+    showTotal();
+    if (ball)
+        ball->landed = [self = engine::Ref<RouletteManager>(this)](int result) {
+            if (self)
+                self->onBallLanded(result);
+        };
+    findLastInteractableButton();
+    if (!connection)
+        return;
+    const QString nsp = QString::fromLatin1(custom_namespace);
+    connection->on(nsp, QStringLiteral("connect"), this, [this](const core::SocketConnection::Args&) {
+        qCDebug(lcRoulette) << "connected";
+        GameEnded = false;
+        if (Reconn_Canvas)
+            Reconn_Canvas->setActive(false);
+    });
+    connection->on(nsp, QStringLiteral("disconnect"), this, [this](const core::SocketConnection::Args&) {
+        if (Reconn_Canvas)
+            Reconn_Canvas->setActive(true);
+    });
+    connection->on(nsp, QStringLiteral("roulette_timer"), this,
+                   [this](const core::SocketConnection::Args& args) { onTimer(textOf(args)); });
+    connection->on(nsp, QStringLiteral("roulette_status"), this,
+                   [this](const core::SocketConnection::Args& args) {
+                       if (!args.empty())
+                           onStatus(args.front());
+                   });
+    connection->socket(nsp)->open();
+}
+
+void RouletteManager::update() {
+    if (!engine::Input::getMouseButtonDown(0) || engine::Input::touchCount() > 1)
+        return;
+    engine::GameObject* hit = engine::EventSystem::raycast(engine::Input::mousePosition());
+    if (!hit)
+        return;
+    if (!hit->getComponent<engine::BoxCollider>()) {
+        return;
+    }
+    if (auto* space = hit->getComponent<BetSpace>())
+        tapSpace(space);
+}
+
+void RouletteManager::buttonclick(int value) {
+    if (!BetSpace::BetsEnabled)
+        return;
+    betamount = QString::number(value);
+}
+
+void RouletteManager::tapSpace(BetSpace* space) {
+    const QString name = space->gameObject()->name();
+    const std::optional<int> code = BetCodes::resolveSpace(name);
+    qCDebug(lcRoulette) << "tapped" << name;
+    TapState tap;
+    tap.chipValue = betamount.toInt();
+    tap.stakeOnSpace = space->total_bet;
+    tap.spaceResolves = code.has_value();
+    tap.roundKnown = m_round.hasRound();
+    tap.bettingOpen = m_round.bettingOpen();
+    tap.canBet = canbet;
+    tap.balance = core::Configuration::getWallet().toDouble();
+    const TapRules::Outcome outcome = TapRules::check(tap);
+    if (!code)
+        qCWarning(lcRoulette) << "the space" << name << "names no bet; nothing is sent";
+    if (outcome.verdict == TapRules::Verdict::Refused)
+        core::CommonUtil::showToast(outcome.message);
+    if (outcome.verdict != TapRules::Verdict::Bet)
+        return;
+    const int amount = tap.chipValue;
+    const int chipId = space->ApplyBet(amount);
+    startRoutine(putBet(m_round.roundId(), *code, amount, space, chipId, makeStakeLabel(amount)));
+}
+
+engine::GameObject* RouletteManager::makeStakeLabel(int amount) {
+    if (!parentoftext)
+        return nullptr;
+    engine::GameObject* label = engine::GameObject::create(QStringLiteral("stake"), parentoftext.get(),
+                                                           engine::GameObject::TransformKind::Rect);
+    label->rectTransform()->setSizeDelta(QVector2D(200.0f, 50.0f));
+    label->rectTransform()->setAnchoredPosition(QVector2D(0.0f, -90.0f));
+    auto* text = label->addComponent<engine::Text>();
+    text->setText(QStringLiteral("-") + QString::number(amount));
+    text->setFontSize(30);
+    text->setColor(QColor::fromRgbF(1, 0, 0, 1));
+    text->setRaycastTarget(false);
+    return label;
+}
+
+engine::Routine RouletteManager::putBet(QString gameId, int code, int amount, engine::Ref<BetSpace> space,
+                                        int chipId, engine::Ref<engine::GameObject> label) {
+    auto call = RouletteCalls::placeBet(gameId, code, amount);
+    const std::optional<RoulettePutBetResponse> reply = co_await call;
+    const bool booked = reply && RouletteCalls::accepted(reply->code);
+    if (!booked || gameId != m_round.roundId()) {
+        // Refused, failed or for a round that is over: this request's own chip and stake go.
+        if (space)
+            space->RefuseBet(chipId, amount);
+        if (label)
+            engine::Object::destroy(label.get());
+        if (reply && !booked && !reply->message.isEmpty())
+            showtoastmessage(reply->message);
+        findLastInteractableButton();
+        co_return;
+    }
+    startRoutine(floatLabel(label));
+    if (RouletteCalls::storeWallet(reply->wallet))
+        showWallet();
+    total_bet += amount;
+    showTotal();
+    findLastInteractableButton();
+}
+
+engine::Routine RouletteManager::floatLabel(engine::Ref<engine::GameObject> label) {
+    for (float t = 0.0f; t < 1.0f && label; t += 1.0f / 30.0f) {
+        auto* rect = label->rectTransform();
+        rect->setAnchoredPosition(QVector2D(rect->anchoredPosition().x(), -90.0f + 340.0f * t));
+        if (auto* text = label->getComponent<engine::Text>())
+            text->setAlpha(1.0f - t);
+        co_await engine::WaitForSeconds(1.0f / 30.0f);
+    }
+    if (label)
+        engine::Object::destroy(label.get());
+}
+
+void RouletteManager::onTimer(const QString& text) {
+    // Betting opens on the first tick of a round, once the round itself is known.
+    if (!timeshow && m_round.bettingOpen())
+        stopShowWait();
+    if (timertext)
+        timertext->setText(text);
+}
+
+void RouletteManager::stopShowWait() {
+    if (resultText)
+        resultText->setText(QString());
+    gamestart = true;
+    canbet = true;
+    BetSpace::BetsEnabled = true;
+    if (WinPopup)
+        WinPopup->setActive(false);
+    timeshow = true;
+    startRoutine(showPlaceBet());
+}
+
+engine::Routine RouletteManager::showPlaceBet() {
+    if (stoptext)
+        stoptext->setText(QStringLiteral("PLACE BET"));
+    if (putbetanim)
+        putbetanim->setActive(true);
+    co_await engine::WaitForSeconds(2.0f);
+    if (putbetanim && stoptext && stoptext->text() == QLatin1String("PLACE BET"))
+        putbetanim->setActive(false);
+}
+
+void RouletteManager::onStatus(const records::Json& payload) {
+    if (!m_round.accept(payload))
+        return;
+    if (!show_history && m_round.hasRound()) {
+        show_history = true;
+        showHistoryPrediction();
+    }
+    if (!gamestart || !m_round.resultOut() || m_spinRound == m_round.roundId())
+        return;
+    m_spinRound = m_round.roundId();
+    if (timertext)
+        timertext->setText(QStringLiteral("0"));
+    GameEnded = true;
+    gamestart = false;
+    canbet = false;
+    BetSpace::BetsEnabled = false;
+    if (ball)
+        ball->StartSpin();
+    startRoutine(moveCamera(true));
+    startRoutine(restart(m_round.roundId(), m_round.winning()));
+}
+
+engine::Routine RouletteManager::restart(QString gameId, QString winning) {
+    if (stoptext)
+        stoptext->setText(QStringLiteral("STOP BET"));
+    if (putbetanim)
+        putbetanim->setActive(true);
+    co_await engine::WaitForSecondsRealtime(2.0f);
+    if (putbetanim)
+        putbetanim->setActive(false);
+    // The ball learns the result after 5 s of running.
+    co_await engine::WaitForSecondsRealtime(3.0f);
+    if (ball)
+        ball->FindNumber(winning);
+    co_await engine::WaitForSeconds(11.0f);
+    startRoutine(getResult(gameId));
+    co_await engine::WaitForSeconds(1.0f);
+    canbet = false;
+    for (const auto& space : betspace)
+        if (space) {
+            space->NewRound();
+            space->highlighted = false;
+        }
+    timeshow = false;
+    GameEnded = false;
+    startRoutine(updatedata());
+    showHistoryPrediction();
+    placed_previous_bet = false;
+}
+
+void RouletteManager::onBallLanded(int result) {
+    int win = 0;
+    for (const auto& space : betspace)
+        if (space)
+            win += space->ResolveBet(result);
+    qCDebug(lcRoulette) << "the ball lies on" << result << "; local estimate" << win;
+    const QString shown = result == -1 || result == 37 ? QStringLiteral("00") : QString::number(result);
+    if (resultText)
+        resultText->setText(shown);
+    if (historyContent) {
+        engine::GameObject* tile = engine::GameObject::create(QStringLiteral("tile"), historyContent.get(),
+                                                              engine::GameObject::TransformKind::Rect);
+        tile->setSiblingIndex(0);
+        tile->rectTransform()->setSizeDelta(QVector2D(40.0f, 40.0f));
+        tile->addComponent<engine::Image>()->setColor(tileColor(shown));
+        auto* label = engine::GameObject::create(QStringLiteral("number"), tile,
+                                                 engine::GameObject::TransformKind::Rect)
+                          ->addComponent<engine::Text>();
+        label->rectTransform()->setAnchorMin(QVector2D(0, 0));
+        label->rectTransform()->setAnchorMax(QVector2D(1, 1));
+        label->setText(shown);
+        label->setAlignment(engine::TextAnchor::MiddleCenter);
+        label->setFontSize(20);
+        const std::vector<engine::GameObject*> tiles = historyContent->children();
+        for (std::size_t i = HistoryTiles; i < tiles.size(); ++i)
+            engine::Object::destroy(tiles[i]);
+        for (std::size_t i = 0; i < tiles.size() && i < HistoryTiles; ++i)
+            tiles[i]->rectTransform()->setAnchoredPosition(QVector2D(-300.0f + 44.0f * float(i), 0.0f));
+    }
+    startRoutine(moveCamera(false));
+}
+
+engine::Routine RouletteManager::moveCamera(bool toWheel) {
+    if (!camera)
+        co_return;
+    engine::Transform* view = camera->transform();
+    const QVector3D from = view->position();
+    const QVector3D to = toWheel ? WheelPosition : TablePosition;
+    const QVector3D look = toWheel ? QVector3D(-11.0f, -0.5f, 0.0f) : QVector3D(0.0f, -0.5f, 0.0f);
+    const engine::Ref<engine::Camera> held = camera;
+    for (float t = 0.0f; t <= 1.0f && held; t += 1.0f / 30.0f) {
+        // Sine in and out over a second.
+        const float eased = float(0.5 - 0.5 * std::cos(double(t) * M_PI));
+        const QVector3D at = from + (to - from) * eased;
+        view->setPosition(at);
+        view->setRotation(QQuaternion::fromDirection(look - at, QVector3D(0.0f, 0.0f, -1.0f)));
+        co_await engine::WaitForSeconds(1.0f / 30.0f);
+    }
+}
+
+void RouletteManager::Cancel_Bet() {
+    if (!m_round.bettingOpen()) {
+        showtoastmessage(QStringLiteral("Game not started"));
+        return;
+    }
+    if (m_cancelInFlight)
+        return;
+    startRoutine(cancelBet(m_round.roundId()));
+}
+
+engine::Routine RouletteManager::cancelBet(QString gameId) {
+    m_cancelInFlight = true;
+    auto call = RouletteCalls::cancelBet(gameId);
+    const std::optional<RoulettePutBetResponse> reply = co_await call;
+    m_cancelInFlight = false;
+    if (!reply || gameId != m_round.roundId())
+        co_return;
+    if (!RouletteCalls::accepted(reply->code)) {
+        showtoastmessage(QStringLiteral("No bet to cancel"));
+        co_return;
+    }
+    showtoastmessage(reply->message);
+    if (RouletteCalls::storeWallet(reply->wallet))
+        showWallet();
+    total_bet = 0;
+    showTotal();
+    for (const auto& space : betspace)
+        if (space)
+            space->Clear();
+    findLastInteractableButton();
+}
+
+void RouletteManager::Place_Previous_Bet() {
+    if (placed_previous_bet) {
+        showtoastmessage(QStringLiteral("Previous bets already placed"));
+        return;
+    }
+    if (!m_round.bettingOpen()) {
+        showtoastmessage(QStringLiteral("Game not started"));
+        return;
+    }
+    placed_previous_bet = true;
+    startRoutine(repeatBet(m_round.roundId()));
+}
+
+engine::Routine RouletteManager::repeatBet(QString gameId) {
+    auto call = RouletteCalls::repeatBet(gameId);
+    const std::optional<RouletteBetResponse> reply = co_await call;
+    if (!reply || gameId != m_round.roundId()) {
+        placed_previous_bet = false;
+        co_return;
+    }
+    if (!RouletteCalls::accepted(reply->code)) {
+        showtoastmessage(QStringLiteral("No bets to be placed"));
+        placed_previous_bet = false;
+        co_return;
+    }
+    startRoutine(floatLabel(makeStakeLabel(reply->amount)));
+    if (RouletteCalls::storeWallet(reply->wallet))
+        showWallet();
+    total_bet += reply->amount;
+    showTotal();
+    for (const BetData& bet : reply->bet) {
+        bool isNumber = false;
+        const int code = bet.bet.toInt(&isNumber);
+        if (!isNumber)
+            continue;
+        if (BetSpace* space = spaceNamed(BetCodes::spaceNameOf(code)))
+            space->ApplyPreviousBet(bet.amount.toInt());
+    }
+    findLastInteractableButton();
+}
+
+BetSpace* RouletteManager::spaceNamed(const QString& name) const {
+    for (const auto& space : betspace)
+        if (space && space->gameObject()->name() == name)
+            return space.get();
+    return nullptr;
+}
+
+engine::Routine RouletteManager::getResult(QString gameId) {
+    auto call = RouletteCalls::getResult(gameId);
+    const std::optional<RouletteBetResult> reply = co_await call;
+    if (!reply)
+        co_return;
+    qCDebug(lcRoulette) << "own result" << reply->code << reply->win_amount;
+    if (reply->code == 102 || (reply->code == 103 && reply->win_amount > 0.0)) {
+        const QString amount = QString::number(reply->win_amount);
+        showtoastmessage(QStringLiteral("congratulation!! You Won ") + amount);
+        if (winresulttext)
+            winresulttext->setText(amount);
+        if (WinPopupText)
+            WinPopupText->setText(amount);
+        startRoutine(winPopup());
+    } else if (reply->code == 103) {
+        if (winresulttext)
+            winresulttext->setText(QStringLiteral("-") + QString::number(total_bet));
+        showtoastmessage(QStringLiteral("Better Luck Next Time, You Lost ") +
+                         QString::number(reply->diff_amount));
+    }
+    total_bet = 0;
+    showTotal();
+}
+
+engine::Routine RouletteManager::winPopup() {
+    if (WinPopup)
+        WinPopup->setActive(true);
+    co_await engine::WaitForSecondsRealtime(4.0f);
+    if (WinPopup)
+        WinPopup->setActive(false);
+}
+
+engine::Routine RouletteManager::updatedata() {
+    auto call = RouletteCalls::profile();
+    const std::optional<records::newLogInOutputs> reply = co_await call;
+    if (!reply || reply->code != 200)
+        co_return;
+    for (const records::UserDatum& user : reply->user_data)
+        RouletteCalls::storeWallet(user.wallet);
+    showWallet();
+    findLastInteractableButton();
+}
+
+void RouletteManager::findLastInteractableButton() {
+    const double balance = core::Configuration::getWallet().toDouble();
+    for (const auto& button : coinbtns) {
+        if (!button)
+            continue;
+        bool isNumber = false;
+        const int value = button->gameObject()->name().toInt(&isNumber);
+        button->setInteractable(isNumber && value <= balance);
+    }
+}
+
+void RouletteManager::showWallet() {
+    if (UserWalletText)
+        UserWalletText->setText(core::CommonUtil::getFormattedWallet());
+}
+
+void RouletteManager::showTotal() {
+    if (total_text)
+        total_text->setText(QStringLiteral("Total: ") + QString::number(total_bet));
+}
+
+void RouletteManager::showHistoryPrediction() {
+    m_history = m_round.lastWinnings();
+    for (qsizetype i = 0; i < m_history.size() && i < qsizetype(lastwinningpredictiontext.size()); ++i) {
+        engine::Text* label = lastwinningpredictiontext[std::size_t(i)].get();
+        if (!label)
+            continue;
+        const QString shown = BetCodes::shownNumber(m_history[i]);
+        label->setText(shown);
+        if (engine::GameObject* parent = label->gameObject()->parent())
+            if (auto* image = parent->getComponent<engine::Image>())
+                image->setColor(tileColor(shown));
+    }
+}
+
+void RouletteManager::leaveForRoom() {
+    if (connection && connection->manager())
+        connection->manager()->close();
+    stopAllRoutines();
+}
+
+void RouletteManager::CALL_Leave_table() {
+    leaveForRoom();
+    if (auto* selection = getComponent<core::GameSelection>())
+        selection->loaddynamicscenebyname(QStringLiteral("HomePage"));
+}
+
+void RouletteManager::showtoastmessage(const QString& text) {
+    core::CommonUtil::showToast(text);
+}
+
+void RouletteManager::declareFields(engine::FieldList& fields) {
+    fields.ref("connection", connection);
+    fields.refs("betspace", betspace);
+    fields.refs("coinbtns", coinbtns);
+    fields.ref("ball", ball);
+    fields.ref("camera", camera);
+    fields.ref("putbetanim", putbetanim);
+    fields.ref("WinPopup", WinPopup);
+    fields.ref("Reconn_Canvas", Reconn_Canvas);
+    fields.ref("historyContent", historyContent);
+    fields.ref("parentoftext", parentoftext);
+    fields.ref("stoptext", stoptext);
+    fields.ref("timertext", timertext);
+    fields.ref("total_text", total_text);
+    fields.ref("UserWalletText", UserWalletText);
+    fields.ref("winresulttext", winresulttext);
+    fields.refs("lastwinningpredictiontext", lastwinningpredictiontext);
+    fields.value("betamount", betamount);
+    fields.value("canbet", canbet);
+    fields.value("gamestart", gamestart);
+    fields.value("total_bet", total_bet);
+    fields.value("placed_previous_bet", placed_previous_bet);
+    fields.value("round", [this] { return m_round.roundId(); });
+}
+
+} // namespace roulette

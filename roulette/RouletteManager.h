@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/network/SocketConnection.h"
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "roulette/RouletteRound.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace engine {
+class Camera;
+}
+
+namespace roulette {
+
+class BallManager;
+class BetSpace;
+
+// The 3D table's controller: the "/roulette" rounds, taps on the cloth turned into bets (each request owns
+// the chip its tap laid, and a refused one takes it back), cancel and repeat, the wheel and ball, the own
+// result, the balance refresh and the history.
+class RouletteManager : public engine::Cloneable<RouletteManager> {
+public:
+    static constexpr const char* custom_namespace = "/roulette";
+    static constexpr int HistoryTiles = 15;
+
+    engine::Ref<core::SocketConnection> connection;
+    std::vector<engine::Ref<BetSpace>> betspace;
+    std::vector<engine::Ref<engine::Button>> coinbtns;
+    engine::Ref<BallManager> ball;
+    engine::Ref<engine::Camera> camera;
+    engine::Ref<engine::GameObject> putbetanim, WinPopup, Reconn_Canvas, historyContent, parentoftext;
+    engine::Ref<engine::Text> stoptext, timertext, total_text, UserWalletText, UserNameText, winresulttext,
+        WinPopupText, resultText;
+    std::vector<engine::Ref<engine::Text>> lastwinningpredictiontext;
+
+    // Scene handlers.
+    void buttonclick(int value);
+    void Cancel_Bet();
+    void Place_Previous_Bet();
+    void CALL_Leave_table();
+    // Before another table opens: the connection closes and the round's routines stop.
+    void leaveForRoom();
+    static void showtoastmessage(const QString& text);
+
+    // A tap on a space of the cloth.
+    void tapSpace(BetSpace* space);
+
+    const RouletteRound& round() const { return m_round; }
+
+protected:
+    void declareFields(engine::FieldList& fields) override;
+    void start() override;
+    void update() override;
+
+private:
+    void onTimer(const QString& text);
+    void onStatus(const records::Json& payload);
+    void stopShowWait();
+    void findLastInteractableButton();
+    void showWallet();
+    void showTotal();
+    void showHistoryPrediction();
+    void onBallLanded(int result);
+    BetSpace* spaceNamed(const QString& name) const;
+    engine::Routine showPlaceBet();
+    engine::Routine restart(QString gameId, QString winning);
+    engine::Routine putBet(QString gameId, int code, int amount, engine::Ref<BetSpace> space, int chipId,
+                           engine::Ref<engine::GameObject> label);
+    engine::Routine floatLabel(engine::Ref<engine::GameObject> label);
+    engine::Routine cancelBet(QString gameId);
+    engine::Routine repeatBet(QString gameId);
+    engine::Routine getResult(QString gameId);
+    engine::Routine updatedata();
+    engine::Routine winPopup();
+    engine::Routine moveCamera(bool toWheel);
+    engine::GameObject* makeStakeLabel(int amount);
+
+    RouletteRound m_round;
+    QString betamount = QStringLiteral("1");
+    bool canbet = false;
+    bool gamestart = false;
+    bool GameEnded = false;
+    bool timeshow = false;
+    bool show_history = false;
+    bool placed_previous_bet = false;
+    bool m_cancelInFlight = false;
+    int total_bet = 0;
+    QString m_spinRound;
+    QStringList m_history;
+};
+
+} // namespace roulette
