@@ -127,7 +127,8 @@ private:
         // Each emit is the record itself: keys in order, unset fields null.
         const std::string raw = getTable["raw"].get<std::string>();
         const std::string head = "{\"user_id\":\"1001\",\"token\":\"";
-        const std::string tail = "\"no_of_players\":\"2\",\"tournament_id\":null,\"boot_value\":\"80.00\",\"Id\":null}";
+        const std::string tail =
+            "\"no_of_players\":\"2\",\"tournament_id\":null,\"boot_value\":\"80.00\",\"Id\":null}";
         QVERIFY2(raw.find(head) != std::string::npos, raw.c_str());
         QVERIFY2(raw.find(tail) != std::string::npos, raw.c_str());
         const Json drop = dropCard["args"][0];
@@ -166,10 +167,11 @@ private:
         if (!ini.open(QIODevice::WriteOnly))
             return -1;
         const QString host = m_peer.baseUrl();
-        ini.write(QString("[deployment]\nadmin_host=%1\nsocket_host=%1\ncontent_host=%1/content\napi_token=%2\n"
-                          "app_version=1\n")
-                      .arg(host, demoToken())
-                      .toUtf8());
+        ini.write(
+            QString("[deployment]\nadmin_host=%1\nsocket_host=%1\ncontent_host=%1/content\napi_token=%2\n"
+                    "app_version=1\n")
+                .arg(host, demoToken())
+                .toUtf8());
         ini.close();
         const QString scriptFile = m_folder.filePath("script.txt");
         QFile commands(scriptFile);
