@@ -1,0 +1,92 @@
+#include "rummy/lobby/PointTableScene.h"
+
+#include "core/audio/AudioManager.h"
+#include "core/build/SceneLayout.h"
+#include "core/build/SceneStyle.h"
+#include "core/build/UiFactory.h"
+#include "core/scenes/GameSelection.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "rummy/lobby/PointRummyTableManager.h"
+#include "rummy/lobby/RoomPrefabUI.h"
+
+namespace rummy {
+
+namespace TypeSize = core::SceneStyle::TypeSize;
+
+namespace {
+
+template <class Handler> std::function<void()> call(PointRummyTableManager* manager, Handler handler) {
+    const engine::Ref<PointRummyTableManager> target(manager);
+    return [target, handler] {
+        if (core::AudioManager* audio = core::AudioManager::instance())
+            audio->buttonClick();
+        if (target)
+            (target.get()->*handler)();
+    };
+}
+
+RoomPrefabUI* buildRow(const core::UiFactory& ui, engine::GameObject* panel) {
+    engine::GameObject* row = ui.panel(panel, QStringLiteral("Row"))->gameObject();
+    auto* room = row->addComponent<RoomPrefabUI>();
+    room->point_value = ui.label(row, QStringLiteral("PointValue"), TypeSize::Body);
+    room->min_entry = ui.label(row, QStringLiteral("MinEntry"), TypeSize::Body);
+    room->max_players = ui.label(row, QStringLiteral("MaxPlayers"), TypeSize::Body);
+    room->total_players = ui.label(row, QStringLiteral("Online"), TypeSize::Body);
+    room->play_button = ui.button(row, QStringLiteral("Play"), [] {
+        if (core::AudioManager* audio = core::AudioManager::instance())
+            audio->buttonClick();
+    });
+    row->setActive(false);
+    return room;
+}
+
+} // namespace
+
+void PointTableScene::build() {
+    const core::SceneLayout layout = core::SceneLayout::load(QString::fromLatin1(Key));
+    const core::UiFactory ui(layout);
+    engine::GameObject* canvas = ui.canvas(QStringLiteral("Canvas"));
+
+    engine::GameObject* controllers = engine::GameObject::create(QStringLiteral("PointTable"), canvas,
+                                                                 engine::GameObject::TransformKind::Rect);
+    controllers->setActive(false);
+    auto* manager = controllers->addComponent<PointRummyTableManager>();
+    auto* navigation = controllers->addComponent<core::GameSelection>();
+
+    engine::GameObject* panel = ui.panel(canvas, QStringLiteral("Panel"))->gameObject();
+    ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
+    engine::Button* two = ui.button(panel, QStringLiteral("TwoPlayers"),
+                                    call(manager, &PointRummyTableManager::chooseTwoPlayers));
+    engine::Button* six = ui.button(panel, QStringLiteral("SixPlayers"),
+                                    call(manager, &PointRummyTableManager::chooseSixPlayers));
+    manager->two_player_obj =
+        ui.image(two->gameObject(), QStringLiteral("Selected"), QColor(255, 255, 255, 90))->gameObject();
+    manager->six_player_obj =
+        ui.image(six->gameObject(), QStringLiteral("Selected"), QColor(255, 255, 255, 90))->gameObject();
+    for (engine::GameObject* marker : {manager->two_player_obj.get(), manager->six_player_obj.get()})
+        marker->getComponent<engine::Image>()->setRaycastTarget(false);
+    engine::GameObject* header = ui.node(panel, QStringLiteral("Header"));
+    for (const char* column : {"PointValue", "MinEntry", "MaxPlayers", "Online"})
+        ui.label(header, QString::fromLatin1(column), TypeSize::Small);
+    engine::GameObject* list = ui.node(panel, QStringLiteral("List"));
+    auto* stack = list->addComponent<engine::VerticalLayoutGroup>();
+    stack->setSpacing(8.0f);
+    stack->setChildAlignment(engine::TextAnchor::UpperCenter);
+    manager->table_parent = list;
+    manager->table_prefab = buildRow(ui, panel);
+
+    const engine::Ref<core::GameSelection> home(navigation);
+    ui.button(panel, QStringLiteral("BackButton"), [home] {
+        if (core::AudioManager* audio = core::AudioManager::instance())
+            audio->buttonClick();
+        if (home)
+            home->loaddynamicscenebyname(QStringLiteral("HomePage"));
+    });
+    controllers->setActive(true);
+}
+
+} // namespace rummy

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Ref.h"
+#include "rummy/RummyRecords.h"
+#include "rummy/table/ChaalTable.h"
+#include "rummy/table/RummyTableKind.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace core {
+class SocketConnection;
+}
+namespace engine {
+class Text;
+}
+
+namespace rummy {
+
+class GameManager;
+class ResultPanel;
+class TableSeat;
+
+// The table's connection: one Socket.IO namespace for the player's actions and the server's pushes, and
+// the status call every "trigger" runs, whose reply redraws the seats, the turn, the piles and, at game
+// over, the result. The points table runs it with RummyTableKind::points(); other rummy tables with theirs.
+class CachetaConnection : public engine::Cloneable<CachetaConnection>, public ChaalTable {
+public:
+    static constexpr float firstCountdown = 5.0f;
+    static constexpr float nextCountdown = 10.0f;
+    static constexpr float leaveDelay = 1.5f;
+    // A leave the server does not answer in this time goes home anyway.
+    static constexpr float leaveFallback = 5.0f;
+
+    RummyTableKind kind = RummyTableKind::points();
+
+    // One emit each; every emit sends the record itself.
+    void apiCallGetTable();
+    void startGame();
+    void apiCallGetCardList();
+    void apiCallGetCard();
+    void apiCallGetDropCard();
+    void apiCallDropCard(const QString& card, const QString& handJson);
+    void apiCallPackGame();
+    void apiCallDeclare();
+    void apiCallWrongdeclare();
+    void apiCallDeclareBack();
+    void callLeaveTable();
+    void leave() { callLeaveTable(); }
+    // The music and sound switches: stored "on" or the empty text.
+    static void setMusic(bool on);
+    static void setSound(bool on);
+    // The status call; gameid is only logged, the stored gameID goes out.
+    void apiCallStatus(const QString& gameid);
+
+    // Server events, as the socket delivers them (also the tests' entry).
+    void onGetTable(const QString& payload);
+    void onMyCard(const QString& payload);
+    void onGetCard(const QString& payload);
+    void onGetDropCard(const QString& payload);
+    void onDropCard(const QString& payload);
+    void onStartGame(const QString& payload);
+    void onRummyTimer(const QString& payload);
+    void onTrigger(const QString& payload);
+    void onLeaveTable();
+    // Redraws the table from a status reply.
+    void applyStatus(const records::Json& reply);
+
+    // The code of the open pile's top card, empty without one.
+    QString openPileTop() const { return cardsdropped.isEmpty() ? QString() : cardsdropped.back(); }
+    // Another player declared: the user submits their groups.
+    bool declareSeen() const { return m_declareSeen; }
+
+    int chaaltimer() const override { return m_chaaltimer; }
+    bool takeFirstTurn() override;
+    bool isUserSeat(const QString& userId) const override;
+    void turnEnded(const ChaalSlider& seat) override;
+
+    engine::Ref<GameManager> rummymanager;
+    engine::Ref<core::SocketConnection> socket;
+    std::vector<engine::Ref<TableSeat>> profiles;
+    engine::Ref<ResultPanel> resultPanel;
+    engine::Ref<engine::Text> tableIdText;
+    engine::Ref<engine::Text> gameIdText;
+    engine::Ref<engine::Text> infoText;
+    engine::Ref<engine::Text> waitingText;
+    engine::Ref<engine::GameObject> deckGlow;
+    engine::Ref<engine::GameObject> pileGlow;
+    engine::Ref<engine::GameObject> finishGlow;
+    engine::Ref<engine::GameObject> groupButton;
+    engine::Ref<engine::GameObject> declareButton;
+    engine::Ref<engine::GameObject> declareBackButton;
+    engine::Ref<engine::GameObject> dropButton;
+
+    std::optional<SocketResponse> socketResponse;
+    QString gameID;
+    std::vector<CachetaGameData> gameDataList;
+    std::vector<PointRummyGameData> gameDataListFinal;
+    RummyGameData gameData;
+    QStringList cardNames;
+    QString askedCard;
+    QStringList cardsdropped;
+    QString currentchaalid;
+    float countdownTime = firstCountdown;
+    bool in_game = false;
+    bool gamestarted = false;
+    bool waitforchaal = false;
+    bool isgamestarted = false;
+    bool iamagameuser = false;
+    bool drawcards = false;
+    bool tookcard = false;
+    bool declared = false;
+    bool Done = false;
+    bool countdownbool = false;
+
+protected:
+    void declareFields(engine::FieldList& fields) override;
+    void start() override;
+    void onDestroy() override;
+
+private:
+    void emitRecord(const QString& event, const records::Json& record);
+    basicID basic() const;
+    GamePackData packData() const;
+    void registerHandlers();
+    engine::Routine statusCall(int request);
+    engine::Routine leaveAfter(float seconds);
+    engine::Routine goHomeAfter(float seconds);
+    engine::Routine allowPlayAfter(int request);
+    engine::Routine countdown();
+    void showWaiting(bool shown);
+    void showTableUsers(const std::vector<TableUser>& users);
+    void dealIfReady();
+    void showResult(const records::Json& reply, const PointRummyGameData& finished);
+    void resettostart();
+    TableSeat* seatOf(const QString& userId) const;
+    void flyCardBack(engine::GameObject* from, engine::GameObject* to);
+    void setGlows(bool deck, bool pile, bool finish);
+    void goHome();
+    bool m_wentHome = false;
+
+    QString m_joker;
+    int m_chaaltimer = 0;
+    int m_statusRequests = 0;
+    int m_packedGame = 0;
+    bool m_declareSeen = false;
+    bool m_declareBackSent = false;
+    bool m_packSent = false;
+    bool m_leaving = false;
+    bool m_startPending = false;
+    // The game whose result was shown: later replies for it show nothing again.
+    QString m_resultShownFor;
+};
+
+} // namespace rummy

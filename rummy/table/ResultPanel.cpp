@@ -1,0 +1,126 @@
+#include "rummy/table/ResultPanel.h"
+
+#include "engine/render/ProceduralArt.h"
+#include "engine/scene/FieldList.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "rummy/RummyCard.h"
+#include "rummy/RummyRecords.h"
+#include "rummy/table/TableRules.h"
+
+namespace rummy {
+
+namespace {
+
+constexpr float rowHeight = 78.0f;
+constexpr float rowWidth = 1100.0f;
+constexpr QVector2D stripCard{36.0f, 50.0f};
+constexpr float stripStep = 28.0f;
+constexpr float stripLeft = -250.0f;
+
+engine::GameObject* rect(const QString& name, engine::GameObject* parent, const QVector2D& at,
+                         const QVector2D& size) {
+    engine::GameObject* object =
+        engine::GameObject::create(name, parent, engine::GameObject::TransformKind::Rect);
+    object->rectTransform()->setAnchoredPosition(at);
+    object->rectTransform()->setSizeDelta(size);
+    return object;
+}
+
+void addText(engine::GameObject* row, int index, const QString& value, float x, float width) {
+    auto* text = rect(QStringLiteral("Text%1").arg(index), row, {x, 0.0f}, {width, 40.0f})
+                     ->addComponent<engine::Text>();
+    text->setText(value);
+    text->setFontSize(18);
+    text->setColor(Qt::white);
+    text->setAlignment(engine::TextAnchor::MiddleCenter);
+    text->setRaycastTarget(false);
+}
+
+} // namespace
+
+void ResultPanel::show(const RummyGameData& game) {
+    if (!rows)
+        return;
+    for (engine::GameObject* row : rows->children())
+        destroy(row);
+    const std::optional<RummyCard> wild = RummyCard::parse(game.joker);
+    const int wildRank = wild ? wild->rank() : RummyCard::noRank;
+    for (size_t i = 0; i < game.game_users.size(); ++i) {
+        const GameUser& player = game.game_users[i];
+        engine::GameObject* row = addRow(int(i));
+        addText(row, 0, player.name, -470.0f, 150.0f);
+        addText(row, 1, TableRules::resultText(player, game.winner_user_id), -330.0f, 110.0f);
+        addText(row, 2, player.score, 340.0f, 80.0f);
+        addText(row, 3, player.win, 430.0f, 90.0f);
+        addText(row, 4, QStringLiteral("0"), 510.0f, 60.0f);
+        engine::GameObject* strip = rect(QStringLiteral("Cards"), row, {}, {0.0f, 0.0f});
+        // Row i pairs with strip i; a strip of another player (or none) shows the hidden hand.
+        const bool paired =
+            i < game.flattened_user_cards.size() && game.flattened_user_cards[i].user_id == player.user_id;
+        if (!paired || game.flattened_user_cards[i].all_cards.empty()) {
+            for (int slot = 0; slot < hiddenHandBacks; ++slot)
+                addCard(strip, slot, QString(), wildRank);
+            continue;
+        }
+        const std::vector<QString>& cards = game.flattened_user_cards[i].all_cards;
+        for (int slot = 0; slot < stripSlots && slot < int(cards.size()); ++slot)
+            if (RummyCard::parse(cards[size_t(slot)]))
+                addCard(strip, slot, cards[size_t(slot)], wildRank);
+    }
+    if (wildcard) {
+        for (engine::GameObject* child : wildcard->children())
+            destroy(child);
+        if (wild) {
+            auto* face =
+                rect(wild->name(), wildcard.get(), {}, {60.0f, 82.0f})->addComponent<engine::Image>();
+            face->setSprite(engine::ProceduralArt::cardFace(wild->name()));
+        }
+    }
+    gameObject()->setActive(true);
+}
+
+engine::GameObject* ResultPanel::addRow(int index) {
+    const float top = rows->rectTransform() ? rows->rectTransform()->sizeDelta().y() / 2.0f : 0.0f;
+    engine::GameObject* row =
+        rect(QStringLiteral("RESULT_PENAL"), rows.get(),
+             {0.0f, top - rowHeight / 2.0f - float(index) * rowHeight}, {rowWidth, rowHeight - 6.0f});
+    row->addComponent<engine::Image>()->setColor(QColor(255, 255, 255, 28));
+    return row;
+}
+
+void ResultPanel::addCard(engine::GameObject* strip, int slot, const QString& code, int wildRank) {
+    const QVector2D at(stripLeft + float(slot) * stripStep, 0.0f);
+    const std::optional<RummyCard> card = RummyCard::parse(code);
+    auto* face = rect(card ? card->name() : QStringLiteral("Back"), strip, at, stripCard)
+                     ->addComponent<engine::Image>();
+    face->setSprite(card ? engine::ProceduralArt::cardFace(card->name()) : engine::ProceduralArt::cardBack());
+    face->setRaycastTarget(false);
+    if (card && wildRank != RummyCard::noRank && card->rank() == wildRank) {
+        auto* badge = rect(QStringLiteral("Joker"), face->gameObject(), {-10.0f, -16.0f}, {14.0f, 14.0f})
+                          ->addComponent<engine::Image>();
+        badge->setSprite(engine::ProceduralArt::circle(14, QColor(0xE0, 0x9A, 0x1F)));
+    }
+}
+
+void ResultPanel::hide() {
+    if (rows)
+        for (engine::GameObject* row : rows->children())
+            destroy(row);
+    gameObject()->setActive(false);
+}
+
+void ResultPanel::setCountdown(const QString& text) {
+    if (countdown)
+        countdown->setText(text);
+}
+
+void ResultPanel::declareFields(engine::FieldList& fields) {
+    Component::declareFields(fields);
+    fields.ref("rows", rows);
+    fields.ref("wildcard", wildcard);
+    fields.ref("countdown", countdown);
+}
+
+} // namespace rummy

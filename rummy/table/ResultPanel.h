@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Ref.h"
+
+#include <QString>
+
+namespace engine {
+class Text;
+}
+
+namespace rummy {
+
+struct RummyGameData;
+
+// The result of a finished game: one row per player of the game ("RESULT_PENAL") with the name, the
+// result, the score and the amount won, and the player's groups as a strip of cards; the wild card and
+// the next game's countdown below.
+class ResultPanel : public engine::Cloneable<ResultPanel> {
+public:
+    static constexpr int stripSlots = 19;
+    static constexpr int hiddenHandBacks = 10;
+
+    // Fills the rows from the finished game, whose flattened_user_cards the table has filled.
+    void show(const RummyGameData& game);
+    void hide();
+    void setCountdown(const QString& text);
+
+    engine::Ref<engine::GameObject> rows;
+    engine::Ref<engine::GameObject> wildcard;
+    engine::Ref<engine::Text> countdown;
+
+protected:
+    void declareFields(engine::FieldList& fields) override;
+
+private:
+    engine::GameObject* addRow(int index);
+    static void addCard(engine::GameObject* strip, int slot, const QString& code, int wildRank);
+};
+
+} // namespace rummy

@@ -1,0 +1,233 @@
+#include "rummy/table/RummyTableScene.h"
+
+#include "core/audio/AudioManager.h"
+#include "core/build/SceneLayout.h"
+#include "core/build/SceneStyle.h"
+#include "core/build/UiFactory.h"
+#include "core/config/Configuration.h"
+#include "core/network/SocketConnection.h"
+#include "engine/render/ProceduralArt.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "rummy/table/CachetaConnection.h"
+#include "rummy/table/ChaalSlider.h"
+#include "rummy/table/GameManager.h"
+#include "rummy/table/Glow.h"
+#include "rummy/table/ResultPanel.h"
+#include "rummy/table/TableSeat.h"
+
+namespace rummy {
+
+namespace TypeSize = core::SceneStyle::TypeSize;
+
+namespace {
+
+template <class Target, class Handler> std::function<void()> call(Target* target, Handler handler) {
+    const engine::Ref<Target> owner(target);
+    return [owner, handler] {
+        if (owner)
+            (owner.get()->*handler)();
+    };
+}
+
+QSize sizeOf(const engine::GameObject* object) {
+    const QVector2D size = object->rectTransform()->sizeDelta();
+    return QSize(int(size.x()), int(size.y()));
+}
+
+// A highlight that pulses over a table area while it may be used.
+engine::GameObject* addGlow(engine::GameObject* area) {
+    engine::GameObject* glow =
+        engine::GameObject::create(QStringLiteral("Glow"), area, engine::GameObject::TransformKind::Rect);
+    const QVector2D size = area->rectTransform()->sizeDelta();
+    glow->rectTransform()->setSizeDelta(size * 1.6f);
+    auto* image = glow->addComponent<engine::Image>();
+    image->setSprite(engine::ProceduralArt::glow(QColor(255, 230, 120)));
+    image->setRaycastTarget(false);
+    glow->addComponent<Glow>();
+    glow->setActive(false);
+    return glow;
+}
+
+TableSeat* buildSeat(const core::UiFactory& ui, engine::GameObject* table, int index) {
+    engine::GameObject* object = ui.node(table, QStringLiteral("Seat%1").arg(index));
+    auto* seat = object->addComponent<TableSeat>();
+    auto* frame = ui.image(object, QStringLiteral("Frame"), Qt::white);
+    frame->setSprite(
+        engine::ProceduralArt::circle(sizeOf(frame->gameObject()).width(), QColor(0xE0, 0x9A, 0x1F)));
+    seat->picture = ui.image(object, QStringLiteral("Picture"), Qt::white);
+    seat->nameText = ui.label(object, QStringLiteral("Name"), TypeSize::Small);
+    seat->walletText = ui.label(object, QStringLiteral("Wallet"), TypeSize::Small);
+    seat->packedMark = ui.label(object, QStringLiteral("Packed"), TypeSize::Small)->gameObject();
+    seat->waitingMark = ui.label(object, QStringLiteral("Waiting"), TypeSize::Small)->gameObject();
+    const std::optional<QRectF> bar = ui.layout().rect(QStringLiteral("Table/Seat%1/Timer").arg(index));
+    const QRectF place = bar.value_or(QRectF(0, -70, 110, 12));
+    engine::Slider* slider = ui.bar(object, QStringLiteral("Timer"),
+                                    {{0.5f, 0.5f},
+                                     {0.5f, 0.5f},
+                                     {float(place.x()), float(place.y())},
+                                     {float(place.width()), float(place.height())}});
+    auto* timer = object->addComponent<ChaalSlider>();
+    timer->slider = slider;
+    timer->sliderimage = slider->fillRect()->gameObject()->getComponent<engine::Image>();
+    timer->timertext = ui.label(object, QStringLiteral("TimerText"), TypeSize::Small);
+    seat->timer = timer;
+    return seat;
+}
+
+engine::GameObject* buildArea(const core::UiFactory& ui, engine::GameObject* table, const QString& name,
+                              const engine::Sprite& face, std::function<void()> onClick) {
+    engine::Image* image = ui.image(table, name, Qt::white);
+    if (!face.isNull())
+        image->setSprite(face);
+    else
+        image->setColor(QColor(255, 255, 255, 40));
+    if (onClick)
+        image->gameObject()->addComponent<engine::Button>()->onClick.addListener(std::move(onClick));
+    return image->gameObject();
+}
+
+engine::GameObject* buildDialog(const core::UiFactory& ui, engine::GameObject* canvas, const QString& name) {
+    engine::GameObject* dialog = ui.panel(canvas, name)->gameObject();
+    ui.label(dialog, QStringLiteral("Message"), TypeSize::Medium);
+    return dialog;
+}
+
+} // namespace
+
+void RummyTableScene::build() {
+    const core::SceneLayout layout = core::SceneLayout::load(QString::fromLatin1(Key));
+    const core::UiFactory ui(layout);
+    engine::GameObject* canvas = ui.canvas(QStringLiteral("Canvas"));
+    auto* socket = canvas->addComponent<core::SocketConnection>();
+
+    // The controllers wake once their scene references are set: the objects start inactive.
+    engine::GameObject* managerObject = engine::GameObject::create(QStringLiteral("Manager"), canvas,
+                                                                   engine::GameObject::TransformKind::Rect);
+    managerObject->setActive(false);
+    auto* connection = managerObject->addComponent<CachetaConnection>();
+    engine::GameObject* handObject = engine::GameObject::create(QStringLiteral("GameManager"), canvas,
+                                                                engine::GameObject::TransformKind::Rect);
+    handObject->setActive(false);
+    auto* hand = handObject->addComponent<GameManager>();
+    connection->socket = socket;
+    connection->rummymanager = hand;
+    hand->cachetmanager = connection;
+
+    engine::GameObject* table = ui.fill(canvas, QStringLiteral("Table"));
+    connection->tableIdText =
+        ui.label(table, QStringLiteral("TableId"), TypeSize::Small, engine::TextAnchor::MiddleLeft);
+    connection->gameIdText =
+        ui.label(table, QStringLiteral("GameId"), TypeSize::Small, engine::TextAnchor::MiddleLeft);
+    connection->infoText =
+        ui.label(table, QStringLiteral("Info"), TypeSize::Small, engine::TextAnchor::MiddleLeft);
+    for (int i = 0; i < seats; ++i)
+        connection->profiles.emplace_back(buildSeat(ui, table, i));
+
+    hand->placeholderCard =
+        buildArea(ui, table, QStringLiteral("placeholderCard"), engine::ProceduralArt::cardBack(),
+                  call(hand, &GameManager::clickedDeck));
+    hand->discardArea =
+        buildArea(ui, table, QStringLiteral("Discard_Area"), {}, call(hand, &GameManager::clickedPile));
+    hand->finishDesk = buildArea(ui, table, QStringLiteral("FinishDesk"), {}, {});
+    hand->wildcardlocation = ui.node(table, QStringLiteral("wildcardlocation"));
+    connection->deckGlow = addGlow(hand->placeholderCard.get());
+    connection->pileGlow = addGlow(hand->discardArea.get());
+    connection->finishGlow = addGlow(hand->finishDesk.get());
+    ui.label(table, QStringLiteral("FinishLabel"), TypeSize::Small)->setRaycastTarget(false);
+
+    hand->pureSequenceTick =
+        ui.label(table, QStringLiteral("PureSequenceTick"), TypeSize::Small)->gameObject();
+    hand->sequenceTick = ui.label(table, QStringLiteral("SequenceTick"), TypeSize::Small)->gameObject();
+    hand->scoreTick = ui.label(table, QStringLiteral("ScoreTick"), TypeSize::Small)->gameObject();
+    engine::Text* waiting = ui.label(table, QStringLiteral("WaitingText"), 40);
+    waiting->setRaycastTarget(false);
+    connection->waitingText = waiting;
+
+    hand->groupButton =
+        ui.button(table, QStringLiteral("GroupButton"), call(hand, &GameManager::clickedGroupButton))
+            ->gameObject();
+    hand->dicardcardbutton =
+        ui.button(table, QStringLiteral("DiscardButton"), call(hand, &GameManager::clickedDiscard))
+            ->gameObject();
+    connection->groupButton = hand->groupButton;
+    engine::GameObject* declareBack = ui.button(table, QStringLiteral("DeclareBack"),
+                                                call(connection, &CachetaConnection::apiCallDeclareBack))
+                                          ->gameObject();
+    connection->declareBackButton = declareBack;
+    ui.button(table, QStringLiteral("LeaveButton"), call(connection, &CachetaConnection::leave));
+    engine::Toggle* music =
+        ui.toggle(table, QStringLiteral("Music"), core::Configuration::getMusic() == "on");
+    music->onValueChanged.addListener([](bool on) { CachetaConnection::setMusic(on); });
+    engine::Toggle* sound =
+        ui.toggle(table, QStringLiteral("Sound"), core::Configuration::getSound() == "on");
+    sound->onValueChanged.addListener([](bool on) { CachetaConnection::setSound(on); });
+
+    // The hand draws over the table areas, its labels beside it.
+    hand->newGroup = buildArea(ui, table, QStringLiteral("New_Group"), {}, {});
+    hand->textovercardcanvas = ui.node(table, QStringLiteral("Labels"));
+    hand->handArea = ui.node(table, QStringLiteral("Hand"));
+    hand->warning = ui.label(table, QStringLiteral("Warning"), TypeSize::Medium);
+    hand->warning->setRaycastTarget(false);
+
+    engine::GameObject* drop = buildDialog(ui, canvas, QStringLiteral("DropPopup"));
+    const engine::Ref<GameManager> handRef(hand);
+    const engine::Ref<CachetaConnection> connectionRef(connection);
+    const engine::Ref<engine::GameObject> dropRef(drop);
+    connection->dropButton = ui.button(table, QStringLiteral("DropButton"), [handRef, dropRef] {
+                                   if (!handRef || !dropRef)
+                                       return;
+                                   dropRef->setActive(true);
+                                   handRef->dropPopupOpen(true);
+                               })->gameObject();
+    ui.button(drop, QStringLiteral("Confirm"), [handRef, connectionRef, dropRef] {
+        if (dropRef)
+            dropRef->setActive(false);
+        if (handRef)
+            handRef->dropPopupOpen(false);
+        if (connectionRef)
+            connectionRef->apiCallPackGame();
+    });
+    ui.button(drop, QStringLiteral("Cancel"), [handRef, dropRef] {
+        if (dropRef)
+            dropRef->setActive(false);
+        if (handRef)
+            handRef->dropPopupOpen(false);
+    });
+
+    engine::GameObject* finish = buildDialog(ui, canvas, QStringLiteral("declaredialogue"));
+    ui.button(finish, QStringLiteral("FinishYes"), call(hand, &GameManager::finishYes));
+    ui.button(finish, QStringLiteral("FinishWrongYes"), call(hand, &GameManager::finishWrongYes));
+    ui.button(finish, QStringLiteral("FinishNo"), call(hand, &GameManager::finishNo));
+    hand->declaredialogue = finish;
+
+    engine::GameObject* resultObject = ui.panel(canvas, QStringLiteral("ResultPanel"))->gameObject();
+    auto* result = resultObject->addComponent<ResultPanel>();
+    ui.label(resultObject, QStringLiteral("Title"), TypeSize::Title);
+    result->rows = ui.node(resultObject, QStringLiteral("Rows"));
+    result->wildcard = ui.node(resultObject, QStringLiteral("WildCard"));
+    result->countdown = ui.label(resultObject, QStringLiteral("Countdown"), TypeSize::Large);
+    connection->resultPanel = result;
+
+    // Every button of the table clicks.
+    for (engine::Button* button : canvas->getComponentsInChildren<engine::Button>(true))
+        button->onClick.addListener([] {
+            if (core::AudioManager* audio = core::AudioManager::instance())
+                audio->buttonClick();
+        });
+
+    for (engine::GameObject* hidden :
+         {hand->groupButton.get(), hand->dicardcardbutton.get(), declareBack, hand->newGroup.get(),
+          hand->warning->gameObject(), drop, finish, resultObject, hand->pureSequenceTick.get(),
+          hand->sequenceTick.get(), hand->scoreTick.get()})
+        hidden->setActive(false);
+    handObject->setActive(true);
+    managerObject->setActive(true);
+}
+
+} // namespace rummy

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Ref.h"
+
+#include <QString>
+
+namespace engine {
+class Image;
+class Text;
+} // namespace engine
+
+namespace rummy {
+
+class ChaalSlider;
+struct TableUser;
+
+// One seat at the table: the player's name, balance and picture, the dropped and waiting marks, and the
+// seat's turn timer (whose id is the seated user's).
+class TableSeat : public engine::Cloneable<TableSeat> {
+public:
+    // An empty seat: no player, its timer off.
+    void showEmpty();
+    // The player's row; the picture downloads once per file name.
+    void showUser(const TableUser& user);
+    void setPacked(bool packed);
+    void setWaiting(bool waiting);
+    void showPicture(const engine::Sprite& sprite);
+
+    engine::Ref<engine::Text> nameText;
+    engine::Ref<engine::Text> walletText;
+    engine::Ref<engine::Image> picture;
+    engine::Ref<engine::GameObject> packedMark;
+    engine::Ref<engine::GameObject> waitingMark;
+    engine::Ref<ChaalSlider> timer;
+    QString pictureFile;
+
+protected:
+    void declareFields(engine::FieldList& fields) override;
+
+private:
+    engine::Routine loadPicture(QString file);
+    void clearPicture();
+};
+
+} // namespace rummy

@@ -1,0 +1,398 @@
+// Demo server of the points rummy table: the table list, the "/rummy" namespace and the status call.
+// A player who asks for a table sits with one bot; a game deals 13 cards each from two decks with their
+// printed jokers, the player moves first, the bot draws from the deck and throws the card it drew, each
+// turn runs 30 seconds ("rummy_timer") and a turn that runs out throws the card drawn in it. A drop, a
+// declaration or a wrong declaration ends the game; "start-game" after the result starts the next one.
+"use strict";
+
+const SUITS = ["rp", "bl", "rs", "bp"];
+const RANKS = ["a", "2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k"];
+const TURN_SECONDS = 30;
+const BOT = { id: "9001", name: "Ravi", wallet: "1500.00", profile_pic: "" };
+
+const TABLES = [
+    { id: "11", point_value: "0.05", boot_value: "0.00", online_members: "0" },
+    { id: "12", point_value: "0.10", boot_value: "80.00", online_members: "4" },
+    { id: "13", point_value: "1.00", boot_value: "800.00", online_members: "2" },
+];
+
+// A repeatable shuffle, so a demo game deals the same hands each run.
+function shuffled(cards, seed) {
+    let state = seed;
+    const next = () => {
+        state = (state * 1103515245 + 12345) % 2147483648;
+        return state / 2147483648;
+    };
+    const out = cards.slice();
+    for (let i = out.length - 1; i > 0; --i) {
+        const j = Math.floor(next() * (i + 1));
+        [out[i], out[j]] = [out[j], out[i]];
+    }
+    return out;
+}
+
+function freshDeck(seed) {
+    const cards = [];
+    for (let d = 0; d < 2; ++d) for (const s of SUITS) for (const r of RANKS) cards.push(s + r);
+    cards.push("jkr1", "jkr2");
+    return shuffled(cards, seed);
+}
+
+const rankOf = (code) => RANKS.indexOf(code.slice(2)) + 1;
+const pointsOf = (code) => {
+    const rank = rankOf(code);
+    if (rank <= 0) return 0;
+    return rank === 1 || rank >= 10 ? 10 : rank;
+};
+
+function parseGroups(json) {
+    try {
+        const groups = JSON.parse(json || "[]");
+        return Array.isArray(groups) ? groups.filter((g) => g && Array.isArray(g.cards)) : [];
+    } catch (e) {
+        return [];
+    }
+}
+
+function groupsBySuit(hand) {
+    const groups = [];
+    for (const s of [...SUITS, "jk"]) {
+        const cards = hand.filter((c) => c.startsWith(s)).map((c) => c.toUpperCase());
+        if (cards.length) groups.push({ card_group: "0", cards });
+    }
+    return groups;
+}
+
+// The status of the table a user sits at; set once the namespace is up (sockets() gets its own ctx).
+let statusFor = null;
+
+function sockets(ctx) {
+    const tables = new Map(); // "players/boot" -> table
+    let nextGame = 501;
+    let nextSeed = 7;
+
+    const seatRow = (table, user, seat) => ({
+        id: String(100 + seat),
+        table_id: table.id,
+        user_id: user.id,
+        seat_position: String(seat + 1),
+        added_date: "",
+        updated_date: "",
+        isDeleted: "0",
+        name: user.name,
+        mobile: "",
+        total_points: "0",
+        profile_pic: user.profile_pic || "",
+        wallet: user.wallet,
+        user_type: user.id === BOT.id ? "1" : "0",
+        no_of_players: String(table.players),
+    });
+
+    const push = (table, event, payload) => {
+        for (const socket of table.sockets.values()) socket.emit(event, payload);
+    };
+    const trigger = (table, payload) => push(table, "trigger", payload || "call_status");
+
+    const status = (table, userId) => {
+        const game = table.game;
+        const rows = [];
+        for (let seat = 0; seat < table.players; ++seat) {
+            const user = table.seats[seat];
+            rows.push(user ? seatRow(table, user, seat) : Object.assign(seatRow(table, { id: "0", name: "", wallet: "" }, seat)));
+        }
+        const players = game ? game.players : [];
+        const over = game && game.status === 2;
+        const gameUser = (u) => ({
+            user_id: u.id,
+            packed: game.packed.has(u.id) ? "1" : "0",
+            name: u.name,
+            win: over && game.winner === u.id ? String(game.pot) : "0",
+            result: over ? (game.winner === u.id ? "1" : "0") : "",
+            score: over ? String(game.scores[u.id] || 0) : "0",
+            total: "0",
+            cards: over ? game.groups[u.id] || groupsBySuit(game.hands[u.id]) : [],
+        });
+        const last = game && game.last;
+        return {
+            message: "Success",
+            table_users: rows,
+            table_detail: { id: table.id, boot_value: table.boot, no_of_players: String(table.players) },
+            active_game_id: game ? String(game.id) : "",
+            game_status: game ? game.status : 0,
+            table_amount: game ? String(game.pot) : "0",
+            points: [],
+            game_log: [],
+            all_users: rows,
+            declare: false,
+            declare_user_id: "",
+            game_users: players.map(gameUser),
+            chaal: game && game.status === 1 ? game.turn : "",
+            game_amount: game ? String(game.pot) : "0",
+            last_card: last
+                ? { id: "1", game_id: String(game.id), user_id: last.user, card: "", packed: "0", is_drop_card: last.fromPile ? "1" : "0", isDeleted: "0" }
+                : {},
+            cut_point: 0,
+            round: 1,
+            drop_card: game ? game.pile.slice().reverse().map((card) => ({ card: card.toUpperCase() })) : [],
+            joker: game ? game.joker.toUpperCase() : "",
+            game_users_cards: over ? players.map((u) => ({ user: gameUser(u) })) : [],
+            winner_user_id: over ? game.winner : "",
+            code: userId && table.seats.some((u) => u && u.id === userId) ? 200 : 403,
+        };
+    };
+
+    const stopTimer = (table) => {
+        clearInterval(table.ticker);
+        table.ticker = null;
+        clearTimeout(table.botMove);
+        table.botMove = null;
+    };
+
+    const passTurn = (table) => {
+        const game = table.game;
+        const order = game.players.filter((u) => !game.packed.has(u.id)).map((u) => u.id);
+        game.turn = order[(order.indexOf(game.turn) + 1) % order.length];
+        game.drew = null;
+        game.seconds = TURN_SECONDS;
+        push(table, "rummy_timer", String(game.seconds));
+        trigger(table);
+        if (game.turn === BOT.id) table.botMove = setTimeout(() => botTurn(table), 1500);
+    };
+
+    const throwCard = (table, userId, code) => {
+        const game = table.game;
+        const hand = game.hands[userId];
+        const at = hand.indexOf(code.toLowerCase());
+        if (at < 0) return false;
+        hand.splice(at, 1);
+        game.pile.push(code.toLowerCase());
+        return true;
+    };
+
+    const botTurn = (table) => {
+        const game = table.game;
+        if (!game || game.status !== 1 || game.turn !== BOT.id) return;
+        const card = game.deck.pop();
+        game.hands[BOT.id].push(card);
+        game.last = { user: BOT.id, fromPile: false };
+        trigger(table);
+        table.botMove = setTimeout(() => {
+            if (table.game !== game || game.status !== 1) return;
+            throwCard(table, BOT.id, card);
+            passTurn(table);
+        }, 1000);
+    };
+
+    const endGame = (table, winner) => {
+        const game = table.game;
+        stopTimer(table);
+        game.status = 2;
+        game.winner = winner;
+        for (const u of game.players) {
+            if (u.id === winner) continue;
+            const points = game.hands[u.id].reduce((sum, c) => sum + pointsOf(c), 0);
+            game.scores[u.id] = game.packed.has(u.id) ? 20 : Math.min(80, points);
+        }
+        game.scores[winner] = 0;
+        trigger(table, String(game.id));
+    };
+
+    const startGame = (table) => {
+        if (table.game && table.game.status === 1) return;
+        const players = table.seats.filter(Boolean);
+        if (players.length < 2) return;
+        const deck = freshDeck(nextSeed++);
+        const game = {
+            id: nextGame++,
+            status: 1,
+            players,
+            hands: {},
+            groups: {},
+            scores: {},
+            packed: new Set(),
+            deck,
+            pile: [],
+            joker: "",
+            turn: players[0].id,
+            drew: null,
+            last: null,
+            winner: "",
+            pot: Number(table.boot) * players.length,
+            seconds: TURN_SECONDS,
+        };
+        for (const u of players) game.hands[u.id] = deck.splice(0, 13);
+        game.joker = deck.find((c) => !c.startsWith("jkr"));
+        deck.splice(deck.indexOf(game.joker), 1);
+        game.pile.push(deck.find((c) => rankOf(c) !== rankOf(game.joker) && !c.startsWith("jkr")));
+        deck.splice(deck.indexOf(game.pile[0]), 1);
+        table.game = game;
+        trigger(table, String(game.id));
+        push(table, "rummy_timer", String(game.seconds));
+        stopTimer(table);
+        table.ticker = setInterval(() => {
+            if (game.status !== 1) return stopTimer(table);
+            game.seconds -= 1;
+            push(table, "rummy_timer", String(Math.max(game.seconds, 0)));
+            if (game.seconds > 0) return;
+            // The turn ran out: a card drawn in it goes to the pile.
+            if (game.drew) throwCard(table, game.turn, game.drew);
+            passTurn(table);
+        }, 1000);
+    };
+
+    const tableOf = (userId) => [...tables.values()].find((t) => t.seats.some((u) => u && u.id === userId));
+
+    const onConnection = (socket) => {
+        let me = null;
+        const reply = (event, body) => socket.emit(event, JSON.stringify(body));
+        const argOf = (arg) => {
+            if (typeof arg === "string") {
+                try {
+                    return JSON.parse(arg);
+                } catch (e) {
+                    return {};
+                }
+            }
+            return arg || {};
+        };
+        const myGame = () => {
+            const table = me && tableOf(me.id);
+            return table && table.game && table.game.status === 1 ? { table, game: table.game } : null;
+        };
+
+        socket.on("get-table", (arg) => {
+            const form = argOf(arg);
+            const user = ctx.session(form, "user_id");
+            if (!user) return reply("get-table", { message: "Invalid user", table_data: [], code: 406 });
+            me = user;
+            const players = form.no_of_players === "6" ? 6 : 2;
+            const key = `${players}/${form.boot_value}`;
+            if (!tables.has(key)) {
+                const master = TABLES.find((t) => t.boot_value === form.boot_value) || TABLES[1];
+                tables.set(key, { id: master.id, players, boot: form.boot_value || master.boot_value, seats: [], sockets: new Map(), game: null });
+            }
+            const table = tables.get(key);
+            if (!table.seats.some((u) => u && u.id === user.id)) table.seats[0] = user;
+            if (!table.seats.some((u) => u && u.id === BOT.id)) table.seats[1] = BOT;
+            table.sockets.set(user.id, socket);
+            reply("get-table", { message: "Success", table_data: [seatRow(table, user, 0)], code: 200 });
+            trigger(table);
+            if (!table.game || table.game.status === 2) setTimeout(() => startGame(table), 1500);
+        });
+        socket.on("my-card", () => {
+            const table = me && tableOf(me.id);
+            const game = table && table.game;
+            if (!game) return reply("my-card", { cards: [], message: "No game", code: 406 });
+            const cards = game.hands[me.id].map((c, i) => ({ id: String(i + 1), card: c.toUpperCase(), card_group: "0" }));
+            reply("my-card", { cards, message: "Success", code: 200 });
+        });
+        const draw = (event, fromPile) => {
+            const at = myGame();
+            if (!at || at.game.turn !== me.id || at.game.drew)
+                return reply(event, { message: "Please wait for your turn", code: 406, card: [] });
+            const card = fromPile ? at.game.pile.pop() : at.game.deck.pop();
+            at.game.hands[me.id].push(card);
+            at.game.drew = card;
+            at.game.last = { user: me.id, fromPile };
+            reply(event, fromPile ? { message: "Success", code: 200, card: [{ id: "1", card: card.toUpperCase() }] }
+                                  : { message: "Success", code: 200, card: [{ cards: card.toUpperCase() }] });
+            trigger(at.table);
+        };
+        socket.on("get-card", () => draw("get-card", false));
+        socket.on("get-drop-card", () => draw("get-drop-card", true));
+        socket.on("drop-card", (arg) => {
+            const form = argOf(arg);
+            const at = myGame();
+            if (!at || at.game.turn !== me.id || !at.game.drew || !throwCard(at.table, me.id, String(form.card || "")))
+                return reply("drop-card", { message: "You cannot discard now", code: 406 });
+            at.game.groups[me.id] = parseGroups(form.json);
+            reply("drop-card", { message: "Success", code: 200 });
+            at.game.drew = null;
+            if (!at.game.declaring) passTurn(at.table);
+        });
+        socket.on("pack-game", (arg) => {
+            const at = myGame();
+            if (!at) return;
+            at.game.groups[me.id] = parseGroups(argOf(arg).json);
+            at.game.packed.add(me.id);
+            reply("pack-game", { message: "Success", code: 200 });
+            endGame(at.table, BOT.id);
+        });
+        const declare = (event, valid) => (arg) => {
+            const table = me && tableOf(me.id);
+            const game = table && table.game;
+            if (!game || game.status !== 1) return;
+            game.groups[me.id] = parseGroups(argOf(arg).json);
+            reply(event, { message: "Success", code: 200 });
+            endGame(table, valid ? me.id : BOT.id);
+        };
+        socket.on("declare", declare("declare", true));
+        socket.on("wrong-delclare", declare("wrong-delclare", false));
+        socket.on("declare-back", () => reply("declare-back", { message: "Success", code: 200 }));
+        socket.on("start-game", () => {
+            const table = me && tableOf(me.id);
+            if (!table) return reply("start-game", { message: "No table", game_id: 0, table_amount: "0", code: 406 });
+            reply("start-game", { message: "Success", game_id: nextGame, table_amount: table.boot, code: 200 });
+            if (!table.game || table.game.status === 2) setTimeout(() => startGame(table), 1000);
+        });
+        socket.on("leave-table", () => {
+            const table = me && tableOf(me.id);
+            if (table) {
+                stopTimer(table);
+                table.game = null;
+                table.seats = table.seats.map((u) => (u && u.id === me.id ? null : u));
+                table.sockets.delete(me.id);
+            }
+            reply("leave-table", { message: "Success", code: 200 });
+        });
+        socket.on("disconnect", () => {
+            const table = me && tableOf(me.id);
+            if (table && table.sockets.get(me.id) === socket) {
+                table.sockets.delete(me.id);
+                stopTimer(table);
+                table.game = null;
+            }
+        });
+    };
+
+    ctx.io.on("new_namespace", (nsp) => {
+        if (nsp.name === "/rummy") nsp.on("connection", onConnection);
+    });
+
+    statusFor = (form) => {
+        const table = tableOf(form.user_id);
+        const user = ctx.session(form, "user_id");
+        if (!table || !user) return { message: "You are not at this table", code: 403 };
+        return status(table, user.id);
+    };
+}
+
+function replies(ctx) {
+    const authorised = (rec, handle) =>
+        rec.headers.token === ctx.data.apiToken ? handle(ctx.formOf(rec)) : ctx.json({ message: "Unauthorized", code: 401 }, 401);
+    return [
+        {
+            method: "POST",
+            path: "/api/rummy/get_table_master",
+            choose: (rec) =>
+                authorised(rec, (form) => {
+                    if (!ctx.session(form, "user_id")) return ctx.json({ message: "Invalid user", code: 406 });
+                    const players = form.no_of_players === "6" ? "6" : "2";
+                    const rows = TABLES.map((t) =>
+                        Object.assign({ added_date: "", updated_date: "", isDeleted: "0", no_of_players: players }, t),
+                    );
+                    return ctx.json({ message: "Success", table_data: rows, code: 200 });
+                }),
+        },
+        {
+            method: "POST",
+            path: "/api/rummy/status",
+            choose: (rec) =>
+                authorised(rec, (form) =>
+                    ctx.json(statusFor ? statusFor(form) : { message: "No table", code: 403 }),
+                ),
+        },
+    ];
+}
+
+module.exports = { replies, sockets };
