@@ -35,6 +35,7 @@ private Q_SLOTS:
             "wait-active Canvas/LogInPnl/LogInButton 30",
             "type Canvas/LogInPnl/MobileInputfield 9876543210",
             "type Canvas/LogInPnl/PasswordInputfield demo@123",
+            "tap Canvas/LogInPnl/logintoggle",
             "tap Canvas/LogInPnl/LogInButton",
             "wait-active Canvas/HomePage 30",
             "advance 1",
@@ -62,7 +63,7 @@ private Q_SLOTS:
         QVERIFY2(status == 0, qPrintable(printed));
         const QStringList lines = printed.trimmed().split('\n');
         QCOMPARE(lines.size(), script.size());
-        QVERIFY2(lines[13].contains("\"text\":\"10\""), qPrintable(lines[13]));
+        QVERIFY2(lines[14].contains("\"text\":\"10\""), qPrintable(lines[14]));
 
         // One bet of the smallest chip on andar, then the own result of that round and the balance.
         std::vector<Json> bets, results, wallets;
@@ -81,8 +82,8 @@ private Q_SLOTS:
         QCOMPARE(results[0]["multipart"][2]["value"], bets[0]["game_id"]);
         QVERIFY(!wallets.empty());
         // Lost, the stake is gone; won, it came back twice.
-        const bool settled = lines[15].contains("1240.50") || lines[15].contains("1260.50");
-        QVERIFY2(settled, qPrintable(lines[15]));
+        const bool settled = lines[16].contains("1240.50") || lines[16].contains("1260.50");
+        QVERIFY2(settled, qPrintable(lines[16]));
     }
 
 private:

@@ -39,6 +39,7 @@ private Q_SLOTS:
             "wait-active Canvas/LogInPnl/LogInButton 30",
             "type Canvas/LogInPnl/MobileInputfield 9876543210",
             "type Canvas/LogInPnl/PasswordInputfield demo@123",
+            "tap Canvas/LogInPnl/logintoggle",
             "tap Canvas/LogInPnl/LogInButton",
             "wait-active Canvas/HomePage 30",
             "advance 1.5",
