@@ -25,7 +25,7 @@ private Q_SLOTS:
             QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
         qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
         // Short rounds that 17 always wins.
-        qputenv("ROULETTE_BET_SECONDS", "16");
+        qputenv("ROULETTE_BET_SECONDS", "24");
         qputenv("ROULETTE_RESULT_SECONDS", "18");
         qputenv("ROULETTE_WINNING", "17");
         QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
@@ -111,7 +111,7 @@ private Q_SLOTS:
                                          return field(d, "can_bet").toBool() &&
                                                 !field(d, "isStopBet").toBool() &&
                                                 !field(d, "round").toString().isEmpty() &&
-                                                timerAtLeast(client, 13);
+                                                timerAtLeast(client, 20);
                                      }),
                  qPrintable(client.transcript()));
         const QString round = field(client.dump(manager), "round").toString();
