@@ -545,13 +545,13 @@ void CPV_Socket_Manager::sendBet() {
     if (m_betInFlight || !round || !ColourBetCodes::optionIndex(bettype))
         return;
     m_betInFlight = true;
-    startRoutine(placeBetRoutine({bettype, betamount, m_selectedChip, m_visit}));
+    startRoutine(placeBetRoutine({bettype, betamount, m_selectedChip, round->id, m_visit}));
 }
 
 engine::Routine CPV_Socket_Manager::placeBetRoutine(BetRequest request) {
     const net::FormFields fields{{"user_id", core::Configuration::getId()},
                                  {"token", core::Configuration::getToken()},
-                                 {"game_id", currentRound()->id},
+                                 {"game_id", request.round},
                                  {"bet", request.code},
                                  {"amount", QString::number(request.stake)}};
     const engine::Task<CPTPutBetResponse> call = core::APIManager::postRaw<CPTPutBetResponse>(
@@ -569,9 +569,13 @@ engine::Routine CPV_Socket_Manager::placeBetRoutine(BetRequest request) {
     const double wallet = reply.wallet.toDouble(&decimal);
     if (reply.code == 200 && decimal)
         store("wallet", QString::number(wallet, 'f', 2));
-    if (request.visit != m_visit) {
+    const CPVGameData* round = currentRound();
+    // A reply that comes after its round (or period) has gone books its balance and nothing on the board.
+    if (request.visit != m_visit || !round || round->id != request.round || !gamestart) {
         if (reply.code == 200)
             showBalance(ColourFormats::shortBalance(core::Configuration::getWallet()));
+        else
+            core::CommonUtil::showToast(reply.message);
         co_return;
     }
     setShown(betpanel, false);

@@ -118,6 +118,7 @@ private:
         QString code;
         int stake = 0;
         engine::Ref<engine::Button> chip;
+        QString round;
         int visit = 0;
     };
 

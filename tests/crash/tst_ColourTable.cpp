@@ -180,6 +180,22 @@ private Q_SLOTS:
         QCOMPARE(engine::PreferenceStore::getString("wallet"), QStringLiteral("500.00"));
     }
 
+    // A success that arrives once its round has ended keeps the server's balance and marks nothing.
+    void lateReplyMarksNothingOnTheNextBoard() {
+        openRound("41");
+        CPV_Socket_Manager* m = manager();
+        m->bet("4");
+        m->selectamount(10);
+        m_peer.setReply("POST", "/api/ColorPrediction/place_bet", betReply(200, "490", 500));
+        m->placebet();
+        QVERIFY(pushStatus(status("41", "1", "4")));
+        QVERIFY(GameTime::stepUntil([m] { return !m->gamestart; }));
+        QVERIFY(GameTime::stepUntil([m] { return !m->betInFlight(); }, 5.0));
+        QCOMPARE(m->totals[4], 0);
+        QVERIFY(!m->coins[4]->activeSelf());
+        QCOMPARE(engine::PreferenceStore::getString("wallet"), QStringLiteral("490.00"));
+    }
+
     // No typed or lowered multiplier below 1 reaches the wire.
     void multiplierStaysAWholeNumberOfOneOrMore_data() {
         QTest::addColumn<QString>("typed");
