@@ -1,0 +1,151 @@
+#include "PeerProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Json = PeerProcess::Json;
+
+// The built client, headless, against the demo peer's colour prediction: from the home tile into the game
+// and through one round as a player would play it, with screenshots of the bet and the win (kept in
+// CLIENT_ARTIFACTS_DIR when it is set).
+class TestColourRoad : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
+        m_client = build + "/app/client";
+        if (build.isEmpty() || !QFile::exists(m_client))
+            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
+        // The demo content host serves the bundles of this build.
+        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
+        // Short rounds that always draw 7.
+        qputenv("COLOUR_PREDICTION_ROUND_SECONDS", "12");
+        qputenv("COLOUR_PREDICTION_CLOSED_SECONDS", "4");
+        qputenv("COLOUR_PREDICTION_DIGITS", "7");
+        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
+        QVERIFY(m_folder.isValid());
+        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
+        QVERIFY(QDir().mkpath(m_artifacts));
+    }
+
+    // Tile, scene, a stake in the countdown, the flight, the cash-out, the win and the server's balance.
+    // Tile, scene, a stake on a digit while bets are taken, the result and the server's balance.
+    void playerBetsOnADigitAndWins() {
+        const QString board = QDir(m_artifacts).filePath("colour-prediction-bet.png");
+        const QString won = QDir(m_artifacts).filePath("colour-prediction-win.png");
+        const QStringList script{
+            "wait-active Canvas/LogInPnl/LogInButton 30",
+            "type Canvas/LogInPnl/MobileInputfield 9876543210",
+            "type Canvas/LogInPnl/PasswordInputfield demo@123",
+            "tap Canvas/LogInPnl/logintoggle",
+            "tap Canvas/LogInPnl/LogInButton",
+            "wait-active Canvas/HomePage 30",
+            "advance 1",
+            // The first tap downloads the game, the second opens it.
+            "tap Canvas/gamecontent/ColorPrediction",
+            "advance 2",
+            "tap Canvas/gamecontent/ColorPrediction",
+            "wait-active Canvas/Board/Digit7 30",
+            // Joined during a round: wait for it to end and the next one's "PLACE BET".
+            "wait-active Canvas/Stop 30",
+            "wait-active Canvas/Waiting 30",
+            "wait-active Canvas/Stop 30",
+            "tap Canvas/Board/Digit7",
+            "wait-active Canvas/BetPanel 5",
+            "tap Canvas/BetPanel/Amount100",
+            "tap Canvas/BetPanel/Plus",
+            "tap Canvas/BetPanel/Plus",
+            "tap Canvas/BetPanel/ConfirmButton",
+            "wait-active Canvas/Board/Digit7/Marker 10",
+            "dump Canvas/Board/Digit7/Marker",
+            "screenshot \"" + board + "\"",
+            "wait-active Canvas/WinPanel 40",
+            "screenshot \"" + won + "\"",
+            "dump Canvas/WinPanel/Colour",
+            "advance 1",
+            "dump Canvas/TopBar/UserAmount",
+            "quit",
+        };
+
+        QString printed;
+        const int status = run(script, printed);
+        QVERIFY2(status == 0, qPrintable(printed));
+        const QStringList lines = printed.trimmed().split('\n');
+        QCOMPARE(lines.size(), script.size());
+        for (const QString& line : lines)
+            QVERIFY2(line.startsWith("ok "), qPrintable(line));
+        QCOMPARE(QImage(board).size(), QSize(1280, 720));
+
+        // One stake of 100 x 3 on 7, as the server booked it; 7 is drawn and pays nine times.
+        int bets = 0;
+        const Json records = m_peer.records()["http"];
+        for (const Json& record : records) {
+            if (record["path"] == "/api/ColorPrediction/place_bet") {
+                ++bets;
+                const Json sent = Json::parse(record["jsonText"].get<std::string>());
+                QCOMPARE(sent["bet"].get<std::string>(), std::string("7"));
+                QCOMPARE(sent["amount"].get<std::string>(), std::string("300"));
+            }
+        }
+        QCOMPARE(bets, 1);
+        QVERIFY2(lines[21].contains("\"300\""), qPrintable(lines[21]));
+        QVERIFY2(lines[25].contains("\"Green\""), qPrintable(lines[25]));
+        QVERIFY2(lines[27].contains("\"3650.50\""), qPrintable(lines[27]));
+    }
+
+private:
+    QString demoToken() const {
+        QFile demo(qEnvironmentVariable("CLIENT_SOURCE_DIR") + "/tests/peer/demo/demo.json");
+        if (!demo.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(demo.readAll()).object().value("apiToken").toString();
+    }
+
+    int run(const QStringList& script, QString& printed) {
+        const QString settings = m_folder.filePath("client.ini");
+        QFile ini(settings);
+        if (!ini.open(QIODevice::WriteOnly))
+            return -1;
+        const QString host = m_peer.baseUrl();
+        ini.write(
+            QString("[deployment]\nadmin_host=%1\nsocket_host=%1\ncontent_host=%1/content\napi_token=%2\n"
+                    "app_version=1\nsign_up_otp=1234\nsign_up_otp_id=123456\n")
+                .arg(host, demoToken())
+                .toUtf8());
+        ini.close();
+        const QString scriptFile = m_folder.filePath("script.txt");
+        QFile commands(scriptFile);
+        if (!commands.open(QIODevice::WriteOnly))
+            return -1;
+        commands.write(script.join('\n').toUtf8() + '\n');
+        commands.close();
+
+        QProcess client;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        client.setProcessEnvironment(environment);
+        client.start(m_client, {"--headless", "--script", scriptFile, "--settings", settings, "--data",
+                                m_folder.filePath("data")});
+        if (!client.waitForStarted(10000))
+            return -2;
+        if (!client.waitForFinished(120000))
+            return -3;
+        printed = QString::fromUtf8(client.readAllStandardOutput());
+        return client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -4;
+    }
+
+    PeerProcess m_peer;
+    QTemporaryDir m_folder;
+    QString m_client;
+    QString m_artifacts;
+};
+
+QTEST_GUILESS_MAIN(TestColourRoad)
+#include "tst_ColourRoad.moc"
