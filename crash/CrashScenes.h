@@ -6,7 +6,7 @@ class SceneManager;
 
 namespace crash {
 
-// The downloadable scenes of the crash games, by key: "Aviator".
+// The downloadable scenes of the crash games, by key: "Aviator", "ColorPrediction30".
 void registerScenes(engine::SceneManager& scenes);
 
 } // namespace crash
