@@ -56,6 +56,10 @@ struct RoundGame {
     bool gathersChips = true;
     // Shown when an option is tapped while betting is closed; empty: the tap does nothing.
     QString closedBettingToast;
+    // Shown for a place-bet reply 226 (a second bet on one option in a round); empty: none.
+    QString sameOptionBetToast;
+    // Whether every refused bet shows the reply's message, not only 402 and 406.
+    bool toastsEveryRefusal = false;
     // Whether a return from the background rebuilds the connection.
     bool rebuildsOnResume = true;
     // Chip scales while flying in and while lying on the table.

@@ -503,7 +503,9 @@ engine::Routine RoundTableManager::placeBet(QString code, QString amount, int ch
                 << "a bet of the earlier round" << roundId << "only moves the balance";
         }
         refreshChips();
-    } else if (reply->code == 402 || reply->code == 406) {
+    } else if (reply->code == 226 && !game->sameOptionBetToast.isEmpty()) {
+        core::CommonUtil::showToast(game->sameOptionBetToast);
+    } else if (reply->code == 402 || reply->code == 406 || game->toastsEveryRefusal) {
         core::CommonUtil::showToast(reply->message);
     } else {
         refreshChips();

@@ -30,6 +30,8 @@ const roundtables::RoundGame& colour30Game() {
         g.drawSeconds = 5.0f;
         g.gathersChips = false;
         g.closedBettingToast = QStringLiteral("Please wait for the round to start");
+        g.sameOptionBetToast = QStringLiteral("Already added bet on the same number.");
+        g.toastsEveryRefusal = true;
         g.placedChipScale = 1.0f;
         g.lyingChipScale = 0.8f;
         g.readStatus = &readColourStatus;

@@ -135,6 +135,25 @@ private Q_SLOTS:
                              {"amount", "50"}}));
     }
 
+    void aRefusedBetLeavesNoChip_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("same option") << 226 << "Already added bet on the same number.";
+        QTest::newRow("406") << 406 << "Refused";
+        QTest::newRow("other code") << 500 << "Refused";
+    }
+    void aRefusedBetLeavesNoChip() {
+        QFETCH(int, code);
+        QFETCH(QString, toast);
+        openBetting("40");
+        m_peer.setJsonReply(PlaceBet, betReply(code, "1.00", "Refused"));
+        table()->clickedOption("12");
+        QVERIFY(GameTime::stepUntil([this, toast] { return shownToasts().contains(toast); }));
+        QCOMPARE(table()->ownTotal(12), 0);
+        QCOMPARE(table()->tableChipCount(), 0);
+        QCOMPARE(engine::PreferenceStore::getString("wallet"), QString("500.00"));
+    }
+
     void aBalanceEqualToTheChipIsLeftToTheServer() {
         engine::PreferenceStore::setString("wallet", "10");
         openBetting("40");
