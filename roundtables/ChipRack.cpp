@@ -6,6 +6,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 
+#include <cmath>
+
 namespace roundtables {
 
 void ChipRack::declareFields(engine::FieldList& fields) {
@@ -20,7 +22,10 @@ std::optional<double> ChipRack::value(int index) const {
         return std::nullopt;
     bool ok = false;
     const double parsed = buttons[index]->gameObject()->name().toDouble(&ok);
-    return ok ? std::optional<double>(parsed) : std::nullopt;
+    // A chip stands for a whole stake of 1 or more; any other name is no chip.
+    if (!ok || parsed < 1 || parsed != std::floor(parsed))
+        return std::nullopt;
+    return parsed;
 }
 
 void ChipRack::select(int index) {

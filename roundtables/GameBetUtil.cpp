@@ -124,6 +124,12 @@ int GameBetUtil::getIntegerFromString(const QString& input) {
     return any ? int(value) : 0;
 }
 
+bool GameBetUtil::isStake(const QString& amount) {
+    bool ok = false;
+    const qint64 value = amount.toLongLong(&ok);
+    return ok && value >= 1;
+}
+
 void GameBetUtil::addToLabel(engine::Text* label, int value) {
     if (!label)
         return;

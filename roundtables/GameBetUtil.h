@@ -35,6 +35,8 @@ public:
 
     // The digits of the text as a number: 0 when there are none, the largest 32-bit integer when too large.
     static int getIntegerFromString(const QString& input);
+    // Whether amount is a stake the server may be sent: a whole number of 1 or more.
+    static bool isStake(const QString& amount);
     // Adds value to the number an area's label shows (0 when it shows none).
     static void addToLabel(engine::Text* label, int value);
 

@@ -13,9 +13,9 @@
 
 namespace roundtables {
 
-// How a table's REST call travels: a JSON object body, a form, or a form whose "Token" header carries
-// the session token.
-enum class CallKind { Json, Form, FormWithSessionToken };
+// How a table's REST call travels: a JSON object body, a form, a form whose "Token" header carries
+// the session token, or a URL-encoded form (the own result only).
+enum class CallKind { Json, Form, FormWithSessionToken, UrlEncodedForm };
 
 struct RoundCall {
     core::Endpoint endpoint;
@@ -47,6 +47,19 @@ struct RoundGame {
     // Whether an own result 103 with a positive win_amount counts as a win.
     bool wins103WithAmount = true;
     bool showsRoundEndToast = true;
+    // Whether every closed status starts the round end (once per round), instead of the closed status
+    // that follows the last timer tick.
+    bool endsRoundOnClosedStatus = false;
+    // Seconds the table shows its draw before settling, after the banner and the deal.
+    float drawSeconds = 0.0f;
+    // Whether the chips are gathered to the winning area at the end; otherwise they are removed.
+    bool gathersChips = true;
+    // Shown when an option is tapped while betting is closed; empty: the tap does nothing.
+    QString closedBettingToast;
+    // Shown for a place-bet reply 226 (a second bet on one option in a round); empty: none.
+    QString sameOptionBetToast;
+    // Whether every refused bet shows the reply's message, not only 402 and 406.
+    bool toastsEveryRefusal = false;
     // Whether a return from the background rebuilds the connection.
     bool rebuildsOnResume = true;
     // Chip scales while flying in and while lying on the table.

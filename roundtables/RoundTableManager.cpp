@@ -6,6 +6,7 @@
 #include "core/config/Configuration.h"
 #include "core/network/APIManager.h"
 #include "core/network/SocketConnection.h"
+#include "core/network/WebRequest.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/ui/CommonUtil.h"
 #include "engine/platform/PreferenceStore.h"
@@ -44,6 +45,7 @@ template <class T> engine::Task<T> call(const RoundCall& roundCall, const net::F
     case CallKind::FormWithSessionToken:
         return core::APIManager::postWithCustomToken<T>(url, fields, core::Configuration::getToken());
     case CallKind::Form:
+    case CallKind::UrlEncodedForm:
         break;
     }
     return core::APIManager::post<T>(url, fields);
@@ -115,6 +117,7 @@ void RoundTableManager::declareFields(engine::FieldList& fields) {
     fields.value("roundStatus", [this] { return m_status.status; });
     fields.value("gamestart", m_gamestart);
     fields.value("online", m_online);
+    fields.value("connected", m_connected);
     fields.value("ownTotals", [this] {
         QStringList totals;
         for (int total : m_ownTotals)
@@ -160,8 +163,7 @@ void RoundTableManager::start() {
 void RoundTableManager::connect() {
     core::SocketConnection* link = connection.get();
     link->on(game->nsp, QStringLiteral("connect"), this, [this](const auto&) { onConnected(); });
-    link->on(game->nsp, QStringLiteral("disconnect"), this,
-             [](const auto&) { core::AudioManager::stopAudio(); });
+    link->on(game->nsp, QStringLiteral("disconnect"), this, [this](const auto&) { onDisconnected(); });
     link->on(game->nsp, game->timerEvent, this, [this](const auto& args) { onTimer(args); });
     link->on(game->nsp, game->statusEvent, this, [this](const auto& args) { onStatus(args); });
     for (const QString& event : game->loggedEvents)
@@ -172,8 +174,18 @@ void RoundTableManager::connect() {
 
 void RoundTableManager::onConnected() {
     m_invoke = true;
+    m_connected = true;
+    refreshChips();
     if (!game->connectEmit.isEmpty())
         connection->socket(game->nsp)->emitEvent(game->connectEmit, game->connectEmit.toStdString());
+}
+
+// The connection comes back by itself; until it does, no bet goes out for a round the table cannot follow.
+void RoundTableManager::onDisconnected() {
+    qCInfo(lcRoundtables) << "RES_Check + Disconnected";
+    m_connected = false;
+    core::AudioManager::stopAudio();
+    refreshChips();
 }
 
 void RoundTableManager::onApplicationPause(bool paused) {
@@ -273,8 +285,12 @@ void RoundTableManager::applyStatus(const RoundStatus& status) {
         if (!found)
             qCWarning(lcRoundtables).noquote() << "RES_CHECK Card not found: " + code;
     }
-    if (timertext && timertext->text() == QLatin1String("1") && m_invoke)
+    if (game->endsRoundOnClosedStatus) {
+        if (!status.bettingOpen() && status.roundId != m_presentedRound)
+            endRound();
+    } else if (timertext && timertext->text() == QLatin1String("1") && m_invoke) {
         endRound();
+    }
 }
 
 void RoundTableManager::openBetting() {
@@ -321,8 +337,10 @@ void RoundTableManager::endRound() {
     setText(timertext, QStringLiteral("0"));
     if (onlineuser)
         onlineuser->setActive(false);
-    if (m_status.status != QLatin1String("1"))
+    if (m_status.status != QLatin1String("1") && !game->endsRoundOnClosedStatus)
         return;
+    if (onRoundEnd)
+        onRoundEnd(m_status.roundId, m_status.winning);
     clearDealtCards();
     for (std::size_t i = 0; i < m_cards.size(); ++i) {
         if (!m_cards[i] || i >= endPositions.size() || !endPositions[i])
@@ -347,6 +365,8 @@ engine::Routine RoundTableManager::gameover(QString roundId, QString winning) {
     co_await engine::WaitForSeconds(2.0f);
     engine::Routine deal = CardUtil::moveAllCards(m_cardsRotateList, endPositions, startPosition);
     co_await std::move(deal);
+    if (game->drawSeconds > 0)
+        co_await engine::WaitForSeconds(game->drawSeconds);
 
     startRoutine(getResult(roundId, true));
     startRoutine(updatedata(++m_walletRequests));
@@ -373,7 +393,7 @@ engine::Routine RoundTableManager::gameover(QString roundId, QString winning) {
         if (self)
             self->clearDealtCards();
     };
-    if (!gathering.winningArea) {
+    if (!gathering.winningArea || !game->gathersChips) {
         // A winning option the table does not know: the chips simply go.
         for (const engine::Ref<engine::GameObject>& chip : gathering.chips)
             if (chip)
@@ -422,8 +442,19 @@ void RoundTableManager::clickedOption(const QString& code) {
         core::CommonUtil::showToast(QStringLiteral("Insufficient balance"));
         return;
     }
-    if (!m_status.bettingOpen())
+    if (!GameBetUtil::isStake(chips.betAmount)) {
+        qCWarning(lcRoundtables).noquote() << "a stake of" << chips.betAmount << "is not sent";
         return;
+    }
+    if (!m_status.bettingOpen() || !m_gamestart) {
+        if (!game->closedBettingToast.isEmpty())
+            core::CommonUtil::showToast(game->closedBettingToast);
+        return;
+    }
+    if (!m_connected) {
+        core::CommonUtil::showToast(QStringLiteral("Connection lost, reconnecting..."));
+        return;
+    }
     if (m_betsInFlight.contains(code)) {
         qCInfo(lcRoundtables).noquote() << "a bet on" << code << "is still on its way";
         return;
@@ -472,7 +503,9 @@ engine::Routine RoundTableManager::placeBet(QString code, QString amount, int ch
                 << "a bet of the earlier round" << roundId << "only moves the balance";
         }
         refreshChips();
-    } else if (reply->code == 402 || reply->code == 406) {
+    } else if (reply->code == 226 && !game->sameOptionBetToast.isEmpty()) {
+        core::CommonUtil::showToast(game->sameOptionBetToast);
+    } else if (reply->code == 402 || reply->code == 406 || game->toastsEveryRefusal) {
         core::CommonUtil::showToast(reply->message);
     } else {
         refreshChips();
@@ -498,8 +531,19 @@ engine::Routine RoundTableManager::getResult(QString roundId, bool early) {
     const net::FormFields fields{{"user_id", core::Configuration::getId()},
                                  {"token", core::Configuration::getToken()},
                                  {"game_id", roundId}};
-    const engine::Task<RoundBetResult> request = call<RoundBetResult>(game->ownResult, fields);
-    const RoundBetResult reply = co_await request;
+    RoundBetResult reply;
+    if (game->ownResult.kind == CallKind::UrlEncodedForm) {
+        const engine::Task<std::optional<RoundBetResult>> request =
+            core::WebRequest::postForm<RoundBetResult>(core::Configuration::url(game->ownResult.endpoint),
+                                                       fields, QStringLiteral("RES_Check + Result"));
+        const std::optional<RoundBetResult> answer = co_await request;
+        if (!answer)
+            co_return;
+        reply = *answer;
+    } else {
+        const engine::Task<RoundBetResult> request = call<RoundBetResult>(game->ownResult, fields);
+        reply = co_await request;
+    }
     if (roundId != m_presentedRound) {
         qCInfo(lcRoundtables).noquote() << "the result of the earlier round" << roundId << "is not shown";
         co_return;
@@ -682,7 +726,8 @@ void RoundTableManager::clearDealtCards() {
 }
 
 void RoundTableManager::refreshChips() {
-    GameBetUtil::updateButtonInteractability(core::Configuration::getWallet(), chips, m_gamestart);
+    GameBetUtil::updateButtonInteractability(core::Configuration::getWallet(), chips,
+                                             m_gamestart && m_connected);
 }
 
 void RoundTableManager::showBanner(const QString& text) {

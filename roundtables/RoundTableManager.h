@@ -13,6 +13,8 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+
 #include <vector>
 
 namespace core {
@@ -99,10 +101,14 @@ public:
     void onMusicToggleChanged(bool isOn);
     void onSoundToggleChanged(bool isOn);
 
+    // Called when a round end starts, with its round id and winning option; the table's own draw.
+    std::function<void(const QString& roundId, const QString& winning)> onRoundEnd;
+
     const RoundStatus& status() const { return m_status; }
     int ownTotal(int option) const;
     int tableChipCount() const { return int(m_DummyObjects.size()); }
-    bool bettingEnabled() const { return m_gamestart; }
+    bool bettingEnabled() const { return m_gamestart && m_connected; }
+    bool connected() const { return m_connected; }
 
 protected:
     void declareFields(engine::FieldList& fields) override;
@@ -114,6 +120,7 @@ protected:
 private:
     void connect();
     void onConnected();
+    void onDisconnected();
     void onTimer(const net::SocketIoSocket::Args& args);
     void onStatus(const net::SocketIoSocket::Args& args);
     bool isEarlierRound(const QString& roundId) const;
@@ -146,6 +153,8 @@ private:
     qint64 m_highestRound = -1;
     bool m_gamestart = false;
     bool m_online = false;
+    // The namespace is joined; bets wait while a dropped connection comes back.
+    bool m_connected = false;
     bool m_start = false;
     bool m_showresult = false;
     bool m_check = false;

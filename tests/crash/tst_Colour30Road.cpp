@@ -1,0 +1,136 @@
+#include "PeerProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Json = PeerProcess::Json;
+
+// The built client, headless, against the demo servers: from the home tile into the 30-second colour
+// prediction table, a bet on big while betting is open, the wheel, the own result and the server's balance.
+class TestColour30Road : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
+        m_client = build + "/app/client";
+        if (build.isEmpty() || !QFile::exists(m_client))
+            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
+        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
+        // The first round opens as the demo starts and stays open long enough for the player to join.
+        qputenv("COLOUR_PREDICTION_ROUND_SECONDS", "30");
+        qputenv("COLOUR_PREDICTION_CLOSED_SECONDS", "12");
+        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
+        QVERIFY(m_folder.isValid());
+    }
+
+    void playerBetsAndSeesTheResult() {
+        const QStringList script{
+            "wait-active Canvas/LogInPnl/LogInButton 30",
+            "type Canvas/LogInPnl/MobileInputfield 9876543210",
+            "type Canvas/LogInPnl/PasswordInputfield demo@123",
+            "tap Canvas/LogInPnl/logintoggle",
+            "tap Canvas/LogInPnl/LogInButton",
+            "wait-active Canvas/HomePage 30",
+            "advance 1",
+            // The first tap downloads the table, the second opens it.
+            "tap Canvas/gamecontent/color_prediction_30",
+            "advance 1",
+            "tap Canvas/gamecontent/color_prediction_30",
+            "wait-active Canvas/ColorPredicationManager 30",
+            // The first tick opens betting: the banner says so.
+            "wait-active Canvas/showstop 30",
+            "advance 1",
+            "tap Canvas/Big",
+            "advance 1",
+            "dump Canvas/Big/Own",
+            // The rest of the betting phase, the wheel and the settlement.
+            "advance 40",
+            "dump Canvas/TopBar/UserWalletText",
+            "dump Canvas/Wheel/resultText",
+            "tap Canvas/TopBar/BackButton",
+            "wait-active Canvas/HomePage 30",
+            "quit",
+        };
+        QString printed;
+        const int status = run(script, printed);
+        QVERIFY2(status == 0, qPrintable(printed));
+        const QStringList lines = printed.trimmed().split('\n');
+        QCOMPARE(lines.size(), script.size());
+        QVERIFY2(lines[15].contains("\"text\":\"10\""), qPrintable(lines[15]));
+
+        // One bet of the smallest chip on big, then the own result of that round and the balance.
+        std::vector<Json> bets, results, wallets;
+        for (const Json& record : m_peer.httpRecords()) {
+            if (record["path"] == "/api/ColorPrediction/place_bet")
+                bets.push_back(Json::parse(record["jsonText"].get<std::string>()));
+            else if (record["path"] == "/api/ColorPrediction/get_result")
+                results.push_back(record);
+            else if (record["path"] == "/api/User/wallet" && !bets.empty())
+                wallets.push_back(record);
+        }
+        QCOMPARE(bets.size(), std::size_t(1));
+        QCOMPARE(bets[0]["bet"], Json("15"));
+        QCOMPARE(bets[0]["amount"], Json("10"));
+        QVERIFY(!results.empty());
+        QCOMPARE(results[0]["urlencoded"][2]["value"], bets[0]["game_id"]);
+        QVERIFY(!wallets.empty());
+        // The wheel's caption says big or small; lost, the stake is gone; won, it came back twice.
+        const bool big = lines[18].contains("Big");
+        QVERIFY2(big || lines[18].contains("Small"), qPrintable(lines[18]));
+        QVERIFY2(lines[17].contains(big ? "1260.50" : "1240.50"), qPrintable(lines[17] + lines[18]));
+    }
+
+private:
+    QString demoToken() const {
+        QFile demo(qEnvironmentVariable("CLIENT_SOURCE_DIR") + "/tests/peer/demo/demo.json");
+        if (!demo.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(demo.readAll()).object().value("apiToken").toString();
+    }
+
+    int run(const QStringList& script, QString& printed) {
+        const QString settings = m_folder.filePath("client.ini");
+        QFile ini(settings);
+        if (!ini.open(QIODevice::WriteOnly))
+            return -1;
+        const QString host = m_peer.baseUrl();
+        ini.write(
+            QString("[deployment]\nadmin_host=%1/\nsocket_host=%1\ncontent_host=%1/content\napi_token=%2\n"
+                    "app_version=1\n")
+                .arg(host, demoToken())
+                .toUtf8());
+        ini.close();
+        const QString scriptFile = m_folder.filePath("script.txt");
+        QFile commands(scriptFile);
+        if (!commands.open(QIODevice::WriteOnly))
+            return -1;
+        commands.write(script.join('\n').toUtf8() + '\n');
+        commands.close();
+
+        QProcess client;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        client.setProcessEnvironment(environment);
+        client.start(m_client, {"--headless", "--script", scriptFile, "--settings", settings, "--data",
+                                m_folder.filePath("data")});
+        if (!client.waitForStarted(10000))
+            return -2;
+        if (!client.waitForFinished(180000))
+            return -3;
+        printed = QString::fromUtf8(client.readAllStandardOutput());
+        return client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -4;
+    }
+
+    PeerProcess m_peer;
+    QTemporaryDir m_folder;
+    QString m_client;
+};
+
+QTEST_GUILESS_MAIN(TestColour30Road)
+#include "tst_Colour30Road.moc"
