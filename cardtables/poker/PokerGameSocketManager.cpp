@@ -158,8 +158,17 @@ void PokerGameSocketManager::onPokerTimer(const QString& payload) {
 void PokerGameSocketManager::onLeaveTable(const QString& payload) {
     const std::optional<PokerJoinTableResponse> reply =
         records::parse<PokerJoinTableResponse>(payload.toStdString());
-    if (reply && reply->code == 200)
+    if (!reply || !m_leaving)
+        return;
+    // The server answered: its yes goes home, its no keeps the player seated and lets him try again.
+    stopRoutine(m_leaveFallback);
+    if (reply->code == 200) {
         startRoutine(homeAfter(leaveDelay));
+        return;
+    }
+    m_leaving = false;
+    if (!reply->message.isEmpty())
+        core::CommonUtil::showToast(reply->message);
 }
 
 engine::Routine PokerGameSocketManager::statusCall(int request) {
@@ -248,7 +257,7 @@ void PokerGameSocketManager::CALL_Leave_table() {
         home();
         return;
     }
-    startRoutine(homeAfter(leaveFallback));
+    m_leaveFallback = startRoutine(homeAfter(leaveFallback));
 }
 
 void PokerGameSocketManager::home() {
@@ -258,6 +267,7 @@ void PokerGameSocketManager::home() {
     // Routines that would draw or emit stop here; a running status call finds m_left and does nothing.
     stopRoutine(m_countdown);
     stopRoutine(m_winner);
+    stopRoutine(m_leaveFallback);
     for (const engine::Ref<PokerSeat>& seat : seats)
         if (seat && seat->timer())
             seat->timer()->resetForNewGame();

@@ -130,6 +130,7 @@ private:
     bool m_left = false;
     engine::RoutineHandle m_countdown;
     engine::RoutineHandle m_winner;
+    engine::RoutineHandle m_leaveFallback;
 };
 
 } // namespace cardtables

@@ -231,6 +231,23 @@ private Q_SLOTS:
         QCOMPARE(requests("/api/poker/status"), statusCalls);
     }
 
+    // Leaving waits for the server's yes; a refusal keeps the player at the table.
+    void leaveGoesHomeOnTheServersYes() {
+        manager()->CALL_Leave_table();
+        QVERIFY(GameTime::stepUntil([this] { return !emitsOf("leave-table").empty(); }));
+        QVERIFY(push("leave-table",
+                     Json({{"message", "Not now"}, {"table_data", Json::array()}, {"code", 406}}).dump()));
+        // Past the wait for an unanswered leave.
+        settle(PokerGameSocketManager::leaveFallback + 0.5);
+        QVERIFY(!manager()->leftTable());
+        QVERIFY(toasts().contains("Not now"));
+        manager()->CALL_Leave_table();
+        QVERIFY(GameTime::stepUntil([this] { return emitsOf("leave-table").size() == 2; }));
+        QVERIFY(push("leave-table",
+                     Json({{"message", "Success"}, {"table_data", Json::array()}, {"code", 200}}).dump()));
+        QVERIFY(GameTime::stepUntil([this] { return manager()->leftTable(); }, 1.0));
+    }
+
     // The log shows the events a table sends, never the session token they carry.
     void logsCarryNoToken() {
         s_logged.clear();
