@@ -97,9 +97,10 @@ void PokerGameSocketManager::registerHandlers() {
     handle("trigger", &PokerGameSocketManager::onTrigger);
     handle("poker_timer", &PokerGameSocketManager::onPokerTimer);
     handle("leave-table", &PokerGameSocketManager::onLeaveTable);
-    for (const char* logged : {"start-game", "chaal", "pack-game"})
-        socket->on(nsp, QString::fromLatin1(logged), this,
-                   [logged](const Args&) { qCInfo(lcPoker) << "server" << logged; });
+    handle("chaal", &PokerGameSocketManager::onActionReply);
+    handle("pack-game", &PokerGameSocketManager::onActionReply);
+    socket->on(nsp, QStringLiteral("start-game"), this,
+               [](const Args&) { qCInfo(lcPoker) << "server start-game"; });
     socket->socket(nsp)->open();
 }
 
@@ -138,6 +139,18 @@ void PokerGameSocketManager::onTableUsers(const QString& payload) {
         return;
     }
     TableID = reply->table_data.front().poker_table_id;
+}
+
+void PokerGameSocketManager::onActionReply(const QString& payload) {
+    const std::optional<PokerActionResponse> reply =
+        records::parse<PokerActionResponse>(payload.toStdString());
+    if (!reply || reply->code == 200 || m_left)
+        return;
+    // A refused action changes nothing but a message: the turn's buttons come back.
+    core::CommonUtil::showToast(reply->message);
+    m_actionSent = false;
+    if (gamestart)
+        showTurn(gamedata);
 }
 
 void PokerGameSocketManager::onTrigger(const QString& payload) {
@@ -192,6 +205,8 @@ engine::Routine PokerGameSocketManager::statusCall(int request) {
 // ---- Actions -----------------------------------------------------------------------------------------
 
 void PokerGameSocketManager::sendChaal(const QString& chaalType, const QString& amount) {
+    if (std::exchange(m_actionSent, true))
+        return;
     PokerUserChaalData chaal;
     chaal.user_id = userId();
     chaal.plus = QStringLiteral("0");
@@ -240,6 +255,8 @@ void PokerGameSocketManager::Emit_Pack() {
     pack.user_id = userId();
     pack.token = core::Configuration::getToken();
     pack.timeout = QStringLiteral("0");
+    if (std::exchange(m_actionSent, true))
+        return;
     emitRecord(QStringLiteral("pack-game"), pack);
     hideActions();
 }
@@ -456,8 +473,11 @@ void PokerGameSocketManager::showTurn(const PokerGameData& reply) {
         }
     }
     const bool myTurn = reply.game_status != 2 && !reply.chaal.isEmpty() && reply.chaal == userId();
-    setActive(callRaisePanel.get(), myTurn && reply.check == 0);
-    setActive(checkPanel.get(), myTurn && reply.check == 1);
+    // The action of this turn is sent: a status fetched before the server took it still names the player.
+    if (!myTurn)
+        m_actionSent = false;
+    setActive(callRaisePanel.get(), myTurn && !m_actionSent && reply.check == 0);
+    setActive(checkPanel.get(), myTurn && !m_actionSent && reply.check == 1);
     if (myTurn)
         SliderRaise(raiseSlider ? raiseSlider->value() : 0.0f);
 }
@@ -476,7 +496,7 @@ engine::Routine PokerGameSocketManager::winnerRoutine() {
 void PokerGameSocketManager::ResetEverythingAndStart() {
     if (typetext)
         typetext->setText(QString());
-    gamestart = gameended = isstarted = false;
+    gamestart = gameended = isstarted = m_actionSent = false;
     middle3anim = middle4anim = middle5anim = false;
     for (const engine::Ref<PokerSeat>& seat : seats)
         if (seat) {

@@ -54,6 +54,8 @@ public:
     void onTrigger(const QString& payload);
     void onPokerTimer(const QString& payload);
     void onLeaveTable(const QString& payload);
+    // The server's answer to a "chaal" or "pack-game".
+    void onActionReply(const QString& payload);
     // Redraws the table from a status reply.
     void applyStatus(const PokerGameData& reply);
 
@@ -127,6 +129,7 @@ private:
     bool m_firstTurn = false;
     bool m_countingDown = false;
     bool m_leaving = false;
+    bool m_actionSent = false;
     bool m_left = false;
     engine::RoutineHandle m_countdown;
     engine::RoutineHandle m_winner;

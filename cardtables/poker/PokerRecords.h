@@ -60,6 +60,13 @@ struct PokerJoinTableResponse {
 };
 RECORD(PokerJoinTableResponse, message, table_data, code)
 
+// The answer to a "chaal" or "pack-game".
+struct PokerActionResponse {
+    QString message;
+    int code = 0;
+};
+RECORD(PokerActionResponse, message, code)
+
 // A seat row of the status; id "0" marks an empty seat.
 struct PokerGameDataTableUser {
     QString id, poker_table_id, user_id;

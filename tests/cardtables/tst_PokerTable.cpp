@@ -160,11 +160,42 @@ private Q_SLOTS:
         QCOMPARE(raise["raise"], nullptr);
         QVERIFY(!manager()->callRaisePanel->activeSelf());
 
+        // The turn goes round and comes back.
+        Json theirs = myTurn();
+        theirs["chaal"] = "9101";
+        m_peer.setJsonReply("/api/poker/status", theirs);
+        QVERIFY(push("trigger", "call_status"));
+        QVERIFY(GameTime::stepUntil([this] { return manager()->chaalID == "9101"; }));
+        m_peer.setJsonReply("/api/poker/status", myTurn());
+        QVERIFY(push("trigger", "call_status"));
+        QVERIFY(GameTime::stepUntil([this] { return manager()->callRaisePanel->activeSelf(); }));
+
         manager()->SliderRaise(50.0f);
         QCOMPARE(manager()->sliderText->text(), QStringLiteral("90.00"));
         manager()->SliderRaiseButton();
         QVERIFY(GameTime::stepUntil([this] { return emitsOf("chaal").size() == 2; }));
         QCOMPARE(emitsOf("chaal").back()["amount"], "90");
+    }
+
+    // One action per turn: a status that still names the player keeps the buttons away, a refusal brings
+    // them back with its message.
+    void oneActionPerTurn() {
+        showMyTurn();
+        manager()->Call();
+        manager()->Call();
+        manager()->Emit_Pack();
+        QVERIFY(push("trigger", "call_status"));
+        settle(0.5);
+        QCOMPARE(emitsOf("chaal").size(), size_t(1));
+        QVERIFY(emitsOf("pack-game").empty());
+        QVERIFY(!manager()->callRaisePanel->activeSelf());
+
+        QVERIFY(push("chaal", Json({{"message", "Insufficient balance"}, {"code", 406}}).dump()));
+        QVERIFY(GameTime::stepUntil([this] { return manager()->callRaisePanel->activeSelf(); }));
+        QVERIFY(toasts().contains("Insufficient balance"));
+        manager()->Emit_Pack();
+        QVERIFY(GameTime::stepUntil([this] { return !emitsOf("pack-game").empty(); }));
+        QCOMPARE(emitsOf("pack-game").back(), Json({{"user_id", Me}, {"token", Session}, {"timeout", "0"}}));
     }
 
     // Every chaal carries the player's hand code and card sum: 5-5-5-9-k is three of a kind.
