@@ -1,0 +1,13 @@
+#include "cardtables/CardTablesScenes.h"
+
+#include "cardtables/poker/PokerGamePlayScene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace cardtables {
+
+void registerScenes(engine::SceneManager& scenes) {
+    scenes.registerDownloadableScene(QString::fromLatin1(PokerGamePlayScene::Key),
+                                     &PokerGamePlayScene::build);
+}
+
+} // namespace cardtables

@@ -1,0 +1,191 @@
+#include "cardtables/poker/PokerGamePlayScene.h"
+
+#include "cardtables/poker/PokerGameSocketManager.h"
+#include "cardtables/poker/PokerRoomRow.h"
+#include "cardtables/poker/PokerSeat.h"
+#include "cardtables/poker/PokerTableListing.h"
+#include "core/audio/AudioManager.h"
+#include "core/build/SceneLayout.h"
+#include "core/build/SceneStyle.h"
+#include "core/build/UiFactory.h"
+#include "core/config/Configuration.h"
+#include "core/network/SocketConnection.h"
+#include "engine/render/ProceduralArt.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "rummy/table/CachetaConnection.h"
+#include "rummy/table/ChaalSlider.h"
+#include "rummy/table/TableSeat.h"
+
+namespace cardtables {
+
+namespace TypeSize = core::SceneStyle::TypeSize;
+
+namespace {
+
+template <class Target, class Handler> std::function<void()> call(Target* target, Handler handler) {
+    const engine::Ref<Target> owner(target);
+    return [owner, handler] {
+        if (core::AudioManager* audio = core::AudioManager::instance())
+            audio->buttonClick();
+        if (owner)
+            (owner.get()->*handler)();
+    };
+}
+
+core::Placement placementOf(const core::UiFactory& ui, const QString& path, const QRectF& fallback) {
+    const QRectF place = ui.layout().rect(path).value_or(fallback);
+    return {{0.5f, 0.5f},
+            {0.5f, 0.5f},
+            {float(place.x()), float(place.y())},
+            {float(place.width()), float(place.height())}};
+}
+
+engine::Image* cardImage(const core::UiFactory& ui, engine::GameObject* parent, const QString& name) {
+    engine::Image* card = ui.image(parent, name, Qt::white);
+    card->setRaycastTarget(false);
+    showCardFace(card, QString());
+    return card;
+}
+
+engine::GameObject* marker(const core::UiFactory& ui, engine::GameObject* parent, const QString& name) {
+    engine::Text* text = ui.label(parent, name, TypeSize::Small);
+    text->setRaycastTarget(false);
+    text->gameObject()->setActive(false);
+    return text->gameObject();
+}
+
+PokerSeat* buildSeat(const core::UiFactory& ui, engine::GameObject* table, int index) {
+    engine::GameObject* object = ui.node(table, QStringLiteral("Seat%1").arg(index));
+    auto* seat = object->addComponent<rummy::TableSeat>();
+    auto* frame = ui.image(object, QStringLiteral("Frame"), Qt::white);
+    frame->setSprite(engine::ProceduralArt::circle(80, QColor(0x3A, 0x8C, 0xA5)));
+    seat->picture = ui.image(object, QStringLiteral("Picture"), Qt::white);
+    seat->nameText = ui.label(object, QStringLiteral("Name"), TypeSize::Small);
+    seat->walletText = ui.label(object, QStringLiteral("Wallet"), TypeSize::Small);
+    seat->packedMark = marker(ui, object, QStringLiteral("Packed"));
+    seat->waitingMark = marker(ui, object, QStringLiteral("Waiting"));
+    engine::Slider* slider =
+        ui.bar(object, QStringLiteral("Timer"),
+               placementOf(ui, QStringLiteral("Table/Seat%1/Timer").arg(index), QRectF(0, -70, 110, 12)));
+    auto* timer = object->addComponent<rummy::ChaalSlider>();
+    timer->slider = slider;
+    timer->sliderimage = slider->fillRect()->gameObject()->getComponent<engine::Image>();
+    timer->timertext = ui.label(object, QStringLiteral("TimerText"), TypeSize::Small);
+    seat->timer = timer;
+
+    auto* poker = object->addComponent<PokerSeat>();
+    poker->seat = seat;
+    poker->betText = ui.label(object, QStringLiteral("Bet"), TypeSize::Small);
+    poker->card1 = cardImage(ui, object, QStringLiteral("Card1"));
+    poker->card2 = cardImage(ui, object, QStringLiteral("Card2"));
+    poker->inGameMark = marker(ui, object, QStringLiteral("InGame"));
+    poker->winnerMark = marker(ui, object, QStringLiteral("Winner"));
+    return poker;
+}
+
+void buildTable(const core::UiFactory& ui, engine::GameObject* table, PokerGameSocketManager* manager) {
+    for (int i = 0; i < PokerGamePlayScene::seatCount; ++i)
+        manager->seats.emplace_back(buildSeat(ui, table, i));
+    engine::GameObject* board = ui.node(table, QStringLiteral("Board"));
+    for (int i = 0; i < PokerGamePlayScene::boardCards; ++i)
+        manager->middleCards.emplace_back(cardImage(ui, board, QStringLiteral("Card%1").arg(i)));
+    manager->walletText = ui.label(table, QStringLiteral("WalletText"), TypeSize::Body);
+    manager->totalBetText = ui.label(table, QStringLiteral("TotalBet"), TypeSize::Body);
+    manager->typetext = ui.label(table, QStringLiteral("HandLabel"), TypeSize::Medium);
+    manager->waitingText = ui.label(table, QStringLiteral("WaitingText"), TypeSize::Large);
+    manager->countdownText = ui.label(table, QStringLiteral("CountdownText"), TypeSize::Title);
+
+    engine::GameObject* checkPanel = ui.node(table, QStringLiteral("CheckPanel"));
+    ui.button(checkPanel, QStringLiteral("CheckButton"), call(manager, &PokerGameSocketManager::Check));
+    ui.button(checkPanel, QStringLiteral("PackButton"), call(manager, &PokerGameSocketManager::Emit_Pack));
+    manager->checkPanel = checkPanel;
+
+    engine::GameObject* callRaise = ui.node(table, QStringLiteral("CallRaisePanel"));
+    engine::Button* callButton =
+        ui.button(callRaise, QStringLiteral("CallButton"), call(manager, &PokerGameSocketManager::Call));
+    manager->callText = callButton->gameObject()->find(QStringLiteral("Text"))->getComponent<engine::Text>();
+    engine::Button* raiseButton =
+        ui.button(callRaise, QStringLiteral("RaiseButton"), call(manager, &PokerGameSocketManager::Raise));
+    manager->raiseText =
+        raiseButton->gameObject()->find(QStringLiteral("Text"))->getComponent<engine::Text>();
+    ui.button(callRaise, QStringLiteral("PackButton"), call(manager, &PokerGameSocketManager::Emit_Pack));
+    engine::Slider* slider =
+        ui.bar(callRaise, QStringLiteral("RaiseSlider"),
+               placementOf(ui, QStringLiteral("Table/CallRaisePanel/RaiseSlider"), QRectF(0, 60, 300, 24)));
+    slider->setInteractable(true);
+    slider->setMinValue(0.0f);
+    slider->setMaxValue(100.0f);
+    slider->setValueWithoutNotify(0.0f);
+    manager->raiseSlider = slider;
+    manager->sliderText = ui.label(callRaise, QStringLiteral("SliderText"), TypeSize::Small);
+    engine::Button* sliderRaise = ui.button(callRaise, QStringLiteral("SliderRaiseButton"),
+                                            call(manager, &PokerGameSocketManager::SliderRaiseButton));
+    manager->raiseLabel =
+        sliderRaise->gameObject()->find(QStringLiteral("Text"))->getComponent<engine::Text>();
+    manager->callRaisePanel = callRaise;
+
+    ui.button(table, QStringLiteral("LeaveButton"), call(manager, &PokerGameSocketManager::CALL_Leave_table));
+    engine::Toggle* music =
+        ui.toggle(table, QStringLiteral("Music"), core::Configuration::getMusic() == "on");
+    music->onValueChanged.addListener([](bool on) { rummy::CachetaConnection::setMusic(on); });
+    engine::Toggle* sound =
+        ui.toggle(table, QStringLiteral("Sound"), core::Configuration::getSound() == "on");
+    sound->onValueChanged.addListener([](bool on) { rummy::CachetaConnection::setSound(on); });
+}
+
+PokerRoomRow* buildRow(const core::UiFactory& ui, engine::GameObject* panel) {
+    engine::GameObject* object = ui.panel(panel, QStringLiteral("Row"))->gameObject();
+    auto* row = object->addComponent<PokerRoomRow>();
+    row->picture = ui.image(object, QStringLiteral("Picture"), QColor(255, 255, 255, 40));
+    row->city = ui.label(object, QStringLiteral("City"), TypeSize::Body);
+    row->betText = ui.label(object, QStringLiteral("Bet"), TypeSize::Body);
+    row->playButton = ui.button(object, QStringLiteral("Play"), [] {
+        if (core::AudioManager* audio = core::AudioManager::instance())
+            audio->buttonClick();
+    });
+    object->setActive(false);
+    return row;
+}
+
+} // namespace
+
+void PokerGamePlayScene::build() {
+    const core::SceneLayout layout = core::SceneLayout::load(QString::fromLatin1(Key));
+    const core::UiFactory ui(layout);
+    engine::GameObject* canvas = ui.canvas(QStringLiteral("Canvas"));
+    auto* socket = canvas->addComponent<core::SocketConnection>();
+
+    // The table's controller wakes when a room is chosen: its object starts inactive.
+    engine::GameObject* table = ui.fill(canvas, QStringLiteral("Table"));
+    table->setActive(false);
+    auto* manager = table->addComponent<PokerGameSocketManager>();
+    manager->socket = socket;
+    buildTable(ui, table, manager);
+
+    engine::GameObject* listObject = engine::GameObject::create(QStringLiteral("Listing"), canvas,
+                                                                engine::GameObject::TransformKind::Rect);
+    listObject->setActive(false);
+    auto* listing = listObject->addComponent<PokerTableListing>();
+    engine::GameObject* panel = ui.panel(canvas, QStringLiteral("PokerTableListing"))->gameObject();
+    ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
+    engine::GameObject* list = ui.node(panel, QStringLiteral("List"));
+    auto* stack = list->addComponent<engine::VerticalLayoutGroup>();
+    stack->setSpacing(8.0f);
+    stack->setChildAlignment(engine::TextAnchor::UpperCenter);
+    listing->rowParent = list;
+    listing->rowPrefab = buildRow(ui, panel);
+    listing->listPanel = panel;
+    listing->table = table;
+    ui.button(panel, QStringLiteral("ReloadButton"), call(listing, &PokerTableListing::ClickPocker));
+    ui.button(panel, QStringLiteral("CloseButton"), call(listing, &PokerTableListing::Close));
+    listObject->setActive(true);
+}
+
+} // namespace cardtables

@@ -1,0 +1,138 @@
+#include "PeerProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Json = PeerProcess::Json;
+
+// The built client, headless, against the demo peer's poker table: from the home tile through the room
+// list to the table and one hand as a player would play it, with a screenshot of the table (kept in
+// CLIENT_ARTIFACTS_DIR when it is set).
+class TestPokerRoad : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
+        m_client = build + "/app/client";
+        if (build.isEmpty() || !QFile::exists(m_client))
+            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
+        // The demo content host serves the bundles of this build.
+        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
+        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
+        QVERIFY(m_folder.isValid());
+        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
+        QVERIFY(QDir().mkpath(m_artifacts));
+    }
+
+    // Tile, room list, table, a call, a pack on the flop, the bot's win and the server's balance.
+    void playerCallsThenPacks() {
+        const QString table = QDir(m_artifacts).filePath("poker-table.png");
+        QFile::remove(table);
+        const QStringList script{
+            "wait-active Canvas/LogInPnl/LogInButton 30",
+            "type Canvas/LogInPnl/MobileInputfield 9876543210",
+            "type Canvas/LogInPnl/PasswordInputfield demo@123",
+            "tap Canvas/LogInPnl/logintoggle",
+            "tap Canvas/LogInPnl/LogInButton",
+            "wait-active Canvas/HomePage 30",
+            "advance 1",
+            // The first tap downloads the game, the second opens it.
+            "tap Canvas/gamecontent/poker",
+            "advance 2",
+            "tap Canvas/gamecontent/poker",
+            "wait-active Canvas/PokerTableListing/List/Room1/Play 30",
+            "dump Canvas/PokerTableListing/List/Room2/Bet",
+            "tap Canvas/PokerTableListing/List/Room1/Play",
+            // The countdown, the deal and the player's first turn: the small blind owes the big one.
+            "wait-active Canvas/Table/CallRaisePanel 40",
+            "dump Canvas/Table/CallRaisePanel/RaiseButton/Text",
+            "screenshot \"" + table + "\"",
+            "tap Canvas/Table/CallRaisePanel/CallButton",
+            // The bot checks: the flop opens and the player may check.
+            "wait-active Canvas/Table/CheckPanel 20",
+            "dump Canvas/Table/Board/Card2",
+            "tap Canvas/Table/CheckPanel/PackButton",
+            "wait-active Canvas/Table/Seat1/Winner 20",
+            "dump Canvas/Table/Seat0/Wallet",
+            "quit",
+        };
+
+        QString printed;
+        const int status = run(script, printed);
+        QVERIFY2(status == 0, qPrintable(printed));
+        const QStringList lines = printed.trimmed().split('\n');
+        QCOMPARE(lines.size(), script.size());
+        for (const QString& line : lines)
+            QVERIFY2(line.startsWith("ok "), qPrintable(line));
+        QCOMPARE(QImage(table).size(), QSize(1280, 720));
+
+        QVERIFY2(lines[11].contains("Bet starts from 2.5k"), qPrintable(lines[11]));
+        // Twice the amount to call (the big blind 100 less the small blind 50).
+        QVERIFY2(lines[14].contains("\"RAISE 100\""), qPrintable(lines[14]));
+        // The small blind and the call (50 each) left the balance; the bot took the pot.
+        QVERIFY2(lines[21].contains("\"1150.50\""), qPrintable(lines[21]));
+
+        QStringList events;
+        for (const Json& socket : m_peer.socketRecords())
+            if (socket["namespace"] == "/poker")
+                for (const Json& emit : socket["emits"])
+                    events << QString::fromStdString(emit["event"].get<std::string>());
+        QCOMPARE(events, QStringList({"table-users", "start-game", "chaal", "pack-game"}));
+    }
+
+private:
+    QString demoToken() const {
+        QFile demo(qEnvironmentVariable("CLIENT_SOURCE_DIR") + "/tests/peer/demo/demo.json");
+        if (!demo.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(demo.readAll()).object().value("apiToken").toString();
+    }
+
+    int run(const QStringList& script, QString& printed) {
+        const QString settings = m_folder.filePath("client.ini");
+        QFile ini(settings);
+        if (!ini.open(QIODevice::WriteOnly))
+            return -1;
+        const QString host = m_peer.baseUrl();
+        ini.write(
+            QString("[deployment]\nadmin_host=%1\nsocket_host=%1\ncontent_host=%1/content\napi_token=%2\n"
+                    "app_version=1\nsign_up_otp=1234\nsign_up_otp_id=123456\n")
+                .arg(host, demoToken())
+                .toUtf8());
+        ini.close();
+        const QString scriptFile = m_folder.filePath("script.txt");
+        QFile commands(scriptFile);
+        if (!commands.open(QIODevice::WriteOnly))
+            return -1;
+        commands.write(script.join('\n').toUtf8() + '\n');
+        commands.close();
+
+        QProcess client;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        client.setProcessEnvironment(environment);
+        client.start(m_client, {"--headless", "--script", scriptFile, "--settings", settings, "--data",
+                                m_folder.filePath("data")});
+        if (!client.waitForStarted(10000))
+            return -2;
+        if (!client.waitForFinished(120000))
+            return -3;
+        printed = QString::fromUtf8(client.readAllStandardOutput());
+        return client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -4;
+    }
+
+    PeerProcess m_peer;
+    QTemporaryDir m_folder;
+    QString m_client;
+    QString m_artifacts;
+};
+
+QTEST_GUILESS_MAIN(TestPokerRoad)
+#include "tst_PokerRoad.moc"

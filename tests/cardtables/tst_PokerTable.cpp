@@ -1,0 +1,372 @@
+#include "PeerProcess.h"
+#include "account/SpriteManager.h"
+#include "cardtables/CardTablesScenes.h"
+#include "cardtables/poker/PokerGameSocketManager.h"
+#include "cardtables/poker/PokerSeat.h"
+#include "cardtables/poker/PokerTableListing.h"
+#include "core/config/DeploymentSettings.h"
+#include "core/ui/LoaderUtil.h"
+#include "engine/input/EventSystem.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/RecordingPlatform.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "support/GameTime.h"
+
+#include <QLoggingCategory>
+#include <QtTest>
+
+using Json = PeerProcess::Json;
+using cardtables::PokerGameSocketManager;
+
+namespace {
+
+const QString Nsp = QStringLiteral("/poker");
+const char* const Me = "7";
+const char* const Session = "session-7";
+
+Json seatRow(const char* id, const char* user, const char* name, const char* wallet) {
+    return {{"id", id},     {"poker_table_id", "71"}, {"user_id", user},  {"seat_position", 1},
+            {"name", name}, {"wallet", wallet},       {"profile_pic", ""}};
+}
+
+Json gameUser(const char* user, const char* total, const char* card1 = "", const char* card2 = "") {
+    return {{"user_id", user}, {"total_amount", total}, {"card1", card1}, {"card2", card2}, {"packed", "0"}};
+}
+
+// The player's turn in a live game against one other player: 40 to call, the other player's bet 100 and
+// the player's own 60, the flop on the board.
+Json myTurn() {
+    return {{"table_users", Json::array({seatRow("301", "9101", "Meera", "900.00"),
+                                         seatRow("0", "0", "", "0"), seatRow("302", Me, "Asha", "440.00")})},
+            {"active_game_id", 901},
+            {"game_status", 1},
+            {"table_amount", 40},
+            {"game_users", Json::array({gameUser("9101", "100"), gameUser(Me, "60")})},
+            {"chaal", Me},
+            {"middle_card", Json::array({{{"card", "RP5"}}, {{"card", "BL5"}}, {{"card", "RS9"}}})},
+            {"game_amount", "160"},
+            {"cards", Json::array({{{"card1", "BP5"}, {"card2", "RPK"}}})},
+            {"check", 0},
+            {"winner_user_id", ""},
+            {"code", 200}};
+}
+
+QStringList s_logged;
+
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    s_logged.push_back(message);
+}
+
+} // namespace
+
+// The poker table's controller against the stand-in socket host: the join reply, the status redraw, the
+// actions it emits and leaving the table.
+class TestPokerTable : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError()));
+        core::DeploymentSettings settings;
+        settings.adminHost = m_peer.baseUrl() + "/";
+        settings.socketHost = m_peer.baseUrl();
+        settings.apiToken = QString(64, u'a');
+        core::DeploymentSettings::setCurrent(settings);
+    }
+
+    void init() {
+        m_peer.reset();
+        engine::PreferenceStore::deleteAll();
+        engine::PreferenceStore::setString("id", Me);
+        engine::PreferenceStore::setString("token", Session);
+        engine::PreferenceStore::setString("wallet", "500.00");
+        m_platform.clearCalls();
+        engine::Platform::install(&m_platform);
+        m_engine = std::make_unique<engine::Engine>();
+        m_events = std::make_unique<engine::EventSystem>();
+        cardtables::registerScenes(m_engine->scenes());
+        engine::GameObject* services = engine::GameObject::create(QStringLiteral("Services"));
+        services->addComponent<core::LoaderUtil>();
+        services->addComponent<account::SpriteManager>();
+        m_peer.setJsonReply("/api/poker/get_table_master", {{"table_data", Json::array()}, {"code", 200}});
+        m_peer.setJsonReply("/api/poker/status", myTurn());
+
+        m_engine->scenes().loadDownloadableSceneAsync(QStringLiteral("PokerGamePlay"));
+        QVERIFY(GameTime::stepUntil([this] { return listing() != nullptr; }, 2.0));
+        listing()->Pokerscene(QStringLiteral("50"));
+        QVERIFY(GameTime::stepUntil([this] { return connected(); }, 5.0));
+        QVERIFY(GameTime::stepUntil([this] { return !emitsOf("table-users").empty(); }));
+    }
+
+    void cleanup() {
+        m_events.reset();
+        m_engine.reset();
+        engine::Platform::install(nullptr);
+    }
+
+    // The join carries the chosen room's blind.
+    void joinSendsTheChosenBlind() {
+        const Json join = emitsOf("table-users").front();
+        QCOMPARE(join, Json({{"user_id", Me}, {"token", Session}, {"blind_1", "50"}}));
+    }
+
+    // Only a refusal (406) or a success with a seat names the table; a refusal goes home after its toast.
+    void joinReplyNamesTheTableOnlyWithASeat_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("withRow");
+        QTest::addColumn<QString>("tableId");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("seated") << 200 << true << "71" << false;
+        QTest::newRow("success without a seat") << 200 << false << "" << false;
+        QTest::newRow("other code with a row") << 500 << true << "" << false;
+        QTest::newRow("other code without rows") << 403 << false << "" << false;
+        QTest::newRow("refused with a row") << 406 << true << "71" << true;
+        QTest::newRow("refused without rows") << 406 << false << "" << true;
+    }
+    void joinReplyNamesTheTableOnlyWithASeat() {
+        QFETCH(int, code);
+        QFETCH(bool, withRow);
+        QFETCH(QString, tableId);
+        QFETCH(bool, refused);
+        const Json rows =
+            withRow ? Json::array({{{"poker_table_id", "71"}, {"user_id", Me}}}) : Json::array();
+        const Json reply = {{"message", "Table is full"}, {"table_data", rows}, {"code", code}};
+        QVERIFY(push("table-users", reply.dump()));
+        settle(0.5);
+        QCOMPARE(manager()->TableID, tableId);
+        QCOMPARE(toasts().contains("Table is full"), refused);
+        settle(3.0);
+        QCOMPARE(manager()->leftTable(), refused);
+    }
+
+    // The raise button shows twice the amount to call and sends that amount; the slider raises on the
+    // player's own bet so far, not on another player's.
+    void raiseSendsTheAmountItShows() {
+        showMyTurn();
+        QCOMPARE(manager()->raiseText->text(), QStringLiteral("RAISE 80"));
+        QCOMPARE(manager()->callText->text(), QStringLiteral("CALL 40"));
+        manager()->Raise();
+        QVERIFY(GameTime::stepUntil([this] { return !emitsOf("chaal").empty(); }));
+        const Json raise = emitsOf("chaal").back();
+        QCOMPARE(raise["chaal_type"], "3");
+        QCOMPARE(raise["amount"], "80");
+        QCOMPARE(raise["game_id"], "901");
+        QCOMPARE(raise["raise"], nullptr);
+        QVERIFY(!manager()->callRaisePanel->activeSelf());
+
+        // The turn goes round and comes back.
+        Json theirs = myTurn();
+        theirs["chaal"] = "9101";
+        m_peer.setJsonReply("/api/poker/status", theirs);
+        QVERIFY(push("trigger", "call_status"));
+        QVERIFY(GameTime::stepUntil([this] { return manager()->chaalID == "9101"; }));
+        m_peer.setJsonReply("/api/poker/status", myTurn());
+        QVERIFY(push("trigger", "call_status"));
+        QVERIFY(GameTime::stepUntil([this] { return manager()->callRaisePanel->activeSelf(); }));
+
+        manager()->SliderRaise(50.0f);
+        QCOMPARE(manager()->sliderText->text(), QStringLiteral("90.00"));
+        manager()->SliderRaiseButton();
+        QVERIFY(GameTime::stepUntil([this] { return emitsOf("chaal").size() == 2; }));
+        QCOMPARE(emitsOf("chaal").back()["amount"], "90");
+    }
+
+    // One action per turn: a status that still names the player keeps the buttons away, a refusal brings
+    // them back with its message.
+    void oneActionPerTurn() {
+        showMyTurn();
+        manager()->Call();
+        manager()->Call();
+        manager()->Emit_Pack();
+        QVERIFY(push("trigger", "call_status"));
+        settle(0.5);
+        QCOMPARE(emitsOf("chaal").size(), size_t(1));
+        QVERIFY(emitsOf("pack-game").empty());
+        QVERIFY(!manager()->callRaisePanel->activeSelf());
+
+        QVERIFY(push("chaal", Json({{"message", "Insufficient balance"}, {"code", 406}}).dump()));
+        QVERIFY(GameTime::stepUntil([this] { return manager()->callRaisePanel->activeSelf(); }));
+        QVERIFY(toasts().contains("Insufficient balance"));
+        manager()->Emit_Pack();
+        QVERIFY(GameTime::stepUntil([this] { return !emitsOf("pack-game").empty(); }));
+        QCOMPARE(emitsOf("pack-game").back(), Json({{"user_id", Me}, {"token", Session}, {"timeout", "0"}}));
+    }
+
+    // Every chaal carries the player's hand code and card sum: 5-5-5-9-k is three of a kind.
+    void chaalCarriesTheOwnHand() {
+        showMyTurn();
+        QCOMPARE(manager()->typetext->text(), QStringLiteral("THREE OF KIND"));
+        manager()->Call();
+        QVERIFY(GameTime::stepUntil([this] { return !emitsOf("chaal").empty(); }));
+        const Json call = emitsOf("chaal").back();
+        QCOMPARE(call, Json({{"user_id", Me},
+                             {"plus", "0"},
+                             {"token", Session},
+                             {"rule", "7"},
+                             {"value", "37"},
+                             {"game_id", "901"},
+                             {"chaal_type", "2"},
+                             {"amount", "0"},
+                             {"raise", nullptr}}));
+    }
+
+    // The redraw: the player's seat first, the flop once, and only the check panel when a check is allowed.
+    void redrawPlacesTheSeatsAndTheBoard() {
+        showMyTurn();
+        QCOMPARE(manager()->seats[0]->userId(), QString(Me));
+        QCOMPARE(manager()->seats[1]->userId(), QStringLiteral("9101"));
+        QCOMPARE(manager()->seats[0]->betText->text(), QStringLiteral("60"));
+        QCOMPARE(manager()->totalBetText->text(), QStringLiteral("Total Bet: 160"));
+        // The flop's reveal grows the cards to full size.
+        settle(0.5);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(manager()->middleCards[size_t(i)]->transform()->localScale().x() > 0, i < 3);
+        QVERIFY(manager()->middle3anim);
+
+        Json checking = myTurn();
+        checking["check"] = 1;
+        m_peer.setJsonReply("/api/poker/status", checking);
+        QVERIFY(push("trigger", "call_status"));
+        QVERIFY(GameTime::stepUntil([this] { return manager()->checkPanel->activeSelf(); }));
+        QVERIFY(!manager()->callRaisePanel->activeSelf());
+    }
+
+    // A status that no longer seats the player leaves the table.
+    void statusWithoutTheOwnSeatGoesHome() {
+        manager()->gamestart = true;
+        Json gone = myTurn();
+        gone["table_users"] = Json::array({seatRow("301", "9101", "Meera", "900.00")});
+        m_peer.setJsonReply("/api/poker/status", gone);
+        QVERIFY(push("trigger", "call_status"));
+        QVERIFY(GameTime::stepUntil([this] { return manager()->leftTable(); }));
+    }
+
+    // Going home closes the connection and stops drawing: a later push or status changes nothing.
+    void homeClosesTheConnectionAndStopsDrawing() {
+        showMyTurn();
+        manager()->home();
+        QVERIFY(GameTime::stepUntil([this] { return !connected(); }, 5.0));
+        const int statusCalls = requests("/api/poker/status");
+        Json later = myTurn();
+        later["game_amount"] = "999";
+        manager()->applyStatus(later.get<cardtables::PokerGameData>());
+        QCOMPARE(manager()->totalBetText->text(), QStringLiteral("Total Bet: 160"));
+        manager()->onTrigger(QStringLiteral("call_status"));
+        settle(0.5);
+        QCOMPARE(requests("/api/poker/status"), statusCalls);
+    }
+
+    // Leaving waits for the server's yes; a refusal keeps the player at the table.
+    void leaveGoesHomeOnTheServersYes() {
+        manager()->CALL_Leave_table();
+        QVERIFY(GameTime::stepUntil([this] { return !emitsOf("leave-table").empty(); }));
+        QVERIFY(push("leave-table",
+                     Json({{"message", "Not now"}, {"table_data", Json::array()}, {"code", 406}}).dump()));
+        // Past the wait for an unanswered leave.
+        settle(PokerGameSocketManager::leaveFallback + 0.5);
+        QVERIFY(!manager()->leftTable());
+        QVERIFY(toasts().contains("Not now"));
+        manager()->CALL_Leave_table();
+        QVERIFY(GameTime::stepUntil([this] { return emitsOf("leave-table").size() == 2; }));
+        QVERIFY(push("leave-table",
+                     Json({{"message", "Success"}, {"table_data", Json::array()}, {"code", 200}}).dump()));
+        QVERIFY(GameTime::stepUntil([this] { return manager()->leftTable(); }, 1.0));
+    }
+
+    // The log shows the events a table sends, never the session token they carry.
+    void logsCarryNoToken() {
+        s_logged.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
+        const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+        showMyTurn();
+        manager()->Call();
+        manager()->Emit_Pack();
+        manager()->CALL_Leave_table();
+        settle(0.5);
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(s_logged.join('\n').contains("emit"));
+        for (const QString& line : s_logged)
+            QVERIFY2(!line.contains(Session), qPrintable(line));
+        QCOMPARE(emitsOf("leave-table").back(),
+                 Json({{"user_id", Me}, {"token", Session}, {"blind_1", nullptr}}));
+    }
+
+private:
+    static void settle(double seconds) {
+        GameTime::stepUntil([] { return false; }, seconds, GameTime::Frame, 200);
+    }
+
+    // The table past its countdown, redrawn from myTurn().
+    void showMyTurn() {
+        QVERIFY(push("table-users", Json({{"message", "Success"},
+                                          {"table_data", Json::array({{{"poker_table_id", "71"}}})},
+                                          {"code", 200}})
+                                        .dump()));
+        QVERIFY(GameTime::stepUntil([this] { return manager()->TableID == "71"; }));
+        manager()->gamestart = true;
+        QVERIFY(push("trigger", "901"));
+        QVERIFY(GameTime::stepUntil([this] { return manager()->callRaisePanel->activeSelf(); }));
+    }
+
+    cardtables::PokerTableListing* listing() const {
+        engine::GameObject* object = m_engine->findPath(QStringLiteral("Canvas/Listing"));
+        return object ? object->getComponent<cardtables::PokerTableListing>() : nullptr;
+    }
+    PokerGameSocketManager* manager() const {
+        engine::GameObject* object = m_engine->findPath(QStringLiteral("Canvas/Table"));
+        return object ? object->getComponent<PokerGameSocketManager>() : nullptr;
+    }
+
+    bool connected() {
+        for (const Json& socket : m_peer.socketRecords())
+            if (socket["namespace"] == Nsp.toStdString() && socket["live"] == true)
+                return true;
+        return false;
+    }
+
+    bool push(const QString& event, const std::string& text) {
+        return m_peer.emitEvent(Nsp, event, Json::array({text})) > 0;
+    }
+
+    // The first argument of every emit of the event, parsed.
+    std::vector<Json> emitsOf(const std::string& event) {
+        std::vector<Json> found;
+        for (const Json& socket : m_peer.socketRecords())
+            if (socket["namespace"] == Nsp.toStdString())
+                for (const Json& emit : socket["emits"])
+                    if (emit["event"] == event && !emit["args"].empty())
+                        found.push_back(emit["args"][0].is_string()
+                                            ? Json::parse(emit["args"][0].get<std::string>())
+                                            : emit["args"][0]);
+        return found;
+    }
+
+    int requests(const std::string& path) {
+        int count = 0;
+        for (const Json& record : m_peer.httpRecords())
+            count += record["path"] == path;
+        return count;
+    }
+
+    QStringList toasts() const {
+        QStringList shown;
+        for (const engine::RecordingPlatform::Call& call : m_platform.callsNamed(QStringLiteral("showToast")))
+            shown.push_back(call.args.value(0).toString());
+        return shown;
+    }
+
+    PeerProcess m_peer;
+    engine::RecordingPlatform m_platform;
+    std::unique_ptr<engine::Engine> m_engine;
+    std::unique_ptr<engine::EventSystem> m_events;
+};
+
+QTEST_MAIN(TestPokerTable)
+#include "tst_PokerTable.moc"
