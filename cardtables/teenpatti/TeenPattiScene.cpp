@@ -1,5 +1,7 @@
 #include "cardtables/teenpatti/TeenPattiScene.h"
 
+#include "cardtables/anim/GetCoin.h"
+#include "cardtables/anim/PattiAnimScript.h"
 #include "cardtables/teenpatti/CustomTableTP.h"
 #include "cardtables/teenpatti/TeenPattiGetTable.h"
 #include "cardtables/teenpatti/TeenPattiPrivateHandler.h"
@@ -27,6 +29,10 @@ namespace cardtables {
 namespace TypeSize = core::SceneStyle::TypeSize;
 
 namespace {
+
+constexpr int potSpots = 8;
+constexpr float dealSeconds = 0.4f;
+constexpr float dealGap = 0.12f;
 
 template <class Target, class Handler> std::function<void()> call(Target* target, Handler handler) {
     const engine::Ref<Target> owner(target);
@@ -84,6 +90,8 @@ TeenPattiSeat* buildSeat(const core::UiFactory& ui, engine::GameObject* table, i
     engine::Image* frame = ui.image(object, QStringLiteral("Frame"), Qt::white);
     frame->setSprite(engine::ProceduralArt::circle(80, QColor(0xE0, 0x9A, 0x1F)));
     TeenPattiSeat* seat = buildCards(ui, object);
+    for (int i = 0; i < 3; ++i)
+        seat->slots[size_t(i)] = ui.node(object, QStringLiteral("Slot%1").arg(i + 1));
     seat->frame = frame;
     seat->walletText = ui.label(object, QStringLiteral("Wallet"), TypeSize::Small);
     seat->emptyMark = marker(ui, object, "Empty");
@@ -183,6 +191,17 @@ TeenPattiSocketManager* buildTable(const core::UiFactory& ui, engine::GameObject
     engine::Image* pot = ui.image(table, QStringLiteral("Pot"), QColor(255, 255, 255, 30));
     pot->setRaycastTarget(false);
     manager->potArea = pot->gameObject();
+    auto* spots = pot->gameObject()->addComponent<GetCoin>();
+    for (int i = 0; i < potSpots; ++i)
+        spots->coins.emplace_back(ui.node(pot->gameObject(), QStringLiteral("Spot%1").arg(i)));
+    manager->pot = spots;
+    auto* deal = table->addComponent<PattiAnimScript>();
+    deal->startPosition = ui.node(table, QStringLiteral("Dealer"));
+    deal->moveDuration = dealSeconds;
+    deal->delayBetweenCards = dealGap;
+    deal->scenename = QStringLiteral("teenpatti");
+    deal->tpSocket = manager;
+    manager->dealAnimation = deal;
     manager->potText = ui.label(table, QStringLiteral("PotText"), TypeSize::Title);
     for (int i = 0; i < TeenPattiScene::seatCount; ++i)
         manager->profiles.emplace_back(buildSeat(ui, table, i));

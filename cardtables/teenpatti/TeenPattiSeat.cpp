@@ -117,6 +117,9 @@ void TeenPattiSeat::declareFields(engine::FieldList& fields) {
     fields.ref("card1", cards[0]);
     fields.ref("card2", cards[1]);
     fields.ref("card3", cards[2]);
+    fields.ref("slot1", slots[0]);
+    fields.ref("slot2", slots[1]);
+    fields.ref("slot3", slots[2]);
     fields.ref("timer", timer);
 }
 

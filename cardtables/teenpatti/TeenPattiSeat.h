@@ -40,6 +40,8 @@ public:
     engine::Ref<engine::GameObject> winnerMark;
     engine::Ref<engine::Text> badge;
     std::array<engine::Ref<engine::Image>, 3> cards;
+    // Where the dealt cards come to rest.
+    std::array<engine::Ref<engine::GameObject>, 3> slots;
     engine::Ref<rummy::ChaalSlider> timer;
 
 protected:

@@ -1,6 +1,9 @@
 #include "cardtables/teenpatti/TeenPattiSocketManager.h"
 
 #include "cardtables/Log.h"
+#include "cardtables/anim/CoinAmount.h"
+#include "cardtables/anim/GetCoin.h"
+#include "cardtables/anim/PattiAnimScript.h"
 #include "cardtables/teenpatti/TeenPattiRules.h"
 #include "cardtables/teenpatti/TeenPattiSeat.h"
 #include "core/audio/AudioManager.h"
@@ -11,7 +14,6 @@
 #include "core/scenes/SceneLoader.h"
 #include "core/ui/CommonUtil.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/platform/RandomSource.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/FieldList.h"
@@ -65,8 +67,6 @@ constexpr float chipSeconds = 0.5f;
 constexpr float ownChipScale = 0.3f;
 constexpr float otherChipScale = 0.4f;
 constexpr float winnerChipScale = 0.3f;
-constexpr float dealSeconds = 0.3f;
-const QVector2D chipSpread(160.0f, 40.0f);
 
 } // namespace
 
@@ -538,27 +538,20 @@ engine::Routine TeenPattiSocketManager::turnMarker(QString chaal) {
 // ---- Animations --------------------------------------------------------------------------------------
 
 void TeenPattiSocketManager::dealCards() {
-    if (!potArea)
+    if (!dealAnimation)
         return;
-    float delay = 0.0f;
-    const QVector3D dealer = potArea->transform()->position();
-    for (const engine::Ref<TeenPattiSeat>& seat : profiles) {
-        if (!seat || !seat->gameObject()->activeSelf())
-            continue;
-        seat->showCardBacks();
-        for (const engine::Ref<engine::Image>& card : seat->cards) {
-            if (!card || !card->gameObject()->activeSelf())
+    dealAnimation->cards.clear();
+    dealAnimation->endPositions.clear();
+    // Round the table one card at a time, as a dealer would.
+    for (size_t card = 0; card < 3; ++card)
+        for (const engine::Ref<TeenPattiSeat>& seat : profiles) {
+            if (!seat || !seat->cards[card] || !seat->cards[card]->gameObject()->activeSelf())
                 continue;
-            engine::Transform* place = card->transform();
-            const QVector3D target = place->position();
-            place->setPosition(dealer);
-            engine::Tweens::move(place, target, dealSeconds).setDelay(delay).setTarget(this).onStart([] {
-                if (core::AudioManager* audio = core::AudioManager::instance())
-                    audio->playCardFlipSound();
-            });
-            delay += 0.1f;
+            seat->cards[card]->setSprite(engine::ProceduralArt::cardBack());
+            dealAnimation->cards.emplace_back(seat->cards[card]->gameObject());
+            dealAnimation->endPositions.push_back(seat->slots[card]);
         }
-    }
+    dealAnimation->MoveAllCards();
 }
 
 void TeenPattiSocketManager::chaalAnim(const TPGameResponseData& reply) {
@@ -572,18 +565,25 @@ void TeenPattiSocketManager::chaalAnim(const TPGameResponseData& reply) {
     engine::GameObject* chip = engine::GameObject::create(QStringLiteral("Coin"), potArea.get(),
                                                           engine::GameObject::TransformKind::Rect);
     chip->rectTransform()->setSizeDelta(QVector2D(120, 120));
-    chip->addComponent<engine::Image>()->setSprite(
-        engine::ProceduralArt::chip(int(newest.amount.toFloat()), QColor(0xE0, 0x9A, 0x1F)));
+    chip->addComponent<engine::Image>()->setSprite(engine::ProceduralArt::chip(0, QColor(0xE0, 0x9A, 0x1F)));
+    engine::GameObject* label =
+        engine::GameObject::create(QStringLiteral("Amount"), chip, engine::GameObject::TransformKind::Rect);
+    label->rectTransform()->setSizeDelta(QVector2D(120, 40));
+    auto* amountText = label->addComponent<engine::Text>();
+    amountText->setText(newest.amount);
+    amountText->setFontSize(48);
+    chip->addComponent<CoinAmount>()->coinamount = amountText;
     chip->transform()->setPosition(seat->transform()->position());
     chip->transform()->setLocalScale(QVector3D(0, 0, 0));
     m_coins.emplace_back(chip);
+    if (pot)
+        pot->coinstodelete.emplace_back(chip);
     if (core::AudioManager* audio = core::AudioManager::instance())
         audio->playCoinDrop();
-    engine::RandomSource& random = engine::RandomSource::shared();
-    const QVector3D spot(random.range(-chipSpread.x(), chipSpread.x()),
-                         random.range(-chipSpread.y(), chipSpread.y()), 0.0f);
+    engine::GameObject* spot = pot ? pot->coin() : nullptr;
+    const QVector3D target = spot ? spot->transform()->position() : potArea->transform()->position();
     const float scale = isUserSeat(newest.user_id) ? ownChipScale : otherChipScale;
-    engine::Tweens::localMove(chip->transform(), spot, chipSeconds).setTarget(chip);
+    engine::Tweens::move(chip->transform(), target, chipSeconds).setTarget(chip);
     engine::Tweens::scale(chip->transform(), scale, chipSeconds).setTarget(chip);
 }
 
@@ -608,6 +608,8 @@ void TeenPattiSocketManager::clearChips() {
         if (chip)
             destroy(chip.get());
     m_coins.clear();
+    if (pot)
+        pot->coinstodelete.clear();
 }
 
 // ---- Cards -------------------------------------------------------------------------------------------

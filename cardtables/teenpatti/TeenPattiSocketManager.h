@@ -20,6 +20,8 @@ class SocketConnection;
 
 namespace cardtables {
 
+class GetCoin;
+class PattiAnimScript;
 class TeenPattiSeat;
 
 // The teen patti table: joins a table on "/teenpatti" for the boot chosen before, asks for games, sends the
@@ -77,6 +79,8 @@ public:
     engine::Ref<engine::Text> infoText, tableIdText, bootText, potLimitText, maxBlindText, potText, timerText,
         waittext, typetext, resultText;
     engine::Ref<engine::GameObject> potArea;
+    engine::Ref<GetCoin> pot;
+    engine::Ref<PattiAnimScript> dealAnimation;
     engine::Ref<engine::GameObject> reconnectPanel;
 
     QString TableID;
