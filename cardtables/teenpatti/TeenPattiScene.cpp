@@ -11,6 +11,7 @@
 #include "core/build/SceneLayout.h"
 #include "core/build/SceneStyle.h"
 #include "core/build/UiFactory.h"
+#include "core/config/Configuration.h"
 #include "core/network/SocketConnection.h"
 #include "core/scenes/GameSelection.h"
 #include "engine/render/ProceduralArt.h"
@@ -21,7 +22,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "rummy/table/CachetaConnection.h"
 #include "rummy/table/ChaalSlider.h"
 
 namespace cardtables {
@@ -209,6 +212,11 @@ TeenPattiSocketManager* buildTable(const core::UiFactory& ui, engine::GameObject
     manager->typetext->gameObject()->setActive(false);
     ui.button(table, QStringLiteral("SeeButton"), call(manager, &TeenPattiSocketManager::SeeGame));
     ui.button(table, QStringLiteral("LeaveButton"), call(manager, &TeenPattiSocketManager::leave));
+    // The switches keep the app's stored music and sound settings, as on every table.
+    ui.toggle(table, QStringLiteral("Music"), core::Configuration::getMusic() == QLatin1String("on"))
+        ->onValueChanged.addListener([](bool on) { rummy::CachetaConnection::setMusic(on); });
+    ui.toggle(table, QStringLiteral("Sound"), core::Configuration::getSound() == QLatin1String("on"))
+        ->onValueChanged.addListener([](bool on) { rummy::CachetaConnection::setSound(on); });
     buildActions(ui, table, manager);
     buildPanels(ui, table, manager);
     manager->waittext = ui.label(table, QStringLiteral("WaitText"), TypeSize::Title);
