@@ -14,10 +14,10 @@ TPGameUser player(const char* id, const char* packed = "0") {
     return row;
 }
 
-std::vector<TPGameUser> players(const QStringList& spec) {
+std::vector<TPGameUser> players(const QStringList& seats) {
     std::vector<TPGameUser> rows;
     // "7" plays, "7p" packed.
-    for (const QString& entry : spec) {
+    for (const QString& entry : seats) {
         const bool packed = entry.endsWith('p');
         rows.push_back(player(qPrintable(entry.left(entry.size() - (packed ? 1 : 0))), packed ? "1" : "0"));
     }
