@@ -1,0 +1,106 @@
+#include "cardtables/teenpatti/TeenPattiGetTable.h"
+
+#include "cardtables/teenpatti/TableChoice.h"
+#include "cardtables/teenpatti/TeenPattiSocketManager.h"
+#include "core/audio/AudioManager.h"
+#include "core/config/Configuration.h"
+#include "core/network/Endpoints.h"
+#include "core/network/WebRequest.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/scene/FieldList.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RoutineWaits.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace cardtables {
+
+namespace {
+
+void setChildText(engine::GameObject* row, const char* name, const QString& text) {
+    if (engine::GameObject* child = row->find(QString::fromLatin1(name)))
+        if (auto* label = child->getComponent<engine::Text>())
+            label->setText(text);
+}
+
+} // namespace
+
+void TeenPattiGetTable::onEnable() {
+    startRoutine(tableList());
+}
+
+engine::Routine TeenPattiGetTable::tableList() {
+    const net::FormFields form{{QStringLiteral("user_id"), core::Configuration::getId()},
+                               {QStringLiteral("no_of_players"), QStringLiteral("5")},
+                               {QStringLiteral("token"), core::Configuration::getToken()}};
+    const std::optional<TeenPattiResponseData> reply =
+        co_await core::WebRequest::postForm<TeenPattiResponseData>(
+            core::Configuration::url(core::Endpoints::TeenPattiGettablemaster), form,
+            QStringLiteral("Error"));
+    if (reply)
+        showTables(*reply);
+}
+
+void TeenPattiGetTable::showTables(const TeenPattiResponseData& reply) {
+    if (reply.code == 205 && !m_opening) {
+        m_opening = true;
+        startRoutine(openSeatedTable());
+    }
+    if (!tableparent || !tableprefab)
+        return;
+    OnTeenPattiClick();
+    for (const TeenPattiTableData& entry : reply.table_data) {
+        engine::GameObject* row = instantiate(*tableprefab.get(), tableparent.get());
+        row->setActive(true);
+        row->transform()->setLocalScale(QVector3D(1, 1, 1));
+        setChildText(row, "Boot", entry.boot_value);
+        setChildText(row, "MinAmount", entry.min_amount);
+        setChildText(row, "PotLimit", entry.pot_limit);
+        setChildText(row, "Online", entry.online_members);
+        engine::GameObject* play = row->find(QStringLiteral("Play"));
+        auto* button = play ? play->getComponent<engine::Button>() : nullptr;
+        if (!button)
+            continue;
+        const engine::Ref<TeenPattiGetTable> self(this);
+        const QString boot = entry.boot_value;
+        button->onClick.addListener([self, boot] {
+            if (core::AudioManager* audio = core::AudioManager::instance())
+                audio->buttonClick();
+            if (self)
+                self->TeenPattiScene(boot);
+        });
+    }
+}
+
+void TeenPattiGetTable::TeenPattiScene(const QString& boot) {
+    if (m_opening)
+        return;
+    m_opening = true;
+    engine::PreferenceStore::setString(QStringLiteral("Gettpboot"), boot);
+    engine::PreferenceStore::save();
+    openChosenTable(table.get(), choice.get());
+}
+
+engine::Routine TeenPattiGetTable::openSeatedTable() {
+    engine::PreferenceStore::setString(QStringLiteral("Gettpboot"), QStringLiteral("10"));
+    engine::PreferenceStore::save();
+    co_await engine::WaitForSeconds(seatedDelay);
+    openChosenTable(table.get(), choice.get());
+}
+
+void TeenPattiGetTable::OnTeenPattiClick() {
+    if (!tableparent)
+        return;
+    for (engine::GameObject* row : tableparent->children())
+        destroy(row);
+}
+
+void TeenPattiGetTable::declareFields(engine::FieldList& fields) {
+    Component::declareFields(fields);
+    fields.ref("tableprefab", tableprefab);
+    fields.ref("tableparent", tableparent);
+    fields.ref("choice", choice);
+    fields.ref("table", table);
+}
+
+} // namespace cardtables

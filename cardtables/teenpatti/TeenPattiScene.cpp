@@ -1,0 +1,318 @@
+#include "cardtables/teenpatti/TeenPattiScene.h"
+
+#include "cardtables/anim/GetCoin.h"
+#include "cardtables/anim/PattiAnimScript.h"
+#include "cardtables/teenpatti/CustomTableTP.h"
+#include "cardtables/teenpatti/TeenPattiGetTable.h"
+#include "cardtables/teenpatti/TeenPattiPrivateHandler.h"
+#include "cardtables/teenpatti/TeenPattiSeat.h"
+#include "cardtables/teenpatti/TeenPattiSocketManager.h"
+#include "core/audio/AudioManager.h"
+#include "core/build/SceneLayout.h"
+#include "core/build/SceneStyle.h"
+#include "core/build/UiFactory.h"
+#include "core/config/Configuration.h"
+#include "core/network/SocketConnection.h"
+#include "core/scenes/GameSelection.h"
+#include "engine/render/ProceduralArt.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "rummy/table/CachetaConnection.h"
+#include "rummy/table/ChaalSlider.h"
+
+namespace cardtables {
+
+namespace TypeSize = core::SceneStyle::TypeSize;
+
+namespace {
+
+constexpr int potSpots = 8;
+constexpr float dealSeconds = 0.4f;
+constexpr float dealGap = 0.12f;
+
+template <class Target, class Handler> std::function<void()> call(Target* target, Handler handler) {
+    const engine::Ref<Target> owner(target);
+    return [owner, handler] {
+        if (core::AudioManager* audio = core::AudioManager::instance())
+            audio->buttonClick();
+        if (owner)
+            (owner.get()->*handler)();
+    };
+}
+
+std::function<void()> toggle(engine::GameObject* object, bool shown) {
+    const engine::Ref<engine::GameObject> target(object);
+    return [target, shown] {
+        if (core::AudioManager* audio = core::AudioManager::instance())
+            audio->buttonClick();
+        if (target)
+            target->setActive(shown);
+    };
+}
+
+engine::GameObject* marker(const core::UiFactory& ui, engine::GameObject* seat, const char* name) {
+    engine::GameObject* mark = ui.label(seat, QString::fromLatin1(name), TypeSize::Small)->gameObject();
+    mark->setActive(false);
+    return mark;
+}
+
+engine::Slider* bootSlider(const core::UiFactory& ui, engine::GameObject* panel, const QString& path) {
+    const QRectF place = ui.layout().rect(path).value_or(QRectF(0, 0, 400, 24));
+    engine::Slider* slider = ui.bar(panel, QStringLiteral("BootSlider"),
+                                    {{0.5f, 0.5f},
+                                     {0.5f, 0.5f},
+                                     {float(place.x()), float(place.y())},
+                                     {float(place.width()), float(place.height())}});
+    slider->setInteractable(true);
+    return slider;
+}
+
+TeenPattiSeat* buildCards(const core::UiFactory& ui, engine::GameObject* object) {
+    auto* seat = object->addComponent<TeenPattiSeat>();
+    seat->nameText = ui.label(object, QStringLiteral("Name"), TypeSize::Small);
+    for (int i = 0; i < 3; ++i) {
+        engine::Image* card = ui.image(object, QStringLiteral("Card%1").arg(i + 1), Qt::white);
+        card->setSprite(engine::ProceduralArt::cardBack());
+        card->setRaycastTarget(false);
+        card->gameObject()->setActive(false);
+        seat->cards[size_t(i)] = card;
+    }
+    return seat;
+}
+
+TeenPattiSeat* buildSeat(const core::UiFactory& ui, engine::GameObject* table, int index) {
+    const QString name = QStringLiteral("Seat%1").arg(index);
+    engine::GameObject* object = ui.node(table, name);
+    engine::Image* frame = ui.image(object, QStringLiteral("Frame"), Qt::white);
+    frame->setSprite(engine::ProceduralArt::circle(80, QColor(0xE0, 0x9A, 0x1F)));
+    TeenPattiSeat* seat = buildCards(ui, object);
+    for (int i = 0; i < 3; ++i)
+        seat->slots[size_t(i)] = ui.node(object, QStringLiteral("Slot%1").arg(i + 1));
+    seat->frame = frame;
+    seat->walletText = ui.label(object, QStringLiteral("Wallet"), TypeSize::Small);
+    seat->emptyMark = marker(ui, object, "Empty");
+    seat->packedMark = marker(ui, object, "Packed");
+    seat->waitingMark = marker(ui, object, "Waiting");
+    seat->blindMark = marker(ui, object, "Blind");
+    seat->seenMark = marker(ui, object, "Seen");
+    seat->winnerMark = marker(ui, object, "Winner");
+    seat->badge = ui.label(object, QStringLiteral("Badge"), TypeSize::Medium);
+    seat->badge->gameObject()->setActive(false);
+    const QRectF place = ui.layout()
+                             .rect(QStringLiteral("Table/") + name + QStringLiteral("/Timer"))
+                             .value_or(QRectF(0, -60, 110, 10));
+    engine::Slider* bar = ui.bar(object, QStringLiteral("Timer"),
+                                 {{0.5f, 0.5f},
+                                  {0.5f, 0.5f},
+                                  {float(place.x()), float(place.y())},
+                                  {float(place.width()), float(place.height())}});
+    auto* timer = object->addComponent<rummy::ChaalSlider>();
+    timer->slider = bar;
+    timer->sliderimage = bar->fillRect()->gameObject()->getComponent<engine::Image>();
+    timer->timertext = ui.label(object, QStringLiteral("TimerText"), TypeSize::Small);
+    seat->timer = timer;
+    return seat;
+}
+
+void buildActions(const core::UiFactory& ui, engine::GameObject* table, TeenPattiSocketManager* manager) {
+    engine::GameObject* actions = ui.panel(table, QStringLiteral("Actions"))->gameObject();
+    const engine::Ref<TeenPattiSocketManager> target(manager);
+    const auto stake = [target](int doubled) {
+        return [target, doubled] {
+            if (core::AudioManager* audio = core::AudioManager::instance())
+                audio->buttonClick();
+            if (!target)
+                return;
+            doubled ? target->add() : target->substract();
+            target->Chaal();
+        };
+    };
+    engine::Button* blind = ui.button(actions, QStringLiteral("BlindButton"), stake(0));
+    engine::Button* blind2x = ui.button(actions, QStringLiteral("Blind2xButton"), stake(1));
+    engine::Button* chaal = ui.button(actions, QStringLiteral("ChaalButton"), stake(0));
+    engine::Button* chaal2x = ui.button(actions, QStringLiteral("Chaal2xButton"), stake(1));
+    manager->blindButton = blind->gameObject();
+    manager->blind2xButton = blind2x->gameObject();
+    manager->chaalButton = chaal->gameObject();
+    manager->chaal2xButton = chaal2x->gameObject();
+    manager->blindText = ui.label(blind->gameObject(), QStringLiteral("Amount"), TypeSize::Small);
+    manager->blind2xText = ui.label(blind2x->gameObject(), QStringLiteral("Amount"), TypeSize::Small);
+    manager->chaalText = ui.label(chaal->gameObject(), QStringLiteral("Amount"), TypeSize::Small);
+    manager->chaal2xText = ui.label(chaal2x->gameObject(), QStringLiteral("Amount"), TypeSize::Small);
+    ui.button(actions, QStringLiteral("PackButton"), call(manager, &TeenPattiSocketManager::CALL_Pack));
+    manager->showButton =
+        ui.button(actions, QStringLiteral("ShowButton"), call(manager, &TeenPattiSocketManager::ShowGame))
+            ->gameObject();
+    manager->sideShowButton = ui.button(actions, QStringLiteral("SideShowButton"),
+                                        call(manager, &TeenPattiSocketManager::GameSideShow))
+                                  ->gameObject();
+    manager->canvas = actions;
+}
+
+void buildPanels(const core::UiFactory& ui, engine::GameObject* table, TeenPattiSocketManager* manager) {
+    engine::GameObject* request = ui.panel(table, QStringLiteral("SideShowRequest"))->gameObject();
+    manager->sideShowText = ui.label(request, QStringLiteral("Message"), TypeSize::Medium);
+    ui.button(request, QStringLiteral("Accept"), call(manager, &TeenPattiSocketManager::slideshowyes));
+    ui.button(request, QStringLiteral("Decline"), call(manager, &TeenPattiSocketManager::slideshowno));
+    request->setActive(false);
+    manager->sideShowRequest = request;
+
+    engine::GameObject* show = ui.panel(table, QStringLiteral("ShowPanel"))->gameObject();
+    manager->showLeft = buildCards(ui, ui.node(show, QStringLiteral("Left")));
+    manager->showRight = buildCards(ui, ui.node(show, QStringLiteral("Right")));
+    manager->showLeftName = manager->showLeft->nameText;
+    manager->showRightName = manager->showRight->nameText;
+    manager->resultText = ui.label(show, QStringLiteral("Result"), TypeSize::Title);
+    show->setActive(false);
+    manager->showPanel = show;
+
+    engine::GameObject* reconnect = ui.panel(table, QStringLiteral("Reconn_Canvas"))->gameObject();
+    ui.label(reconnect, QStringLiteral("Message"), TypeSize::Medium);
+    reconnect->setActive(false);
+    manager->reconnectPanel = reconnect;
+}
+
+TeenPattiSocketManager* buildTable(const core::UiFactory& ui, engine::GameObject* canvas,
+                                   core::SocketConnection* socket) {
+    engine::GameObject* table = ui.node(canvas, QStringLiteral("Table"));
+    table->setActive(false);
+    auto* manager = table->addComponent<TeenPattiSocketManager>();
+    manager->socket = socket;
+    manager->infoText = ui.label(table, QStringLiteral("InfoText"), TypeSize::Body);
+    manager->tableIdText = ui.label(table, QStringLiteral("TableId"), TypeSize::Small);
+    manager->bootText = ui.label(table, QStringLiteral("BootValue"), TypeSize::Small);
+    manager->potLimitText = ui.label(table, QStringLiteral("PotValue"), TypeSize::Small);
+    manager->maxBlindText = ui.label(table, QStringLiteral("MaxBlind"), TypeSize::Small);
+    manager->timerText = ui.label(table, QStringLiteral("SocketTimer"), TypeSize::Small);
+    engine::Image* pot = ui.image(table, QStringLiteral("Pot"), QColor(255, 255, 255, 30));
+    pot->setRaycastTarget(false);
+    manager->potArea = pot->gameObject();
+    auto* spots = pot->gameObject()->addComponent<GetCoin>();
+    for (int i = 0; i < potSpots; ++i)
+        spots->coins.emplace_back(ui.node(pot->gameObject(), QStringLiteral("Spot%1").arg(i)));
+    manager->pot = spots;
+    auto* deal = table->addComponent<PattiAnimScript>();
+    deal->startPosition = ui.node(table, QStringLiteral("Dealer"));
+    deal->moveDuration = dealSeconds;
+    deal->delayBetweenCards = dealGap;
+    deal->scenename = QStringLiteral("teenpatti");
+    deal->tpSocket = manager;
+    manager->dealAnimation = deal;
+    manager->potText = ui.label(table, QStringLiteral("PotText"), TypeSize::Title);
+    for (int i = 0; i < TeenPattiScene::seatCount; ++i)
+        manager->profiles.emplace_back(buildSeat(ui, table, i));
+    manager->typetext = ui.label(table, QStringLiteral("HandLabel"), TypeSize::Medium);
+    manager->typetext->gameObject()->setActive(false);
+    ui.button(table, QStringLiteral("SeeButton"), call(manager, &TeenPattiSocketManager::SeeGame));
+    ui.button(table, QStringLiteral("LeaveButton"), call(manager, &TeenPattiSocketManager::leave));
+    // The switches keep the app's stored music and sound settings, as on every table.
+    ui.toggle(table, QStringLiteral("Music"), core::Configuration::getMusic() == QLatin1String("on"))
+        ->onValueChanged.addListener([](bool on) { rummy::CachetaConnection::setMusic(on); });
+    ui.toggle(table, QStringLiteral("Sound"), core::Configuration::getSound() == QLatin1String("on"))
+        ->onValueChanged.addListener([](bool on) { rummy::CachetaConnection::setSound(on); });
+    buildActions(ui, table, manager);
+    buildPanels(ui, table, manager);
+    manager->waittext = ui.label(table, QStringLiteral("WaitText"), TypeSize::Title);
+    manager->waittext->gameObject()->setActive(false);
+    return manager;
+}
+
+engine::GameObject* buildRow(const core::UiFactory& ui, engine::GameObject* choice) {
+    engine::GameObject* row = ui.panel(choice, QStringLiteral("Row"))->gameObject();
+    for (const char* column : {"Boot", "MinAmount", "PotLimit", "Online"})
+        ui.label(row, QString::fromLatin1(column), TypeSize::Body);
+    ui.button(row, QStringLiteral("Play"), {});
+    row->setActive(false);
+    return row;
+}
+
+void buildPrivatePanel(const core::UiFactory& ui, engine::GameObject* choice, TeenPattiSocketManager* table) {
+    engine::GameObject* panel = ui.panel(choice, QStringLiteral("PrivatePanel"))->gameObject();
+    panel->setActive(false);
+    auto* handler = panel->addComponent<TeenPattiPrivateHandler>();
+    handler->choice = choice;
+    handler->table = table;
+    handler->chipstext1 = ui.label(panel, QStringLiteral("Chips"), TypeSize::Body);
+    handler->slider = bootSlider(ui, panel, QStringLiteral("TableChoice/PrivatePanel/BootSlider"));
+    handler->minvalue = ui.label(panel, QStringLiteral("MinValue"), TypeSize::Small);
+    handler->maxvalue = ui.label(panel, QStringLiteral("MaxValue"), TypeSize::Small);
+    handler->bootinputfield =
+        ui.input(panel, QStringLiteral("BootInput"), engine::InputField::ContentType::IntegerNumber);
+    handler->valueText = ui.label(panel, QStringLiteral("ValueText"), TypeSize::Body);
+    handler->maxbet = ui.label(panel, QStringLiteral("MaxBet"), TypeSize::Small);
+    handler->potvalue = ui.label(panel, QStringLiteral("PotValue"), TypeSize::Small);
+    ui.button(panel, QStringLiteral("CreateButton"), call(handler, &TeenPattiPrivateHandler::createtable));
+    handler->joincode =
+        ui.input(panel, QStringLiteral("JoinCode"), engine::InputField::ContentType::Standard);
+    ui.button(panel, QStringLiteral("JoinButton"), call(handler, &TeenPattiPrivateHandler::JoinTPPrivate));
+    ui.button(panel, QStringLiteral("CloseButton"), toggle(panel, false));
+    ui.button(choice, QStringLiteral("PrivateButton"), toggle(panel, true));
+}
+
+void buildCustomPanel(const core::UiFactory& ui, engine::GameObject* choice, TeenPattiSocketManager* table) {
+    engine::GameObject* panel = ui.panel(choice, QStringLiteral("CustomPanel"))->gameObject();
+    panel->setActive(false);
+    auto* custom = panel->addComponent<CustomTableTP>();
+    custom->choice = choice;
+    custom->table = table;
+    custom->chipstext1 = ui.label(panel, QStringLiteral("Chips"), TypeSize::Body);
+    custom->slider = bootSlider(ui, panel, QStringLiteral("TableChoice/CustomPanel/BootSlider"));
+    custom->minvalue = ui.label(panel, QStringLiteral("MinValue"), TypeSize::Small);
+    custom->maxvalue = ui.label(panel, QStringLiteral("MaxValue"), TypeSize::Small);
+    custom->bootinputfield =
+        ui.input(panel, QStringLiteral("BootInput"), engine::InputField::ContentType::IntegerNumber);
+    custom->valueText = ui.label(panel, QStringLiteral("ValueText"), TypeSize::Body);
+    ui.button(panel, QStringLiteral("CreateButton"), call(custom, &CustomTableTP::createtable));
+    ui.button(panel, QStringLiteral("CloseButton"), toggle(panel, false));
+    ui.button(choice, QStringLiteral("CustomButton"), toggle(panel, true));
+}
+
+void buildChoice(const core::UiFactory& ui, engine::GameObject* canvas, TeenPattiSocketManager* table,
+                 core::GameSelection* home) {
+    engine::GameObject* choice = ui.panel(canvas, QStringLiteral("TableChoice"))->gameObject();
+    choice->setActive(false);
+    auto* list = choice->addComponent<TeenPattiGetTable>();
+    ui.label(choice, QStringLiteral("Title"), TypeSize::Title);
+    engine::GameObject* header = ui.node(choice, QStringLiteral("Header"));
+    for (const char* column : {"Boot", "MinAmount", "PotLimit", "Online"})
+        ui.label(header, QString::fromLatin1(column), TypeSize::Small);
+    engine::GameObject* rows = ui.node(choice, QStringLiteral("List"));
+    auto* stack = rows->addComponent<engine::VerticalLayoutGroup>();
+    stack->setSpacing(8.0f);
+    stack->setChildAlignment(engine::TextAnchor::UpperCenter);
+    list->tableparent = rows;
+    list->tableprefab = buildRow(ui, choice);
+    list->choice = choice;
+    list->table = table;
+    const engine::Ref<core::GameSelection> navigation(home);
+    ui.button(choice, QStringLiteral("BackButton"), [navigation] {
+        if (core::AudioManager* audio = core::AudioManager::instance())
+            audio->buttonClick();
+        if (navigation)
+            navigation->loaddynamicscenebyname(QStringLiteral("HomePage"));
+    });
+    buildPrivatePanel(ui, choice, table);
+    buildCustomPanel(ui, choice, table);
+    choice->setActive(true);
+}
+
+} // namespace
+
+void TeenPattiScene::build() {
+    const core::SceneLayout layout = core::SceneLayout::load(QString::fromLatin1(Key));
+    const core::UiFactory ui(layout);
+    engine::GameObject* canvas = ui.canvas(QStringLiteral("Canvas"));
+    auto* socket = canvas->addComponent<core::SocketConnection>();
+    auto* home = canvas->addComponent<core::GameSelection>();
+    TeenPattiSocketManager* table = buildTable(ui, canvas, socket);
+    buildChoice(ui, canvas, table, home);
+}
+
+} // namespace cardtables

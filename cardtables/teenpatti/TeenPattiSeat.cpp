@@ -1,0 +1,126 @@
+#include "cardtables/teenpatti/TeenPattiSeat.h"
+
+#include "engine/render/ProceduralArt.h"
+#include "engine/scene/FieldList.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RoutineWaits.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "rummy/table/ChaalSlider.h"
+
+namespace cardtables {
+
+namespace {
+
+void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object)
+        object->setActive(shown);
+}
+
+constexpr float badgeSeconds = 2.0f;
+
+} // namespace
+
+void TeenPattiSeat::showEmpty() {
+    if (nameText)
+        nameText->setText(QString());
+    if (walletText)
+        walletText->setText(QString());
+    setShown(emptyMark, true);
+    for (const auto& marker : {packedMark, waitingMark, blindMark, seenMark, winnerMark})
+        setShown(marker, false);
+    for (const auto& card : cards)
+        if (card)
+            card->gameObject()->setActive(false);
+    if (timer) {
+        timer->resetForNewGame();
+        timer->id = QStringLiteral("0");
+        timer->setEnabled(false);
+    }
+}
+
+void TeenPattiSeat::showUser(const TPUserData& row) {
+    setShown(emptyMark, false);
+    if (nameText)
+        nameText->setText(row.name);
+    showBalance(row.wallet);
+    if (timer) {
+        timer->id = row.user_id;
+        timer->setEnabled(true);
+    }
+}
+
+void TeenPattiSeat::showBalance(const QString& wallet) {
+    if (walletText)
+        walletText->setText(wallet);
+}
+
+void TeenPattiSeat::showRole(const TPGameUser* player, bool showBlind) {
+    const bool playing = player != nullptr;
+    const bool packed = playing && player->packed == QLatin1String("1");
+    const bool blind = playing && player->seen == QLatin1String("0");
+    setShown(waitingMark, !playing);
+    setShown(packedMark, packed);
+    setShown(blindMark, playing && !packed && blind && showBlind);
+    setShown(seenMark, playing && !packed && !blind);
+    const QColor tint = packed ? QColor::fromRgbF(0.5f, 0.5f, 0.5f, 1.0f) : QColor(Qt::white);
+    if (frame)
+        frame->setColor(tint);
+    for (const auto& card : cards)
+        if (card) {
+            card->gameObject()->setActive(playing);
+            card->setColor(tint);
+        }
+}
+
+void TeenPattiSeat::showCardBacks() {
+    for (const auto& card : cards)
+        if (card)
+            card->setSprite(engine::ProceduralArt::cardBack());
+}
+
+void TeenPattiSeat::showCards(const QString& card1, const QString& card2, const QString& card3) {
+    const std::array<QString, 3> codes{card1, card2, card3};
+    for (size_t i = 0; i < cards.size(); ++i)
+        if (cards[i]) {
+            cards[i]->setSprite(engine::ProceduralArt::cardFace(codes[i].toLower().remove(QLatin1Char('_'))));
+            cards[i]->gameObject()->setActive(true);
+        }
+}
+
+void TeenPattiSeat::showBadge(const QString& text) {
+    if (!badge)
+        return;
+    badge->setText(text);
+    badge->gameObject()->setActive(true);
+    startRoutine(hideBadge());
+}
+
+engine::Routine TeenPattiSeat::hideBadge() {
+    co_await engine::WaitForSeconds(badgeSeconds);
+    if (badge)
+        badge->gameObject()->setActive(false);
+}
+
+void TeenPattiSeat::declareFields(engine::FieldList& fields) {
+    Component::declareFields(fields);
+    fields.ref("nameText", nameText);
+    fields.ref("walletText", walletText);
+    fields.ref("frame", frame);
+    fields.ref("emptyMark", emptyMark);
+    fields.ref("packedMark", packedMark);
+    fields.ref("waitingMark", waitingMark);
+    fields.ref("blindMark", blindMark);
+    fields.ref("seenMark", seenMark);
+    fields.ref("winnerMark", winnerMark);
+    fields.ref("badge", badge);
+    fields.ref("card1", cards[0]);
+    fields.ref("card2", cards[1]);
+    fields.ref("card3", cards[2]);
+    fields.ref("slot1", slots[0]);
+    fields.ref("slot2", slots[1]);
+    fields.ref("slot3", slots[2]);
+    fields.ref("timer", timer);
+}
+
+} // namespace cardtables

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "cardtables/teenpatti/TeenPattiRecords.h"
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Ref.h"
+
+#include <array>
+
+namespace engine {
+class Image;
+class Text;
+} // namespace engine
+
+namespace rummy {
+class ChaalSlider;
+}
+
+namespace cardtables {
+
+// One seat of the teen patti table: who sits there, the three cards, the role markers and the turn timer.
+class TeenPattiSeat : public engine::Cloneable<TeenPattiSeat> {
+public:
+    void showEmpty();
+    void showUser(const TPUserData& row);
+    void showBalance(const QString& wallet);
+    // Playing, packed (greyed) or waiting, with the blind or seen marker while the blind shows.
+    void showRole(const TPGameUser* player, bool showBlind);
+    void showCardBacks();
+    void showCards(const QString& card1, const QString& card2, const QString& card3);
+    void showBadge(const QString& badge);
+
+    engine::Ref<engine::Text> nameText;
+    engine::Ref<engine::Text> walletText;
+    engine::Ref<engine::Image> frame;
+    engine::Ref<engine::GameObject> emptyMark;
+    engine::Ref<engine::GameObject> packedMark;
+    engine::Ref<engine::GameObject> waitingMark;
+    engine::Ref<engine::GameObject> blindMark;
+    engine::Ref<engine::GameObject> seenMark;
+    engine::Ref<engine::GameObject> winnerMark;
+    engine::Ref<engine::Text> badge;
+    std::array<engine::Ref<engine::Image>, 3> cards;
+    // Where the dealt cards come to rest.
+    std::array<engine::Ref<engine::GameObject>, 3> slots;
+    engine::Ref<rummy::ChaalSlider> timer;
+
+protected:
+    void declareFields(engine::FieldList& fields) override;
+
+private:
+    engine::Routine hideBadge();
+};
+
+} // namespace cardtables

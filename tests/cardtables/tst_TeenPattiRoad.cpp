@@ -1,0 +1,148 @@
+#include "PeerProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Json = PeerProcess::Json;
+
+// The built client, headless, against the demo peer's teen patti table: from the home tile through the
+// table choice to a seat, one hand played with a blind, a look at the cards and a show, and the result.
+class TestTeenPattiRoad : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
+        m_client = build + "/app/client";
+        if (build.isEmpty() || !QFile::exists(m_client))
+            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
+        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
+        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
+        QVERIFY(m_folder.isValid());
+    }
+
+    // Tile, public table, blind, see, show against the one player left, the show panel and the way home.
+    void playerPlaysAHandToTheShow() {
+        const QStringList script{
+            "wait-active Canvas/LogInPnl/LogInButton 30",
+            "type Canvas/LogInPnl/MobileInputfield 9876543210",
+            "type Canvas/LogInPnl/PasswordInputfield demo@123",
+            "tap Canvas/LogInPnl/logintoggle",
+            "tap Canvas/LogInPnl/LogInButton",
+            "wait-active Canvas/HomePage 30",
+            "advance 1",
+            // The first tap downloads the game, the second opens it.
+            "tap Canvas/gamecontent/teen_patti",
+            "advance 2",
+            "tap Canvas/gamecontent/teen_patti",
+            "wait-active Canvas/TableChoice/List/Row/Play 30",
+            "tap Canvas/TableChoice/List/Row/Play",
+            "wait-active Canvas/Table/Actions/BlindButton 40",
+            "dump Canvas/Table/Actions/SideShowButton",
+            "tap Canvas/Table/Actions/BlindButton",
+            "advance 0.5",
+            // Ravi plays blind, Meena packs: the turn comes back with two players left.
+            "wait-active Canvas/Table/Actions 40",
+            "dump Canvas/Table/Actions/ShowButton",
+            "tap Canvas/Table/SeeButton",
+            "wait-active Canvas/Table/HandLabel 10",
+            "wait-active Canvas/Table/Actions/ChaalButton 10",
+            "tap Canvas/Table/Actions/ShowButton",
+            "wait-active Canvas/Table/ShowPanel 10",
+            "advance 2.5",
+            "dump Canvas/Table/ShowPanel/Result",
+            "wait-active Canvas/Table/WaitText 20",
+            "tap Canvas/Table/LeaveButton",
+            "wait-active Canvas/HomePage 20",
+            "quit",
+        };
+
+        QString printed;
+        const int status = run(script, printed);
+        QVERIFY2(status == 0, qPrintable(printed + m_log.right(3000)));
+        const QStringList lines = printed.trimmed().split('\n');
+        QCOMPARE(lines.size(), script.size());
+        for (const QString& line : lines)
+            QVERIFY2(line.startsWith("ok "), qPrintable(line + "\n" + m_log.right(3000)));
+        // Three players in the game: the side show is offered first; with two left, the show.
+        QVERIFY2(lines[13].startsWith(R"(ok {"active":true)"), qPrintable(lines[13]));
+        QVERIFY2(lines[17].startsWith(R"(ok {"active":true)"), qPrintable(lines[17]));
+        QVERIFY2(lines[24].contains(" wins"), qPrintable(lines[24]));
+
+        QStringList events;
+        Json chaal;
+        for (const Json& socket : m_peer.socketRecords()) {
+            if (socket["namespace"] != "/teenpatti")
+                continue;
+            for (const Json& emit : socket["emits"]) {
+                events << QString::fromStdString(emit["event"].get<std::string>());
+                if (emit["event"] == "chaal")
+                    chaal = emit["args"][0];
+            }
+        }
+        for (const char* event : {"get-table", "start-game", "chaal", "see-card", "show-game", "leave-table"})
+            QVERIFY2(events.contains(event), qPrintable(events.join(' ')));
+        // A blind, not doubled, as one object in field order.
+        QCOMPARE(QString::fromStdString(chaal["plus"].get<std::string>()), QString("0"));
+        QCOMPARE(QString::fromStdString(chaal.begin().key()), QString("user_id"));
+        // Home closed the connection.
+        for (const Json& socket : m_peer.socketRecords())
+            if (socket["namespace"] == "/teenpatti")
+                QVERIFY2(!socket["disconnect"].is_null(), "the table's connection stayed open at home");
+    }
+
+private:
+    QString demoToken() const {
+        QFile demo(qEnvironmentVariable("CLIENT_SOURCE_DIR") + "/tests/peer/demo/demo.json");
+        if (!demo.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(demo.readAll()).object().value("apiToken").toString();
+    }
+
+    int run(const QStringList& script, QString& printed) {
+        const QString settings = m_folder.filePath("client.ini");
+        QFile ini(settings);
+        if (!ini.open(QIODevice::WriteOnly))
+            return -1;
+        const QString host = m_peer.baseUrl();
+        ini.write(
+            QString("[deployment]\nadmin_host=%1\nsocket_host=%1\ncontent_host=%1/content\napi_token=%2\n"
+                    "app_version=1\nsign_up_otp=1234\nsign_up_otp_id=123456\n")
+                .arg(host, demoToken())
+                .toUtf8());
+        ini.close();
+        const QString scriptFile = m_folder.filePath("script.txt");
+        QFile commands(scriptFile);
+        if (!commands.open(QIODevice::WriteOnly))
+            return -1;
+        commands.write(script.join('\n').toUtf8() + '\n');
+        commands.close();
+
+        QProcess client;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        client.setProcessEnvironment(environment);
+        client.start(m_client, {"--headless", "--script", scriptFile, "--settings", settings, "--data",
+                                m_folder.filePath("data")});
+        if (!client.waitForStarted(10000))
+            return -2;
+        if (!client.waitForFinished(180000))
+            return -3;
+        printed = QString::fromUtf8(client.readAllStandardOutput());
+        m_log = QString::fromUtf8(client.readAllStandardError());
+        return client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -4;
+    }
+
+    PeerProcess m_peer;
+    QTemporaryDir m_folder;
+    QString m_client;
+    QString m_log;
+};
+
+QTEST_GUILESS_MAIN(TestTeenPattiRoad)
+#include "tst_TeenPattiRoad.moc"
