@@ -85,7 +85,7 @@ private Q_SLOTS:
         engine::Platform::install(&m_platform);
         m_engine = std::make_unique<engine::Engine>();
         m_events = std::make_unique<engine::EventSystem>();
-        CardTablesScenes::registerWith(m_engine->scenes());
+        registerScenes(m_engine->scenes());
         engine::GameObject* services = engine::GameObject::create(QStringLiteral("Services"));
         services->addComponent<core::LoaderUtil>();
         services->addComponent<core::SceneLoader>();
