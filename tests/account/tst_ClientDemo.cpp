@@ -1,4 +1,5 @@
 #include "PeerProcess.h"
+#include "support/ScriptedClient.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,13 +86,6 @@ private Q_SLOTS:
     }
 
 private:
-    QString demoToken() const {
-        QFile demo(qEnvironmentVariable("CLIENT_SOURCE_DIR") + "/tests/peer/demo/demo.json");
-        if (!demo.open(QIODevice::ReadOnly))
-            return {};
-        return QJsonDocument::fromJson(demo.readAll()).object().value("apiToken").toString();
-    }
-
     int run(const QStringList& script, QString& printed, QString* logged = nullptr) {
         const QString settings = m_folder.filePath("client.ini");
         QFile ini(settings);
@@ -101,7 +95,7 @@ private:
         ini.write(
             QString("[deployment]\nadmin_host=%1\nsocket_host=%1\ncontent_host=%1/content\napi_token=%2\n"
                     "app_version=1\nsign_up_otp=1234\nsign_up_otp_id=123456\n")
-                .arg(host, demoToken())
+                .arg(host, support::demoToken())
                 .toUtf8());
         ini.close();
         const QString scriptFile = m_folder.filePath("script.txt");

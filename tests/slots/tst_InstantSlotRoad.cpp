@@ -1,4 +1,5 @@
 #include "PeerProcess.h"
+#include "support/ScriptedClient.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,44 +77,11 @@ private Q_SLOTS:
     }
 
 private:
-    QString demoToken() const {
-        QFile demo(qEnvironmentVariable("CLIENT_SOURCE_DIR") + "/tests/peer/demo/demo.json");
-        if (!demo.open(QIODevice::ReadOnly))
-            return {};
-        return QJsonDocument::fromJson(demo.readAll()).object().value("apiToken").toString();
-    }
-
     int run(const QStringList& script, QString& printed) {
-        const QString settings = m_folder.filePath("client.ini");
-        QFile ini(settings);
-        if (!ini.open(QIODevice::WriteOnly))
-            return -1;
-        const QString host = m_peer.baseUrl();
-        ini.write(
-            QString("[deployment]\nadmin_host=%1\nsocket_host=%1\ncontent_host=%1/content\napi_token=%2\n"
-                    "app_version=1\n")
-                .arg(host, demoToken())
-                .toUtf8());
-        ini.close();
-        const QString scriptFile = m_folder.filePath("script.txt");
-        QFile commands(scriptFile);
-        if (!commands.open(QIODevice::WriteOnly))
-            return -1;
-        commands.write(script.join('\n').toUtf8() + '\n');
-        commands.close();
-
-        QProcess client;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        client.setProcessEnvironment(environment);
-        client.start(m_client, {"--headless", "--script", scriptFile, "--settings", settings, "--data",
-                                m_folder.filePath("data")});
-        if (!client.waitForStarted(10000))
-            return -2;
-        if (!client.waitForFinished(120000))
-            return -3;
-        printed = QString::fromUtf8(client.readAllStandardOutput());
-        return client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -4;
+        const support::ClientRun result =
+            support::runScriptedClient(m_client, m_peer.baseUrl(), m_folder, script, 120000);
+        printed = result.printed;
+        return result.status;
     }
 
     PeerProcess m_peer;
