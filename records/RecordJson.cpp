@@ -53,9 +53,10 @@ template <typename N> bool convertReal(double d, N& out) {
     return true;
 }
 
-template <typename N> bool readNumber(const records::Json& j, const char* key, N& out) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null())
+// One number from a value: a JSON number or numeric text; null and empty text keep the default.
+template <typename N> bool readValue(const records::Json& value, N& out) {
+    const records::Json* it = &value;
+    if (it->is_null())
         return true;
     if (it->is_number()) {
         if constexpr (std::is_integral_v<N>)
@@ -79,6 +80,26 @@ template <typename N> bool readNumber(const records::Json& j, const char* key, N
         const double v = text.toDouble(&ok);
         return ok && convertReal(v, out);
     }
+}
+
+template <typename N> bool readNumber(const records::Json& j, const char* key, N& out) {
+    auto it = j.find(key);
+    return it == j.end() || readValue(*it, out);
+}
+
+// A list of numbers reads whole or not at all: one element its type cannot hold keeps the default list.
+template <typename N> bool readList(const records::Json& j, const char* key, std::vector<N>& out) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null())
+        return true;
+    if (!it->is_array())
+        return false;
+    std::vector<N> items(it->size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (!readValue((*it)[i], items[i]))
+            return false;
+    out = std::move(items);
+    return true;
 }
 
 } // namespace
@@ -131,6 +152,26 @@ void read(const Json& j, const char* key, double& out) {
 void read(const Json& j, const char* key, float& out) {
     if (!readNumber(j, key, out))
         warnMismatch(key, "number expected");
+}
+
+void read(const Json& j, const char* key, std::vector<int>& out) {
+    if (!readList(j, key, out))
+        warnMismatch(key, "list of integers expected");
+}
+
+void read(const Json& j, const char* key, std::vector<long long>& out) {
+    if (!readList(j, key, out))
+        warnMismatch(key, "list of integers expected");
+}
+
+void read(const Json& j, const char* key, std::vector<double>& out) {
+    if (!readList(j, key, out))
+        warnMismatch(key, "list of numbers expected");
+}
+
+void read(const Json& j, const char* key, std::vector<float>& out) {
+    if (!readList(j, key, out))
+        warnMismatch(key, "list of numbers expected");
 }
 
 void read(const Json& j, const char* key, bool& out) {

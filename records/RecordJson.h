@@ -49,6 +49,10 @@ void read(const Json& j, const char* key, long long& out);
 void read(const Json& j, const char* key, double& out);
 void read(const Json& j, const char* key, float& out);
 void read(const Json& j, const char* key, bool& out);
+void read(const Json& j, const char* key, std::vector<int>& out);
+void read(const Json& j, const char* key, std::vector<long long>& out);
+void read(const Json& j, const char* key, std::vector<double>& out);
+void read(const Json& j, const char* key, std::vector<float>& out);
 void warnMismatch(const char* key, const char* what);
 
 template <typename T> void read(const Json& j, const char* key, T& out) {

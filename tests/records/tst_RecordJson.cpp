@@ -30,6 +30,12 @@ struct Wide {
 };
 RECORD(Wide, big, ratio)
 
+struct Lists {
+    std::vector<int> counts{7};
+    std::vector<double> amounts;
+};
+RECORD(Lists, counts, amounts)
+
 namespace {
 template <typename T> T fieldOf(const char* key, const char* value) {
     const auto parsed = records::parse<T>(std::string("{\"") + key + "\":" + value + "}");
@@ -129,6 +135,30 @@ private Q_SLOTS:
         else
             read = fieldOf<Wide>(key, value).ratio;
         QCOMPARE(read, expected);
+    }
+
+    // A list reads whole with the member rules, or keeps its default: an element out of range never turns
+    // into a number (1e300 into an int was undefined behaviour).
+    void numberListsTakeOnlyWhatTheyHold_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::addColumn<int>("amounts");
+        QTest::newRow("numbers and numeric text")
+            << R"({"counts":[1,"2",3.0],"amounts":[1.5,"2.25"]})" << QList<int>{1, 2, 3} << 2;
+        QTest::newRow("an element out of range")
+            << R"({"counts":[1,1e300],"amounts":[1e300]})" << QList<int>{7} << 1;
+        QTest::newRow("a fraction for an integer") << R"({"counts":[200.9]})" << QList<int>{7} << 0;
+        QTest::newRow("not a list") << R"({"counts":5,"amounts":{"a":1}})" << QList<int>{7} << 0;
+        QTest::newRow("null keeps the default") << R"({"counts":null})" << QList<int>{7} << 0;
+    }
+    void numberListsTakeOnlyWhatTheyHold() {
+        QFETCH(QString, text);
+        QFETCH(QList<int>, counts);
+        QFETCH(int, amounts);
+        const std::optional<Lists> parsed = records::parse<Lists>(text.toStdString());
+        QVERIFY(parsed);
+        QCOMPARE(QList<int>(parsed->counts.begin(), parsed->counts.end()), counts);
+        QCOMPARE(int(parsed->amounts.size()), amounts);
     }
 
     void rejectsNonObjects_data() {
