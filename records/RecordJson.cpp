@@ -117,6 +117,32 @@ void nlohmann::adl_serializer<QString>::from_json(const ordered_json& j, QString
         throw nlohmann::detail::type_error::create(302, "text expected", &j);
 }
 
+void nlohmann::adl_serializer<engine::Money>::to_json(ordered_json& j, const engine::Money& m) {
+    if (m.units() % engine::Money::unitsPerWhole == 0)
+        j = m.units() / engine::Money::unitsPerWhole;
+    else
+        j = m.toDouble();
+}
+
+void nlohmann::adl_serializer<engine::Money>::from_json(const ordered_json& j, engine::Money& m) {
+    std::optional<engine::Money> value;
+    if (j.is_number_integer() || j.is_number_unsigned()) {
+        long long whole = 0;
+        if (convertInteger(j, whole) && std::llabs(whole) < 1000000000000LL)
+            value = engine::Money::fromWhole(whole);
+    } else if (j.is_number()) {
+        value = engine::Money::fromDouble(j.get<double>());
+    } else if (j.is_string()) {
+        const QString text = QString::fromStdString(j.get<std::string>()).trimmed();
+        value = text.isEmpty() ? engine::Money() : engine::Money::parse(text);
+    } else if (j.is_null()) {
+        value = engine::Money();
+    }
+    if (!value)
+        throw nlohmann::detail::type_error::create(302, "amount expected", &j);
+    m = *value;
+}
+
 namespace records {
 
 void warnMismatch(const char* key, const char* what) {
@@ -172,6 +198,17 @@ void read(const Json& j, const char* key, std::vector<double>& out) {
 void read(const Json& j, const char* key, std::vector<float>& out) {
     if (!readList(j, key, out))
         warnMismatch(key, "list of numbers expected");
+}
+
+void read(const Json& j, const char* key, engine::Money& out) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null())
+        return;
+    try {
+        it->get_to(out);
+    } catch (const Json::exception&) {
+        warnMismatch(key, "amount expected");
+    }
 }
 
 void read(const Json& j, const char* key, bool& out) {

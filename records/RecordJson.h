@@ -8,7 +8,10 @@
 //   from the server never costs the whole reply.
 // Text members accept numbers and booleans (servers send ids and amounts either way); number members
 // accept numeric text. A null QString serialises as null, as an unset text field of a payload should.
+// Amounts of money are engine::Money members: they read from a JSON number or decimal text exactly as the
+// server wrote it, and write as a JSON number (a whole amount as an integer).
 
+#include "engine/format/Money.h"
 #include "net/JsonReader.h"
 
 #include <QString>
@@ -27,6 +30,10 @@ template <> struct adl_serializer<QString> {
             j = s.toStdString();
     }
     static void from_json(const ordered_json& j, QString& s);
+};
+template <> struct adl_serializer<engine::Money> {
+    static void to_json(ordered_json& j, const engine::Money& m);
+    static void from_json(const ordered_json& j, engine::Money& m);
 };
 } // namespace nlohmann
 
@@ -49,6 +56,7 @@ void read(const Json& j, const char* key, long long& out);
 void read(const Json& j, const char* key, double& out);
 void read(const Json& j, const char* key, float& out);
 void read(const Json& j, const char* key, bool& out);
+void read(const Json& j, const char* key, engine::Money& out);
 void read(const Json& j, const char* key, std::vector<int>& out);
 void read(const Json& j, const char* key, std::vector<long long>& out);
 void read(const Json& j, const char* key, std::vector<double>& out);

@@ -1,6 +1,7 @@
 #include "core/ui/CommonUtil.h"
 
 #include "core/Log.h"
+#include "core/build/SceneStyle.h"
 #include "core/config/Configuration.h"
 #include "engine/format/DecimalNumber.h"
 #include "engine/format/NumberFormat.h"
@@ -24,6 +25,16 @@ QString CommonUtil::getFormattedWallet(const QString& wallet) {
     if (!value)
         return QStringLiteral("0.00");
     return engine::NumberFormat::apply(*value, u"F2").value_or(QStringLiteral("0.00"));
+}
+
+QString CommonUtil::money(const engine::Money& amount) {
+    const QString digits = (amount.isNegative() ? -amount : amount).twoDecimals();
+    return (amount.isNegative() && digits != QLatin1String("0.00") ? QStringLiteral("-") : QString()) +
+           SceneStyle::Currency + digits;
+}
+
+engine::Money CommonUtil::storedWallet() {
+    return engine::Money::parse(Configuration::getWallet()).value_or(engine::Money());
 }
 
 void CommonUtil::openTandC() {

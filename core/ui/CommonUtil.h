@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/format/Money.h"
+
 #include <QString>
 
 namespace core {
@@ -17,6 +19,10 @@ public:
     // "7" -> "7.00"). An empty wallet reads the stored "wallet"; text that is not a decimal number (an
     // optional sign, digits with optional "," thousands separators, one optional ".") gives "0.00".
     static QString getFormattedWallet(const QString& wallet = {});
+    // Every amount a player reads: the currency sign and two decimals ("₹12.35", "-₹0.50").
+    static QString money(const engine::Money& amount);
+    // The stored "wallet" as an amount; zero when it holds no decimal number.
+    static engine::Money storedWallet();
 
     // The admin host's terms and privacy pages in the system browser.
     static void openTandC();

@@ -92,6 +92,20 @@ private Q_SLOTS:
         QCOMPARE(core::CommonUtil::getFormattedWallet(argument), expected);
     }
 
+    void moneyCarriesTheSign_data() {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("win") << "12345.75" << QString::fromUtf8("₹12345.75");
+        QTest::newRow("whole") << "7" << QString::fromUtf8("₹7.00");
+        QTest::newRow("loss") << "-2.345" << QString::fromUtf8("-₹2.35");
+        QTest::newRow("below a cent is no loss") << "-0.004" << QString::fromUtf8("₹0.00");
+    }
+    void moneyCarriesTheSign() {
+        QFETCH(QString, amount);
+        QFETCH(QString, shown);
+        QCOMPARE(core::CommonUtil::money(*engine::Money::parse(amount)), shown);
+    }
+
     void toastsLastThreeSeconds() {
         core::CommonUtil::showToast("Coming Soon");
         core::CommonUtil::showToastDebug("debug");

@@ -36,6 +36,11 @@ struct Lists {
 };
 RECORD(Lists, counts, amounts)
 
+struct Purse {
+    engine::Money wallet = engine::Money::fromWhole(-1);
+};
+RECORD(Purse, wallet)
+
 namespace {
 template <typename T> T fieldOf(const char* key, const char* value) {
     const auto parsed = records::parse<T>(std::string("{\"") + key + "\":" + value + "}");
@@ -46,6 +51,33 @@ template <typename T> T fieldOf(const char* key, const char* value) {
 class RecordJsonTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Amounts read exactly as the server wrote them, or keep the default.
+    void amountsReadAsWritten_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("number") << QByteArray("1234567.89") << "1234567.89";
+        QTest::newRow("win") << QByteArray("12345.75") << "12345.75";
+        QTest::newRow("text") << QByteArray("\"100.5\"") << "100.5";
+        QTest::newRow("integer") << QByteArray("250") << "250";
+        QTest::newRow("empty text is zero") << QByteArray("\"\"") << "0";
+        QTest::newRow("null keeps the default") << QByteArray("null") << "-1";
+        QTest::newRow("bad text keeps the default") << QByteArray("\"abc\"") << "-1";
+        QTest::newRow("object keeps the default") << QByteArray("{}") << "-1";
+        QTest::newRow("out of range keeps the default") << QByteArray("1e300") << "-1";
+        QTest::newRow("huge integer keeps the default") << QByteArray("9223372036854775807") << "-1";
+    }
+    void amountsReadAsWritten() {
+        QFETCH(QByteArray, value);
+        QFETCH(QString, text);
+        if (text == "-1" && value != "null")
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignored field wallet"));
+        QCOMPARE(fieldOf<Purse>("wallet", value.constData()).wallet.toText(), text);
+    }
+    void amountsWriteAsNumbers() {
+        QCOMPARE(records::serialize(Purse{*engine::Money::parse(u"12.5")}),
+                 std::string(R"({"wallet":12.5})"));
+        QCOMPARE(records::serialize(Purse{engine::Money::fromWhole(40)}), std::string(R"({"wallet":40})"));
+    }
     void parsesLeniently_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("code");
