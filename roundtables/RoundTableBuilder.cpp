@@ -121,8 +121,10 @@ void RoundTableBuilder::seats(int count) {
         imageAt(m_ui, empty, QStringLiteral("Empty"), {{0, 0}, {1, 1}, {0, 0}, {0, 0}},
                 engine::ProceduralArt::circle(100, QColor(255, 255, 255, 50)));
         engine::GameObject* come = m_ui.node(seat, QStringLiteral("UserCome"), at(0, 0, 130, 150));
-        view->ProfileImage = imageAt(m_ui, come, QStringLiteral("ProfileImage"), at(0, 20, 90, 90),
-                                     engine::ProceduralArt::circle(90, Qt::lightGray));
+        const engine::Sprite placeholder = engine::ProceduralArt::circle(90, Qt::lightGray);
+        view->ProfileImage =
+            imageAt(m_ui, come, QStringLiteral("ProfileImage"), at(0, 20, 90, 90), placeholder);
+        view->picture.setPlaceholder(placeholder);
         view->BotName =
             m_ui.text(m_ui.node(come, QStringLiteral("BotName"), at(0, -50, 130, 30)), TypeSize::Small);
         view->BotCoin =

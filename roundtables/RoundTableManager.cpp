@@ -1,10 +1,10 @@
 #include "roundtables/RoundTableManager.h"
 
-#include "account/ImageUtil.h"
 #include "account/SpriteManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/config/Configuration.h"
 #include "core/network/APIManager.h"
+#include "core/network/Endpoints.h"
 #include "core/network/SocketConnection.h"
 #include "core/network/WebRequest.h"
 #include "core/scenes/SceneLoader.h"
@@ -139,7 +139,9 @@ void RoundTableManager::onEnable() {
     }
     setText(UserNameText, core::Configuration::getName());
     setText(UserWalletText, core::CommonUtil::getFormattedWallet());
-    if (auto* pictures = account::SpriteManager::instance(); pictures && UserProfilePic)
+    // Without a cached picture the bar keeps what the scene gave it.
+    if (auto* pictures = account::SpriteManager::instance();
+        pictures && UserProfilePic && !pictures->profile_image.isNull())
         UserProfilePic->setSprite(pictures->profile_image);
     connect();
     if (musicToggle)
@@ -639,13 +641,9 @@ void RoundTableManager::updateProfile() {
         if (!seat)
             continue;
         setText(seat->BotName, m_status.bots[i].name);
-        const engine::Ref<engine::Image> picture = seat->ProfileImage;
-        account::ImageUtil::getSpriteFromURLAsync(core::Configuration::adminUrl("/data/post/") +
-                                                  m_status.bots[i].avatar)
-            .then(this, [picture](const engine::Sprite& sprite) {
-                if (picture)
-                    picture->setSprite(sprite);
-            });
+        const QString& avatar = m_status.bots[i].avatar;
+        seat->showPicture(
+            avatar.isEmpty() ? QString() : core::Configuration::url(core::Endpoints::ProfileImage) + avatar);
     }
 }
 

@@ -244,7 +244,7 @@ engine::Routine PaymentManager::loadOperatorQr() {
     try {
         const GetQRApiResponse reply = co_await call;
         const engine::Task<engine::Sprite> download =
-            account::ImageUtil::getSpriteFromURLAsync(reply.qr_image);
+            account::ImageUtil::getFreshSpriteFromURLAsync(reply.qr_image);
         const engine::Sprite picture = co_await download;
         if (picture.isNull())
             qCWarning(lcWallet).noquote() << "Error downloading QR image: no picture at the address";

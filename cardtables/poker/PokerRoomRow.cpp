@@ -5,6 +5,7 @@
 #include "cardtables/poker/PokerRules.h"
 #include "core/config/Configuration.h"
 #include "core/network/Endpoints.h"
+#include "core/pictures/PictureCache.h"
 #include "engine/scene/FieldList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -24,7 +25,8 @@ void PokerRoomRow::show(const PokerRoom& room) {
 
 engine::Routine PokerRoomRow::loadPicture(QString file) {
     const engine::Task<engine::Sprite> download = account::ImageUtil::getSpriteFromURLAsync(
-        core::Configuration::url(core::Endpoints::ProfileImage) + file);
+        core::Configuration::url(core::Endpoints::ProfileImage) + file,
+        picture ? core::PictureCache::placeOf(*picture) : QSize());
     const engine::Sprite sprite = co_await download;
     if (!sprite.isNull() && picture) {
         picture->setSprite(sprite);

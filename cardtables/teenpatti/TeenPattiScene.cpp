@@ -92,10 +92,13 @@ TeenPattiSeat* buildSeat(const core::UiFactory& ui, engine::GameObject* table, i
     engine::GameObject* object = ui.node(table, name);
     engine::Image* frame = ui.image(object, QStringLiteral("Frame"), Qt::white);
     frame->setSprite(engine::ProceduralArt::circle(80, QColor(0xE0, 0x9A, 0x1F)));
+    engine::Image* picture = ui.image(object, QStringLiteral("Picture"), Qt::transparent);
+    picture->setRaycastTarget(false);
     TeenPattiSeat* seat = buildCards(ui, object);
     for (int i = 0; i < 3; ++i)
         seat->slots[size_t(i)] = ui.node(object, QStringLiteral("Slot%1").arg(i + 1));
     seat->frame = frame;
+    seat->picture = picture;
     seat->walletText = ui.label(object, QStringLiteral("Wallet"), TypeSize::Small);
     seat->emptyMark = marker(ui, object, "Empty");
     seat->packedMark = marker(ui, object, "Packed");

@@ -1,5 +1,7 @@
 #include "cardtables/teenpatti/TeenPattiSeat.h"
 
+#include "core/config/Configuration.h"
+#include "core/network/Endpoints.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/GameObject.h"
@@ -26,6 +28,7 @@ void TeenPattiSeat::showEmpty() {
         nameText->setText(QString());
     if (walletText)
         walletText->setText(QString());
+    m_picture.clear(picture.get());
     setShown(emptyMark, true);
     for (const auto& marker : {packedMark, waitingMark, blindMark, seenMark, winnerMark})
         setShown(marker, false);
@@ -44,10 +47,18 @@ void TeenPattiSeat::showUser(const TPUserData& row) {
     if (nameText)
         nameText->setText(row.name);
     showBalance(row.wallet);
+    m_picture.show(this, picture.get(),
+                   row.profile_pic.isEmpty()
+                       ? QString()
+                       : core::Configuration::url(core::Endpoints::ProfileImage) + row.profile_pic);
     if (timer) {
         timer->id = row.user_id;
         timer->setEnabled(true);
     }
+}
+
+void TeenPattiSeat::showPicture(const engine::Sprite& sprite) {
+    m_picture.showSprite(picture.get(), sprite);
 }
 
 void TeenPattiSeat::showBalance(const QString& wallet) {
@@ -107,6 +118,7 @@ void TeenPattiSeat::declareFields(engine::FieldList& fields) {
     fields.ref("nameText", nameText);
     fields.ref("walletText", walletText);
     fields.ref("frame", frame);
+    fields.ref("picture", picture);
     fields.ref("emptyMark", emptyMark);
     fields.ref("packedMark", packedMark);
     fields.ref("waitingMark", waitingMark);

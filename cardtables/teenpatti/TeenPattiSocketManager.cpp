@@ -1,5 +1,6 @@
 #include "cardtables/teenpatti/TeenPattiSocketManager.h"
 
+#include "account/SpriteManager.h"
 #include "cardtables/Log.h"
 #include "cardtables/anim/CoinAmount.h"
 #include "cardtables/anim/GetCoin.h"
@@ -93,6 +94,9 @@ void TeenPattiSocketManager::openTable() {
         own.name = core::Configuration::getName();
         own.wallet = core::Configuration::getWallet();
         profiles[0]->showUser(own);
+        if (account::SpriteManager* pictures = account::SpriteManager::instance();
+            pictures && !pictures->profile_image.isNull())
+            profiles[0]->showPicture(pictures->profile_image);
     }
     setActionsShown(false);
     registerHandlers();

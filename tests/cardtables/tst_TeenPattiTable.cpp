@@ -16,10 +16,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "support/GameTime.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
 #include <QtTest>
 
 using Json = PeerProcess::Json;
@@ -170,6 +174,38 @@ private Q_SLOTS:
         QVERIFY(stepUntil([this] { return text("Canvas/Table/ShowPanel/Result") == "Ravi wins"; }, 5.0));
     }
 
+    void theSeatsDrawTheirPlayersPictures() {
+        m_peer.setReply("GET", "/data/post/tp-ravi.png", {{"base64", greenPng().toBase64().toStdString()}});
+        m_peer.setReply("GET", "/data/post/tp-meena.png", {{"status", 404}, {"text", "gone"}});
+        openTable();
+        Json reply = running();
+        reply["table_users"][0]["profile_pic"] = "tp-ravi.png";
+        reply["table_users"][2]["profile_pic"] = "tp-meena.png";
+        // Every status names the seats' pictures again.
+        for (int push = 0; push < 20; ++push) {
+            table()->applyStatus(record(reply));
+            settle(0.05);
+        }
+        engine::Image* ravi = seatPicture("Ravi");
+        engine::Image* meena = seatPicture("Meena");
+        QVERIFY(ravi && meena);
+        QVERIFY(stepUntil([ravi] { return ravi->sprite().name().endsWith("/data/post/tp-ravi.png"); }));
+        QVERIFY(ravi->gameObject()->activeInHierarchy());
+        QCOMPARE(ravi->color(), QColor(Qt::white));
+        QImage drawn(68, 68, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        ravi->paint(painter, QRectF(0, 0, 68, 68));
+        painter.end();
+        QCOMPARE(drawn.pixelColor(34, 34).rgb(), QColor(Qt::green).rgb());
+        QCOMPARE(drawn.pixelColor(1, 1).alpha(), 0);
+        // A picture that cannot come leaves the seat's circle as it was, and is not asked for again.
+        QVERIFY(meena->sprite().isNull());
+        QCOMPARE(meena->color().alpha(), 0);
+        QCOMPARE(gets("/data/post/tp-ravi.png"), 1);
+        QCOMPARE(gets("/data/post/tp-meena.png"), 1);
+    }
+
     void leavingClosesTheConnectionAndStopsDrawing() {
         openTable();
         table()->leave();
@@ -268,6 +304,32 @@ private:
                     if (field["name"] == "boot_value")
                         boots << QString::fromStdString(field["value"].get<std::string>());
         return boots;
+    }
+
+    static QByteArray greenPng() {
+        QImage image(32, 32, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+
+    // The picture of the seat whose name shows player.
+    engine::Image* seatPicture(const QString& player) const {
+        for (int seat = 0; seat < 5; ++seat)
+            if (text(QStringLiteral("Canvas/Table/Seat%1/Name").arg(seat)) == player)
+                return find(QStringLiteral("Canvas/Table/Seat%1/Picture").arg(seat))
+                    ->getComponent<engine::Image>();
+        return nullptr;
+    }
+
+    int gets(const QString& path) {
+        int count = 0;
+        for (const Json& record : m_peer.httpRecords())
+            count += record["method"] == "GET" && record["path"] == path.toStdString() ? 1 : 0;
+        return count;
     }
 
     int statusCalls() {

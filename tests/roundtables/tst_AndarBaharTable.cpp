@@ -6,12 +6,15 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "roundtables/AndarBaharScene.h"
 #include "roundtables/RoundTableManager.h"
 #include "roundtables/RoundTableScenes.h"
 #include "support/GameTime.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QtTest>
 
 using Json = PeerProcess::Json;
@@ -24,9 +27,10 @@ const QString PlaceBet = QStringLiteral("/api/AnderBahar/place_bet");
 const QString GetResult = QStringLiteral("//api/AnderBahar/get_result");
 
 Json status(const std::string& round, const std::string& state, const Json& cards = Json::array(),
-            const std::string& winning = "") {
+            const std::string& winning = "",
+            const Json& bots = Json::array({{{"name", "Ravi"}, {"avatar", "a.png"}}})) {
     Json record = {
-        {"bot_user", {{{"name", "Ravi"}, {"avatar", "a.png"}}}},
+        {"bot_user", bots},
         {"game_data", {{{"id", round}, {"status", state}, {"main_card", "RP7"}, {"winning", winning}}}},
         {"game_cards", cards},
         {"last_winning", {{{"winning", "0"}}, {{"winning", "1"}}}},
@@ -219,7 +223,62 @@ private Q_SLOTS:
         QVERIFY(!table()->bettingEnabled());
     }
 
+    void seatPicturesAreDownloadedOnceOverManyRounds() {
+        m_peer.setReply("GET", "/data/post/bot-ravi.png", {{"base64", png().toBase64().toStdString()}});
+        m_peer.setReply("GET", "/data/post/bot-gone.png", {{"status", 404}, {"text", "gone"}});
+        const Json bots = {{{"name", "Ravi"}, {"avatar", "bot-ravi.png"}},
+                           {{"name", "Meena"}, {"avatar", "bot-gone.png"}},
+                           {{"name", "Sunil"}, {"avatar", ""}}};
+        // Fourteen rounds, each a status a second while betting is open and a few once it closed.
+        for (int round = 20; round < 34; ++round) {
+            const std::string id = std::to_string(round);
+            for (int push = 0; push < 6; ++push) {
+                m_peer.emitEvent(Nsp, "ander_bahar_status",
+                                 status(id, push < 4 ? "0" : "1", Json::array(), "", bots));
+                GameTime::stepSeconds(0.1);
+            }
+        }
+        QVERIFY(GameTime::stepUntil([this] { return table()->status().roundId == "33"; }));
+        GameTime::stepSeconds(0.5);
+        QCOMPARE(gets("/data/post/bot-ravi.png"), 1);
+        QCOMPARE(gets("/data/post/bot-gone.png"), 1);
+        QCOMPARE(gets("/data/post/"), 0);
+
+        // The first seat draws its picture; the others keep the empty seat's circle.
+        QVERIFY(seatPicture(0).name().endsWith("/data/post/bot-ravi.png"));
+        const QImage drawn = seatPicture(0).render(QSize(90, 90));
+        QCOMPARE(drawn.pixelColor(45, 45).rgb(), QColor(Qt::green).rgb());
+        for (int seat : {1, 2}) {
+            QVERIFY(!seatPicture(seat).name().endsWith(".png"));
+            QCOMPARE(seatPicture(seat).render(QSize(90, 90)).pixelColor(45, 45).rgb(),
+                     QColor(Qt::lightGray).rgb());
+        }
+    }
+
 private:
+    static QByteArray png() {
+        QImage image(32, 32, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+
+    engine::Sprite seatPicture(int seat) const {
+        return m_engine->findPath(QStringLiteral("Canvas/Seats/Seat%1/UserCome/ProfileImage").arg(seat))
+            ->getComponent<engine::Image>()
+            ->sprite();
+    }
+
+    int gets(const QString& path) {
+        int count = 0;
+        for (const Json& record : m_peer.httpRecords())
+            count += record["method"] == "GET" && record["path"] == path.toStdString() ? 1 : 0;
+        return count;
+    }
+
     RoundTableManager* table() const {
         engine::GameObject* controller = m_engine->findPath("Canvas/AndarBaharManager");
         return controller ? controller->getComponent<RoundTableManager>() : nullptr;

@@ -8,7 +8,7 @@
 const SUITS = ["rp", "bl", "rs", "bp"];
 const RANKS = ["a", "2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k"];
 const TURN_SECONDS = 30;
-const BOT = { id: "9001", name: "Ravi", wallet: "1500.00", profile_pic: "" };
+const BOT = { id: "9001", name: "Ravi", wallet: "1500.00", profile_pic: "avatar_1.png" };
 
 const TABLES = [
     { id: "11", point_value: "0.05", boot_value: "0.00", online_members: "0" },
