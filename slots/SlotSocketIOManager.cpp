@@ -79,9 +79,11 @@ engine::Routine SlotSocketIOManager::PlaceBet() {
                                  {"token", core::Configuration::getToken()},
                                  {"amount", QString::number(bet)},
                                  {"max_amount", QString::number(double(bet) * lines)}};
+    ++m_requestsInFlight;
     const std::optional<SlotPlaceBetResponse> reply =
         co_await core::WebRequest::postForm<SlotPlaceBetResponse>(
             core::Configuration::url(SlotConfig::SlotSpin), fields, QStringLiteral("Slot spin"));
+    --m_requestsInFlight;
     if (!mainLogic || mainLogic->currentSpin() != spin)
         co_return;
     if (reply && reply->code == 200) {
@@ -110,9 +112,11 @@ engine::Routine SlotSocketIOManager::SendResultWithAmount(float payout, QString 
                                  {"token", core::Configuration::getToken()},
                                  {"payout", QString::number(payout, 'f', 2)},
                                  {"slot_id", slotId}};
+    ++m_requestsInFlight;
     const std::optional<SlotPlaceBetResponse> reply =
         co_await core::WebRequest::postForm<SlotPlaceBetResponse>(
             core::Configuration::url(SlotConfig::SlotPayout), fields, QStringLiteral("Slot payout"));
+    --m_requestsInFlight;
     if (!reply)
         co_return;
     if (reply->code == 200) {
@@ -134,6 +138,7 @@ void SlotSocketIOManager::Disconnect() {
 void SlotSocketIOManager::declareFields(engine::FieldList& fields) {
     fields.value("CustomNamespace", CustomNamespace);
     fields.value("recievedResponse", recievedResponse);
+    fields.value("requestsInFlight", m_requestsInFlight);
     fields.ref("Manager", Manager);
     fields.ref("DisconnectQuit", DisconnectQuit);
     fields.ref("mainLogic", mainLogic);

@@ -25,6 +25,8 @@ public:
     void sendPayout(float payout, bool afterFreeSpins);
     // The leave button: closes the connection and opens the home scene.
     void Disconnect();
+    // Spin and payout requests sent and not yet answered.
+    int requestsInFlight() const { return m_requestsInFlight; }
 
     QString CustomNamespace{QStringLiteral("/slot_game")};
     // An accepted spin reply has arrived for the spin on screen.
@@ -44,6 +46,7 @@ private:
     void joinNamespace();
 
     bool m_joined{false};
+    int m_requestsInFlight{0};
 };
 
 } // namespace slots

@@ -24,7 +24,8 @@ class SlotSocketIOManager;
 
 // The instant slot scene against the stand-in admin host on game time: a signed-in player, a bet of 9 on
 // the 9 lines of the 3 x 5 board (1 a line, so every line win is a whole multiplier), seeded draws and no
-// stop delays.
+// stop delays. Game time stands still while a request of the slot is on its way, so a reply lands at the
+// same moment of the game however slowly a loaded machine delivers it.
 class InstantSlotFixture {
 public:
     using Json = PeerProcess::Json;
@@ -37,12 +38,16 @@ public:
     bool open(int freeSpinChance);
     void tearDown();
 
-    // The spin reply and the payout reply the peer gives from now on.
-    void replySpin(const Json& body, int status = 200);
-    void replyPayout(const Json& body);
+    // The spin reply and the payout reply the peer gives from now on, delayMs late.
+    void replySpin(const Json& body, int status = 200, int delayMs = 0);
+    void replyPayout(const Json& body, int delayMs = 0);
     static Json accepted(float win, float wallet, const char* slotId = "S1");
 
-    bool stepUntil(const std::function<bool()>& condition, double gameSeconds = 30.0);
+    // Steps game time until condition holds, for at most gameSeconds of it; a reply is waited for up to a
+    // minute of real time. Returns whether the condition held.
+    bool stepUntil(const std::function<bool()>& condition, double gameSeconds = 120.0);
+    // Runs gameSeconds of game time and waits for the replies still on their way.
+    void settle(double gameSeconds);
     // Posts to path, oldest first, as their form fields.
     std::vector<Json> postsTo(const std::string& path);
     QStringList toasts() const;

@@ -10,8 +10,6 @@
 #include "slots/SlotSocketIOManager.h"
 #include "slots/SymbolValues.h"
 
-#include "support/GameTime.h"
-
 #include <QtTest>
 
 #include <numeric>
@@ -41,10 +39,11 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY2(m_fx.startPeer(), qPrintable(m_fx.peer.lastError())); }
     void cleanup() { m_fx.tearDown(); }
 
+    // The replies come late in real time, as on a loaded machine: the spin waits for them.
     void spinShowsABoardForTheServersWinAndPostsItsPayout() {
         QVERIFY(m_fx.open(-1));
-        m_fx.replySpin(InstantSlotFixture::accepted(25, 91));
-        m_fx.replyPayout(InstantSlotFixture::accepted(25, 116));
+        m_fx.replySpin(InstantSlotFixture::accepted(25, 91), 200, 1500);
+        m_fx.replyPayout(InstantSlotFixture::accepted(25, 116), 1500);
         QCOMPARE(m_fx.logic->userWalletText->text(), QString("100.00"));
         m_fx.network->PutBet();
         QVERIFY(m_fx.logic->disableTouch->activeSelf());
@@ -114,7 +113,7 @@ private Q_SLOTS:
         m_fx.network->PutBet();
         QVERIFY(m_fx.stepUntil([&] { return !m_fx.logic->spinInProgress(); }));
         QVERIFY(m_fx.stepUntil([&] { return m_fx.logic->userWalletText->text() == "101.00"; }));
-        GameTime::stepSeconds(3.0, 0.05f);
+        m_fx.settle(3.0);
         QCOMPARE(m_fx.postsTo(spinPath).size(), std::size_t(2));
         const std::vector<Json> payouts = m_fx.postsTo(payoutPath);
         QCOMPARE(payouts.size(), std::size_t(1));
@@ -164,8 +163,9 @@ private Q_SLOTS:
         QCOMPARE(std::accumulate(amounts.begin(), amounts.end(), 0.0f), win - m_fx.logic->basePayout);
         QVERIFY(m_fx.logic->spinInProgress());
 
-        QVERIFY(m_fx.stepUntil([&] { return m_fx.freeSpins->seriesRunning(); }, 5.0));
-        QVERIFY(m_fx.stepUntil([&] { return !m_fx.freeSpins->seriesRunning(); }, 120.0));
+        QVERIFY(m_fx.stepUntil([&] { return m_fx.freeSpins->seriesRunning(); }));
+        // Up to eight free spins, each a board search of its own.
+        QVERIFY(m_fx.stepUntil([&] { return !m_fx.freeSpins->seriesRunning(); }, 600.0));
         QCOMPARE(m_fx.freeSpins->FreeSpinCount, 0);
         QVERIFY(!m_fx.logic->spinInProgress());
         QVERIFY(m_fx.logic->spinButton->interactable());
@@ -180,11 +180,11 @@ private Q_SLOTS:
         m_fx.replyPayout(InstantSlotFixture::accepted(0, 91));
         m_fx.logic->startAutoSpin();
         QVERIFY(m_fx.logic->stopAutoButton->gameObject()->activeSelf());
-        QVERIFY(m_fx.stepUntil([&] { return m_fx.postsTo(spinPath).size() >= 3; }, 60.0));
+        QVERIFY(m_fx.stepUntil([&] { return m_fx.postsTo(spinPath).size() >= 3; }));
         m_fx.logic->stopAutoSpin();
         QVERIFY(m_fx.stepUntil([&] { return !m_fx.logic->spinInProgress(); }));
         const std::size_t spins = m_fx.postsTo(spinPath).size();
-        GameTime::stepSeconds(5.0, 0.05f);
+        m_fx.settle(5.0);
         QCOMPARE(m_fx.postsTo(spinPath).size(), spins);
         QVERIFY(m_fx.logic->spinButton->interactable());
         QVERIFY(!m_fx.logic->disableTouch->activeSelf());
@@ -195,7 +195,7 @@ private Q_SLOTS:
         QVERIFY(m_fx.open(-1));
         m_fx.logic->SetMainBalance(-1);
         m_fx.network->PutBet();
-        GameTime::stepSeconds(0.5, 0.05f);
+        m_fx.settle(0.5);
         QVERIFY(m_fx.postsTo(spinPath).empty());
         QVERIFY(engine::Engine::instance().findPath(QStringLiteral("Canvas/LowBalancePopUp"))->activeSelf());
         QVERIFY(m_fx.logic->spinButton->interactable());
