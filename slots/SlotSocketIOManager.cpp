@@ -14,13 +14,6 @@
 
 namespace slots {
 
-namespace {
-
-// Shown when a spin is refused without a message of the server's, or never answered.
-const QString spinFailedText = QStringLiteral("The spin could not be played. Please try again.");
-
-} // namespace
-
 void SlotSocketIOManager::onEnable() {
     if (!m_joined)
         joinNamespace();
@@ -93,9 +86,12 @@ engine::Routine SlotSocketIOManager::PlaceBet() {
         mainLogic->spinAccepted(spin, reply->win_amount, reply->slot_id, reply->wallet);
         co_return;
     }
-    if (reply)
+    // 402 and 406 carry a message for the player; other codes and failed calls (logged by the request)
+    // only end the spin.
+    if (reply && (reply->code == 402 || reply->code == 406))
+        core::CommonUtil::showToast(reply->message);
+    else if (reply)
         qCInfo(lcSlots) << "Spin refused with code" << reply->code;
-    core::CommonUtil::showToast(reply && !reply->message.isEmpty() ? reply->message : spinFailedText);
     mainLogic->spinRefused(spin);
 }
 

@@ -74,32 +74,34 @@ private Q_SLOTS:
                  QString("25.00"));
     }
 
+    // 402 and 406 toast the server's message; any other code, a failed call or a reply that is no record
+    // only frees the controls.
     void refusedSpinStopsOnANoWinBoardAndFreesTheControls_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<QString>("toast");
+        QTest::addColumn<QStringList>("toasts");
         QTest::newRow("402") << 200 << QByteArray(R"({"message":"Insufficient balance","code":402})")
-                             << "Insufficient balance";
+                             << QStringList{"Insufficient balance"};
         QTest::newRow("406") << 200 << QByteArray(R"({"message":"Invalid amount","code":406})")
-                             << "Invalid amount";
-        QTest::newRow("other code") << 200 << QByteArray(R"({"message":"Invalid user","code":403})")
-                                    << "Invalid user";
-        QTest::newRow("server error") << 500 << QByteArray(R"({"message":"oops","code":500})")
-                                      << "The spin could not be played. Please try again.";
-        QTest::newRow("not json") << 200 << QByteArray(R"("busy")")
-                                  << "The spin could not be played. Please try again.";
+                             << QStringList{"Invalid amount"};
+        QTest::newRow("405") << 200 << QByteArray(R"({"message":"Not allowed","code":405})") << QStringList{};
+        QTest::newRow("403") << 200 << QByteArray(R"({"message":"Invalid user","code":403})")
+                             << QStringList{};
+        QTest::newRow("HTTP 500") << 500 << QByteArray(R"({"message":"oops","code":500})") << QStringList{};
+        QTest::newRow("HTTP 405 with code 402")
+            << 405 << QByteArray(R"({"message":"Insufficient balance","code":402})") << QStringList{};
+        QTest::newRow("not json") << 200 << QByteArray(R"("busy")") << QStringList{};
     }
 
     void refusedSpinStopsOnANoWinBoardAndFreesTheControls() {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
-        QFETCH(QString, toast);
         QVERIFY(m_fx.open(-1));
         m_fx.replySpin(Json::parse(body.toStdString()), status);
         m_fx.replyPayout(InstantSlotFixture::accepted(0, 100));
         m_fx.network->PutBet();
         QVERIFY(m_fx.stepUntil([&] { return !m_fx.logic->spinInProgress(); }));
-        QCOMPARE(m_fx.toasts(), QStringList{toast});
+        QTEST(m_fx.toasts(), "toasts");
         QVERIFY(m_fx.logic->reelsHasStopped);
         QCOMPARE(boardPays(*m_fx.logic), 0.0f);
         QVERIFY(m_fx.logic->spinButton->interactable());
