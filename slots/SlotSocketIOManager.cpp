@@ -20,11 +20,10 @@ void SlotSocketIOManager::onEnable() {
     if (!mainLogic)
         return;
     const QString stored = core::Configuration::getWallet();
-    bool parsed = false;
-    const float balance = stored.toFloat(&parsed);
-    if (!parsed)
+    const std::optional<engine::Money> balance = engine::Money::parse(stored);
+    if (!balance)
         qCWarning(lcSlots).noquote() << "Failed to parse wallet balance: " + stored;
-    mainLogic->SetMainBalance(parsed ? balance : 0.0f);
+    mainLogic->SetMainBalance(balance.value_or(engine::Money()));
 }
 
 void SlotSocketIOManager::joinNamespace() {
@@ -58,7 +57,7 @@ void SlotSocketIOManager::PutBet() {
 
 engine::Routine SlotSocketIOManager::PlaceBet() {
     MainLogic* logic = mainLogic.get();
-    if (logic->GetMainBalance() < 0) {
+    if (logic->GetMainBalance().isNegative()) {
         if (logic->spinButton)
             logic->spinButton->setInteractable(true);
         if (uiManager)
@@ -71,7 +70,7 @@ engine::Routine SlotSocketIOManager::PlaceBet() {
     const net::FormFields fields{{"user_id", core::Configuration::getId()},
                                  {"token", core::Configuration::getToken()},
                                  {"amount", QString::number(bet)},
-                                 {"max_amount", QString::number(double(bet) * lines)}};
+                                 {"max_amount", (engine::Money::fromWhole(bet) * lines).toText()}};
     ++m_requestsInFlight;
     const std::optional<SlotPlaceBetResponse> reply =
         co_await core::WebRequest::postForm<SlotPlaceBetResponse>(
@@ -81,7 +80,7 @@ engine::Routine SlotSocketIOManager::PlaceBet() {
         co_return;
     if (reply && reply->code == 200) {
         recievedResponse = true;
-        engine::PreferenceStore::setString("wallet", QString::number(double(reply->wallet), 'f', 2));
+        engine::PreferenceStore::setString("wallet", reply->wallet.toText());
         engine::PreferenceStore::save();
         mainLogic->spinAccepted(spin, reply->win_amount, reply->slot_id, reply->wallet);
         co_return;
@@ -95,18 +94,18 @@ engine::Routine SlotSocketIOManager::PlaceBet() {
     mainLogic->spinRefused(spin);
 }
 
-void SlotSocketIOManager::sendPayout(float payout, bool afterFreeSpins) {
+void SlotSocketIOManager::sendPayout(engine::Money payout, bool afterFreeSpins) {
     if (!mainLogic)
         return;
     startRoutine(
         SendResultWithAmount(payout, mainLogic->GetSlotID(), mainLogic->currentSpin(), afterFreeSpins));
 }
 
-engine::Routine SlotSocketIOManager::SendResultWithAmount(float payout, QString slotId, int spin,
+engine::Routine SlotSocketIOManager::SendResultWithAmount(engine::Money payout, QString slotId, int spin,
                                                           bool afterFreeSpins) {
     const net::FormFields fields{{"user_id", core::Configuration::getId()},
                                  {"token", core::Configuration::getToken()},
-                                 {"payout", QString::number(payout, 'f', 2)},
+                                 {"payout", payout.twoDecimals()},
                                  {"slot_id", slotId}};
     ++m_requestsInFlight;
     const std::optional<SlotPlaceBetResponse> reply =

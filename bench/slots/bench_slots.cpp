@@ -13,7 +13,7 @@
 
 namespace {
 constexpr int searchesPerLayout = 3000;
-constexpr float bets[] = {9, 10, 25, 50, 100};
+constexpr int bets[] = {9, 10, 25, 50, 100};
 
 struct Figures {
     std::vector<double> micros;
@@ -76,12 +76,13 @@ int main() {
         Figures figures;
 
         for (int n = 0; n < searchesPerLayout; ++n) {
-            const float currentBet = bets[targets.range(0, 5)];
+            const int currentBet = bets[targets.range(0, 5)];
             slots::BoardRequest request;
-            request.currentBetPerLine = currentBet / layout.linesCount();
+            request.currentBetPerLine =
+                slots::BetPerLine(engine::Money::fromWhole(currentBet), layout.linesCount());
             // A tenth of the spins trigger free spins and keep one line's win on their board, as the spin
-            // does. Of the others, every third target is the win of 1 to 9 drawable lines, the rest amounts
-            // in cents up to 100 bets.
+            // does. Of the others, every third target is the win of 1 to 9 drawable lines (to the cent, as
+            // a server pays it), the rest amounts in cents up to 100 bets.
             request.isFreeSpin = targets.range(0, 10) == 0;
             const bool exact = request.isFreeSpin || n % 3 == 0;
             const int lines = request.isFreeSpin ? 1 : targets.range(1, table.maxLines + 1);
@@ -94,12 +95,11 @@ int main() {
                     while (row.combination > layout.column);
                     sum += row.multiplier;
                 }
-                request.moneyToGiveRound = static_cast<float>(sum) * request.currentBetPerLine;
+                request.moneyToGiveRound = request.currentBetPerLine.win(sum);
             } else {
-                request.moneyToGiveRound = std::round(targets.range(0.01f, 100.0f * currentBet) * 100) / 100;
+                request.moneyToGiveRound = engine::Money::fromCents(targets.range(1, 10000 * currentBet));
             }
-            request.rtp = request.moneyToGiveRound / currentBet;
-            request.freeSpinPayout = request.moneyToGiveRound;
+            request.rtp = slots::Rtp(request.moneyToGiveRound, engine::Money::fromWhole(currentBet));
 
             const auto begin = std::chrono::steady_clock::now();
             const slots::BoardOutcome& outcome = search.run(request);
@@ -124,8 +124,9 @@ int main() {
                 if (undrawable(layout, calculation.bestSymbolCombo))
                     ++figures.undrawable;
                 else
-                    std::printf("  no board for %.2f at %.4f per line%s\n", request.moneyToGiveRound,
-                                request.currentBetPerLine, request.isFreeSpin ? ", free spins" : "");
+                    std::printf("  no board for %s at %d over %d lines%s\n",
+                                qPrintable(request.moneyToGiveRound.toText()), currentBet,
+                                layout.linesCount(), request.isFreeSpin ? ", free spins" : "");
             }
         }
         report(slots::boardLayoutName(layout.layout).toLatin1().constData(), figures);

@@ -43,7 +43,7 @@ bool InstantSlotFixture::startPeer() {
     return true;
 }
 
-bool InstantSlotFixture::open(int freeSpinChance) {
+bool InstantSlotFixture::open(int freeSpinChance, int bet) {
     peer.reset();
     engine::PreferenceStore::deleteAll();
     engine::PreferenceStore::setString("id", "1001");
@@ -69,7 +69,7 @@ bool InstantSlotFixture::open(int freeSpinChance) {
     logic = root->getComponent<slots::MainLogic>();
     network = root->getComponent<slots::SlotSocketIOManager>();
     freeSpins = root->getComponent<slots::FreeSpinManager>();
-    logic->betsData = {9, 18};
+    logic->betsData = {bet, 2 * bet};
     logic->betCounter = 0;
     logic->reelSpeedTrigger = 0;
     logic->freeSpinChanceTrigger = freeSpinChance;
@@ -97,7 +97,7 @@ void InstantSlotFixture::replyPayout(const Json& body, int delayMs) {
                   Json{{"status", 200}, {"json", body}, {"delayMs", delayMs}});
 }
 
-InstantSlotFixture::Json InstantSlotFixture::accepted(float win, float wallet, const char* slotId) {
+InstantSlotFixture::Json InstantSlotFixture::accepted(double win, double wallet, const char* slotId) {
     return {{"win_amount", win}, {"message", "Success"}, {"bet_id", 1},
             {"wallet", wallet},  {"slot_id", slotId},    {"code", 200}};
 }
