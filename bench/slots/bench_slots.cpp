@@ -1,4 +1,5 @@
-// Time to compose an instant-slot board for a spread of targets on every layout with pay lines.
+// Time to compose an instant-slot board for a spread of targets on every layout with pay lines, and how
+// often the board shown pays other than the win asked for (the spin still pays and shows the server's win).
 
 #include "engine/platform/RandomSource.h"
 #include "slots/InstantSlotPayTable.h"
@@ -22,6 +23,10 @@ struct Figures {
     int notFound = 0;
     int exactTargets = 0;
     int exactWithoutBoard = 0;
+    // Searches whose shown board (composed, cached or the no-win board) pays other than the target, and
+    // those of them for a target some lines pay exactly.
+    int differs = 0;
+    int exactDiffers = 0;
     // Searches without a board whose choice of lines no board can show.
     int undrawable = 0;
     int triggering = 0;
@@ -50,13 +55,17 @@ bool undrawable(const slots::SlotLayout& layout,
 }
 
 void report(const char* name, const Figures& f) {
-    std::printf("%-10s median %7.1f us  p99 %7.1f us  max %8.1f us  | composed %d cached %d not found %d, "
-                "undrawable choice %d | exact targets %d, without board %d | triggering %d, fewer than 3 "
-                "scatters %d | "
-                "mean attempts %.0f\n",
-                name, percentile(f.micros, 0.5), percentile(f.micros, 0.99), percentile(f.micros, 1.0),
-                f.composed, f.cached, f.notFound, f.undrawable, f.exactTargets, f.exactWithoutBoard,
-                f.triggering, f.fewScatters, double(f.attempts) / f.micros.size());
+    const int searches = static_cast<int>(f.micros.size());
+    std::printf(
+        "%-10s median %7.1f us  p99 %7.1f us  max %8.1f us  | composed %d cached %d not found %d, "
+        "undrawable choice %d | exact targets %d, without board %d | board pays other than asked %d "
+        "of %d (%.1f%%), of exact targets %d of %d (%.1f%%) | triggering %d, fewer than 3 scatters %d "
+        "| mean attempts %.0f\n",
+        name, percentile(f.micros, 0.5), percentile(f.micros, 0.99), percentile(f.micros, 1.0), f.composed,
+        f.cached, f.notFound, f.undrawable, f.exactTargets, f.exactWithoutBoard, f.differs, searches,
+        100.0 * f.differs / searches, f.exactDiffers, f.exactTargets,
+        100.0 * f.exactDiffers / std::max(f.exactTargets, 1), f.triggering, f.fewScatters,
+        double(f.attempts) / searches);
 }
 } // namespace
 
@@ -110,6 +119,9 @@ int main() {
             figures.cached += outcome.source == slots::BoardOutcome::Source::Cached;
             figures.notFound += outcome.source == slots::BoardOutcome::Source::NotFound;
             figures.exactTargets += exact;
+            const bool differs = outcome.finalPayout != request.moneyToGiveRound;
+            figures.differs += differs;
+            figures.exactDiffers += exact && differs;
             if (request.isFreeSpin && outcome.source == slots::BoardOutcome::Source::Composed) {
                 ++figures.triggering;
                 int scatters = 0;
@@ -136,6 +148,8 @@ int main() {
         all.notFound += figures.notFound;
         all.exactTargets += figures.exactTargets;
         all.exactWithoutBoard += figures.exactWithoutBoard;
+        all.differs += figures.differs;
+        all.exactDiffers += figures.exactDiffers;
         all.undrawable += figures.undrawable;
         all.triggering += figures.triggering;
         all.fewScatters += figures.fewScatters;
