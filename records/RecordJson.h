@@ -7,7 +7,9 @@
 //   keys, and keeps the default of a member whose value has the wrong type (logged), so one odd field
 //   from the server never costs the whole reply.
 // Text members accept numbers and booleans (servers send ids and amounts either way); number members
-// accept numeric text. A null QString serialises as null, as an unset text field of a payload should.
+// accept numeric text. A null QString (a member left unset) serialises as null, as an unset text field of
+// a payload should; texts read from the preference store are never null, so a key never written goes
+// out as "".
 // Amounts of money are engine::Money members: they read from a JSON number or decimal text exactly as the
 // server wrote it, and write as a JSON number (a whole amount as an integer).
 
