@@ -1,5 +1,6 @@
 #include "cardtables/teenpatti/TeenPattiSeat.h"
 
+#include "core/ui/CommonUtil.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/GameObject.h"
@@ -50,9 +51,9 @@ void TeenPattiSeat::showUser(const TPUserData& row) {
     }
 }
 
-void TeenPattiSeat::showBalance(const QString& wallet) {
+void TeenPattiSeat::showBalance(engine::Money wallet) {
     if (walletText)
-        walletText->setText(wallet);
+        walletText->setText(core::CommonUtil::money(wallet));
 }
 
 void TeenPattiSeat::showRole(const TPGameUser* player, bool showBlind) {

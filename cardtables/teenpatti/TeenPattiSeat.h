@@ -22,7 +22,7 @@ class TeenPattiSeat : public engine::Cloneable<TeenPattiSeat> {
 public:
     void showEmpty();
     void showUser(const TPUserData& row);
-    void showBalance(const QString& wallet);
+    void showBalance(engine::Money wallet);
     // Playing, packed (greyed) or waiting, with the blind or seen marker while the blind shows.
     void showRole(const TPGameUser* player, bool showBlind);
     void showCardBacks();

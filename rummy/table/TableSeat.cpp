@@ -3,6 +3,7 @@
 #include "account/ImageUtil.h"
 #include "core/config/Configuration.h"
 #include "core/network/Endpoints.h"
+#include "core/ui/CommonUtil.h"
 #include "engine/scene/FieldList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -36,7 +37,7 @@ void TableSeat::showUser(const TableUser& user) {
     if (nameText)
         nameText->setText(user.name);
     if (walletText)
-        walletText->setText(user.wallet);
+        walletText->setText(core::CommonUtil::money(user.wallet));
     if (user.profile_pic != pictureFile) {
         pictureFile = user.profile_pic;
         clearPicture();
