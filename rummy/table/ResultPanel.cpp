@@ -1,5 +1,6 @@
 #include "rummy/table/ResultPanel.h"
 
+#include "core/ui/CommonUtil.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/RectTransform.h"
@@ -53,7 +54,7 @@ void ResultPanel::show(const RummyGameData& game) {
         addText(row, 0, player.name, -470.0f, 150.0f);
         addText(row, 1, TableRules::resultText(player, game.winner_user_id), -330.0f, 110.0f);
         addText(row, 2, player.score, 340.0f, 80.0f);
-        addText(row, 3, player.win, 430.0f, 90.0f);
+        addText(row, 3, core::CommonUtil::money(player.win), 430.0f, 90.0f);
         addText(row, 4, QStringLiteral("0"), 510.0f, 60.0f);
         engine::GameObject* strip = rect(QStringLiteral("Cards"), row, {}, {0.0f, 0.0f});
         // Row i pairs with strip i; a strip of another player (or none) shows the hidden hand.

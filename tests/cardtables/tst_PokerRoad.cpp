@@ -74,11 +74,11 @@ private Q_SLOTS:
             QVERIFY2(line.startsWith("ok "), qPrintable(line));
         QCOMPARE(QImage(table).size(), QSize(1280, 720));
 
-        QVERIFY2(lines[11].contains("Bet starts from 2.5k"), qPrintable(lines[11]));
+        QVERIFY2(lines[11].contains(QStringLiteral("Bet starts from \u20B92500.00")), qPrintable(lines[11]));
         // Twice the amount to call (the big blind 100 less the small blind 50).
-        QVERIFY2(lines[14].contains("\"RAISE 100\""), qPrintable(lines[14]));
+        QVERIFY2(lines[14].contains(QStringLiteral("\"RAISE \u20B9100.00\"")), qPrintable(lines[14]));
         // The small blind and the call (50 each) left the balance; the bot took the pot.
-        QVERIFY2(lines[21].contains("\"1150.50\""), qPrintable(lines[21]));
+        QVERIFY2(lines[21].contains(QStringLiteral("\"\u20B91150.50\"")), qPrintable(lines[21]));
 
         QStringList events;
         for (const Json& socket : m_peer.socketRecords())

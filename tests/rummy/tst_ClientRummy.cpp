@@ -96,7 +96,7 @@ private Q_SLOTS:
 
         // The lobby's choice reached the table through the store.
         QSettings prefs(QDir(m_folder.filePath("data")).filePath("prefs.ini"), QSettings::IniFormat);
-        QCOMPARE(prefs.value("Getpointboot").toString(), QStringLiteral("80.00"));
+        QCOMPARE(prefs.value("Getpointboot").toString(), QStringLiteral("80"));
         QCOMPARE(prefs.value("Getpointplayer").toString(), QStringLiteral("2"));
 
         checkEmits();
@@ -130,7 +130,7 @@ private:
         const std::string raw = getTable["raw"].get<std::string>();
         const std::string head = "{\"user_id\":\"1001\",\"token\":\"";
         const std::string tail =
-            "\"no_of_players\":\"2\",\"tournament_id\":null,\"boot_value\":\"80.00\",\"Id\":null}";
+            "\"no_of_players\":\"2\",\"tournament_id\":null,\"boot_value\":\"80\",\"Id\":null}";
         QVERIFY2(raw.find(head) != std::string::npos, raw.c_str());
         QVERIFY2(raw.find(tail) != std::string::npos, raw.c_str());
         const Json drop = dropCard["args"][0];
