@@ -168,7 +168,7 @@ AviatorBetPanel* buildPanel(const core::UiFactory& ui, AviatorManager* manager, 
     panel->multiplyText = ui.label(root, QStringLiteral("MultiplyText"), TypeSize::Medium);
     panel->betPlacedText = ui.label(root, QStringLiteral("StatusText"), TypeSize::Small);
     panel->coinsText = ui.label(root, QStringLiteral("CoinsText"), TypeSize::Small);
-    panel->coinsText->setText(core::CommonUtil::getFormattedWallet());
+    panel->coinsText->setText(core::CommonUtil::money(core::CommonUtil::storedWallet()));
     panel->betToggle = ui.toggle(root, QStringLiteral("AutoBet"), false);
     panel->parentOfText = ui.node(root, QStringLiteral("WinPopups"));
     engine::Image* popup = ui.panel(root, QStringLiteral("WinPopup"));

@@ -88,7 +88,7 @@ private Q_SLOTS:
         QVERIFY2(!multiplier.isEmpty(), "no cash-out reached the server");
         const double expected = 1250.50 - 10 + std::round(10 * multiplier.toDouble() * 100) / 100;
         balance = QString::number(expected, 'f', 2);
-        QVERIFY2(lines[22].contains("\"" + balance + "\""), qPrintable(lines[22] + " expected " + balance));
+        QVERIFY2(lines[22].contains("\"₹" + balance + "\""), qPrintable(lines[22] + " expected " + balance));
         QVERIFY2(lines[19].contains("\"+"), qPrintable(lines[19]));
     }
 

@@ -63,7 +63,7 @@ private Q_SLOTS:
         QVERIFY2(status == 0, qPrintable(printed));
         const QStringList lines = printed.trimmed().split('\n');
         QCOMPARE(lines.size(), script.size());
-        QVERIFY2(lines[15].contains("\"text\":\"10\""), qPrintable(lines[15]));
+        QVERIFY2(lines[15].contains("\"text\":\"₹10.00\""), qPrintable(lines[15]));
 
         // One bet of the smallest chip on big, then the own result of that round and the balance.
         std::vector<Json> bets, results, wallets;

@@ -96,9 +96,9 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(bets, 1);
-        QVERIFY2(lines[21].contains("\"300\""), qPrintable(lines[21]));
+        QVERIFY2(lines[21].contains("\"₹300.00\""), qPrintable(lines[21]));
         QVERIFY2(lines[25].contains("\"Green\""), qPrintable(lines[25]));
-        QVERIFY2(lines[27].contains("\"3650.50\""), qPrintable(lines[27]));
+        QVERIFY2(lines[27].contains("\"₹3650.50\""), qPrintable(lines[27]));
     }
 
 private:

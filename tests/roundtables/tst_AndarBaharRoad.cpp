@@ -67,7 +67,7 @@ private Q_SLOTS:
         QVERIFY2(status == 0, qPrintable(printed));
         const QStringList lines = printed.trimmed().split('\n');
         QCOMPARE(lines.size(), script.size());
-        QVERIFY2(lines[14].contains("\"text\":\"10\""), qPrintable(lines[14]));
+        QVERIFY2(lines[14].contains("\"text\":\"₹10.00\""), qPrintable(lines[14]));
 
         // One bet of the smallest chip on andar, then the own result of that round and the balance.
         std::vector<Json> bets, results, wallets;

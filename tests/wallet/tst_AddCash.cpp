@@ -73,7 +73,7 @@ private Q_SLOTS:
             prices << textAt(chip, "coinText");
             badges << chip->getComponent<wallet::ChipUI>()->percentageobj->activeSelf();
         }
-        QCOMPARE(prices, (QStringList{"100", "500", "1000"}));
+        QCOMPARE(prices, (QStringList{"₹100.00", "₹500.00", "₹1000.00"}));
         QCOMPARE(badges, (QList<bool>{false, true, true}));
     }
 
@@ -86,7 +86,7 @@ private Q_SLOTS:
                                   << "Please enter a number greater than 0";
         QTest::newRow("zero") << "0"
                               << "Please enter a number greater than 0";
-        QTest::newRow("beyond an integer") << "99999999999"
+        QTest::newRow("beyond any amount") << "99999999999999999999"
                                            << "Please enter a valid amount";
     }
     void customAmountIsRefusedUnlessAboveZero() {
@@ -104,7 +104,7 @@ private Q_SLOTS:
         wallet::PaymentManager* screen = open();
         QVERIFY(screen);
         chooseChip(screen, 0);
-        QCOMPARE(screen->principal->text(), QString("100"));
+        QCOMPARE(screen->principal->text(), QString("₹100.00"));
         screen->custom->setText("250");
         screen->customPayment();
         QVERIFY(screen->dialogue->activeSelf());
@@ -185,7 +185,7 @@ private Q_SLOTS:
         QVERIFY(screen);
         chooseChip(screen, 0);
         openManual(screen);
-        QCOMPARE(screen->manual_amount_text->text(), QString("100"));
+        QCOMPARE(screen->manual_amount_text->text(), QString("₹100.00"));
         QCOMPARE(screen->UpiText->text(), QString("shop.stored@upi"));
         const QByteArray png = testPng(6, 6);
         QVERIFY(pick(screen, png));
@@ -212,7 +212,7 @@ private Q_SLOTS:
         // The next proof needs its own screenshot, and sends the amount now chosen.
         chooseChip(screen, 2);
         openManual(screen);
-        QCOMPARE(screen->manual_amount_text->text(), QString("1000"));
+        QCOMPARE(screen->manual_amount_text->text(), QString("₹1000.00"));
         screen->utr_inputfield->setText("UTR124");
         screen->submitManualPayment();
         QCOMPARE(m_fx.toasts().last(), QString("Please upload the Screen Shot of your payment"));
@@ -246,8 +246,9 @@ private Q_SLOTS:
             rows << row->id->text() + "|" + row->pricce->text() + "|" + row->date->text() + "|" +
                         row->status->text();
         // A date in another form ends the list at its row.
-        QCOMPARE(rows, (QStringList{"1|100|05-Mar-24\n07:30 PM|Pending", "2|500|25-Dec-24\n12:05 AM|Success",
-                                    "3|50|09-Jan-24\n12:00 PM|Rejected"}));
+        QCOMPARE(rows, (QStringList{"1|₹100.00|05-Mar-24\n07:30 PM|Pending",
+                                    "2|₹500.00|25-Dec-24\n12:05 AM|Success",
+                                    "3|₹50.00|09-Jan-24\n12:00 PM|Rejected"}));
         QVERIFY(!screen->add_cash_panel_obj[0]->activeSelf());
     }
 
