@@ -8,21 +8,6 @@
 #include <optional>
 #include <vector>
 
-namespace nlohmann {
-// Nothing for a missing or null balance; one that is not an amount is logged and read as nothing.
-template <> struct adl_serializer<std::optional<engine::Money>> {
-    static void to_json(ordered_json& j, const std::optional<engine::Money>& m) {
-        if (m)
-            j = *m;
-        else
-            j = nullptr;
-    }
-    static void from_json(const ordered_json& j, std::optional<engine::Money>& m) {
-        m = j.is_null() ? std::nullopt : std::optional<engine::Money>(j.get<engine::Money>());
-    }
-};
-} // namespace nlohmann
-
 namespace roulette {
 
 struct RouletteBotUser {
