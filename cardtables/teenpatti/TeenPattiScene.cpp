@@ -213,7 +213,9 @@ TeenPattiSocketManager* buildTable(const core::UiFactory& ui, engine::GameObject
         manager->profiles.emplace_back(buildSeat(ui, table, i));
     manager->typetext = ui.label(table, QStringLiteral("HandLabel"), TypeSize::Medium);
     manager->typetext->gameObject()->setActive(false);
-    ui.button(table, QStringLiteral("SeeButton"), call(manager, &TeenPattiSocketManager::SeeGame));
+    manager->seeButton =
+        ui.button(table, QStringLiteral("SeeButton"), call(manager, &TeenPattiSocketManager::SeeGame))
+            ->gameObject();
     ui.button(table, QStringLiteral("LeaveButton"), call(manager, &TeenPattiSocketManager::leave));
     // The switches keep the app's stored music and sound settings, as on every table.
     ui.toggle(table, QStringLiteral("Music"), core::Configuration::getMusic() == QLatin1String("on"))

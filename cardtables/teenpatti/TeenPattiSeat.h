@@ -31,7 +31,11 @@ public:
     void showBalance(engine::Money wallet);
     // Playing, packed (greyed) or waiting, with the blind or seen marker while the blind shows.
     void showRole(const TPGameUser* player, bool showBlind);
+    // Greys the seat's frame and cards, as for a packed player or the losing side of a show.
+    void setGreyed(bool greyed);
     void showCardBacks();
+    // A card face up; a card the server left without a code keeps what it shows.
+    void showCard(size_t index, const QString& code);
     void showCards(const QString& card1, const QString& card2, const QString& card3);
     void showBadge(const QString& badge);
 

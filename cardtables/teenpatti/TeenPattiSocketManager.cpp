@@ -27,6 +27,8 @@
 #include "engine/ui/Text.h"
 #include "rummy/table/ChaalSlider.h"
 
+#include <array>
+
 namespace cardtables {
 
 namespace {
@@ -68,6 +70,9 @@ constexpr float chipSeconds = 0.5f;
 constexpr float ownChipScale = 0.3f;
 constexpr float otherChipScale = 0.4f;
 constexpr float winnerChipScale = 0.3f;
+constexpr float cardTurnSeconds = 0.1f;
+constexpr float showApart = 100.0f;
+constexpr float showMoveSeconds = 0.3f;
 
 } // namespace
 
@@ -99,6 +104,7 @@ void TeenPattiSocketManager::openTable() {
             profiles[0]->showPicture(pictures->profile_image);
     }
     setActionsShown(false);
+    setShown(seeButton, false);
     registerHandlers();
 }
 
@@ -227,6 +233,7 @@ void TeenPattiSocketManager::SeeGame() {
     if (seenbool)
         return;
     seenbool = true;
+    setShown(seeButton, false);
     emitRecord("see-card", TPTableuserData{userId(), token()});
 }
 
@@ -331,10 +338,20 @@ void TeenPattiSocketManager::onDestroy() {
 void TeenPattiSocketManager::canvasstart() {
     m_actionSent = false;
     setActionsShown(true);
+    stopRoutine(m_turnClock);
+    m_turnClock = startRoutine(ownTurnClock());
 }
 
 void TeenPattiSocketManager::stopcanvas() {
+    stopRoutine(m_turnClock);
+    m_turnClock = {};
     setActionsShown(false);
+}
+
+engine::Routine TeenPattiSocketManager::ownTurnClock() {
+    co_await engine::WaitForSeconds(ownTurnSeconds);
+    // The own turn ran out without a move (a move or the game's end stops this clock): the table is left.
+    leave();
 }
 
 void TeenPattiSocketManager::setActionsShown(bool shown) {
@@ -489,6 +506,9 @@ void TeenPattiSocketManager::showandsideshowbtn(const TPGameResponseData& reply)
         setShown(chaalButton, !blind);
         setShown(chaal2xButton, !blind);
     }
+    // The cards can be seen once, by a player still in a running game.
+    setShown(seeButton, own && own->seen == QLatin1String("0") && own->packed != QLatin1String("1") &&
+                            reply.game_status == 1 && !seenbool);
     const SlideShowItem* request = TeenPattiRules::pendingSideShow(reply.slide_show);
     if (request && !slideShowBool && request->prev_id == userId() && request->id != showcanvasid) {
         slideShowBool = true;
@@ -639,6 +659,7 @@ void TeenPattiSocketManager::showfromtocard(const TPGameResponseData& reply) {
 
 void TeenPattiSocketManager::seeOwnCards(const TPCard& cards) {
     seenbool = true;
+    setShown(seeButton, false);
     setShown(chaalButton, true);
     setShown(chaal2xButton, true);
     setShown(blindButton, false);
@@ -658,6 +679,7 @@ void TeenPattiSocketManager::seeOwnCards(const TPCard& cards) {
 
 engine::Routine TeenPattiSocketManager::gamestatus2(TPGameResponseData reply) {
     stopcanvas();
+    setShown(seeButton, false);
     for (const engine::Ref<TeenPattiSeat>& seat : profiles)
         if (seat && seat->timer)
             seat->timer->resetForNewGame();
@@ -666,22 +688,19 @@ engine::Routine TeenPattiSocketManager::gamestatus2(TPGameResponseData reply) {
     openShowPanel(reply);
     co_await engine::WaitForSeconds(endSeconds);
     const bool won = isUserSeat(reply.winner_user_id);
-    if (showPanel && showPanel->activeSelf()) {
-        const auto pair = TeenPattiRules::showPair(reply.game_users, userId());
-        const bool leftWon = pair && pair->first.user_id == reply.winner_user_id;
-        TeenPattiSeat* loser = leftWon ? showRight.get() : showLeft.get();
-        if (loser)
-            loser->showRole(nullptr, false);
-        const engine::Ref<engine::Text>& winnerName = leftWon ? showLeftName : showRightName;
-        setText(resultText, (winnerName ? winnerName->text() : QString()) + QStringLiteral(" wins"));
-        co_await engine::WaitForSeconds(endSeconds);
-        showPanel->setActive(false);
-    }
+    if (showPanel && showPanel->activeSelf())
+        co_await showWinner(reply);
     if (core::AudioManager* audio = core::AudioManager::instance())
         won ? audio->playWinSound() : audio->playLoseSound();
-    for (const TPGameUser& player : reply.game_users)
-        if (TeenPattiSeat* seat = seatOf(player.user_id); seat && player.packed != QLatin1String("1"))
-            seat->showCards(player.card1, player.card2, player.card3);
+    // Every hand of the game, packed ones included, turns face up card by card.
+    for (const TPGameUser& player : reply.game_users) {
+        const engine::Ref<TeenPattiSeat> seat(seatOf(player.user_id));
+        const std::array<QString, 3> codes{player.card1, player.card2, player.card3};
+        for (size_t i = 0; i < codes.size() && seat; ++i) {
+            seat->showCard(i, codes[i]);
+            co_await engine::WaitForSeconds(cardTurnSeconds);
+        }
+    }
     if (TeenPattiSeat* winner = seatOf(reply.winner_user_id)) {
         if (winner->winnerMark)
             winner->winnerMark->setActive(true);
@@ -694,6 +713,40 @@ engine::Routine TeenPattiSocketManager::gamestatus2(TPGameResponseData reply) {
     co_await restartgamedelay();
 }
 
+engine::Routine TeenPattiSocketManager::showWinner(TPGameResponseData reply) {
+    const std::optional<std::pair<TPGameUser, TPGameUser>> pair =
+        TeenPattiRules::showPair(reply.game_users, userId());
+    if (!pair) {
+        showPanel->setActive(false);
+        co_return;
+    }
+    const std::array<std::pair<TeenPattiSeat*, float>, 2> sides{std::make_pair(showLeft.get(), showApart),
+                                                                std::make_pair(showRight.get(), -showApart)};
+    std::array<QVector3D, 2> home;
+    for (size_t i = 0; i < sides.size(); ++i) {
+        TeenPattiSeat* side = sides[i].first;
+        if (!side)
+            continue;
+        home[i] = side->transform()->localPosition();
+        engine::Tweens::localMoveY(side->transform(), home[i].y() + sides[i].second, showMoveSeconds)
+            .setTarget(side);
+        const QString& player = i == 0 ? pair->first.user_id : pair->second.user_id;
+        side->setGreyed(player != reply.winner_user_id);
+    }
+    QString winner;
+    for (const TPGameUser& player : reply.game_users)
+        if (player.user_id == reply.winner_user_id)
+            winner = player.name;
+    setText(resultText, winner + QStringLiteral(" wins"));
+    co_await engine::WaitForSeconds(endSeconds);
+    showPanel->setActive(false);
+    for (size_t i = 0; i < sides.size(); ++i)
+        if (TeenPattiSeat* side = sides[i].first) {
+            engine::Tweens::kill(side);
+            side->transform()->setLocalPosition(home[i]);
+        }
+}
+
 void TeenPattiSocketManager::openShowPanel(const TPGameResponseData& reply) {
     const std::optional<std::pair<TPGameUser, TPGameUser>> pair =
         TeenPattiRules::showPair(reply.game_users, userId());
@@ -704,7 +757,9 @@ void TeenPattiSocketManager::openShowPanel(const TPGameResponseData& reply) {
             name->setText(player.name);
         if (!side)
             return;
+        side->showCardBacks();
         side->showRole(&player, false);
+        side->setGreyed(false);
         side->showCards(player.card1, player.card2, player.card3);
     };
     fill(showLeft.get(), showLeftName.get(), pair->first);
@@ -754,6 +809,7 @@ void TeenPattiSocketManager::resetTable() {
 void TeenPattiSocketManager::declareFields(engine::FieldList& fields) {
     Component::declareFields(fields);
     fields.ref("canvas", canvas);
+    fields.ref("seeButton", seeButton);
     fields.ref("sideShowRequest", sideShowRequest);
     fields.ref("showPanel", showPanel);
     fields.ref("potArea", potArea);

@@ -55,11 +55,13 @@ private Q_SLOTS:
             "tap Canvas/Table/SeeButton",
             "wait-active Canvas/Table/HandLabel 10",
             "wait-active Canvas/Table/Actions/ChaalButton 10",
+            "dump Canvas/Table/SeeButton",
             "tap Canvas/Table/Actions/ShowButton",
             "wait-active Canvas/Table/ShowPanel 10",
             "advance 2.5",
             "dump Canvas/Table/ShowPanel/Result",
             "wait-active Canvas/Table/WaitText 20",
+            "dump Canvas/Table/Seat2/Card3",
             "dump Canvas/Table/Seat0/Picture",
             "dump Canvas/Table/Seat1/Picture",
             "dump Canvas/Table/Seat2/Picture",
@@ -78,9 +80,14 @@ private Q_SLOTS:
         // Three players in the game: the side show is offered first; with two left, the show.
         QVERIFY2(lines[13].startsWith(R"(ok {"active":true)"), qPrintable(lines[13]));
         QVERIFY2(lines[17].startsWith(R"(ok {"active":true)"), qPrintable(lines[17]));
-        QVERIFY2(lines[24].contains(" wins"), qPrintable(lines[24]));
+        // Seen cards are seen once: the button goes.
+        QVERIFY2(lines[21].startsWith(R"(ok {"active":false)"), qPrintable(lines[21]));
+        QVERIFY2(lines[25].contains(" wins"), qPrintable(lines[25]));
+        // Meena packed, and her hand shows face up with the others at the end.
+        QVERIFY2(lines[27].contains("\"sprite\":\"card ") && !lines[27].contains("card back"),
+                 qPrintable(lines[27]));
         // Every seat shows its player's picture, the user's own included, each downloaded once.
-        const QString seats = lines.mid(26, 3).join('\n');
+        const QString seats = lines.mid(28, 3).join('\n');
         for (const char* picture :
              {"/data/post/profile_1001.png", "/data/post/avatar_4.png", "/data/post/avatar_5.png"})
             QVERIFY2(seats.contains(picture), qPrintable(seats));

@@ -15,6 +15,7 @@
 #include "engine/platform/RecordingPlatform.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
@@ -178,21 +179,91 @@ private Q_SLOTS:
         QVERIFY(!find("Canvas/Table/SideShowRequest")->activeSelf());
     }
 
-    void theShowPanelHoldsTheTwoPlayersStillIn() {
+    // The show panel pairs the user with the last other player; at the end every hand of the game turns face
+    // up, the packed ones included.
+    void theGameEndShowsTheUserAgainstTheLastPlayerAndEveryHand() {
         openTable();
         table()->applyStatus(record(running()));
         Json reply = running("");
         reply["game_status"] = 2;
-        reply["winner_user_id"] = "9101";
-        reply["game_users"][0]["packed"] = "1";
-        for (int i : {1, 2})
-            for (const char* card : {"card1", "card2", "card3"})
-                reply["game_users"][i][card] = i == 1 ? "rpa" : "bl2";
+        reply["winner_user_id"] = "9102";
+        reply["game_users"][1]["packed"] = "1";
+        const char* hands[3][3] = {{"rpk", "bl8", "bpj"}, {"rs2", "rs7", "bl9"}, {"rpa", "rpq", "rp10"}};
+        for (int i : {0, 1, 2})
+            for (int card : {0, 1, 2})
+                reply["game_users"][i]["card" + std::to_string(card + 1)] = hands[i][card];
         table()->applyStatus(record(reply));
         QVERIFY(stepUntil([this] { return find("Canvas/Table/ShowPanel")->activeSelf(); }));
-        QCOMPARE(text("Canvas/Table/ShowPanel/Left/Name"), QStringLiteral("Ravi"));
+        QCOMPARE(text("Canvas/Table/ShowPanel/Left/Name"), QStringLiteral("Asha"));
         QCOMPARE(text("Canvas/Table/ShowPanel/Right/Name"), QStringLiteral("Meena"));
-        QVERIFY(stepUntil([this] { return text("Canvas/Table/ShowPanel/Result") == "Ravi wins"; }, 5.0));
+        QVERIFY(stepUntil([this] { return text("Canvas/Table/ShowPanel/Result") == "Meena wins"; }, 5.0));
+        QCOMPARE(table()->showLeft->cards[0]->color(), QColor::fromRgbF(0.5f, 0.5f, 0.5f, 1.0f));
+        QCOMPARE(table()->showRight->cards[0]->color(), QColor(Qt::white));
+        QVERIFY(stepUntil([this] { return !find("Canvas/Table/ShowPanel")->activeSelf(); }, 5.0));
+        const QStringList names{"Asha", "Ravi", "Meena"};
+        QVERIFY(stepUntil([&] { return seatOf("Meena")->cards[2]->sprite().name().endsWith("rp10"); }, 3.0));
+        for (int i : {0, 1, 2})
+            for (int card : {0, 1, 2})
+                QVERIFY2(seatOf(names[i])->cards[size_t(card)]->sprite().name().endsWith(hands[i][card]),
+                         qPrintable(names[i]));
+    }
+
+    // A turn the user lets run out leaves the table; a move in time keeps him seated.
+    void theOwnTurnRunningOutLeavesTheTable() {
+        openTable();
+        table()->applyStatus(record(running("1001")));
+        GameTime::stepSeconds(1.5);
+        QVERIFY(find("Canvas/Table/Actions")->activeSelf());
+        GameTime::stepSeconds(25.0);
+        settle(0.2);
+        QVERIFY(emitsOf("leave-table").empty());
+        QVERIFY(stepUntil([this] { return !emitsOf("leave-table").empty(); }, 5.0));
+        QCOMPARE(emitsOf("leave-table").at(0)["args"][0]["user_id"], Json("1001"));
+    }
+
+    void aMoveInTimeKeepsTheUserSeated() {
+        openTable();
+        table()->applyStatus(record(running("1001")));
+        GameTime::stepSeconds(20.0);
+        table()->Chaal();
+        GameTime::stepSeconds(15.0);
+        settle(0.5);
+        QVERIFY(!emitsOf("chaal").empty());
+        QVERIFY(emitsOf("leave-table").empty());
+    }
+
+    // On the user's turn the action panel covers none of his cards nor his timer, and no seat's role marker
+    // lies on its cards.
+    void theActionsAndMarkersLeaveTheCardsClear() {
+        openTable();
+        table()->applyStatus(record(running("1001")));
+        GameTime::stepSeconds(1.5);
+        const QRectF actions = screenRect("Canvas/Table/Actions");
+        QVERIFY(find("Canvas/Table/Actions")->activeSelf());
+        for (const char* own : {"Card1", "Card2", "Card3", "Timer", "TimerText", "Picture", "Name", "Wallet"})
+            QVERIFY2(!actions.intersects(screenRect(QStringLiteral("Canvas/Table/Seat0/") + own)), own);
+        QVERIFY(!actions.intersects(screenRect("Canvas/Table/SeeButton")));
+        for (int seat = 0; seat < 5; ++seat) {
+            const QString at = QStringLiteral("Canvas/Table/Seat%1/").arg(seat);
+            for (const char* mark : {"Blind", "Seen", "Packed", "Waiting", "Winner"})
+                for (const char* card : {"Card1", "Card2", "Card3"})
+                    QVERIFY2(!screenRect(at + mark).intersects(screenRect(at + card)), qPrintable(at + mark));
+        }
+    }
+
+    // "See" is offered while the user plays blind and goes once he has seen.
+    void theSeeButtonGoesOnceTheCardsAreSeen() {
+        openTable();
+        table()->applyStatus(record(running("9101")));
+        QVERIFY(find("Canvas/Table/SeeButton")->activeSelf());
+        table()->SeeGame();
+        QVERIFY(!find("Canvas/Table/SeeButton")->activeSelf());
+        Json reply = running("9101");
+        reply["game_users"][0]["seen"] = "1";
+        reply["cards"] = {{{"card1", "rpk"}, {"card2", "bl8"}, {"card3", "bpj"}}};
+        table()->applyStatus(record(reply));
+        QVERIFY(!find("Canvas/Table/SeeButton")->activeSelf());
+        QCOMPARE(text("Canvas/Table/HandLabel"), QStringLiteral("HIGH CARD"));
     }
 
     void theSeatsDrawTheirPlayersPictures() {
@@ -300,6 +371,32 @@ private Q_SLOTS:
         QVERIFY(!find("Canvas/TableChoice")->activeSelf());
     }
 
+    // A private or custom table joins at the boot its panel created, whatever boot was stored before.
+    void aCreatedTableJoinsAtItsBoot_data() {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("private") << "PrivatePanel"
+                                 << "/api/game/get_private_table";
+        QTest::newRow("custom boot") << "CustomPanel"
+                                     << "/api/game/get_customise_table";
+    }
+    void aCreatedTableJoinsAtItsBoot() {
+        QFETCH(QString, panel);
+        QFETCH(QString, path);
+        m_peer.setJsonReply(path, {{"message", "Success"}, {"table_id", 5001}, {"code", 200}});
+        m_peer.setJsonReply("/api/game/status", running());
+        const QString at = "Canvas/TableChoice/" + panel;
+        find(at)->setActive(true);
+        find(at + "/BootInput")->getComponent<engine::InputField>()->setText("25");
+        if (panel == "PrivatePanel")
+            find(at)->getComponent<TeenPattiPrivateHandler>()->createtable();
+        else
+            find(at)->getComponent<CustomTableTP>()->createtable();
+        QVERIFY(stepUntil([this] { return !emitsOf("get-table").empty(); }));
+        QCOMPARE(bootsSentTo(path.toUtf8().constData()), QStringList{"25"});
+        QCOMPARE(emitsOf("get-table").at(0)["args"][0]["boot_value"], Json("25"));
+    }
+
 private:
     void openTable() {
         m_peer.setJsonReply("/api/game/status", running());
@@ -358,6 +455,23 @@ private:
         for (const Json& record : m_peer.httpRecords())
             count += record["path"] == "/api/game/status" ? 1 : 0;
         return count;
+    }
+
+    // An object's rectangle on the screen.
+    QRectF screenRect(const QString& path) const {
+        const engine::RectTransform* rect = find(path)->rectTransform();
+        const QRectF local = rect->rect();
+        const QVector3D a = rect->transformPoint(QVector3D(float(local.left()), float(local.top()), 0.0f));
+        const QVector3D b =
+            rect->transformPoint(QVector3D(float(local.right()), float(local.bottom()), 0.0f));
+        return QRectF(a.toPointF(), b.toPointF()).normalized();
+    }
+
+    TeenPattiSeat* seatOf(const QString& player) const {
+        for (int seat = 0; seat < 5; ++seat)
+            if (text(QStringLiteral("Canvas/Table/Seat%1/Name").arg(seat)) == player)
+                return find(QStringLiteral("Canvas/Table/Seat%1").arg(seat))->getComponent<TeenPattiSeat>();
+        return nullptr;
     }
 
     engine::GameObject* find(const QString& path) const { return m_engine->findPath(path); }
