@@ -241,8 +241,10 @@ void PokerGameSocketManager::SliderRaiseButton() {
 }
 
 void PokerGameSocketManager::SliderRaise(float value) {
-    const PokerGameDataGameUser* own = ownGameUser();
-    slideramount = PokerRules::sliderRaiseAmount(value, own ? own->total_amount : engine::Money());
+    // The slider raises on the bet of the game's first player.
+    const engine::Money base =
+        gamedata.game_users.empty() ? engine::Money() : gamedata.game_users.front().total_amount;
+    slideramount = PokerRules::sliderRaiseAmount(value, base);
     if (sliderText)
         sliderText->setText(core::CommonUtil::money(slideramount));
 }
@@ -529,14 +531,6 @@ PokerSeat* PokerGameSocketManager::seatOf(const QString& id) const {
     for (const engine::Ref<PokerSeat>& seat : seats)
         if (seat && seat->userId() == id)
             return seat.get();
-    return nullptr;
-}
-
-const PokerGameDataGameUser* PokerGameSocketManager::ownGameUser() const {
-    const QString me = userId();
-    for (const PokerGameDataGameUser& player : gamedata.game_users)
-        if (player.user_id == me)
-            return &player;
     return nullptr;
 }
 

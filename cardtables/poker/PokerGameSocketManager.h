@@ -59,8 +59,8 @@ public:
     // Redraws the table from a status reply.
     void applyStatus(const PokerGameData& reply);
 
-    // The amount the raise button shows and sends: twice the amount to call.
-    engine::Money raiseAmount() const { return gamedata.table_amount * 2; }
+    // The amount the raise button shows and sends: twice the pot.
+    engine::Money raiseAmount() const { return gamedata.game_amount * 2; }
     bool leftTable() const { return m_left; }
 
     int chaaltimer() const override { return m_chaaltimer; }
@@ -121,7 +121,6 @@ private:
     void ResetEverythingAndStart();
     void waitOrCount();
     PokerSeat* seatOf(const QString& userId) const;
-    const PokerGameDataGameUser* ownGameUser() const;
     QStringList ownCards(const PokerGameData& reply) const;
 
     int m_chaaltimer = 0;

@@ -75,8 +75,8 @@ private Q_SLOTS:
         QCOMPARE(QImage(table).size(), QSize(1280, 720));
 
         QVERIFY2(lines[11].contains(QStringLiteral("Bet starts from \u20B92500.00")), qPrintable(lines[11]));
-        // Twice the amount to call (the big blind 100 less the small blind 50).
-        QVERIFY2(lines[14].contains(QStringLiteral("\"RAISE \u20B9100.00\"")), qPrintable(lines[14]));
+        // Twice the pot (the small blind 50 and the big one 100).
+        QVERIFY2(lines[14].contains(QStringLiteral("\"RAISE \u20B9300.00\"")), qPrintable(lines[14]));
         // The small blind and the call (50 each) left the balance; the bot took the pot.
         QVERIFY2(lines[21].contains(QStringLiteral("\"\u20B91150.50\"")), qPrintable(lines[21]));
 
