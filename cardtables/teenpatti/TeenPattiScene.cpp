@@ -1,6 +1,8 @@
 #include "cardtables/teenpatti/TeenPattiScene.h"
 
 #include "cardtables/anim/GetCoin.h"
+#include "cardtables/anim/MainCardAnim.h"
+#include "cardtables/anim/PAttiaudio.h"
 #include "cardtables/anim/PattiAnimScript.h"
 #include "cardtables/teenpatti/CustomTableTP.h"
 #include "cardtables/teenpatti/TeenPattiGetTable.h"
@@ -14,6 +16,7 @@
 #include "core/config/Configuration.h"
 #include "core/network/SocketConnection.h"
 #include "core/scenes/GameSelection.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -36,6 +39,8 @@ namespace {
 constexpr int potSpots = 8;
 constexpr float dealSeconds = 0.4f;
 constexpr float dealGap = 0.12f;
+constexpr float seenCardSpeed = 30.0f;
+constexpr float seenCardGrowth = 6.0f;
 
 template <class Target, class Handler> std::function<void()> call(Target* target, Handler handler) {
     const engine::Ref<Target> owner(target);
@@ -121,6 +126,15 @@ TeenPattiSeat* buildSeat(const core::UiFactory& ui, engine::GameObject* table, i
     timer->sliderimage = bar->fillRect()->gameObject()->getComponent<engine::Image>();
     timer->timertext = ui.label(object, QStringLiteral("TimerText"), TypeSize::Small);
     seat->timer = timer;
+    seat->chips = ui.node(object, QStringLiteral("Chips"));
+    if (index == 0)
+        for (size_t i = 0; i < 3; ++i) {
+            seat->seenSlots[i] = ui.node(object, QStringLiteral("Seen%1").arg(i + 1));
+            auto* glide = seat->cards[i]->gameObject()->addComponent<MainCardAnim>();
+            glide->moveSpeed = seenCardSpeed;
+            glide->scaleSpeed = seenCardGrowth;
+            glide->setEnabled(false);
+        }
     return seat;
 }
 
@@ -207,6 +221,10 @@ TeenPattiSocketManager* buildTable(const core::UiFactory& ui, engine::GameObject
     deal->delayBetweenCards = dealGap;
     deal->scenename = QStringLiteral("teenpatti");
     deal->tpSocket = manager;
+    deal->source = table->addComponent<engine::AudioSource>();
+    deal->pattiflip = QStringLiteral("Audio/card-flip.mp3");
+    auto* dealSound = table->addComponent<PAttiaudio>();
+    dealSound->source = deal->source;
     manager->dealAnimation = deal;
     manager->potText = ui.label(table, QStringLiteral("PotText"), TypeSize::Title);
     for (int i = 0; i < TeenPattiScene::seatCount; ++i)
@@ -220,8 +238,13 @@ TeenPattiSocketManager* buildTable(const core::UiFactory& ui, engine::GameObject
     // The switches keep the app's stored music and sound settings, as on every table.
     ui.toggle(table, QStringLiteral("Music"), core::Configuration::getMusic() == QLatin1String("on"))
         ->onValueChanged.addListener([](bool on) { rummy::CachetaConnection::setMusic(on); });
+    const engine::Ref<PAttiaudio> followsSound(dealSound);
     ui.toggle(table, QStringLiteral("Sound"), core::Configuration::getSound() == QLatin1String("on"))
-        ->onValueChanged.addListener([](bool on) { rummy::CachetaConnection::setSound(on); });
+        ->onValueChanged.addListener([followsSound](bool on) {
+            rummy::CachetaConnection::setSound(on);
+            if (followsSound)
+                followsSound->follow();
+        });
     buildActions(ui, table, manager);
     buildPanels(ui, table, manager);
     manager->waittext = ui.label(table, QStringLiteral("WaitText"), TypeSize::Title);

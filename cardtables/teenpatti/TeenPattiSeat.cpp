@@ -1,5 +1,7 @@
 #include "cardtables/teenpatti/TeenPattiSeat.h"
 
+#include "cardtables/anim/MainCardAnim.h"
+#include "cardtables/anim/PoseMove.h"
 #include "core/config/Configuration.h"
 #include "core/network/Endpoints.h"
 #include "core/ui/CommonUtil.h"
@@ -109,6 +111,27 @@ void TeenPattiSeat::showCards(const QString& card1, const QString& card2, const 
         showCard(i, codes[i]);
 }
 
+void TeenPattiSeat::raiseSeenCards() {
+    for (size_t i = 0; i < cards.size(); ++i) {
+        auto* glide =
+            cards[i] && seenSlots[i] ? cards[i]->gameObject()->getComponent<MainCardAnim>() : nullptr;
+        if (!glide || glide->enabled())
+            continue;
+        glide->targetPosition = seenSlots[i]->transform()->position();
+        glide->setEnabled(true);
+    }
+}
+
+void TeenPattiSeat::settleCards() {
+    for (size_t i = 0; i < cards.size(); ++i) {
+        if (!cards[i] || !slots[i])
+            continue;
+        if (auto* glide = cards[i]->gameObject()->getComponent<MainCardAnim>())
+            glide->setEnabled(false);
+        Pose::of(slots[i]->transform()).applyTo(cards[i]->transform());
+    }
+}
+
 void TeenPattiSeat::showBadge(const QString& text) {
     if (!badge)
         return;
@@ -142,6 +165,10 @@ void TeenPattiSeat::declareFields(engine::FieldList& fields) {
     fields.ref("slot1", slots[0]);
     fields.ref("slot2", slots[1]);
     fields.ref("slot3", slots[2]);
+    fields.ref("seen1", seenSlots[0]);
+    fields.ref("seen2", seenSlots[1]);
+    fields.ref("seen3", seenSlots[2]);
+    fields.ref("chips", chips);
     fields.ref("timer", timer);
 }
 

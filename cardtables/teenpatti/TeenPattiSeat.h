@@ -38,6 +38,11 @@ public:
     void showCard(size_t index, const QString& code);
     void showCards(const QString& card1, const QString& card2, const QString& card3);
     void showBadge(const QString& badge);
+    // The user's own cards, once seen, glide up to their seen spots and grow (a seat without those spots
+    // keeps its cards where they are).
+    void raiseSeenCards();
+    // The cards back on their dealt places at their dealt size.
+    void settleCards();
 
     engine::Ref<engine::Text> nameText;
     engine::Ref<engine::Text> walletText;
@@ -54,6 +59,10 @@ public:
     std::array<engine::Ref<engine::Image>, 3> cards;
     // Where the dealt cards come to rest.
     std::array<engine::Ref<engine::GameObject>, 3> slots;
+    // Where seen cards rest, on the user's own seat.
+    std::array<engine::Ref<engine::GameObject>, 3> seenSlots;
+    // The seat's chips start their flights under this.
+    engine::Ref<engine::GameObject> chips;
     engine::Ref<rummy::ChaalSlider> timer;
 
 protected:

@@ -2,7 +2,9 @@
 
 #include "account/SpriteManager.h"
 #include "cardtables/Log.h"
+#include "cardtables/anim/Chip.h"
 #include "cardtables/anim/CoinAmount.h"
+#include "cardtables/anim/Coinanim.h"
 #include "cardtables/anim/GetCoin.h"
 #include "cardtables/anim/PattiAnimScript.h"
 #include "cardtables/teenpatti/TeenPattiRules.h"
@@ -71,6 +73,7 @@ constexpr float ownChipScale = 0.3f;
 constexpr float otherChipScale = 0.4f;
 constexpr float winnerChipScale = 0.3f;
 constexpr float cardTurnSeconds = 0.1f;
+constexpr float bootChipSize = 44.0f;
 constexpr float showApart = 100.0f;
 constexpr float showMoveSeconds = 0.3f;
 
@@ -430,6 +433,7 @@ void TeenPattiSocketManager::applyStatus(const TPGameResponseData& reply) {
     if (reply.game_status == 1 && !startinganim) {
         clearChips();
         dealCards();
+        bootChips(reply);
         gamestart = true;
         startinganim = true;
         m_firstTurn = true;
@@ -586,17 +590,7 @@ void TeenPattiSocketManager::chaalAnim(const TPGameResponseData& reply) {
     TeenPattiSeat* seat = seatOf(newest.user_id);
     if (!seat || !potArea)
         return;
-    engine::GameObject* chip = engine::GameObject::create(QStringLiteral("Coin"), potArea.get(),
-                                                          engine::GameObject::TransformKind::Rect);
-    chip->rectTransform()->setSizeDelta(QVector2D(120, 120));
-    chip->addComponent<engine::Image>()->setSprite(engine::ProceduralArt::chip(0, QColor(0xE0, 0x9A, 0x1F)));
-    engine::GameObject* label =
-        engine::GameObject::create(QStringLiteral("Amount"), chip, engine::GameObject::TransformKind::Rect);
-    label->rectTransform()->setSizeDelta(QVector2D(120, 40));
-    auto* amountText = label->addComponent<engine::Text>();
-    amountText->setText(money(newest.amount));
-    amountText->setFontSize(48);
-    chip->addComponent<CoinAmount>()->coinamount = amountText;
+    engine::GameObject* chip = makeChip(potArea.get(), money(newest.amount));
     chip->transform()->setPosition(seat->transform()->position());
     chip->transform()->setLocalScale(QVector3D(0, 0, 0));
     m_coins.emplace_back(chip);
@@ -609,6 +603,28 @@ void TeenPattiSocketManager::chaalAnim(const TPGameResponseData& reply) {
     const float scale = isUserSeat(newest.user_id) ? ownChipScale : otherChipScale;
     engine::Tweens::move(chip->transform(), target, chipSeconds).setTarget(chip);
     engine::Tweens::scale(chip->transform(), scale, chipSeconds).setTarget(chip);
+}
+
+void TeenPattiSocketManager::bootChips(const TPGameResponseData& reply) {
+    if (!pot)
+        return;
+    for (const TPGameUser& player : reply.game_users) {
+        TeenPattiSeat* seat = seatOf(player.user_id);
+        engine::GameObject* spot = pot->coin();
+        if (!seat || !seat->chips || !spot)
+            continue;
+        // Each player's boot leaves the seat for the pot as the cards go round.
+        const QString boot = money(reply.table_detail.boot_value);
+        engine::GameObject* chip = makeChip(seat->chips.get(), boot, bootChipSize, false);
+        auto* flight = chip->addComponent<Coinanim>();
+        flight->cards.emplace_back(chip);
+        flight->endPositions.emplace_back(spot);
+        flight->pot = pot;
+        flight->amount = boot;
+        flight->text = chip->getComponent<CoinAmount>()->coinamount;
+        chip->setActive(true);
+        m_coins.emplace_back(chip);
+    }
 }
 
 void TeenPattiSocketManager::flyChipsTo(TeenPattiSeat* seat) {
@@ -632,8 +648,12 @@ void TeenPattiSocketManager::clearChips() {
         if (chip)
             destroy(chip.get());
     m_coins.clear();
-    if (pot)
-        pot->coinstodelete.clear();
+    if (!pot)
+        return;
+    for (const engine::Ref<engine::GameObject>& chip : pot->coinstodelete)
+        if (chip)
+            destroy(chip.get());
+    pot->coinstodelete.clear();
 }
 
 // ---- Cards -------------------------------------------------------------------------------------------
@@ -664,8 +684,10 @@ void TeenPattiSocketManager::seeOwnCards(const TPCard& cards) {
     setShown(chaal2xButton, true);
     setShown(blindButton, false);
     setShown(blind2xButton, false);
-    if (!profiles.empty() && profiles[0])
+    if (!profiles.empty() && profiles[0]) {
         profiles[0]->showCards(cards.card1, cards.card2, cards.card3);
+        profiles[0]->raiseSeenCards();
+    }
     const std::optional<TeenPattiRules::HandLabel> hand =
         TeenPattiRules::evaluateHand(cards.card1, cards.card2, cards.card3);
     if (!hand || !typetext)
@@ -800,6 +822,7 @@ void TeenPattiSocketManager::resetTable() {
     m_actionSent = false;
     for (const engine::Ref<TeenPattiSeat>& seat : profiles)
         if (seat) {
+            seat->settleCards();
             seat->showCardBacks();
             if (seat->winnerMark)
                 seat->winnerMark->setActive(false);

@@ -138,6 +138,7 @@ private:
     void showfromtocard(const TPGameResponseData& reply);
     void seeOwnCards(const TPCard& cards);
     void dealCards();
+    void bootChips(const TPGameResponseData& reply);
     void openShowPanel(const TPGameResponseData& reply);
     void flyChipsTo(TeenPattiSeat* seat);
     void clearChips();

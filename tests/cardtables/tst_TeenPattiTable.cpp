@@ -1,6 +1,7 @@
 #include "PeerProcess.h"
 #include "account/ImageUtil.h"
 #include "cardtables/CardTablesScenes.h"
+#include "cardtables/anim/GetCoin.h"
 #include "cardtables/teenpatti/CustomTableTP.h"
 #include "cardtables/teenpatti/TableChoice.h"
 #include "cardtables/teenpatti/TeenPattiPrivateHandler.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -264,6 +266,30 @@ private Q_SLOTS:
         table()->applyStatus(record(reply));
         QVERIFY(!find("Canvas/Table/SeeButton")->activeSelf());
         QCOMPARE(text("Canvas/Table/HandLabel"), QStringLiteral("HIGH CARD"));
+        // The seen cards rise and grow, the largest on the table.
+        engine::Transform* card = find("Canvas/Table/Seat0/Card1")->transform();
+        const float before = card->position().y();
+        GameTime::stepSeconds(1.5);
+        QVERIFY(card->position().y() > before);
+        QVERIFY(card->localScale().x() > 1.4f);
+    }
+
+    // A new game sends each player's boot from his seat to the pot; the next game clears them.
+    void aNewGameSendsEachBootToThePot() {
+        openTable();
+        table()->applyStatus(record(running("9101")));
+        for (const char* seat : {"Seat0", "Seat1", "Seat2"})
+            QVERIFY2(find(QStringLiteral("Canvas/Table/%1/Chips/Coin").arg(seat)), seat);
+        QCOMPARE(table()->pot->coinstodelete.size(), size_t(3));
+        GameTime::stepSeconds(1.5);
+        engine::GameObject* chip = find("Canvas/Table/Seat1/Chips/Coin");
+        const QVector3D landed = chip->transform()->position();
+        const bool onASpot =
+            std::any_of(table()->pot->coins.begin(), table()->pot->coins.end(), [&](const auto& spot) {
+                return (spot->transform()->position() - landed).length() < 0.01f;
+            });
+        QVERIFY(onASpot);
+        QCOMPARE(text("Canvas/Table/Seat1/Chips/Coin/Amount"), QStringLiteral("\u20B910.00"));
     }
 
     void theSeatsDrawTheirPlayersPictures() {
