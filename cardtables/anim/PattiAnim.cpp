@@ -12,6 +12,10 @@ void PattiAnim::onEnable() {
     MoveAllCards(cards, endPositions);
 }
 
+void PattiAnim::onDisable() {
+    stopAllRoutines();
+}
+
 void PattiAnim::MoveAllCards(const Objects& dealt, const Objects& endpos) {
     startRoutine(deal(dealt, endpos));
 }

@@ -30,6 +30,8 @@ public:
 protected:
     void declareFields(engine::FieldList& fields) override;
     void onEnable() override;
+    // A deal stopped part way leaves its cards where they are.
+    void onDisable() override;
 
 private:
     engine::Routine deal(Objects dealt, Objects endpos);

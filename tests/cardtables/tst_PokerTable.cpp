@@ -1,6 +1,9 @@
 #include "PeerProcess.h"
 #include "account/SpriteManager.h"
 #include "cardtables/CardTablesScenes.h"
+#include "cardtables/anim/ChaalAnimScript.h"
+#include "cardtables/anim/Coinanim.h"
+#include "cardtables/anim/GetCoin.h"
 #include "cardtables/poker/PokerGameSocketManager.h"
 #include "cardtables/poker/PokerSeat.h"
 #include "cardtables/poker/PokerTableListing.h"
@@ -179,9 +182,69 @@ private Q_SLOTS:
         QCOMPARE(emitsOf("chaal").back()["amount"], "150");
     }
 
+    // The game's first status deals two cards to each player in it, backs up but the player's own; the flop
+    // comes from the dealer too.
+    void theDealGivesEachPlayerTwoCards() {
+        showMyTurn();
+        GameTime::stepSeconds(3.0);
+        const auto card = [this](const char* path) {
+            return m_engine->findPath(QString::fromLatin1(path))->getComponent<engine::Image>();
+        };
+        for (const char* path : {"Canvas/Table/Seat1/Card1", "Canvas/Table/Seat1/Card2"}) {
+            QCOMPARE(card(path)->sprite().name(), QStringLiteral("card back"));
+            QCOMPARE(card(path)->transform()->localScale(), QVector3D(1, 1, 1));
+        }
+        QVERIFY(card("Canvas/Table/Seat0/Card2")->sprite().name().endsWith("rpk"));
+        QCOMPARE(card("Canvas/Table/Seat0/Card2")->transform()->position(),
+                 m_engine->findPath("Canvas/Table/Seat0/Slot2")->transform()->position());
+        QCOMPARE(card("Canvas/Table/Seat2/Card1")->transform()->localScale(), QVector3D(0, 0, 0));
+        QVERIFY(card("Canvas/Table/Board/Card2")->sprite().name().endsWith("rs9"));
+        QCOMPARE(card("Canvas/Table/Board/Card2")->transform()->position(),
+                 m_engine->findPath("Canvas/Table/Board/Slot2")->transform()->position());
+    }
+
+    // The blinds fly into the pot and are gone; a raise flies in and stays with the pot; the winnings fly to
+    // the winner, and the next game starts with an empty pot.
+    void chipsFlyToThePotAndTheWinningsToTheWinner() {
+        showMyTurn();
+        engine::GameObject* pot = m_engine->findPath("Canvas/Table/Pot");
+        QCOMPARE(pot->getComponentsInChildren<cardtables::ChaalAnimScript>().size(), size_t(2));
+        GameTime::stepSeconds(3.0);
+        QVERIFY(pot->getComponentsInChildren<cardtables::ChaalAnimScript>().empty());
+
+        Json raised = myTurn();
+        raised["chaal"] = "9101";
+        raised["game_users"][1]["total_amount"] = "200";
+        m_peer.setJsonReply("/api/poker/status", raised);
+        QVERIFY(push("trigger", "call_status"));
+        QVERIFY(GameTime::stepUntil([this] { return manager()->chaalID == "9101"; }));
+        const std::vector<cardtables::Coinanim*> flights =
+            pot->getComponentsInChildren<cardtables::Coinanim>();
+        QCOMPARE(flights.size(), size_t(1));
+        QCOMPARE(flights.front()->amount, QStringLiteral("\u20B9140.00"));
+        QCOMPARE(manager()->pot->coinstodelete.size(), size_t(1));
+
+        Json over = raised;
+        over["game_status"] = 2;
+        over["winner_user_id"] = "9101";
+        m_peer.setJsonReply("/api/poker/status", over);
+        QVERIFY(push("trigger", "call_status"));
+        QVERIFY(GameTime::stepUntil([this] { return manager()->gameended; }));
+        engine::GameObject* winnings = m_engine->findPath("Canvas/Table/WinText");
+        QVERIFY(winnings->activeSelf());
+        QCOMPARE(manager()->winText->text(), QStringLiteral("+\u20B9160.00"));
+        GameTime::stepSeconds(1.6);
+        QCOMPARE(winnings->transform()->position(),
+                 m_engine->findPath("Canvas/Table/Seat1")->transform()->position());
+        GameTime::stepSeconds(1.0);
+        QVERIFY(manager()->pot->coinstodelete.empty());
+        QVERIFY(pot->getComponentsInChildren<cardtables::Coinanim>().empty());
+    }
+
     // Each seat's two cards lie together beside its picture, never one on each side of it.
     void theHoleCardsLieTogetherBesideThePicture() {
         showMyTurn();
+        GameTime::stepSeconds(3.0);
         for (int seat = 0; seat < 5; ++seat) {
             const QString at = QStringLiteral("Canvas/Table/Seat%1/").arg(seat);
             if (seat > 0)
