@@ -5,6 +5,8 @@
 #include "cardtables/anim/PAttiaudio.h"
 #include "cardtables/anim/PattiAnimScript.h"
 #include "cardtables/teenpatti/CustomTableTP.h"
+#include "cardtables/teenpatti/TPSocketManager.h"
+#include "cardtables/teenpatti/TPTableScene.h"
 #include "cardtables/teenpatti/TeenPattiGetTable.h"
 #include "cardtables/teenpatti/TeenPattiPrivateHandler.h"
 #include "cardtables/teenpatti/TeenPattiSeat.h"
@@ -257,6 +259,7 @@ engine::GameObject* buildRow(const core::UiFactory& ui, engine::GameObject* choi
     for (const char* column : {"Boot", "MinAmount", "PotLimit", "Online"})
         ui.label(row, QString::fromLatin1(column), TypeSize::Body);
     ui.button(row, QStringLiteral("Play"), {});
+    ui.button(row, QStringLiteral("View"), {});
     row->setActive(false);
     return row;
 }
@@ -303,7 +306,7 @@ void buildCustomPanel(const core::UiFactory& ui, engine::GameObject* choice, Tee
 }
 
 void buildChoice(const core::UiFactory& ui, engine::GameObject* canvas, TeenPattiSocketManager* table,
-                 core::GameSelection* home) {
+                 TPSocketManager* reducedTable, core::GameSelection* home) {
     engine::GameObject* choice = ui.panel(canvas, QStringLiteral("TableChoice"))->gameObject();
     choice->setActive(false);
     auto* list = choice->addComponent<TeenPattiGetTable>();
@@ -319,6 +322,7 @@ void buildChoice(const core::UiFactory& ui, engine::GameObject* canvas, TeenPatt
     list->tableprefab = buildRow(ui, choice);
     list->choice = choice;
     list->table = table;
+    list->reducedTable = reducedTable;
     const engine::Ref<core::GameSelection> navigation(home);
     ui.button(choice, QStringLiteral("BackButton"), [navigation] {
         if (core::AudioManager* audio = core::AudioManager::instance())
@@ -340,7 +344,8 @@ void TeenPattiScene::build() {
     auto* socket = canvas->addComponent<core::SocketConnection>();
     auto* home = canvas->addComponent<core::GameSelection>();
     TeenPattiSocketManager* table = buildTable(ui, canvas, socket);
-    buildChoice(ui, canvas, table, home);
+    TPSocketManager* reducedTable = buildReducedTable(ui, canvas, socket);
+    buildChoice(ui, canvas, table, reducedTable, home);
 }
 
 } // namespace cardtables

@@ -122,10 +122,55 @@ private Q_SLOTS:
                 QVERIFY2(!socket["disconnect"].is_null(), "the table's connection stayed open at home");
     }
 
+    // A table list row's view button opens the reduced table: the seats with their players, the user first,
+    // and back home.
+    void playerLooksAtWhoSitsAtATable() {
+        const QStringList script{
+            "wait-active Canvas/LogInPnl/LogInButton 30",
+            "type Canvas/LogInPnl/MobileInputfield 9876543210",
+            "type Canvas/LogInPnl/PasswordInputfield demo@123",
+            "tap Canvas/LogInPnl/logintoggle",
+            "tap Canvas/LogInPnl/LogInButton",
+            "wait-active Canvas/HomePage 30",
+            "advance 1",
+            "tap Canvas/gamecontent/teen_patti",
+            "advance 2",
+            "tap Canvas/gamecontent/teen_patti",
+            "wait-active Canvas/TableChoice/List/Row/View 30",
+            "tap Canvas/TableChoice/List/Row/View",
+            "wait-active Canvas/TPTable/Seat2/Player 20",
+            "dump Canvas/TPTable/Seat0/Player/Name",
+            "dump Canvas/TPTable/Seat1/Player/Name",
+            "dump Canvas/TPTable/Seat3/Empty",
+            "tap Canvas/TPTable/BackButton",
+            "wait-active Canvas/HomePage 20",
+            "quit",
+        };
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QString printed;
+        const int status = run(script, printed, folder);
+        QVERIFY2(status == 0, qPrintable(printed + m_log.right(3000)));
+        const QStringList lines = printed.trimmed().split('\n');
+        QCOMPARE(lines.size(), script.size());
+        for (const QString& line : lines)
+            QVERIFY2(line.startsWith("ok "), qPrintable(line + "\n" + m_log.right(3000)));
+        QVERIFY2(lines[13].contains("Asha Verma"), qPrintable(lines[13]));
+        QVERIFY2(lines[14].contains("Ravi"), qPrintable(lines[14]));
+        QVERIFY2(lines[15].startsWith(R"(ok {"active":true)"), qPrintable(lines[15]));
+        Json join;
+        for (const Json& socket : m_peer.socketRecords())
+            for (const Json& emit : socket["emits"])
+                if (socket["namespace"] == "/teenpatti" && emit["event"] == "get-table")
+                    join = emit["args"][0];
+        QCOMPARE(QString::fromStdString(join["boot_value"].get<std::string>()), QString("10"));
+    }
+
 private:
-    int run(const QStringList& script, QString& printed) {
+    int run(const QStringList& script, QString& printed) { return run(script, printed, m_folder); }
+    int run(const QStringList& script, QString& printed, const QTemporaryDir& folder) {
         const support::ClientRun result =
-            support::runScriptedClient(m_client, m_peer.baseUrl(), m_folder, script, 180000);
+            support::runScriptedClient(m_client, m_peer.baseUrl(), folder, script, 180000);
         printed = result.printed;
         m_log = result.log;
         return result.status;

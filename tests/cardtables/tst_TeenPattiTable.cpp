@@ -3,7 +3,10 @@
 #include "cardtables/CardTablesScenes.h"
 #include "cardtables/anim/GetCoin.h"
 #include "cardtables/teenpatti/CustomTableTP.h"
+#include "cardtables/teenpatti/TPChaalSlider.h"
+#include "cardtables/teenpatti/TPSocketManager.h"
 #include "cardtables/teenpatti/TableChoice.h"
+#include "cardtables/teenpatti/TeenPattiGetTable.h"
 #include "cardtables/teenpatti/TeenPattiPrivateHandler.h"
 #include "cardtables/teenpatti/TeenPattiSeat.h"
 #include "cardtables/teenpatti/TeenPattiSocketManager.h"
@@ -22,6 +25,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "support/GameTime.h"
 
@@ -292,6 +296,65 @@ private Q_SLOTS:
         QCOMPARE(text("Canvas/Table/Seat1/Chips/Coin/Amount"), QStringLiteral("\u20B910.00"));
     }
 
+    // A row's view button joins the reduced table at the row's boot; it mirrors the seats at every trigger,
+    // the user first, and shows the server's seconds.
+    void theReducedTableMirrorsTheSeats() {
+        m_peer.setJsonReply("/api/game/status", running("9101"));
+        list()->viewTable(engine::Money::fromWhole(50));
+        QVERIFY(stepUntil([this] { return !emitsOf("get-table").empty(); }));
+        QVERIFY(!find("Canvas/TableChoice")->activeSelf());
+        QCOMPARE(emitsOf("get-table").at(0)["args"][0]["boot_value"], Json("50"));
+        QCOMPARE(text("Canvas/TPTable/Seat0/Player/Wallet"), QStringLiteral("\u20B91250.50"));
+        m_peer.emitEvent("/teenpatti", "get-table",
+                         {R"({"message":"Success","table_data":[{"table_id":"21"}],"code":200})"});
+        m_peer.emitEvent("/teenpatti", "timer", {"17"});
+        m_peer.emitEvent("/teenpatti", "trigger", {"701"});
+        QVERIFY(stepUntil([this] { return text("Canvas/TPTable/Seat2/Player/Name") == "Meena"; }));
+        QCOMPARE(reduced()->TableID, QStringLiteral("21"));
+        QCOMPARE(reduced()->gameID, QStringLiteral("701"));
+        QCOMPARE(text("Canvas/TPTable/SocketTimer"), QStringLiteral("socket timer: 17"));
+        QCOMPARE(text("Canvas/TPTable/Seat0/Player/Name"), QStringLiteral("Asha"));
+        QCOMPARE(text("Canvas/TPTable/Seat1/Player/Name"), QStringLiteral("Ravi"));
+        Json status;
+        for (const Json& record : m_peer.httpRecords())
+            if (record["path"] == "/api/game/status")
+                status = record["urlencoded"];
+        QCOMPARE(status, Json::parse(R"([{"name":"user_id","value":"1001"},{"name":"table_id","value":"21"},
+                                         {"name":"game_id","value":"701"},{"name":"token","value":"session-1"}])"));
+        for (const char* seat : {"Seat3", "Seat4"}) {
+            const QString at = QStringLiteral("Canvas/TPTable/") + seat;
+            QVERIFY(!find(at + "/Player")->activeSelf());
+            QVERIFY(find(at + "/Empty")->activeSelf());
+            QVERIFY(!find(at)->getComponent<TPChaalSlider>()->enabled());
+        }
+        QVERIFY(!find("Canvas/TPTable/Seat1/Cards")->activeSelf());
+
+        // Nothing on this table gives a seat the turn; a timer that has it shows the server's seconds.
+        auto* timer = find("Canvas/TPTable/Seat1")->getComponent<TPChaalSlider>();
+        QVERIFY(timer->enabled());
+        QCOMPARE(timer->id, QStringLiteral("9101"));
+        QVERIFY(!find("Canvas/TPTable/Seat1/Timer/Slider")->activeSelf());
+        timer->ischaal = true;
+        settle(0.1);
+        QCOMPARE(text("Canvas/TPTable/Seat1/Timer/TimerText"), QStringLiteral("17"));
+        QCOMPARE(timer->slider->value(), timer->sliderValue(17));
+        QVERIFY(qAbs(timer->sliderValue(17) - 13.0f / 30.0f) < 1e-6f);
+        QCOMPARE(timer->sliderValue(45), 0.0f);
+        QCOMPARE(timer->sliderValue(-3), 1.0f);
+    }
+
+    // A refused join is shown and, a moment later, the reduced table closes its connection and goes home.
+    void aRefusedReducedTableGoesHome() {
+        list()->viewTable(engine::Money::fromWhole(50));
+        QVERIFY(stepUntil([this] { return !emitsOf("get-table").empty(); }));
+        m_peer.emitEvent("/teenpatti", "get-table",
+                         {R"({"message":"You need at least 500 chips","table_data":[],"code":406})"});
+        QVERIFY(stepUntil([this] { return toasts().contains("You need at least 500 chips"); }));
+        settle(0.5);
+        QVERIFY(!closed());
+        QVERIFY(stepUntil([this] { return closed(); }, 5.0));
+    }
+
     void theSeatsDrawTheirPlayersPictures() {
         m_peer.setReply("GET", "/data/post/tp-ravi.png", {{"base64", greenPng().toBase64().toStdString()}});
         m_peer.setReply("GET", "/data/post/tp-meena.png", {{"status", 404}, {"text", "gone"}});
@@ -505,6 +568,21 @@ private:
         engine::GameObject* object = find(path);
         engine::Text* label = object ? object->getComponent<engine::Text>() : nullptr;
         return label ? label->text() : QStringLiteral("<none at %1>").arg(path);
+    }
+    TeenPattiGetTable* list() const { return find("Canvas/TableChoice")->getComponent<TeenPattiGetTable>(); }
+    TPSocketManager* reduced() const { return find("Canvas/TPTable")->getComponent<TPSocketManager>(); }
+    QStringList toasts() const {
+        QStringList shown;
+        for (const engine::RecordingPlatform::Call& call : m_platform.callsNamed(QStringLiteral("showToast")))
+            shown.push_back(call.args.value(0).toString());
+        return shown;
+    }
+    // Every "/teenpatti" connection has ended.
+    bool closed() {
+        for (const Json& socket : m_peer.socketRecords())
+            if (socket["namespace"] == "/teenpatti" && socket["disconnect"].is_null())
+                return false;
+        return true;
     }
     TeenPattiSocketManager* table() const {
         return find("Canvas/Table")->getComponent<TeenPattiSocketManager>();
