@@ -323,8 +323,8 @@ void GameManager::discardAfterOnResponse(bool accepted, const QString& message) 
     const bool declaring = isdeclared;
     landCard(cardId, declaring ? finishDesk.get() : discardArea.get());
     if (declaring && cachetmanager) {
-        const HandCheck& check = m_hand.check();
-        if (!wrongdecralre && check.isValidDeclaration())
+        // The hand decides, whichever finish button was used: a valid hand declares.
+        if (m_hand.check().isValidDeclaration())
             cachetmanager->apiCallDeclare();
         else
             cachetmanager->apiCallWrongdeclare();
@@ -600,6 +600,7 @@ void GameManager::declareFields(engine::FieldList& fields) {
     fields.value("getcard", getcard);
     fields.value("finished", finished);
     fields.value("isdeclared", isdeclared);
+    fields.value("wrongdecralre", wrongdecralre);
 }
 
 } // namespace rummy

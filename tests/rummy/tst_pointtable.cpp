@@ -262,6 +262,34 @@ private Q_SLOTS:
         QVERIFY(hand->ischaal);
     }
 
+    // Which finish button is used does not matter: the hand left after the finishing card decides.
+    void theDeclarationFollowsTheHand_data() {
+        QTest::addColumn<QString>("finishing");
+        QTest::addColumn<bool>("anyway");
+        QTest::addColumn<QString>("sent");
+        // Without the drawn ten the hand holds two pure sequences and two groups made with nines (the
+        // jokers); without the three of hearts its first group breaks.
+        QTest::newRow("valid hand, Declare") << "bp10" << false << "declare";
+        QTest::newRow("valid hand, Declare anyway") << "bp10" << true << "declare";
+        QTest::newRow("broken hand, Declare") << "rp3" << false << "wrong-delclare";
+        QTest::newRow("broken hand, Declare anyway") << "rp3" << true << "wrong-delclare";
+    }
+
+    void theDeclarationFollowsTheHand() {
+        QFETCH(QString, finishing);
+        QFETCH(bool, anyway);
+        QFETCH(QString, sent);
+        dealt();
+        drawOne("BP10");
+        finishWith(finishing, anyway);
+        QCOMPARE(emitsOf("drop-card").at(0)["args"][0]["card"], Json(finishing.toUpper().toStdString()));
+        const QByteArray event = sent.toLatin1();
+        QVERIFY(stepUntil([this, event] { return !emitsOf(event.constData()).empty(); }));
+        settle();
+        QVERIFY(emitsOf(sent == "declare" ? "wrong-delclare" : "declare").empty());
+        QCOMPARE(emitsOf(event.constData()).size(), size_t(1));
+    }
+
     void theResultShowsOnceAndTheNextGameStarts() {
         dealt();
         m_peer.setJsonReply("/api/rummy/status", finished());
@@ -366,6 +394,32 @@ private:
             cards.push_back({{"card", code.toUpper().toStdString()}});
         m_peer.emitEvent("/rummy", "my-card", {Json({{"cards", cards}, {"code", 200}}).dump()});
         QVERIFY(stepUntil([this] { return manager()->hand().cardCount() == 13 && manager()->getcard; }));
+    }
+
+    int cardNamed(const QString& code) const {
+        for (const HandCard& card : manager()->hand().cards())
+            if (card.card.name() == code)
+                return card.id;
+        return 0;
+    }
+
+    // The card named code goes onto the finish slot and the finish is confirmed; the server accepts the
+    // card before any game time passes, as a quick server does while the card is still on its way.
+    void finishWith(const QString& code, bool anyway) {
+        GameManager* hand = manager();
+        const int card = cardNamed(code);
+        QVERIFY(card != 0);
+        hand->beginDrag(card);
+        hand->dragCard(card, {5, 5});
+        hand->releaseCard(card, find("Canvas/Table/FinishDesk"));
+        QVERIFY(hand->finished);
+        if (anyway)
+            hand->finishWrongYes();
+        else
+            hand->finishYes();
+        QVERIFY(QTest::qWaitFor([this] { return emitsOf("drop-card").size() == 1; }, 20000));
+        m_peer.emitEvent("/rummy", "drop-card", {R"({"message":"Success","code":200})"});
+        QVERIFY(QTest::qWaitFor([hand] { return !hand->discardInFlight(); }, 20000));
     }
 
     void drawOne(const char* code) {
