@@ -337,6 +337,8 @@ void GameManager::landCard(int cardId, engine::GameObject* area) {
     const HandCard* card = m_hand.card(cardId);
     const QString code = card ? card->card.name() : QString();
     if (HandCardView* cardView = view(cardId)) {
+        // The flight to the area ends here: a tween left running would carry on in the new parent's space.
+        engine::Tweens::kill(cardView->rectTransform());
         if (area == finishDesk.get() && finishDesk) {
             cardView->gameObject()->setParent(finishDesk.get(), false);
             cardView->rectTransform()->setAnchoredPosition({});

@@ -9,8 +9,10 @@
 #include "engine/platform/RecordingPlatform.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "rummy/RummyScenes.h"
 #include "rummy/lobby/PointRummyTableManager.h"
@@ -58,6 +60,15 @@ Json finished(const char* game = "501") {
         {{"user", {{"user_id", "1001"}, {"cards", {{{"card_group", "0"}, {"cards", {"RP2"}}}}}}}},
         {{"user", {{"user_id", "9001"}}}}};
     return reply;
+}
+
+// An object's rectangle on the 1280 x 720 screen (pixels from the bottom-left, y up).
+QRectF screenRect(const engine::GameObject* object) {
+    const engine::RectTransform* rect = object->rectTransform();
+    const QRectF local = rect->rect();
+    const QVector3D a = rect->transformPoint(QVector3D(float(local.left()), float(local.top()), 0.0f));
+    const QVector3D b = rect->transformPoint(QVector3D(float(local.right()), float(local.bottom()), 0.0f));
+    return QRectF(a.toPointF(), b.toPointF()).normalized();
 }
 
 } // namespace
@@ -288,6 +299,18 @@ private Q_SLOTS:
         settle();
         QVERIFY(emitsOf(sent == "declare" ? "wrong-delclare" : "declare").empty());
         QCOMPARE(emitsOf(event.constData()).size(), size_t(1));
+    }
+
+    void theFinishingCardStaysOnTheFinishSlot() {
+        dealt();
+        drawOne("BP10");
+        finishWith("bp10", false);
+        engine::GameObject* card = find("Canvas/Table/FinishDesk/bp10");
+        QVERIFY(card);
+        settle(1.0);
+        const QRectF slot = screenRect(find("Canvas/Table/FinishDesk"));
+        QCOMPARE(screenRect(card).center(), slot.center());
+        QVERIFY(!engine::Tweens::isTweening(card->rectTransform()));
     }
 
     void theResultShowsOnceAndTheNextGameStarts() {
