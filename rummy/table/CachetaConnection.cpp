@@ -304,7 +304,7 @@ void CachetaConnection::onGetDropCard(const QString& payload) {
     if (!cardsdropped.isEmpty())
         cardsdropped.pop_back();
     if (rummymanager) {
-        rummymanager->setOpenPileTop(openPileTop());
+        rummymanager->setOpenPileTop(openPileTop(), m_joker);
         rummymanager->instantiateSingleCard(askedCard, rummymanager->discardArea.get());
     }
 }
@@ -506,7 +506,7 @@ void CachetaConnection::applyStatus(const records::Json& reply) {
             if (iamagameuser)
                 dealIfReady();
         }
-        rummymanager->setOpenPileTop(top);
+        rummymanager->setOpenPileTop(top, live.joker);
     }
 }
 
@@ -656,7 +656,7 @@ void CachetaConnection::resettostart() {
         }
     if (rummymanager) {
         rummymanager->resetHand();
-        rummymanager->setOpenPileTop(QString());
+        rummymanager->setOpenPileTop(QString(), QString());
     }
     if (resultPanel)
         resultPanel->hide();

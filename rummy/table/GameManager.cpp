@@ -352,7 +352,7 @@ void GameManager::landCard(int cardId, engine::GameObject* area) {
     m_views.erase(cardId);
     m_hand.removeCard(cardId);
     if (area == discardArea.get() && !code.isEmpty())
-        setOpenPileTop(code);
+        setOpenPileTop(code, m_hand.wildcardName());
     if (finishdeskcard == cardId)
         finishdeskcard = 0;
     if (drawnard == cardId)
@@ -433,7 +433,7 @@ void GameManager::autoDiscardCard(int cardId) {
     checkAfterEveryMove();
 }
 
-void GameManager::setOpenPileTop(const QString& code) {
+void GameManager::setOpenPileTop(const QString& code, const QString& joker) {
     if (!discardArea)
         return;
     for (engine::GameObject* child : discardArea->children())
@@ -448,7 +448,8 @@ void GameManager::setOpenPileTop(const QString& code) {
     auto* face = top->addComponent<engine::Image>();
     face->setSprite(engine::ProceduralArt::cardFace(card->name()));
     face->setRaycastTarget(false);
-    if (m_hand.wildcardRank() != RummyCard::noRank && card->rank() == m_hand.wildcardRank()) {
+    if (const std::optional<RummyCard> wild = RummyCard::parse(joker);
+        wild && wild->rank() != RummyCard::noRank && card->rank() == wild->rank()) {
         auto* badge =
             engine::GameObject::create(QStringLiteral("Joker"), top, engine::GameObject::TransformKind::Rect)
                 ->addComponent<engine::Image>();

@@ -273,6 +273,29 @@ private Q_SLOTS:
         QVERIFY(hand->ischaal);
     }
 
+    void thePileShowsItsJokerFromTheFirstStatus_data() {
+        QTest::addColumn<QString>("pileTop");
+        QTest::addColumn<bool>("badged");
+        // The wild card of the status is the nine of clubs.
+        QTest::newRow("a nine") << "RP9" << true;
+        QTest::newRow("another rank") << "RS5" << false;
+    }
+
+    void thePileShowsItsJokerFromTheFirstStatus() {
+        QFETCH(QString, pileTop);
+        QFETCH(bool, badged);
+        openTable();
+        m_peer.setJsonReply("/api/rummy/status", running("1001", qPrintable(pileTop)));
+        m_peer.emitEvent("/rummy", "get-table",
+                         {R"({"message":"Success","table_data":[{"table_id":"12"}],"code":200})"});
+        m_peer.emitEvent("/rummy", "trigger", {"501"});
+        const QString top = "Canvas/Table/Discard_Area/" + pileTop.toLower();
+        QVERIFY(stepUntil([this, top] { return find(top); }));
+        // Nothing is dealt yet: the badge comes from the status alone.
+        QCOMPARE(manager()->hand().cardCount(), 0);
+        QCOMPARE(find(top + "/Joker") != nullptr, badged);
+    }
+
     // Which finish button is used does not matter: the hand left after the finishing card decides.
     void theDeclarationFollowsTheHand_data() {
         QTest::addColumn<QString>("finishing");
