@@ -257,10 +257,11 @@ private Q_SLOTS:
         QCOMPARE(hand->hand().cardCount(), 13);
     }
 
-    void aLateStatusReplyIsDropped() {
+    void aLateStatusReplyStillRedrawsTheTable() {
         dealt();
         GameManager* hand = manager();
-        // The first call's reply (the bot's turn) arrives after the second's (the user's).
+        // The first call's reply (the bot's turn) arrives after the second's (the user's): each reply
+        // redraws the table as it arrives.
         m_peer.setReply("POST", "/api/rummy/status",
                         {{"status", 200}, {"json", running("9001")}, {"delayMs", 300}, {"once", true}});
         m_peer.emitEvent("/rummy", "trigger", {"call_status"});
@@ -270,7 +271,39 @@ private Q_SLOTS:
         QVERIFY(stepUntil([this] { return statusCalls() == 3; }));
         // Long enough in real time for the slow reply to arrive.
         settle(4.0);
-        QVERIFY(hand->ischaal);
+        QCOMPARE(connection()->gameDataList.size(), size_t(1));
+        QCOMPARE(connection()->gameDataList.front().chaal, QStringLiteral("9001"));
+        QVERIFY(!hand->ischaal);
+        QVERIFY(find("Canvas/Table/Seat1")->getComponent<TableSeat>()->timer->ischaal);
+        QVERIFY(!find("Canvas/Table/Seat0")->getComponent<TableSeat>()->timer->ischaal);
+    }
+
+    void aFinishedGameReportedRunningLateIsIgnored() {
+        dealt();
+        m_peer.setReply("POST", "/api/rummy/status",
+                        {{"status", 200}, {"json", running("1001")}, {"delayMs", 300}, {"once", true}});
+        m_peer.emitEvent("/rummy", "trigger", {"call_status"});
+        QVERIFY(stepUntil([this] { return statusCalls() == 2; }));
+        m_peer.setJsonReply("/api/rummy/status", finished());
+        m_peer.emitEvent("/rummy", "trigger", {"501"});
+        QVERIFY(stepUntil([this] { return find("Canvas/ResultPanel")->activeSelf(); }));
+        // The reply that left before the result arrives now, without game time passing meanwhile.
+        QTest::qWait(1500);
+        settle(1.5);
+        QVERIFY(find("Canvas/ResultPanel")->activeSelf());
+        QVERIFY(!manager()->getcard);
+        QVERIFY(!find("Canvas/Table/Seat0")->getComponent<TableSeat>()->timer->ischaal);
+        QCOMPARE(connection()->gameDataList.front().game_status, 2);
+    }
+
+    void aTableWithoutTheUserStartsOver() {
+        m_engine->scenes().registerScene(QStringLiteral("OPTHomePage"), [] {});
+        openTable();
+        Json reply = running("1001");
+        reply["table_users"] = {seat("9001", "Ravi"), seat("9002", "Mira")};
+        m_peer.setJsonReply("/api/rummy/status", reply);
+        m_peer.emitEvent("/rummy", "trigger", {"call_status"});
+        QVERIFY(stepUntil([this] { return m_engine->scenes().activeScene().name == "OPTHomePage"; }));
     }
 
     void thePileShowsItsJokerFromTheFirstStatus_data() {
