@@ -316,6 +316,8 @@ void GameManager::discardAfterOnResponse(bool accepted, const QString& message) 
             isdeclared = wrongdecralre = false;
             finishNo();
         }
+        // The card goes back to its place in the row, not to the raised selection.
+        lowerSelection();
         returnCard(cardId);
         core::CommonUtil::showToast(message);
         return;

@@ -19,6 +19,7 @@
 #include "rummy/table/CachetaConnection.h"
 #include "rummy/table/ChaalSlider.h"
 #include "rummy/table/GameManager.h"
+#include "rummy/table/HandCardView.h"
 #include "rummy/table/TableSeat.h"
 #include "support/GameTime.h"
 
@@ -204,6 +205,13 @@ private Q_SLOTS:
         QVERIFY(stepUntil([this] { return toasts().contains("Not your turn"); }));
         QCOMPARE(hand->hand().cardCount(), 14);
         QVERIFY(!hand->discardInFlight());
+        // The card goes back into its row, lowered, and the discard button goes with the selection.
+        QVERIFY(hand->uplist.isEmpty());
+        QVERIFY(!find("Canvas/Table/DiscardButton")->activeSelf());
+        settle(1.0);
+        const HandCardView* card = find("Canvas/Table/Hand/bp10")->getComponent<HandCardView>();
+        QVERIFY(!card->raised);
+        QCOMPARE(card->rectTransform()->anchoredPosition().y(), 0.0f);
     }
 
     void theTurnRunningOutThrowsTheDrawnCardLocally() {
