@@ -21,7 +21,8 @@ constexpr QVector2D cardSize{84.0f, 116.0f};
 constexpr float cardStep = 46.0f;
 constexpr float groupGap = 40.0f;
 constexpr float raisedBy = 24.0f;
-constexpr float labelAbove = 80.0f;
+// Clear of a raised card's top edge (raisedBy + half a card) by more than half a label.
+constexpr float labelAbove = 100.0f;
 const QColor selectedTint(0x74, 0x74, 0x74);
 
 void playCardSound() {

@@ -13,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rummy/RummyScenes.h"
 #include "rummy/lobby/PointRummyTableManager.h"
@@ -70,6 +71,19 @@ QRectF screenRect(const engine::GameObject* object) {
     const QVector3D a = rect->transformPoint(QVector3D(float(local.left()), float(local.top()), 0.0f));
     const QVector3D b = rect->transformPoint(QVector3D(float(local.right()), float(local.bottom()), 0.0f));
     return QRectF(a.toPointF(), b.toPointF()).normalized();
+}
+
+// What an object draws: its own rectangle joined with its active children's that show a picture or text.
+QRectF drawnRect(const engine::GameObject* object) {
+    QRectF drawn;
+    for (const engine::GameObject* child : object->children()) {
+        if (!child->activeSelf())
+            continue;
+        const engine::Text* text = child->getComponent<engine::Text>();
+        if (child->getComponent<engine::Image>() || (text && !text->text().isEmpty()))
+            drawn = drawn.united(screenRect(child));
+    }
+    return drawn.isNull() ? screenRect(object) : drawn;
 }
 
 } // namespace
@@ -375,6 +389,99 @@ private Q_SLOTS:
         const QRectF slot = screenRect(find("Canvas/Table/FinishDesk"));
         QCOMPARE(screenRect(card).center(), slot.center());
         QVERIFY(!engine::Tweens::isTweening(card->rectTransform()));
+    }
+
+    // At 1280 x 720, with the widest hand (14 cards in six groups) and a card of the first group raised:
+    // no control, seat, label, card or table area covers another (only the hand's cards overlap, fanned).
+    void theTableKeepsItsPartsApart_data() {
+        QTest::addColumn<QString>("players");
+        QTest::newRow("two players") << "2";
+        QTest::newRow("six players") << "6";
+    }
+
+    void theTableKeepsItsPartsApart() {
+        QFETCH(QString, players);
+        engine::PreferenceStore::setString("Getpointplayer", players);
+        dealt();
+        if (players == "6") {
+            // Every seat taken, so that each shows its name and balance.
+            Json full = running("1001");
+            full["table_users"] = {seat("1001", "Asha"),  seat("9001", "Ravi"), seat("9002", "Mira"),
+                                   seat("9003", "Kabir"), seat("9004", "Zoya"), seat("9005", "Dev")};
+            m_peer.setJsonReply("/api/rummy/status", full);
+            m_peer.emitEvent("/rummy", "trigger", {"call_status"});
+            QVERIFY(
+                stepUntil([this] { return text("Canvas/Table/Seat5/Name") == "Dev" && manager()->getcard; }));
+        }
+        drawOne("BP10");
+        GameManager* hand = manager();
+        hand->tapCard(cardNamed("bpk"));
+        hand->clickedGroupButton();
+        hand->tapCard(hand->hand().groups()[0].front().id);
+        settle(1.0);
+        int groups = 0;
+        for (const HandGroup& group : hand->hand().groups())
+            groups += group.empty() ? 0 : 1;
+        QCOMPARE(groups, 6);
+        QVERIFY(find("Canvas/Table/DiscardButton")->activeSelf());
+
+        struct Part {
+            QString kind;
+            QString path;
+            QRectF rect;
+        };
+        std::vector<Part> parts;
+        const auto add = [&parts](const QString& kind, const engine::GameObject* object, const QRectF& rect) {
+            if (object->activeInHierarchy())
+                parts.push_back({kind, object->path(), rect});
+        };
+        for (const char* control :
+             {"DropButton", "GroupButton", "DiscardButton", "DeclareBack", "LeaveButton", "Music", "Sound",
+              "TableId", "GameId", "Info", "PureSequenceTick", "SequenceTick", "ScoreTick", "placeholderCard",
+              "Discard_Area", "FinishDesk", "FinishLabel", "wildcardlocation/WildCard"}) {
+            const engine::GameObject* object = find(QStringLiteral("Canvas/Table/") + control);
+            add(QString::fromLatin1(control), object, screenRect(object));
+        }
+        for (int i = 0; i < 6; ++i) {
+            const engine::GameObject* seat = find(QStringLiteral("Canvas/Table/Seat%1").arg(i));
+            add(seat->name(), seat, drawnRect(seat));
+        }
+        for (const engine::GameObject* label : find("Canvas/Table/Labels")->children())
+            add(label->name(), label, screenRect(label));
+        for (const engine::GameObject* card : find("Canvas/Table/Hand")->children())
+            add(QStringLiteral("card"), card, screenRect(card));
+
+        const QRectF screen(0, 0, 1280, 720);
+        QStringList faults;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            if (!screen.contains(parts[i].rect))
+                faults.push_back(parts[i].path + " leaves the screen");
+            for (size_t j = i + 1; j < parts.size(); ++j)
+                if (parts[i].kind != parts[j].kind && parts[i].rect.intersects(parts[j].rect))
+                    faults.push_back(parts[i].path + " and " + parts[j].path + " overlap");
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    }
+
+    void theResultPanelLeavesTheHeaderAndTitlesItsColumns() {
+        dealt();
+        m_peer.setJsonReply("/api/rummy/status", finished());
+        m_peer.emitEvent("/rummy", "trigger", {"501"});
+        QVERIFY(stepUntil([this] { return find("Canvas/ResultPanel")->activeSelf(); }));
+        const QRectF panel = screenRect(find("Canvas/ResultPanel"));
+        QVERIFY(QRectF(0, 0, 1280, 720).contains(panel));
+        for (const char* top : {"TableId", "GameId", "Info", "LeaveButton", "Music", "Sound"})
+            QVERIFY2(!panel.intersects(screenRect(find(QStringLiteral("Canvas/Table/") + top))), top);
+        const engine::GameObject* row = find("Canvas/ResultPanel/Rows/RESULT_PENAL");
+        const QRectF title = screenRect(find("Canvas/ResultPanel/Title"));
+        for (const char* column : {"Text0", "Text1", "Cards", "Text2", "Text3", "Text4"}) {
+            const engine::GameObject* header = find(QStringLiteral("Canvas/ResultPanel/Header/") + column);
+            QVERIFY2(header && !text(header->path()).isEmpty(), column);
+            const QRectF box = screenRect(header);
+            // Over its column, between the panel's title and the first row.
+            QCOMPARE(box.center().x(), screenRect(row->findPath(QString::fromLatin1(column))).center().x());
+            QVERIFY2(box.bottom() <= title.top() && box.top() >= screenRect(row).bottom(), column);
+        }
     }
 
     void theResultShowsOnceAndTheNextGameStarts() {
