@@ -33,6 +33,7 @@ engine::GameObject* content(engine::GameObject* viewport, Axis axis) {
     area->setAnchoredPosition({0.0f, 0.0f});
     area->setSizeDelta({0.0f, 0.0f});
     auto* fitter = content->addComponent<engine::ContentSizeFitter>();
+    fitter->setMinimumSize(viewport->rectTransform()->rect().size());
     if (vertical)
         fitter->setVerticalFit(FitMode::PreferredSize);
     else
@@ -58,7 +59,7 @@ engine::GameObject* rows(engine::GameObject* viewport, Axis axis) {
         line->setChildAlignment(engine::TextAnchor::UpperCenter);
     } else {
         line = list->addComponent<engine::HorizontalLayoutGroup>();
-        line->setChildAlignment(engine::TextAnchor::MiddleLeft);
+        line->setChildAlignment(engine::TextAnchor::MiddleCenter);
     }
     line->setSpacing(SceneStyle::RowSpacing);
     scroll(viewport, list, axis);

@@ -11,8 +11,10 @@ namespace core {
 
 // Every list of rows on a screen: a viewport (an object already placed) that shows its rows through a mask,
 // drawing and taps alike, and takes drags and the mouse wheel anywhere on it. Its child "Content" holds the
-// rows, keeps the viewport's size across the list and grows along it with the rows, from the viewport's
-// start (its top for a column, its left for a row); dragged or wheeled, it stays within its ends.
+// rows: it keeps the viewport's size across the list and grows along it with the rows, from the viewport's
+// start (its top for a column, its left for a row), filling the viewport at least, so that a few rows sit
+// where its layout puts them (at the top of a column, in the middle of a row or a grid). Dragged or
+// wheeled, it stays within its ends.
 namespace ScrollList {
 
 enum class Axis { Vertical, Horizontal };

@@ -192,11 +192,19 @@ private Q_SLOTS:
     void gridGrowingRightHoldsTheRowsItsHeightFits() {
         ListScreen screen(Axis::Horizontal, 12, true);
         auto* grid = screen.content->getComponent<engine::GridLayoutGroup>();
-        // 300 units hold three rows of 80 with 10 between; twelve cells make four columns.
+        // 300 units hold three rows of 80 with 10 between; twelve cells make four columns, centred in the
+        // list they do not fill.
         QCOMPARE(grid->constraint(), engine::GridLayoutGroup::Constraint::FixedRowCount);
         QCOMPARE(grid->constraintCount(), 3);
-        QCOMPARE(screen.content->rectTransform()->rect().width(), 4 * 100.0 + 3 * 10.0);
-        QCOMPARE(screen.content->rectTransform()->rect().height(), ListSize.height());
+        QCOMPARE(screen.content->rectTransform()->rect().size(), ListSize);
+        const double left = ListCentre.x() - ListSize.width() / 2;
+        QCOMPARE(screen.centreOf(0).x(), left + (600 - (4 * 100 + 3 * 10)) / 2 + 50);
+        // Thirty cells make ten columns: the content grows right from the list's left edge.
+        for (int i = 12; i < 30; ++i)
+            rect(QStringLiteral("Row%1").arg(i), screen.content, {0, 0}, {100, 80});
+        frames(2);
+        QCOMPARE(screen.content->rectTransform()->rect().width(), 10 * 100.0 + 9 * 10.0);
+        QCOMPARE(screen.centreOf(0).x(), left + 50);
     }
 
 private:
