@@ -48,9 +48,9 @@ private Q_SLOTS:
             "tap Canvas/gamecontent/poker",
             "advance 2",
             "tap Canvas/gamecontent/poker",
-            "wait-active Canvas/PokerTableListing/List/Room1/Play 30",
-            "dump Canvas/PokerTableListing/List/Room2/Bet",
-            "tap Canvas/PokerTableListing/List/Room1/Play",
+            "wait-active Canvas/PokerTableListing/List/Content/Room1/Play 30",
+            "dump Canvas/PokerTableListing/List/Content/Room2/Bet",
+            "tap Canvas/PokerTableListing/List/Content/Room1/Play",
             // The countdown, the deal and the player's first turn: the small blind owes the big one.
             "wait-active Canvas/Table/CallRaisePanel 40",
             "dump Canvas/Table/CallRaisePanel/RaiseButton/Text",

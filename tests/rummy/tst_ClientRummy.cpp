@@ -48,9 +48,9 @@ private Q_SLOTS:
             "tap Canvas/gamecontent/point_rummy",
             "advance 2",
             "tap Canvas/gamecontent/point_rummy",
-            "wait-active Canvas/Panel/List/Row 30",
+            "wait-active Canvas/Panel/List/Content/Row 30",
             shot("rummy-lobby.png"),
-            "tap Canvas/Panel/List/Row/Play",
+            "tap Canvas/Panel/List/Content/Row/Play",
             // Dealt, and the user's turn: the closed deck glows.
             "wait-active Canvas/Table/placeholderCard/Glow 30",
             "advance 1",

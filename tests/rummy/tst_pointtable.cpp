@@ -309,14 +309,15 @@ private Q_SLOTS:
                                {{"point_value", "0.20"}, {"boot_value", "0"}, {"online_members", "0"}}}},
                              {"code", 200}});
         m_engine->scenes().loadDownloadableSceneAsync("PointTable");
-        QVERIFY(stepUntil(
-            [this] { return find("Canvas/Panel/List") && find("Canvas/Panel/List")->childCount() == 2; }));
-        QCOMPARE(text("Canvas/Panel/List/Row/MinEntry"), QStringLiteral("80.00"));
-        QCOMPARE(text("Canvas/Panel/List/Row/MaxPlayers"), QStringLiteral("2"));
+        QVERIFY(stepUntil([this] {
+            return find("Canvas/Panel/List/Content") && find("Canvas/Panel/List/Content")->childCount() == 2;
+        }));
+        QCOMPARE(text("Canvas/Panel/List/Content/Row/MinEntry"), QStringLiteral("80.00"));
+        QCOMPARE(text("Canvas/Panel/List/Content/Row/MaxPlayers"), QStringLiteral("2"));
         auto* lobby = find("Canvas/PointTable")->getComponent<PointRummyTableManager>();
         lobby->chooseSixPlayers();
-        QVERIFY(stepUntil([this] { return text("Canvas/Panel/List/Row/MaxPlayers") == "6"; }));
-        QCOMPARE(find("Canvas/Panel/List")->childCount(), 2);
+        QVERIFY(stepUntil([this] { return text("Canvas/Panel/List/Content/Row/MaxPlayers") == "6"; }));
+        QCOMPARE(find("Canvas/Panel/List/Content")->childCount(), 2);
         lobby->rummyScene("80.00", "6");
         lobby->rummyScene("0", "2");
         QCOMPARE(engine::PreferenceStore::getString("Getpointplayer"), QStringLiteral("6"));
