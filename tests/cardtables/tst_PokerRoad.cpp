@@ -45,9 +45,9 @@ private Q_SLOTS:
             "wait-active Canvas/HomePage 30",
             "advance 1",
             // The first tap downloads the game, the second opens it.
-            "tap Canvas/gamecontent/poker",
+            "tap Canvas/gamecontent/Content/poker",
             "advance 2",
-            "tap Canvas/gamecontent/poker",
+            "tap Canvas/gamecontent/Content/poker",
             "wait-active Canvas/PokerTableListing/List/Content/Room1/Play 30",
             "dump Canvas/PokerTableListing/List/Content/Room2/Bet",
             "tap Canvas/PokerTableListing/List/Content/Room1/Play",

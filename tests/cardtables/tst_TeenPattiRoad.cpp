@@ -38,9 +38,9 @@ private Q_SLOTS:
             "wait-active Canvas/HomePage 30",
             "advance 1",
             // The first tap downloads the game, the second opens it.
-            "tap Canvas/gamecontent/teen_patti",
+            "tap Canvas/gamecontent/Content/teen_patti",
             "advance 2",
-            "tap Canvas/gamecontent/teen_patti",
+            "tap Canvas/gamecontent/Content/teen_patti",
             "wait-active Canvas/TableChoice/List/Content/Row/Play 30",
             "tap Canvas/TableChoice/List/Content/Row/Play",
             "wait-active Canvas/Table/Actions/BlindButton 40",

@@ -45,9 +45,9 @@ private Q_SLOTS:
             "wait-active Canvas/HomePage 30",
             "advance 1.5",
             // The first tap downloads the rummy content, the second opens the lobby.
-            "tap Canvas/gamecontent/point_rummy",
+            "tap Canvas/gamecontent/Content/point_rummy",
             "advance 2",
-            "tap Canvas/gamecontent/point_rummy",
+            "tap Canvas/gamecontent/Content/point_rummy",
             "wait-active Canvas/Panel/List/Content/Row 30",
             shot("rummy-lobby.png"),
             "tap Canvas/Panel/List/Content/Row/Play",
