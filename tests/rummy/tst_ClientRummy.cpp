@@ -71,7 +71,7 @@ private Q_SLOTS:
             "wait-active Canvas/ResultPanel 10",
             "advance 0.5",
             shot("rummy-result.png"),
-            "dump Canvas/ResultPanel/Rows",
+            "dump Canvas/ResultPanel/Rows/Content",
             // The next game deals after the 5-second countdown.
             "wait-active Canvas/Table/placeholderCard/Glow 30",
             "advance 1.5",
@@ -87,7 +87,7 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), script.size());
         for (const QString& line : lines)
             QVERIFY2(line.startsWith("ok "), qPrintable(line));
-        const QString rows = lines[script.indexOf("dump Canvas/ResultPanel/Rows")];
+        const QString rows = lines[script.indexOf("dump Canvas/ResultPanel/Rows/Content")];
         QCOMPARE(rows.count("RESULT_PENAL"), 2);
         for (const char* text : {"Asha Verma", "Dropped", "Ravi", "Winner"})
             QVERIFY2(rows.contains(text), text);

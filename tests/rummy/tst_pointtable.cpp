@@ -267,10 +267,10 @@ private Q_SLOTS:
         m_peer.setJsonReply("/api/rummy/status", finished());
         m_peer.emitEvent("/rummy", "trigger", {"501"});
         QVERIFY(stepUntil([this] { return find("Canvas/ResultPanel")->activeSelf(); }));
-        QCOMPARE(find("Canvas/ResultPanel/Rows")->childCount(), 2);
+        QCOMPARE(find("Canvas/ResultPanel/Rows/Content")->childCount(), 2);
         // Row texts: name, result, score; a player without cards shows ten backs.
-        QCOMPARE(text("Canvas/ResultPanel/Rows/RESULT_PENAL/Text1"), QStringLiteral("Looser"));
-        QCOMPARE(find("Canvas/ResultPanel/Rows")->child(1)->findPath("Cards")->childCount(), 10);
+        QCOMPARE(text("Canvas/ResultPanel/Rows/Content/RESULT_PENAL/Text1"), QStringLiteral("Looser"));
+        QCOMPARE(find("Canvas/ResultPanel/Rows/Content")->child(1)->findPath("Cards")->childCount(), 10);
         m_peer.emitEvent("/rummy", "trigger", {"501"});
         settle();
         QCOMPARE(connection()->gameDataListFinal.size(), size_t(1));
