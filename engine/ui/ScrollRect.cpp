@@ -9,6 +9,9 @@
 namespace engine {
 
 namespace {
+// Viewport units the content travels for one notch of the wheel.
+constexpr double WheelNotch = 40.0;
+
 double low(const QRectF& rect, int axis) {
     return axis == 0 ? rect.left() : rect.top();
 }
@@ -183,8 +186,7 @@ void ScrollRect::onScroll(PointerEventData& event) {
     else if (m_horizontal && !m_vertical)
         wheel = QPointF(larger, 0.0);
     // Towards the start: a column's content moves down, a row's to the right.
-    const double units = double(m_scrollSensitivity);
-    move(QPointF(wheel.x() * units, -wheel.y() * units));
+    move(QPointF(wheel.x() * WheelNotch, -wheel.y() * WheelNotch));
 }
 
 } // namespace engine

@@ -10,10 +10,11 @@
 
 namespace engine {
 
-// A view onto content larger than its viewport, scrolled by dragging and by the mouse wheel. On each axis it
-// scrolls, the content stays within the viewport's edges where it is the larger one, and where it is the
-// smaller one keeps to its pivot's side (a column hung from the top stays at the top). Normalised positions
-// run from 0 (left, bottom) to 1 (right, top). Put a RectMask2D on the viewport to clip the content to it.
+// A view onto content larger than its viewport, scrolled by dragging and by the mouse wheel (40 viewport
+// units a notch). On each axis it scrolls, the content stays within the viewport's edges where it is the
+// larger one, and where it is the smaller one keeps to its pivot's side (a column hung from the top stays at
+// the top). Normalised positions run from 0 (left, bottom) to 1 (right, top). Put a RectMask2D on the
+// viewport to clip the content to it.
 class ScrollRect : public Cloneable<ScrollRect>,
                    public IBeginDragHandler,
                    public IDragHandler,
@@ -29,9 +30,6 @@ public:
     void setHorizontal(bool scrolls) { m_horizontal = scrolls; }
     bool vertical() const { return m_vertical; }
     void setVertical(bool scrolls) { m_vertical = scrolls; }
-    // Viewport units the content travels for one notch of the wheel.
-    float scrollSensitivity() const { return m_scrollSensitivity; }
-    void setScrollSensitivity(float units) { m_scrollSensitivity = units; }
 
     QVector2D normalizedPosition() const;
     void setNormalizedPosition(const QVector2D& position);
@@ -63,7 +61,6 @@ private:
     Ref<RectTransform> m_viewport;
     bool m_horizontal = true;
     bool m_vertical = true;
-    float m_scrollSensitivity = 40.0f;
     bool m_dragging = false;
 };
 
