@@ -269,17 +269,17 @@ private Q_SLOTS:
         m_peer.setJsonReply("/api/rummy/status", finished());
         m_peer.emitEvent("/rummy", "trigger", {"501"});
         QVERIFY(stepUntil([this] { return find("Canvas/ResultPanel")->activeSelf(); }));
-        QCOMPARE(find("Canvas/ResultPanel/Rows")->childCount(), 2);
+        QCOMPARE(find("Canvas/ResultPanel/Rows/Content")->childCount(), 2);
         // Row texts: name, result, score, the amount won; a player without cards shows ten backs.
-        QCOMPARE(text("Canvas/ResultPanel/Rows/RESULT_PENAL/Text1"), QStringLiteral("Looser"));
-        QCOMPARE(text("Canvas/ResultPanel/Rows/RESULT_PENAL/Text3"), QStringLiteral("\u20B90.00"));
-        QCOMPARE(find("Canvas/ResultPanel/Rows")
+        QCOMPARE(text("Canvas/ResultPanel/Rows/Content/RESULT_PENAL/Text1"), QStringLiteral("Looser"));
+        QCOMPARE(text("Canvas/ResultPanel/Rows/Content/RESULT_PENAL/Text3"), QStringLiteral("\u20B90.00"));
+        QCOMPARE(find("Canvas/ResultPanel/Rows/Content")
                      ->child(1)
                      ->findPath("Text3")
                      ->getComponent<engine::Text>()
                      ->text(),
                  QStringLiteral("\u20B912345.75"));
-        QCOMPARE(find("Canvas/ResultPanel/Rows")->child(1)->findPath("Cards")->childCount(), 10);
+        QCOMPARE(find("Canvas/ResultPanel/Rows/Content")->child(1)->findPath("Cards")->childCount(), 10);
         m_peer.emitEvent("/rummy", "trigger", {"501"});
         settle();
         QCOMPARE(connection()->gameDataListFinal.size(), size_t(1));
@@ -320,18 +320,19 @@ private Q_SLOTS:
                              {"code", 200}});
         m_engine->scenes().loadDownloadableSceneAsync("PointTable");
         // A zero boot, however written, gets no row.
-        QVERIFY(stepUntil(
-            [this] { return find("Canvas/Panel/List") && find("Canvas/Panel/List")->childCount() == 2; }));
-        QCOMPARE(text("Canvas/Panel/List/Row/PointValue"), QStringLiteral("\u20B90.10"));
-        QCOMPARE(text("Canvas/Panel/List/Row/MinEntry"), QStringLiteral("\u20B980.00"));
-        engine::GameObject* last = find("Canvas/Panel/List")->child(1);
+        QVERIFY(stepUntil([this] {
+            return find("Canvas/Panel/List/Content") && find("Canvas/Panel/List/Content")->childCount() == 2;
+        }));
+        QCOMPARE(text("Canvas/Panel/List/Content/Row/PointValue"), QStringLiteral("\u20B90.10"));
+        QCOMPARE(text("Canvas/Panel/List/Content/Row/MinEntry"), QStringLiteral("\u20B980.00"));
+        engine::GameObject* last = find("Canvas/Panel/List/Content")->child(1);
         QCOMPARE(last->findPath("MinEntry")->getComponent<engine::Text>()->text(),
                  QStringLiteral("\u20B91234567.89"));
-        QCOMPARE(text("Canvas/Panel/List/Row/MaxPlayers"), QStringLiteral("2"));
+        QCOMPARE(text("Canvas/Panel/List/Content/Row/MaxPlayers"), QStringLiteral("2"));
         auto* lobby = find("Canvas/PointTable")->getComponent<PointRummyTableManager>();
         lobby->chooseSixPlayers();
-        QVERIFY(stepUntil([this] { return text("Canvas/Panel/List/Row/MaxPlayers") == "6"; }));
-        QCOMPARE(find("Canvas/Panel/List")->childCount(), 2);
+        QVERIFY(stepUntil([this] { return text("Canvas/Panel/List/Content/Row/MaxPlayers") == "6"; }));
+        QCOMPARE(find("Canvas/Panel/List/Content")->childCount(), 2);
         lobby->rummyScene(engine::Money::fromWhole(80), "6");
         lobby->rummyScene(engine::Money::fromWhole(1), "2");
         QCOMPARE(engine::PreferenceStore::getString("Getpointplayer"), QStringLiteral("6"));

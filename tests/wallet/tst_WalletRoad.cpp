@@ -34,9 +34,9 @@ private Q_SLOTS:
         script << "tap Canvas/TopBar/AddChipButton"
                << "wait-active Canvas/PaymentManager 30"
                // The cheapest plan comes first.
-               << "wait-active Canvas/Plans/content/Chip 10"
-               << "dump Canvas/Plans/content/Chip/coinText"
-               << "tap Canvas/Plans/content/Chip"
+               << "wait-active Canvas/Plans/content/Content/Chip 10"
+               << "dump Canvas/Plans/content/Content/Chip/coinText"
+               << "tap Canvas/Plans/content/Content/Chip"
                << "wait-active Canvas/finalpanel 5"
                << "tap Canvas/finalpanel/PayButton"
                << "wait-active Canvas/dialogue/automatic_button 5"
