@@ -1,6 +1,7 @@
 #include "roundtables/RoundTableBuilder.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/ui/CommonUtil.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
@@ -212,10 +213,10 @@ void RoundTableBuilder::area(const QString& name, const QString& code) {
     caption->setText(m_ui.layout().text(name + QStringLiteral("/Title")));
     caption->setRaycastTarget(false);
     auto* stake = m_ui.label(face->gameObject(), QStringLiteral("Stake"), TypeSize::Body);
-    stake->setText(QStringLiteral("0"));
+    stake->setText(core::CommonUtil::money(engine::Money()));
     stake->setRaycastTarget(false);
     auto* own = m_ui.label(face->gameObject(), QStringLiteral("Own"), TypeSize::Body);
-    own->setText(QStringLiteral("0"));
+    own->setText(core::CommonUtil::money(engine::Money()));
     own->setRaycastTarget(false);
     m_table->m_ColliderList.emplace_back(face->rectTransform());
     m_table->m_colidertext.emplace_back(stake);

@@ -18,7 +18,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "rummy/table/CachetaConnection.h"
 #include "rummy/table/ChaalSlider.h"
 #include "rummy/table/TableSeat.h"
@@ -175,11 +174,7 @@ void PokerGamePlayScene::build() {
     auto* listing = listObject->addComponent<PokerTableListing>();
     engine::GameObject* panel = ui.panel(canvas, QStringLiteral("PokerTableListing"))->gameObject();
     ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
-    engine::GameObject* list = ui.node(panel, QStringLiteral("List"));
-    auto* stack = list->addComponent<engine::VerticalLayoutGroup>();
-    stack->setSpacing(8.0f);
-    stack->setChildAlignment(engine::TextAnchor::UpperCenter);
-    listing->rowParent = list;
+    listing->rowParent = ui.scrollList(panel, QStringLiteral("List"));
     listing->rowPrefab = buildRow(ui, panel);
     listing->listPanel = panel;
     listing->table = table;

@@ -2,10 +2,10 @@
 
 #include "account/ImageUtil.h"
 #include "cardtables/poker/PokerRecords.h"
-#include "cardtables/poker/PokerRules.h"
 #include "core/config/Configuration.h"
 #include "core/network/Endpoints.h"
 #include "core/pictures/PictureCache.h"
+#include "core/ui/CommonUtil.h"
 #include "engine/scene/FieldList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,7 +18,7 @@ void PokerRoomRow::show(const PokerRoom& room) {
     if (city)
         city->setText(room.city);
     if (betText)
-        betText->setText(QStringLiteral("Bet starts from ") + PokerRules::shortAmount(room.boot_value));
+        betText->setText(QStringLiteral("Bet starts from ") + core::CommonUtil::money(room.boot_value));
     if (!room.image.isEmpty())
         startRoutine(loadPicture(room.image));
 }
@@ -40,7 +40,7 @@ void PokerRoomRow::declareFields(engine::FieldList& fields) {
     fields.ref("city", city);
     fields.ref("betText", betText);
     fields.ref("playButton", playButton);
-    fields.value("blind_1", blind_1);
+    fields.value("blind_1", [this] { return blind_1.toText(); });
 }
 
 } // namespace cardtables

@@ -14,7 +14,17 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
+#include <cmath>
+
 namespace cardtables {
+
+namespace {
+
+QString bootText(int whole) {
+    return core::CommonUtil::money(engine::Money::fromWhole(whole));
+}
+
+} // namespace
 
 void CustomTableTP::awake() {
     if (!slider) {
@@ -25,39 +35,43 @@ void CustomTableTP::awake() {
     slider->onValueChanged.addListener([self](float v) {
         if (!self)
             return;
-        self->m_bootValue = v;
+        self->m_bootValue = int(std::lround(v));
         if (self->valueText)
-            self->valueText->setText(QStringLiteral("Boot Value: ") + QString::number(int(v)));
+            self->valueText->setText(QStringLiteral("Boot Value: ") + bootText(self->m_bootValue));
     });
 }
 
 void CustomTableTP::onEnable() {
-    const QString wallet = core::Configuration::getWallet();
+    const engine::Money wallet = core::CommonUtil::storedWallet();
     if (chipstext1)
-        chipstext1->setText(QStringLiteral("You have ") + wallet + QStringLiteral(" chips"));
+        chipstext1->setText(QStringLiteral("You have ") + core::CommonUtil::money(wallet) +
+                            QStringLiteral(" chips"));
     if (!slider)
         return;
+    const int ceiling = TeenPattiRules::bootCeiling(wallet);
     slider->setWholeNumbers(true);
     slider->setMinValue(1.0f);
-    slider->setMaxValue(std::max(1.0f, wallet.toFloat()));
+    slider->setMaxValue(float(ceiling));
     if (minvalue)
-        minvalue->setText(QStringLiteral("1"));
+        minvalue->setText(bootText(1));
     if (maxvalue)
-        maxvalue->setText(QString::number(int(slider->maxValue())));
+        maxvalue->setText(bootText(ceiling));
     slider->setValue(1.0f);
-    m_bootValue = 1.0f;
+    m_bootValue = 1;
     if (valueText)
-        valueText->setText(QStringLiteral("Boot Value: 1"));
+        valueText->setText(QStringLiteral("Boot Value: ") + bootText(1));
 }
 
 void CustomTableTP::createtable() {
     if (m_sending)
         return;
     const QString typed = bootinputfield ? bootinputfield->text().trimmed() : QString();
-    const QString chosen = typed.isEmpty() ? QString::number(int(m_bootValue)) : typed;
-    const std::optional<int> boot = TeenPattiRules::bootWithin(chosen, core::Configuration::getWallet());
+    const QString chosen = typed.isEmpty() ? QString::number(m_bootValue) : typed;
+    const engine::Money wallet = core::CommonUtil::storedWallet();
+    const std::optional<int> boot = TeenPattiRules::bootWithin(chosen, wallet);
     if (!boot) {
-        const bool overWallet = chosen.toDouble() > core::Configuration::getWallet().toDouble();
+        const std::optional<engine::Money> asked = engine::Money::parse(chosen);
+        const bool overWallet = asked && *asked > wallet;
         core::CommonUtil::showToast(
             overWallet ? QStringLiteral("You cannot enter an amount greater than your wallet")
                        : QStringLiteral("Choose a boot from 1 up to your wallet"));

@@ -25,7 +25,8 @@ public:
     engine::Ref<engine::InputField> bootinputfield;
     engine::Ref<engine::GameObject> choice;
     engine::Ref<TeenPattiSocketManager> table;
-    float m_bootValue = 1.0f;
+    // The slider's boot, a whole number.
+    int m_bootValue = 1;
 
 protected:
     void declareFields(engine::FieldList& fields) override;

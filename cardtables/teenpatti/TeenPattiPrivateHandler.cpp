@@ -15,6 +15,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
+#include <cmath>
+
 namespace cardtables {
 
 namespace {
@@ -22,6 +24,10 @@ namespace {
 void setText(const engine::Ref<engine::Text>& text, const QString& value) {
     if (text)
         text->setText(value);
+}
+
+QString money(engine::Money amount) {
+    return core::CommonUtil::money(amount);
 }
 
 } // namespace
@@ -34,7 +40,7 @@ void TeenPattiPrivateHandler::awake() {
     const engine::Ref<TeenPattiPrivateHandler> self(this);
     slider->onValueChanged.addListener([self](float v) {
         if (self)
-            self->showBoot(QString::number(int(v)));
+            self->showBoot(QString::number(std::lround(v)));
     });
     if (bootinputfield)
         bootinputfield->onValueChanged.addListener([self](const QString& typed) {
@@ -44,31 +50,32 @@ void TeenPattiPrivateHandler::awake() {
 }
 
 void TeenPattiPrivateHandler::onEnable() {
-    const QString wallet = core::Configuration::getWallet();
-    setText(chipstext1, QStringLiteral("You have ") + wallet + QStringLiteral(" chips"));
+    const engine::Money wallet = core::CommonUtil::storedWallet();
+    setText(chipstext1, QStringLiteral("You have ") + money(wallet) + QStringLiteral(" chips"));
     if (!slider)
         return;
+    const int ceiling = TeenPattiRules::bootCeiling(wallet);
     slider->setWholeNumbers(true);
     slider->setMinValue(1.0f);
-    slider->setMaxValue(std::max(1.0f, wallet.toFloat()));
-    setText(minvalue, QStringLiteral("1"));
-    setText(maxvalue, QString::number(int(slider->maxValue())));
+    slider->setMaxValue(float(ceiling));
+    setText(minvalue, money(engine::Money::fromWhole(1)));
+    setText(maxvalue, money(engine::Money::fromWhole(ceiling)));
     slider->setValueWithoutNotify(1.0f);
     showBoot(QStringLiteral("1"));
 }
 
 void TeenPattiPrivateHandler::showBoot(const QString& boot) {
     boot_value = boot.trimmed();
-    const int b = boot_value.toInt();
-    setText(valueText, QStringLiteral("Boot Amount: ") + boot_value);
-    setText(maxbet, QStringLiteral("Max Blind: ") + QString::number(qint64(maxBlindTimes) * b));
-    setText(potvalue, QStringLiteral("Pot Limit: ") + QString::number(qint64(potLimitTimes) * b));
+    const engine::Money chosen = engine::Money::fromWhole(TeenPattiRules::wholeBoot(boot_value).value_or(0));
+    setText(valueText, QStringLiteral("Boot Amount: ") + money(chosen));
+    setText(maxbet, QStringLiteral("Max Blind: ") + money(chosen * maxBlindTimes));
+    setText(potvalue, QStringLiteral("Pot Limit: ") + money(chosen * potLimitTimes));
 }
 
 void TeenPattiPrivateHandler::createtable() {
     if (m_sending)
         return;
-    const std::optional<int> boot = TeenPattiRules::bootWithin(boot_value, core::Configuration::getWallet());
+    const std::optional<int> boot = TeenPattiRules::bootWithin(boot_value, core::CommonUtil::storedWallet());
     if (!boot) {
         core::CommonUtil::showToast(QStringLiteral("Choose a boot from 1 up to your wallet"));
         return;

@@ -23,7 +23,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "rummy/table/CachetaConnection.h"
 #include "rummy/table/ChaalSlider.h"
 
@@ -286,11 +285,7 @@ void buildChoice(const core::UiFactory& ui, engine::GameObject* canvas, TeenPatt
     engine::GameObject* header = ui.node(choice, QStringLiteral("Header"));
     for (const char* column : {"Boot", "MinAmount", "PotLimit", "Online"})
         ui.label(header, QString::fromLatin1(column), TypeSize::Small);
-    engine::GameObject* rows = ui.node(choice, QStringLiteral("List"));
-    auto* stack = rows->addComponent<engine::VerticalLayoutGroup>();
-    stack->setSpacing(8.0f);
-    stack->setChildAlignment(engine::TextAnchor::UpperCenter);
-    list->tableparent = rows;
+    list->tableparent = ui.scrollList(choice, QStringLiteral("List"));
     list->tableprefab = buildRow(ui, choice);
     list->choice = choice;
     list->table = table;

@@ -2,6 +2,7 @@
 
 #include "core/config/Configuration.h"
 #include "core/network/Endpoints.h"
+#include "core/ui/CommonUtil.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/GameObject.h"
@@ -61,9 +62,9 @@ void TeenPattiSeat::showPicture(const engine::Sprite& sprite) {
     m_picture.showSprite(picture.get(), sprite);
 }
 
-void TeenPattiSeat::showBalance(const QString& wallet) {
+void TeenPattiSeat::showBalance(engine::Money wallet) {
     if (walletText)
-        walletText->setText(wallet);
+        walletText->setText(core::CommonUtil::money(wallet));
 }
 
 void TeenPattiSeat::showRole(const TPGameUser* player, bool showBlind) {

@@ -28,7 +28,7 @@ public:
     void showUser(const TPUserData& row);
     // A picture at hand (the user's own, cached), cut to the seat's circle.
     void showPicture(const engine::Sprite& sprite);
-    void showBalance(const QString& wallet);
+    void showBalance(engine::Money wallet);
     // Playing, packed (greyed) or waiting, with the blind or seen marker while the blind shows.
     void showRole(const TPGameUser* player, bool showBlind);
     void showCardBacks();

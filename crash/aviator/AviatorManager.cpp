@@ -102,7 +102,7 @@ void AviatorManager::start() {
     if (userNameText)
         userNameText->setText(core::Configuration::getName());
     if (userWalletText)
-        userWalletText->setText(core::CommonUtil::getFormattedWallet());
+        userWalletText->setText(core::CommonUtil::money(core::CommonUtil::storedWallet()));
     if (auto* pictures = account::SpriteManager::instance(); pictures && userProfilePic)
         userProfilePic->setSprite(pictures->profile_image);
     connectSocket();
@@ -227,9 +227,9 @@ void AviatorManager::takeOff() {
     if (auto* sound = audio())
         sound->planeTakeOff();
     eachPanel(&AviatorBetPanel::takeOff);
-    if (gameData.sec > 0.0f) {
+    if (gameData.sec > 0.0) {
         m_payout = startRoutine(payoutRoutine(gameData));
-        m_flightEnd = startRoutine(flightEnd(gameData.sec));
+        m_flightEnd = startRoutine(flightEnd(float(gameData.sec)));
         return;
     }
     // The round is already over.
@@ -245,10 +245,10 @@ void AviatorManager::eachPanel(void (AviatorBetPanel::*step)()) {
 }
 
 engine::Routine AviatorManager::payoutRoutine(AviatorGameData flight) {
-    float elapsed = 0.0f;
+    double elapsed = 0.0;
     while (elapsed < flight.sec) {
         elapsed += engine::Time::deltaTime();
-        const float multiplier = FlightCurve::multiplierAt(flight.time, flight.sec, elapsed);
+        const double multiplier = FlightCurve::multiplierAt(flight.time, flight.sec, elapsed);
         for (const engine::Ref<AviatorBetPanel>& panel : {panel1, panel2})
             if (panel)
                 panel->showPayout(multiplier);
@@ -264,7 +264,7 @@ void AviatorManager::runMultiplierLabel() {
 engine::Routine AviatorManager::multiplierLabelRoutine(AviatorGameData flight) {
     if (amount && amount->gameObject()->parent())
         amount->gameObject()->parent()->setActive(true);
-    float elapsed = 0.0f;
+    double elapsed = 0.0;
     while (elapsed < flight.sec) {
         elapsed += engine::Time::deltaTime();
         if (amount)
@@ -325,8 +325,11 @@ engine::Routine AviatorManager::balanceRefresh() {
         qCWarning(lcCrash) << "balance refresh refused:" << reply.message;
         co_return;
     }
-    store("wallet", reply.wallet);
-    const QString shown = core::CommonUtil::getFormattedWallet(reply.wallet);
+    if (!reply.wallet)
+        co_return;
+    core::CommonUtil::storeAmount(QStringLiteral("wallet"), reply.wallet);
+    engine::PreferenceStore::save();
+    const QString shown = core::CommonUtil::money(*reply.wallet);
     if (userWalletText)
         userWalletText->setText(shown);
     for (const engine::Ref<AviatorBetPanel>& panel : {panel1, panel2})

@@ -1,5 +1,6 @@
 #include "rummy/table/ResultPanel.h"
 
+#include "core/ui/CommonUtil.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/RectTransform.h"
@@ -15,7 +16,8 @@ namespace rummy {
 
 namespace {
 
-constexpr float rowHeight = 70.0f;
+// Six rows fit the list without scrolling.
+constexpr float rowHeight = 64.0f;
 constexpr float rowWidth = 1100.0f;
 constexpr QVector2D stripCard{36.0f, 50.0f};
 constexpr float stripStep = 28.0f;
@@ -77,11 +79,11 @@ void ResultPanel::show(const RummyGameData& game) {
     const int wildRank = wild ? wild->rank() : RummyCard::noRank;
     for (size_t i = 0; i < game.game_users.size(); ++i) {
         const GameUser& player = game.game_users[i];
-        engine::GameObject* row = addRow(int(i));
+        engine::GameObject* row = addRow();
         addText(row, nameColumn, player.name);
         addText(row, resultColumn, TableRules::resultText(player, game.winner_user_id));
         addText(row, scoreColumn, player.score);
-        addText(row, winColumn, player.win);
+        addText(row, winColumn, core::CommonUtil::money(player.win));
         addText(row, lastColumn, QStringLiteral("0"));
         engine::GameObject* strip = columnBox(row, stripColumn, stripCard.y());
         // Row i pairs with strip i; a strip of another player (or none) shows the hidden hand.
@@ -109,11 +111,9 @@ void ResultPanel::show(const RummyGameData& game) {
     gameObject()->setActive(true);
 }
 
-engine::GameObject* ResultPanel::addRow(int index) {
-    const float top = rows->rectTransform() ? rows->rectTransform()->sizeDelta().y() / 2.0f : 0.0f;
-    engine::GameObject* row =
-        rect(QStringLiteral("RESULT_PENAL"), rows.get(),
-             {0.0f, top - rowHeight / 2.0f - float(index) * rowHeight}, {rowWidth, rowHeight - 6.0f});
+engine::GameObject* ResultPanel::addRow() {
+    // The list's layout places the row below the others.
+    engine::GameObject* row = rect(QStringLiteral("RESULT_PENAL"), rows.get(), {}, {rowWidth, rowHeight});
     row->addComponent<engine::Image>()->setColor(QColor(255, 255, 255, 28));
     return row;
 }

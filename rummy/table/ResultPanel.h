@@ -31,6 +31,7 @@ public:
     // "Text4", "Cards"), for the scene to caption as the column titles.
     static std::vector<engine::GameObject*> addColumnBoxes(engine::GameObject* header);
 
+    // The content of the rows' list.
     engine::Ref<engine::GameObject> rows;
     engine::Ref<engine::GameObject> wildcard;
     engine::Ref<engine::Text> countdown;
@@ -39,7 +40,7 @@ protected:
     void declareFields(engine::FieldList& fields) override;
 
 private:
-    engine::GameObject* addRow(int index);
+    engine::GameObject* addRow();
     static void addCard(engine::GameObject* strip, int slot, const QString& code, int wildRank);
 };
 

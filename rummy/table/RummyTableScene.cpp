@@ -212,7 +212,7 @@ void RummyTableScene::build() {
     for (engine::GameObject* title :
          ResultPanel::addColumnBoxes(ui.node(resultObject, QStringLiteral("Header"))))
         ui.text(title, TypeSize::Small)->setRaycastTarget(false);
-    result->rows = ui.node(resultObject, QStringLiteral("Rows"));
+    result->rows = ui.scrollList(resultObject, QStringLiteral("Rows"));
     result->wildcard = ui.node(resultObject, QStringLiteral("WildCard"));
     result->countdown = ui.label(resultObject, QStringLiteral("Countdown"), TypeSize::Large);
     connection->resultPanel = result;

@@ -2,6 +2,7 @@
 
 #include "core/config/Configuration.h"
 #include "core/network/Endpoints.h"
+#include "core/ui/CommonUtil.h"
 #include "engine/scene/FieldList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -33,7 +34,7 @@ void TableSeat::showUser(const TableUser& user) {
     if (nameText)
         nameText->setText(user.name);
     if (walletText)
-        walletText->setText(user.wallet);
+        walletText->setText(core::CommonUtil::money(user.wallet));
     m_picture.show(this, picture.get(),
                    user.profile_pic.isEmpty()
                        ? QString()

@@ -4,6 +4,7 @@
 #include "cardtables/teenpatti/CustomTableTP.h"
 #include "cardtables/teenpatti/TableChoice.h"
 #include "cardtables/teenpatti/TeenPattiPrivateHandler.h"
+#include "cardtables/teenpatti/TeenPattiSeat.h"
 #include "cardtables/teenpatti/TeenPattiSocketManager.h"
 #include "core/config/DeploymentSettings.h"
 #include "core/scenes/SceneLoader.h"
@@ -120,6 +121,26 @@ private Q_SLOTS:
         QVERIFY(stepUntil([this] { return !emitsOf("start-game").empty(); }, 10.0));
         QCOMPARE(table()->TableID, QStringLiteral("21"));
         QCOMPARE(text("Canvas/Table/TableId"), QStringLiteral("Table ID: 21"));
+    }
+
+    // The stakes, the pot, the table's limits and the balances show every digit with the currency sign: a
+    // float stake of 12345.75 showed as 12345.8.
+    void amountsShowToTheCent() {
+        openTable();
+        Json reply = running();
+        reply["table_amount"] = "12345.75";
+        reply["game_amount"] = 1234567.89;
+        reply["table_users"][1]["wallet"] = "1234567.89";
+        reply["all_users"] = reply["table_users"];
+        table()->applyStatus(record(reply));
+        QCOMPARE(table()->blindText->text(), QStringLiteral("\u20B912345.75"));
+        QCOMPARE(table()->blind2xText->text(), QStringLiteral("\u20B924691.50"));
+        QCOMPARE(table()->potText->text(), QStringLiteral("\u20B91234567.89"));
+        QCOMPARE(table()->bootText->text(), QStringLiteral("1. Boot Value - \u20B910.00"));
+        QCOMPARE(table()->potLimitText->text(), QStringLiteral("2. Pot Value - \u20B92560.00"));
+        QCOMPARE(table()->maxBlindText->text(), QStringLiteral("3. Max Blind - \u20B9320.00"));
+        QCOMPARE(table()->profiles[0]->walletText->text(), QStringLiteral("\u20B91234567.89"));
+        QCOMPARE(table()->profiles[1]->walletText->text(), QStringLiteral("\u20B9500.00"));
     }
 
     void theSideShowAsksTheNearestPlayerStillIn() {

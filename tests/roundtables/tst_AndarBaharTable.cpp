@@ -99,7 +99,7 @@ private Q_SLOTS:
         table()->clickedOption("0");
         QVERIFY(GameTime::stepUntil([this] { return posts(PlaceBet).size() == 1; }));
         GameTime::stepSeconds(1.5);
-        QCOMPARE(table()->ownTotal(0), 0);
+        QCOMPARE(table()->ownTotal(0), engine::Money());
         QCOMPARE(ownChips("Andar"), 0);
         QCOMPARE(engine::PreferenceStore::getString("wallet"), QString("500.00"));
         QCOMPARE(shownToasts(), toasts);
@@ -112,9 +112,9 @@ private Q_SLOTS:
         table()->clickedOption("1");
         // The player picks another chip before the reply comes.
         table()->chipClicked(0);
-        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(1) > 0; }));
-        QCOMPARE(table()->ownTotal(1), 50);
-        QCOMPARE(table()->ownTotal(0), 0);
+        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(1).isPositive(); }));
+        QCOMPARE(table()->ownTotal(1), engine::Money::fromWhole(50));
+        QCOMPARE(table()->ownTotal(0), engine::Money());
         GameTime::stepSeconds(1.2);
         QCOMPARE(ownChips("Bahar"), 1);
         QCOMPARE(m_engine->findPath("Canvas/Bahar/OwnCoin50") != nullptr, true);
@@ -133,8 +133,10 @@ private Q_SLOTS:
         m_peer.setJsonReply(PlaceBet, betReply(200, "10"));
         table()->clickedOption("0");
         table()->clickedOption("1");
-        QVERIFY(
-            GameTime::stepUntil([this] { return table()->ownTotal(0) == 10 && table()->ownTotal(1) == 10; }));
+        QVERIFY(GameTime::stepUntil([this] {
+            return table()->ownTotal(0) == engine::Money::fromWhole(10) &&
+                   table()->ownTotal(1) == engine::Money::fromWhole(10);
+        }));
         QVERIFY(shownToasts().isEmpty());
         engine::PreferenceStore::setString("wallet", "9.99");
         table()->clickedOption("1");
@@ -148,9 +150,9 @@ private Q_SLOTS:
         m_peer.setReply("POST", PlaceBet, {{"json", betReply(200, "490.00")}, {"delayMs", 400}});
         table()->clickedOption("0");
         table()->clickedOption("0");
-        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(0) > 0; }));
+        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(0).isPositive(); }));
         table()->clickedOption("0");
-        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(0) == 20; }));
+        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(0) == engine::Money::fromWhole(20); }));
         QCOMPARE(posts(PlaceBet).size(), std::size_t(2));
     }
 
@@ -181,7 +183,7 @@ private Q_SLOTS:
         openBetting("13");
         QVERIFY(GameTime::stepUntil([] { return engine::PreferenceStore::getString("wallet") == "490.00"; }));
         GameTime::stepSeconds(0.3);
-        QCOMPARE(table()->ownTotal(0), 0);
+        QCOMPARE(table()->ownTotal(0), engine::Money());
         QCOMPARE(ownChips("Andar"), 0);
     }
 
@@ -202,7 +204,7 @@ private Q_SLOTS:
         openBetting("12");
         m_peer.setJsonReply(PlaceBet, betReply(200, "490.00"));
         table()->clickedOption("1");
-        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(1) == 10; }));
+        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(1) == engine::Money::fromWhole(10); }));
         m_peer.setJsonReply(GetResult,
                             {{"win_amount", 20}, {"bet_amount", 10}, {"message", "ok"}, {"code", 102}});
         m_peer.emitEvent(Nsp, "ander_bahar_timer", Json::array({"1"}));
@@ -210,12 +212,12 @@ private Q_SLOTS:
         m_peer.emitEvent(Nsp, "ander_bahar_status", status("12", "1", cards, "1"));
         QVERIFY(GameTime::stepUntil([this] { return !posts(GetResult).empty(); }, 6.0));
         QCOMPARE(m_engine->findPath("Canvas/CardTable")->childCount(), 2);
-        QVERIFY(GameTime::stepUntil([this] { return shownToasts().contains("congratulation!! You Won 20"); },
-                                    4.0));
+        QVERIFY(GameTime::stepUntil(
+            [this] { return shownToasts().contains("congratulation!! You Won ₹20.00"); }, 4.0));
         QCOMPARE(shownToasts().first(), QString("winning: 1 , Game Id: 12"));
         QVERIFY(GameTime::stepUntil([this] {
             return m_engine->findPath("Canvas/TopBar/UserWalletText")->getComponent<engine::Text>()->text() ==
-                   "777.00";
+                   "₹777.00";
         }));
         const Json asked = posts(GetResult).at(0);
         QCOMPARE(asked["multipart"].size(), std::size_t(3));

@@ -62,7 +62,7 @@ private Q_SLOTS:
             << "tap Canvas/Table/DropButton"
             << "tap Canvas/DropPopup/Confirm"
             << "wait-active Canvas/ResultPanel 10"
-            << "advance 0.5" << shot("rummy-result.png") << "dump Canvas/ResultPanel/Rows"
+            << "advance 0.5" << shot("rummy-result.png") << "dump Canvas/ResultPanel/Rows/Content"
             << "dump Canvas/ResultPanel/Header"
             // The next game deals after the 5-second countdown.
             << "wait-active Canvas/Table/placeholderCard/Glow 30"
@@ -73,7 +73,7 @@ private Q_SLOTS:
         run(script, lines);
         if (QTest::currentTestFailed())
             return;
-        const QString rows = lines[script.indexOf("dump Canvas/ResultPanel/Rows")];
+        const QString rows = lines[script.indexOf("dump Canvas/ResultPanel/Rows/Content")];
         QCOMPARE(rows.count("RESULT_PENAL"), 2);
         for (const char* text : {"Asha Verma", "Dropped", "Ravi", "Winner"})
             QVERIFY2(rows.contains(text), text);
@@ -96,7 +96,7 @@ private Q_SLOTS:
 
         // The lobby's choice reached the table through the store.
         QSettings prefs(QDir(m_folder->filePath("data")).filePath("prefs.ini"), QSettings::IniFormat);
-        QCOMPARE(prefs.value("Getpointboot").toString(), QStringLiteral("80.00"));
+        QCOMPARE(prefs.value("Getpointboot").toString(), QStringLiteral("80"));
         QCOMPARE(prefs.value("Getpointplayer").toString(), QStringLiteral("2"));
 
         checkEmits();
@@ -153,7 +153,7 @@ private:
         const std::string raw = getTable["raw"].get<std::string>();
         const std::string head = "{\"user_id\":\"1001\",\"token\":\"";
         const std::string tail =
-            "\"no_of_players\":\"2\",\"tournament_id\":null,\"boot_value\":\"80.00\",\"Id\":null}";
+            "\"no_of_players\":\"2\",\"tournament_id\":null,\"boot_value\":\"80\",\"Id\":null}";
         QVERIFY2(raw.find(head) != std::string::npos, raw.c_str());
         QVERIFY2(raw.find(tail) != std::string::npos, raw.c_str());
         const Json drop = dropCard["args"][0];
@@ -182,18 +182,29 @@ private:
     // From the login through the home tile and the lobby (the size button given) to a table dealt on the
     // user's turn.
     QStringList toTheTable(const char* size, const char* lobbyShot) const {
-        return {"wait-active Canvas/LogInPnl/LogInButton 30",
-                "type Canvas/LogInPnl/MobileInputfield 9876543210",
-                "type Canvas/LogInPnl/PasswordInputfield demo@123", "tap Canvas/LogInPnl/logintoggle",
-                "tap Canvas/LogInPnl/LogInButton", "wait-active Canvas/HomePage 30", "advance 1.5",
-                // The first tap downloads the rummy content, the second opens the lobby.
-                "tap Canvas/gamecontent/point_rummy", "advance 2", "tap Canvas/gamecontent/point_rummy",
-                "wait-active Canvas/Panel/List/Row 30", QStringLiteral("tap Canvas/Panel/") + size,
-                // The list of that size replaces the rows.
-                "advance 2", "wait-active Canvas/Panel/List/Row 30", shot(lobbyShot),
-                "tap Canvas/Panel/List/Row/Play",
-                // Dealt, and the user's turn: the closed deck glows.
-                "wait-active Canvas/Table/placeholderCard/Glow 30", "advance 1"};
+        return {
+            "wait-active Canvas/LogInPnl/LogInButton 30",
+            "type Canvas/LogInPnl/MobileInputfield 9876543210",
+            "type Canvas/LogInPnl/PasswordInputfield demo@123",
+            "tap Canvas/LogInPnl/logintoggle",
+            "tap Canvas/LogInPnl/LogInButton",
+            "wait-active Canvas/HomePage 30",
+            "advance 1.5",
+            // The first tap downloads the rummy content, the second opens the lobby.
+            "tap Canvas/gamecontent/Content/point_rummy",
+            "advance 2",
+            "tap Canvas/gamecontent/Content/point_rummy",
+            "wait-active Canvas/Panel/List/Content/Row 30",
+            QStringLiteral("tap Canvas/Panel/") + size,
+            // The list of that size replaces the rows.
+            "advance 2",
+            "wait-active Canvas/Panel/List/Content/Row 30",
+            shot(lobbyShot),
+            "tap Canvas/Panel/List/Content/Row/Play",
+            // Dealt, and the user's turn: the closed deck glows.
+            "wait-active Canvas/Table/placeholderCard/Glow 30",
+            "advance 1",
+        };
     }
 
     QString artifact(const char* name) const { return QDir(m_artifacts).filePath(QString::fromLatin1(name)); }
