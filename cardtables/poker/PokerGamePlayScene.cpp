@@ -5,10 +5,10 @@
 #include "cardtables/poker/PokerSeat.h"
 #include "cardtables/poker/PokerTableListing.h"
 #include "core/audio/AudioManager.h"
+#include "core/audio/AudioSwitches.h"
 #include "core/build/SceneLayout.h"
 #include "core/build/SceneStyle.h"
 #include "core/build/UiFactory.h"
-#include "core/config/Configuration.h"
 #include "core/network/SocketConnection.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
@@ -19,7 +19,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "rummy/table/CachetaConnection.h"
 #include "rummy/table/ChaalSlider.h"
 #include "rummy/table/TableSeat.h"
 
@@ -132,12 +131,9 @@ void buildTable(const core::UiFactory& ui, engine::GameObject* table, PokerGameS
     manager->callRaisePanel = callRaise;
 
     ui.button(table, QStringLiteral("LeaveButton"), call(manager, &PokerGameSocketManager::CALL_Leave_table));
-    engine::Toggle* music =
-        ui.toggle(table, QStringLiteral("Music"), core::Configuration::getMusic() == "on");
-    music->onValueChanged.addListener([](bool on) { rummy::CachetaConnection::setMusic(on); });
-    engine::Toggle* sound =
-        ui.toggle(table, QStringLiteral("Sound"), core::Configuration::getSound() == "on");
-    sound->onValueChanged.addListener([](bool on) { rummy::CachetaConnection::setSound(on); });
+    engine::Toggle* music = ui.toggle(table, QStringLiteral("Music"), false);
+    engine::Toggle* sound = ui.toggle(table, QStringLiteral("Sound"), false);
+    core::AudioSwitches::attach(music, sound);
 }
 
 PokerRoomRow* buildRow(const core::UiFactory& ui, engine::GameObject* panel) {

@@ -8,10 +8,10 @@
 #include "cardtables/teenpatti/TeenPattiSeat.h"
 #include "cardtables/teenpatti/TeenPattiSocketManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/audio/AudioSwitches.h"
 #include "core/build/SceneLayout.h"
 #include "core/build/SceneStyle.h"
 #include "core/build/UiFactory.h"
-#include "core/config/Configuration.h"
 #include "core/network/SocketConnection.h"
 #include "core/scenes/GameSelection.h"
 #include "engine/render/ProceduralArt.h"
@@ -24,7 +24,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "rummy/table/CachetaConnection.h"
 #include "rummy/table/ChaalSlider.h"
 
 namespace cardtables {
@@ -212,11 +211,9 @@ TeenPattiSocketManager* buildTable(const core::UiFactory& ui, engine::GameObject
     manager->typetext->gameObject()->setActive(false);
     ui.button(table, QStringLiteral("SeeButton"), call(manager, &TeenPattiSocketManager::SeeGame));
     ui.button(table, QStringLiteral("LeaveButton"), call(manager, &TeenPattiSocketManager::leave));
-    // The switches keep the app's stored music and sound settings, as on every table.
-    ui.toggle(table, QStringLiteral("Music"), core::Configuration::getMusic() == QLatin1String("on"))
-        ->onValueChanged.addListener([](bool on) { rummy::CachetaConnection::setMusic(on); });
-    ui.toggle(table, QStringLiteral("Sound"), core::Configuration::getSound() == QLatin1String("on"))
-        ->onValueChanged.addListener([](bool on) { rummy::CachetaConnection::setSound(on); });
+    engine::Toggle* music = ui.toggle(table, QStringLiteral("Music"), false);
+    engine::Toggle* sound = ui.toggle(table, QStringLiteral("Sound"), false);
+    core::AudioSwitches::attach(music, sound);
     buildActions(ui, table, manager);
     buildPanels(ui, table, manager);
     manager->waittext = ui.label(table, QStringLiteral("WaitText"), TypeSize::Title);
