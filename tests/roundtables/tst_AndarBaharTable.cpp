@@ -1,8 +1,4 @@
-#include "PeerProcess.h"
-#include "core/config/DeploymentSettings.h"
-#include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/platform/RecordingPlatform.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -11,6 +7,7 @@
 #include "roundtables/RoundTableManager.h"
 #include "roundtables/RoundTableScenes.h"
 #include "support/GameTime.h"
+#include "support/TableFixture.h"
 
 #include <QtTest>
 
@@ -42,28 +39,14 @@ Json betReply(int code, const std::string& wallet, const std::string& message = 
 
 // The andar bahar table against the stand-in socket host: the rounds it follows, the bets it places and
 // books, the refusals it shows, and what it ignores (earlier rounds, closed betting, replies after leaving).
-class TestAndarBaharTable : public QObject {
+class TestAndarBaharTable : public QObject, public support::TableFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError()));
-        core::DeploymentSettings settings;
-        settings.adminHost = m_peer.baseUrl() + "/";
-        settings.socketHost = m_peer.baseUrl();
-        settings.apiToken = QString(64, u'a');
-        core::DeploymentSettings::setCurrent(settings);
-    }
+    void initTestCase() { QVERIFY2(startPeer(QString(64, u'a')), qPrintable(m_peer.lastError())); }
 
     void init() {
-        m_peer.reset();
-        engine::PreferenceStore::deleteAll();
-        engine::PreferenceStore::setString("id", "1001");
-        engine::PreferenceStore::setString("token", "session-1");
-        engine::PreferenceStore::setString("wallet", "500.00");
-        m_platform.clearCalls();
-        engine::Platform::install(&m_platform);
-        m_engine = std::make_unique<engine::Engine>();
+        setUp({{"id", "1001"}, {"token", "session-1"}, {"wallet", "500.00"}});
         roundtables::RoundTableScenes::registerWith(m_engine->scenes());
         m_engine->scenes().registerDownloadableScene("Elsewhere", [] {});
         m_peer.setJsonReply("/api/User/wallet", {{"message", "ok"}, {"wallet", "777.00"}, {"code", 200}});
@@ -72,15 +55,12 @@ private Q_SLOTS:
         QVERIFY(GameTime::stepUntil([this] { return joined(); }, 5.0));
     }
 
-    void cleanup() {
-        m_engine.reset();
-        engine::Platform::install(nullptr);
-    }
+    void cleanup() { tearDown(); }
 
     void aRefusedBetLeavesNoChip_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("code");
-        QTest::addColumn<QStringList>("toasts");
+        QTest::addColumn<QStringList>("shown");
         QTest::newRow("402") << 200 << 402 << QStringList{"Low balance"};
         QTest::newRow("406") << 200 << 406 << QStringList{"Low balance"};
         QTest::newRow("other code") << 200 << 500 << QStringList{};
@@ -89,7 +69,7 @@ private Q_SLOTS:
     void aRefusedBetLeavesNoChip() {
         QFETCH(int, status);
         QFETCH(int, code);
-        QFETCH(QStringList, toasts);
+        QFETCH(QStringList, shown);
         openBetting("12");
         m_peer.setJsonReply(PlaceBet, betReply(code, "1.00", "Low balance"), status);
         table()->clickedOption("0");
@@ -98,7 +78,7 @@ private Q_SLOTS:
         QCOMPARE(table()->ownTotal(0), 0);
         QCOMPARE(ownChips("Andar"), 0);
         QCOMPARE(engine::PreferenceStore::getString("wallet"), QString("500.00"));
-        QCOMPARE(shownToasts(), toasts);
+        QCOMPARE(toasts(), shown);
     }
 
     void aReplyBooksWhatItsRequestSent() {
@@ -131,12 +111,12 @@ private Q_SLOTS:
         table()->clickedOption("1");
         QVERIFY(
             GameTime::stepUntil([this] { return table()->ownTotal(0) == 10 && table()->ownTotal(1) == 10; }));
-        QVERIFY(shownToasts().isEmpty());
+        QVERIFY(toasts().isEmpty());
         engine::PreferenceStore::setString("wallet", "9.99");
         table()->clickedOption("1");
         GameTime::stepSeconds(0.5);
         QCOMPARE(posts(PlaceBet).size(), std::size_t(2));
-        QCOMPARE(shownToasts(), QStringList{"Insufficient Balance"});
+        QCOMPARE(toasts(), QStringList{"Insufficient Balance"});
     }
 
     void oneBetPerOptionIsOnItsWay() {
@@ -157,7 +137,7 @@ private Q_SLOTS:
         table()->clickedOption("0");
         GameTime::stepSeconds(0.5);
         QVERIFY(posts(PlaceBet).empty());
-        QVERIFY(shownToasts().isEmpty());
+        QVERIFY(toasts().isEmpty());
     }
 
     void aStatusOfAnEarlierRoundIsIgnored() {
@@ -189,7 +169,7 @@ private Q_SLOTS:
         QVERIFY(GameTime::stepUntil([this] { return table() == nullptr; }, 2.0));
         QVERIFY(GameTime::stepUntil([this] { return posts(PlaceBet).size() == 1; }));
         GameTime::stepSeconds(1.0);
-        QVERIFY(shownToasts().isEmpty());
+        QVERIFY(toasts().isEmpty());
         // Leaving closed the namespace's connection.
         QVERIFY(GameTime::stepUntil([this] { return !m_peer.socketRecords().back()["live"].get<bool>(); }));
     }
@@ -206,9 +186,9 @@ private Q_SLOTS:
         m_peer.emitEvent(Nsp, "ander_bahar_status", status("12", "1", cards, "1"));
         QVERIFY(GameTime::stepUntil([this] { return !posts(GetResult).empty(); }, 6.0));
         QCOMPARE(m_engine->findPath("Canvas/CardTable")->childCount(), 2);
-        QVERIFY(GameTime::stepUntil([this] { return shownToasts().contains("congratulation!! You Won 20"); },
-                                    4.0));
-        QCOMPARE(shownToasts().first(), QString("winning: 1 , Game Id: 12"));
+        QVERIFY(
+            GameTime::stepUntil([this] { return toasts().contains("congratulation!! You Won 20"); }, 4.0));
+        QCOMPARE(toasts().first(), QString("winning: 1 , Game Id: 12"));
         QVERIFY(GameTime::stepUntil([this] {
             return m_engine->findPath("Canvas/TopBar/UserWalletText")->getComponent<engine::Text>()->text() ==
                    "777.00";
@@ -245,31 +225,12 @@ private:
         return m_engine->findPath("Canvas/timertext")->getComponent<engine::Text>()->text();
     }
 
-    std::vector<Json> posts(const QString& path) {
-        std::vector<Json> found;
-        for (const Json& record : m_peer.httpRecords())
-            if (record["method"] == "POST" && record["path"] == path.toStdString())
-                found.push_back(record);
-        return found;
-    }
-
     int ownChips(const QString& area) const {
         int count = 0;
         for (engine::GameObject* chip : m_engine->findPath("Canvas/" + area)->children())
             count += chip->name().startsWith("OwnCoin") ? 1 : 0;
         return count;
     }
-
-    QStringList shownToasts() const {
-        QStringList shown;
-        for (const auto& call : m_platform.callsNamed("showToast"))
-            shown.push_back(call.args.value(0).toString());
-        return shown;
-    }
-
-    PeerProcess m_peer;
-    engine::RecordingPlatform m_platform;
-    std::unique_ptr<engine::Engine> m_engine;
 };
 
 QTEST_GUILESS_MAIN(TestAndarBaharTable)

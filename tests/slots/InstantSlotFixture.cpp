@@ -16,6 +16,7 @@
 #include "slots/SlotSocketIOManager.h"
 #include "slots/SlotsScenes.h"
 #include "support/GameTime.h"
+#include "support/PeerSetup.h"
 
 namespace {
 const QString apiToken = QString(64, u'a') + QString(64, u'7');
@@ -28,11 +29,7 @@ InstantSlotFixture::~InstantSlotFixture() = default;
 bool InstantSlotFixture::startPeer() {
     if (!peer.start())
         return false;
-    core::DeploymentSettings settings;
-    settings.adminHost = peer.baseUrl() + "/";
-    settings.socketHost = peer.baseUrl();
-    settings.apiToken = apiToken;
-    core::DeploymentSettings::setCurrent(settings);
+    core::DeploymentSettings::setCurrent(support::peerDeployment(peer, apiToken));
     return true;
 }
 
@@ -112,8 +109,5 @@ std::vector<InstantSlotFixture::Json> InstantSlotFixture::postsTo(const std::str
 }
 
 QStringList InstantSlotFixture::toasts() const {
-    QStringList shown;
-    for (const engine::RecordingPlatform::Call& call : platform.callsNamed(QStringLiteral("showToast")))
-        shown.push_back(call.args.value(0).toString());
-    return shown;
+    return support::toastsOf(platform);
 }
