@@ -219,7 +219,89 @@ private Q_SLOTS:
         QVERIFY(!find("Canvas/TableChoice")->activeSelf());
     }
 
+    // The server's yes (200, or 406 for a table it already holds) keeps the boot and opens the table; any
+    // other code shows its message and changes nothing.
+    void aTableRequestFollowsTheVerdict_data() {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("made");
+        for (const char* panel : {"PrivatePanel", "CustomPanel"}) {
+            QTest::addRow("%s made", panel) << panel << 200 << true;
+            QTest::addRow("%s already held", panel) << panel << 406 << true;
+            QTest::addRow("%s refused", panel) << panel << 403 << false;
+        }
+    }
+    void aTableRequestFollowsTheVerdict() {
+        QFETCH(QString, panel);
+        QFETCH(int, code);
+        QFETCH(bool, made);
+        const Json reply = {{"message", "No table for you"}, {"table_id", 5001}, {"code", code}};
+        m_peer.setJsonReply("/api/game/get_private_table", reply);
+        m_peer.setJsonReply("/api/game/get_customise_table", reply);
+        createAt(panel, "5");
+        QVERIFY(stepPaced([this] {
+            return requests("/api/game/get_private_table") + requests("/api/game/get_customise_table") == 1;
+        }));
+        settlePaced();
+        QCOMPARE(find("Canvas/Table")->activeSelf(), made);
+        QCOMPARE(find("Canvas/TableChoice")->activeSelf(), !made);
+        QCOMPARE(engine::PreferenceStore::getString("Gettpboot"), made ? QString("5") : QString("10"));
+        QCOMPARE(toasts(), made ? QStringList() : QStringList{"No table for you"});
+        // Only a private table is named by the reply and marked as the player's own.
+        const bool own = made && panel == "PrivatePanel";
+        QCOMPARE(engine::PreferenceStore::getString("table_id"), own ? QString("5001") : QString());
+        QCOMPARE(engine::PreferenceStore::getString("create"), own ? QString("create") : QString());
+    }
+
+    void aBootNotAllowedSaysWhy_data() {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("custom, above the wallet") << "CustomPanel"
+                                                  << "2000"
+                                                  << "You cannot enter an amount greater than your wallet";
+        QTest::newRow("custom, zero") << "CustomPanel"
+                                      << "0"
+                                      << "Choose a boot from 1 up to your wallet";
+        QTest::newRow("private, above the wallet") << "PrivatePanel"
+                                                   << "2000"
+                                                   << "Choose a boot from 1 up to your wallet";
+    }
+    void aBootNotAllowedSaysWhy() {
+        QFETCH(QString, panel);
+        QFETCH(QString, typed);
+        QFETCH(QString, toast);
+        createAt(panel, typed);
+        QCOMPARE(toasts(), QStringList{toast});
+    }
+
+    void oneTableRequestAtATime() {
+        for (const char* path : {"/api/game/get_private_table", "/api/game/get_customise_table"})
+            m_peer.setReply("POST", path, {{"json", {{"message", "Busy"}, {"code", 403}}}, {"delayMs", 300}});
+        for (const char* panel : {"PrivatePanel", "CustomPanel"}) {
+            createAt(panel, "5");
+            createAt(panel, "6");
+        }
+        QVERIFY(stepPaced([this] { return toasts().count("Busy") == 2; }));
+        QCOMPARE(bootsSentTo("/api/game/get_private_table"), QStringList{"5"});
+        QCOMPARE(bootsSentTo("/api/game/get_customise_table"), QStringList{"5"});
+        // Once answered, the panel asks again.
+        createAt("CustomPanel", "6");
+        QVERIFY(stepPaced([this] { return toasts().count("Busy") == 3; }));
+        QCOMPARE(bootsSentTo("/api/game/get_customise_table"), (QStringList{"5", "6"}));
+    }
+
 private:
+    // Types boot into the panel's boot field and taps its create button.
+    void createAt(const QString& panel, const QString& boot) {
+        find("Canvas/TableChoice/" + panel)->setActive(true);
+        find("Canvas/TableChoice/" + panel + "/BootInput")->getComponent<engine::InputField>()->setText(boot);
+        if (panel == "PrivatePanel")
+            find("Canvas/TableChoice/" + panel)->getComponent<TeenPattiPrivateHandler>()->createtable();
+        else
+            find("Canvas/TableChoice/" + panel)->getComponent<CustomTableTP>()->createtable();
+    }
+
     void openTable() {
         m_peer.setJsonReply("/api/game/status", running());
         openChosenTable(table(), find("Canvas/TableChoice"));
