@@ -1,5 +1,6 @@
 #include "cardtables/poker/PokerGamePlayScene.h"
 
+#include "cardtables/CardTableParts.h"
 #include "cardtables/poker/PokerGameSocketManager.h"
 #include "cardtables/poker/PokerRoomRow.h"
 #include "cardtables/poker/PokerSeat.h"
@@ -10,15 +11,12 @@
 #include "core/build/SceneStyle.h"
 #include "core/build/UiFactory.h"
 #include "core/network/SocketConnection.h"
-#include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "rummy/table/ChaalSlider.h"
 #include "rummy/table/TableSeat.h"
 
@@ -28,23 +26,8 @@ namespace TypeSize = core::SceneStyle::TypeSize;
 
 namespace {
 
-template <class Target, class Handler> std::function<void()> call(Target* target, Handler handler) {
-    const engine::Ref<Target> owner(target);
-    return [owner, handler] {
-        if (core::AudioManager* audio = core::AudioManager::instance())
-            audio->buttonClick();
-        if (owner)
-            (owner.get()->*handler)();
-    };
-}
-
-core::Placement placementOf(const core::UiFactory& ui, const QString& path, const QRectF& fallback) {
-    const QRectF place = ui.layout().rect(path).value_or(fallback);
-    return {{0.5f, 0.5f},
-            {0.5f, 0.5f},
-            {float(place.x()), float(place.y())},
-            {float(place.width()), float(place.height())}};
-}
+using CardTableParts::call;
+using CardTableParts::placementOf;
 
 engine::Image* cardImage(const core::UiFactory& ui, engine::GameObject* parent, const QString& name) {
     engine::Image* card = ui.image(parent, name, Qt::white);
@@ -61,23 +44,14 @@ engine::GameObject* marker(const core::UiFactory& ui, engine::GameObject* parent
 }
 
 PokerSeat* buildSeat(const core::UiFactory& ui, engine::GameObject* table, int index) {
-    engine::GameObject* object = ui.node(table, QStringLiteral("Seat%1").arg(index));
+    engine::GameObject* object = CardTableParts::seat(ui, table, index, QColor(0x3A, 0x8C, 0xA5)).object;
     auto* seat = object->addComponent<rummy::TableSeat>();
-    auto* frame = ui.image(object, QStringLiteral("Frame"), Qt::white);
-    frame->setSprite(engine::ProceduralArt::circle(80, QColor(0x3A, 0x8C, 0xA5)));
     seat->picture = ui.image(object, QStringLiteral("Picture"), Qt::white);
     seat->nameText = ui.label(object, QStringLiteral("Name"), TypeSize::Small);
     seat->walletText = ui.label(object, QStringLiteral("Wallet"), TypeSize::Small);
     seat->packedMark = marker(ui, object, QStringLiteral("Packed"));
     seat->waitingMark = marker(ui, object, QStringLiteral("Waiting"));
-    engine::Slider* slider =
-        ui.bar(object, QStringLiteral("Timer"),
-               placementOf(ui, QStringLiteral("Table/Seat%1/Timer").arg(index), QRectF(0, -70, 110, 12)));
-    auto* timer = object->addComponent<rummy::ChaalSlider>();
-    timer->slider = slider;
-    timer->sliderimage = slider->fillRect()->gameObject()->getComponent<engine::Image>();
-    timer->timertext = ui.label(object, QStringLiteral("TimerText"), TypeSize::Small);
-    seat->timer = timer;
+    seat->timer = CardTableParts::turnTimer(ui, object, index, QRectF(0, -70, 110, 12));
 
     auto* poker = object->addComponent<PokerSeat>();
     poker->seat = seat;
@@ -171,11 +145,7 @@ void PokerGamePlayScene::build() {
     auto* listing = listObject->addComponent<PokerTableListing>();
     engine::GameObject* panel = ui.panel(canvas, QStringLiteral("PokerTableListing"))->gameObject();
     ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
-    engine::GameObject* list = ui.node(panel, QStringLiteral("List"));
-    auto* stack = list->addComponent<engine::VerticalLayoutGroup>();
-    stack->setSpacing(8.0f);
-    stack->setChildAlignment(engine::TextAnchor::UpperCenter);
-    listing->rowParent = list;
+    listing->rowParent = CardTableParts::rowList(ui, panel);
     listing->rowPrefab = buildRow(ui, panel);
     listing->listPanel = panel;
     listing->table = table;
