@@ -424,6 +424,33 @@ private Q_SLOTS:
                  h->m_gameHistorySpritesList[3]);
     }
 
+    // Each list keeps only the reply to its own latest request: a slow answer to an earlier refresh of the
+    // past rounds does not overwrite the later one, and the coins asked for meanwhile still fill.
+    void eachListKeepsItsLatestReply() {
+        const char* path = "/api/ColorPrediction/GameHistory";
+        const auto rounds = [](std::initializer_list<const char*> digits) {
+            Json list = Json::array();
+            for (const char* digit : digits)
+                list.push_back({{"id", std::string("4") + digit}, {"winning", digit}});
+            return Json{{"last_winning", list}, {"code", 200}};
+        };
+        // The screen asked for the coins as it opened.
+        QVERIFY(GameTime::stepUntil([this, path] { return requests(path) == 1; }));
+        settle(0.5);
+        m_peer.setReply("POST", path, {{"json", rounds({"1", "2"})}, {"once", true}, {"delayMs", 300}});
+        m_peer.setJsonReply(path, rounds({"7", "8", "9"}));
+        crash::ColourHistories* h = manager()->histories.get();
+        for (int i = 0; i < 3; ++i)
+            h->refreshGameHistory();
+        h->refreshLastFive();
+        QVERIFY(GameTime::stepUntil([this, path] { return requests(path) == 5; }));
+        // Long enough in real time for the slow answer to have come.
+        GameTime::pumpUntil([] { return false; }, 1000);
+        QCOMPARE(int(h->gamehistorylist.size()), 3);
+        QCOMPARE(textAt(h->gamehistorylist[0].get(), 1), QStringLiteral("7"));
+        QCOMPARE(int(h->m_fiveGameDataList.size()), 3);
+    }
+
     void betDetailFillsItsRows() {
         openRound("41");
         m_peer.setJsonReply("/api/ColorPrediction/get_bet_details", {{"bet_id_details",
