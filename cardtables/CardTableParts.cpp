@@ -1,5 +1,6 @@
 #include "cardtables/CardTableParts.h"
 
+#include "core/audio/AudioManager.h"
 #include "core/build/SceneStyle.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
@@ -38,6 +39,11 @@ rummy::ChaalSlider* turnTimer(const core::UiFactory& ui, engine::GameObject* sea
     timer->sliderimage = bar->fillRect()->gameObject()->getComponent<engine::Image>();
     timer->timertext = ui.label(seat, QStringLiteral("TimerText"), TypeSize::Small);
     return timer;
+}
+
+void click() {
+    if (core::AudioManager* audio = core::AudioManager::instance())
+        audio->buttonClick();
 }
 
 engine::GameObject* rowList(const core::UiFactory& ui, engine::GameObject* panel) {

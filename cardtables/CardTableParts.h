@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/audio/AudioManager.h"
 #include "core/build/UiFactory.h"
 #include "engine/scene/Ref.h"
 
@@ -42,12 +41,13 @@ rummy::ChaalSlider* turnTimer(const core::UiFactory& ui, engine::GameObject* sea
 // The "List" under panel that stacks its rows from the top.
 engine::GameObject* rowList(const core::UiFactory& ui, engine::GameObject* panel);
 
+// The sound of a button pressed.
+void click();
 // Clicks, then calls handler on target while it lives.
 template <class Target, class Handler> std::function<void()> call(Target* target, Handler handler) {
     const engine::Ref<Target> owner(target);
     return [owner, handler] {
-        if (core::AudioManager* audio = core::AudioManager::instance())
-            audio->buttonClick();
+        click();
         if (owner)
             (owner.get()->*handler)();
     };

@@ -5,7 +5,6 @@
 #include "cardtables/poker/PokerRoomRow.h"
 #include "cardtables/poker/PokerSeat.h"
 #include "cardtables/poker/PokerTableListing.h"
-#include "core/audio/AudioManager.h"
 #include "core/audio/AudioSwitches.h"
 #include "core/build/SceneLayout.h"
 #include "core/build/SceneStyle.h"
@@ -116,10 +115,7 @@ PokerRoomRow* buildRow(const core::UiFactory& ui, engine::GameObject* panel) {
     row->picture = ui.image(object, QStringLiteral("Picture"), QColor(255, 255, 255, 40));
     row->city = ui.label(object, QStringLiteral("City"), TypeSize::Body);
     row->betText = ui.label(object, QStringLiteral("Bet"), TypeSize::Body);
-    row->playButton = ui.button(object, QStringLiteral("Play"), [] {
-        if (core::AudioManager* audio = core::AudioManager::instance())
-            audio->buttonClick();
-    });
+    row->playButton = ui.button(object, QStringLiteral("Play"), CardTableParts::click);
     object->setActive(false);
     return row;
 }

@@ -8,7 +8,6 @@
 #include "cardtables/teenpatti/TeenPattiPrivateHandler.h"
 #include "cardtables/teenpatti/TeenPattiSeat.h"
 #include "cardtables/teenpatti/TeenPattiSocketManager.h"
-#include "core/audio/AudioManager.h"
 #include "core/audio/AudioSwitches.h"
 #include "core/build/SceneLayout.h"
 #include "core/build/SceneStyle.h"
@@ -40,8 +39,7 @@ using CardTableParts::call;
 std::function<void()> toggle(engine::GameObject* object, bool shown) {
     const engine::Ref<engine::GameObject> target(object);
     return [target, shown] {
-        if (core::AudioManager* audio = core::AudioManager::instance())
-            audio->buttonClick();
+        CardTableParts::click();
         if (target)
             target->setActive(shown);
     };
@@ -98,8 +96,7 @@ void buildActions(const core::UiFactory& ui, engine::GameObject* table, TeenPatt
     const engine::Ref<TeenPattiSocketManager> target(manager);
     const auto stake = [target](int doubled) {
         return [target, doubled] {
-            if (core::AudioManager* audio = core::AudioManager::instance())
-                audio->buttonClick();
+            CardTableParts::click();
             if (!target)
                 return;
             doubled ? target->add() : target->substract();
@@ -259,8 +256,7 @@ void buildChoice(const core::UiFactory& ui, engine::GameObject* canvas, TeenPatt
     list->table = table;
     const engine::Ref<core::GameSelection> navigation(home);
     ui.button(choice, QStringLiteral("BackButton"), [navigation] {
-        if (core::AudioManager* audio = core::AudioManager::instance())
-            audio->buttonClick();
+        CardTableParts::click();
         if (navigation)
             navigation->loaddynamicscenebyname(QStringLiteral("HomePage"));
     });

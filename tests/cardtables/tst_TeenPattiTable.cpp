@@ -254,18 +254,16 @@ private Q_SLOTS:
     }
 
     void aBootNotAllowedSaysWhy_data() {
+        const QString custom = QStringLiteral("CustomPanel");
+        const QString aboveWallet = QStringLiteral("You cannot enter an amount greater than your wallet");
+        const QString range = QStringLiteral("Choose a boot from 1 up to your wallet");
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("custom, above the wallet") << "CustomPanel"
-                                                  << "2000"
-                                                  << "You cannot enter an amount greater than your wallet";
-        QTest::newRow("custom, zero") << "CustomPanel"
-                                      << "0"
-                                      << "Choose a boot from 1 up to your wallet";
-        QTest::newRow("private, above the wallet") << "PrivatePanel"
-                                                   << "2000"
-                                                   << "Choose a boot from 1 up to your wallet";
+        QTest::newRow("custom, above the wallet") << custom << "2000" << aboveWallet;
+        QTest::newRow("custom, zero") << custom << "0" << range;
+        // The private panel names the range whatever the boot.
+        QTest::newRow("private, above the wallet") << QStringLiteral("PrivatePanel") << "2000" << range;
     }
     void aBootNotAllowedSaysWhy() {
         QFETCH(QString, panel);
