@@ -153,13 +153,13 @@ engine::GameObject* buildTile(const core::UiFactory& ui, engine::GameObject* gri
 
 void buildTiles(const core::UiFactory& ui, Profile* profile, core::AddressableDownload* downloads,
                 engine::GameObject* canvas) {
-    engine::GameObject* content = ui.node(canvas, QStringLiteral("gamecontent"));
     const records::Json& data = ui.layout().data();
     const QSizeF cell = sizeOf(grid(ui), "cell", {160.0, 140.0});
-    auto* layout = content->addComponent<engine::GridLayoutGroup>();
-    layout->setCellSize(cell);
-    layout->setSpacing(sizeOf(grid(ui), "spacing", {12.0, 12.0}));
-    layout->setChildAlignment(engine::TextAnchor::UpperCenter);
+    // The profile sets the columns; more tiles than the screen's width holds scroll sideways.
+    engine::GridLayoutGroup* layout =
+        ui.scrollGrid(canvas, QStringLiteral("gamecontent"), core::ScrollList::Axis::Horizontal, cell,
+                      sizeOf(grid(ui), "spacing", {12.0, 12.0}));
+    engine::GameObject* content = layout->gameObject();
     profile->gamecontent = content;
     profile->gridlayoutgroup = layout;
     engine::Text* empty = ui.label(canvas, QStringLiteral("NoGames"), TypeSize::Large);
@@ -238,11 +238,11 @@ void buildTabs(const core::UiFactory& ui, Profile* profile, engine::GameObject* 
 }
 
 void buildTournaments(const core::UiFactory& ui, Profile* profile, engine::GameObject* canvas) {
-    engine::GameObject* content = ui.node(canvas, QStringLiteral("tournamentcontent"));
-    auto* row = content->addComponent<engine::HorizontalLayoutGroup>();
-    // Spaced and centred as the game grid above it is.
-    row->setSpacing(float(sizeOf(grid(ui), "spacing", {12.0, 12.0}).width()));
-    row->setChildAlignment(engine::TextAnchor::UpperCenter);
+    engine::GameObject* content =
+        ui.scrollList(canvas, QStringLiteral("tournamentcontent"), core::ScrollList::Axis::Horizontal);
+    // Spaced as the game grid above it is.
+    content->getComponent<engine::HorizontalLayoutGroup>()->setSpacing(
+        float(sizeOf(grid(ui), "spacing", {12.0, 12.0}).width()));
     profile->tournamentcontent = content;
 
     engine::Image* face = ui.image(canvas, QStringLiteral("Tournamentprefab"), Qt::white);

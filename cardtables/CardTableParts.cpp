@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "rummy/table/ChaalSlider.h"
 
 namespace cardtables::CardTableParts {
@@ -44,14 +43,6 @@ rummy::ChaalSlider* turnTimer(const core::UiFactory& ui, engine::GameObject* sea
 void click() {
     if (core::AudioManager* audio = core::AudioManager::instance())
         audio->buttonClick();
-}
-
-engine::GameObject* rowList(const core::UiFactory& ui, engine::GameObject* panel) {
-    engine::GameObject* list = ui.node(panel, QStringLiteral("List"));
-    auto* stack = list->addComponent<engine::VerticalLayoutGroup>();
-    stack->setSpacing(8.0f);
-    stack->setChildAlignment(engine::TextAnchor::UpperCenter);
-    return list;
 }
 
 } // namespace cardtables::CardTableParts

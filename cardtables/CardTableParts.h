@@ -20,8 +20,8 @@ class ChaalSlider;
 
 namespace cardtables {
 
-// The pieces both card tables build: a seat with its frame and turn timer, the list of tables to choose
-// from, and the buttons that click and call a controller.
+// The pieces both card tables build: a seat with its frame and turn timer, and the buttons that click
+// and call a controller.
 namespace CardTableParts {
 
 // Where the scene data puts path, else fallback; centred in the parent either way.
@@ -37,9 +37,6 @@ Seat seat(const core::UiFactory& ui, engine::GameObject* table, int index, const
 // "TimerText".
 rummy::ChaalSlider* turnTimer(const core::UiFactory& ui, engine::GameObject* seat, int index,
                               const QRectF& fallback);
-
-// The "List" under panel that stacks its rows from the top.
-engine::GameObject* rowList(const core::UiFactory& ui, engine::GameObject* panel);
 
 // The sound of a button pressed.
 void click();

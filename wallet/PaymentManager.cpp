@@ -48,10 +48,12 @@ bool isGuest() {
     return core::Configuration::getName().contains(QStringLiteral("Guest"));
 }
 
-std::optional<int> wholeNumber(const QString& text) {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
+// A typed deposit: a whole amount, as the gateway takes it.
+std::optional<engine::Money> wholeAmount(const QString& text) {
+    const std::optional<engine::Money> amount = engine::Money::parse(text);
+    if (!amount || amount->units() % engine::Money::unitsPerWhole != 0)
+        return std::nullopt;
+    return amount;
 }
 
 QString* manualScreenshot() {
@@ -109,9 +111,8 @@ void PaymentManager::clearProof() {
 void PaymentManager::buildChips(std::vector<PlanDetailchip> plans) {
     if (!chipTemplate || !content)
         return;
-    const auto coinOf = [](const PlanDetailchip& plan) { return wholeNumber(plan.coin).value_or(0); };
     std::stable_sort(plans.begin(), plans.end(),
-                     [&](const PlanDetailchip& a, const PlanDetailchip& b) { return coinOf(a) < coinOf(b); });
+                     [](const PlanDetailchip& a, const PlanDetailchip& b) { return a.coin < b.coin; });
     const engine::Ref<PaymentManager> self(this);
     for (const PlanDetailchip& plan : plans) {
         engine::Ref<ChipUI>& stored = spawned_objects[plan.coin];
@@ -123,7 +124,7 @@ void PaymentManager::buildChips(std::vector<PlanDetailchip> plans) {
         }
         ChipUI* chip = stored.get();
         chip->gameObject()->setActive(true);
-        setText(chip->coinText, plan.price);
+        setText(chip->coinText, core::CommonUtil::money(plan.price));
         if (chip->percentageobj)
             chip->percentageobj->setActive(plan.coin != plan.price);
         if (!chip->chipButton)
@@ -145,14 +146,14 @@ void PaymentManager::highlight(const ChipUI* chosen) {
             chip->background->setColor(htmlColor(chip.get() == chosen ? "#5A5A5AFF" : "#FFFFFFFF"));
 }
 
-void PaymentManager::placeOrder(const QString& id, const QString& amount, const QString& coin) {
+void PaymentManager::placeOrder(const QString& id, const engine::Money& amount, const engine::Money& coin) {
     setGatewayOrder(id, amount);
-    automatic_amount = manual_amount = wholeNumber(amount).value_or(0);
+    automatic_amount = manual_amount = amount;
     if (finalpanel)
         finalpanel->setActive(true);
-    setText(principal, amount);
+    setText(principal, core::CommonUtil::money(amount));
     setText(bonus, QStringLiteral("91"));
-    setText(newamount, coin);
+    setText(newamount, core::CommonUtil::money(coin));
 }
 
 void PaymentManager::customPayment() {
@@ -161,16 +162,16 @@ void PaymentManager::customPayment() {
         core::CommonUtil::showToast(QStringLiteral("Please enter a valid amount"));
         return;
     }
-    const std::optional<int> amount = wholeNumber(text);
+    const std::optional<engine::Money> amount = wholeAmount(text);
     if (!amount) {
         core::CommonUtil::showToast(QStringLiteral("Please enter a valid amount"));
         return;
     }
-    if (*amount <= 0) {
+    if (!amount->isPositive()) {
         core::CommonUtil::showToast(QStringLiteral("Please enter a number greater than 0"));
         return;
     }
-    setGatewayOrder(QString(), QString::number(*amount));
+    setGatewayOrder(QString(), *amount);
     manual_amount = automatic_amount = *amount;
     openPopUP();
 }
@@ -180,7 +181,7 @@ void PaymentManager::openPopUP() {
         core::PopUpUtil::buttonClick(dialogue.get());
 }
 
-void PaymentManager::setGatewayOrder(const QString& planId, const QString& amount) {
+void PaymentManager::setGatewayOrder(const QString& planId, const engine::Money& amount) {
     if (!automatic_button)
         return;
     const engine::Ref<PaymentManager> self(this);
@@ -191,8 +192,8 @@ void PaymentManager::setGatewayOrder(const QString& planId, const QString& amoun
     });
 }
 
-void PaymentManager::gatewayOrder(const QString& planId, const QString& amount) {
-    if (amount == QLatin1String("0")) {
+void PaymentManager::gatewayOrder(const QString& planId, const engine::Money& amount) {
+    if (amount.isZero()) {
         core::CommonUtil::showToast(QStringLiteral("Please Enter Amount Greater than 0"));
         return;
     }
@@ -201,13 +202,13 @@ void PaymentManager::gatewayOrder(const QString& planId, const QString& amount) 
     startRoutine(postGatewayOrder(planId, amount));
 }
 
-engine::Routine PaymentManager::postGatewayOrder(QString planId, QString amount) {
+engine::Routine PaymentManager::postGatewayOrder(QString planId, engine::Money amount) {
     // One order in flight: the pay button waits for the reply.
     m_ordering = true;
     setInteractable(automatic_button, false);
     net::FormFields fields = sessionFields();
     fields.emplace_back("plan_id", planId);
-    fields.emplace_back("amount", amount);
+    fields.emplace_back("amount", amount.toText());
     const engine::Task<OrderDetails> call =
         core::APIManager::post<OrderDetails>(core::Configuration::url(core::Endpoints::UpiGateway), fields);
     try {
@@ -233,7 +234,8 @@ engine::Routine PaymentManager::postGatewayOrder(QString planId, QString amount)
 void PaymentManager::openManual() {
     setText(UpiText, engine::PreferenceStore::getString(QStringLiteral("MyUPIAddress")));
     m_manualShown = manual_amount;
-    setText(manual_amount_text, m_manualShown > 0 ? QString::number(m_manualShown) : QString());
+    setText(manual_amount_text,
+            m_manualShown.isPositive() ? core::CommonUtil::money(m_manualShown) : QString());
     clearProof();
     startRoutine(loadOperatorQr());
 }
@@ -244,7 +246,7 @@ engine::Routine PaymentManager::loadOperatorQr() {
     try {
         const GetQRApiResponse reply = co_await call;
         const engine::Task<engine::Sprite> download =
-            account::ImageUtil::getSpriteFromURLAsync(reply.qr_image);
+            account::ImageUtil::getFreshSpriteFromURLAsync(reply.qr_image);
         const engine::Sprite picture = co_await download;
         if (picture.isNull())
             qCWarning(lcWallet).noquote() << "Error downloading QR image: no picture at the address";
@@ -274,7 +276,7 @@ void PaymentManager::submitManualPayment() {
         core::CommonUtil::showToast(QStringLiteral("Please enter UTR Address"));
         return;
     }
-    if (m_manualShown <= 0) {
+    if (!m_manualShown.isPositive()) {
         core::CommonUtil::showToast(QStringLiteral("Please choose an amount greater than 0"));
         return;
     }
@@ -284,15 +286,15 @@ void PaymentManager::submitManualPayment() {
         core::CommonUtil::showToast(PaymentProof::refusal(check));
         return;
     }
-    startRoutine(postManualProof(utr, QString::number(m_manualShown), proof));
+    startRoutine(postManualProof(utr, m_manualShown, proof));
 }
 
-engine::Routine PaymentManager::postManualProof(QString utr, QString price, QString proof) {
+engine::Routine PaymentManager::postManualProof(QString utr, engine::Money price, QString proof) {
     m_submitting = true;
     setInteractable(submit_button, false);
     net::FormFields fields = sessionFields();
     fields.emplace_back("utr", utr);
-    fields.emplace_back("price", price);
+    fields.emplace_back("price", price.toText());
     fields.emplace_back("ss_image", proof);
     fields.emplace_back("type", "0");
     const engine::Task<UPISuccessResponse> call = core::APIManager::post<UPISuccessResponse>(
@@ -375,7 +377,7 @@ engine::Routine PaymentManager::loadHistory(quint64 visit) {
         TransactionUI* row = instantiate(*transaction_prefab, transaction_parent.get());
         row->gameObject()->setActive(true);
         setText(row->id, entry.id);
-        setText(row->pricce, entry.price);
+        setText(row->pricce, core::CommonUtil::money(entry.price));
         setText(row->date, *date);
         setText(row->status, WalletFormat::depositStatus(entry.status));
         instantiatedHistory.push_back(row);
@@ -407,8 +409,8 @@ void PaymentManager::declareFields(engine::FieldList& fields) {
     fields.refs("transaction_panel_obj", transaction_panel_obj);
     fields.ref("selectedAddcash", selectedAddcash);
     fields.ref("selectedRecentTransaction", selectedRecentTransaction);
-    fields.value("automatic_amount", automatic_amount);
-    fields.value("manual_amount", manual_amount);
+    fields.value("automatic_amount", [this] { return automatic_amount.toText(); });
+    fields.value("manual_amount", [this] { return manual_amount.toText(); });
 }
 
 } // namespace wallet

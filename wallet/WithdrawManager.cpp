@@ -89,7 +89,7 @@ void WithdrawManager::buildOptions(const std::vector<List>& options) {
         row->gameObject()->setActive(true);
         if (engine::GameObject* label = row->gameObject()->child(0))
             if (auto* text = label->getComponent<engine::Text>())
-                text->setText(option.amount);
+                text->setText(core::CommonUtil::money(option.amount));
         row->setInteractable(!m_withdrawing);
         const QString id = option.id;
         row->onClick.addListener([self, id] {
@@ -104,10 +104,12 @@ void WithdrawManager::buildOptions(const std::vector<List>& options) {
 }
 
 void WithdrawManager::showBalances() {
-    setText(total, stored("wallet"));
-    setText(bonus, stored("bonus"));
-    setText(winning_wallet, stored("winning"));
-    setText(unutilized_wallet, stored("unutilized"));
+    setText(total, core::CommonUtil::money(core::CommonUtil::storedAmount(QStringLiteral("wallet"))));
+    setText(bonus, core::CommonUtil::money(core::CommonUtil::storedAmount(QStringLiteral("bonus"))));
+    setText(winning_wallet,
+            core::CommonUtil::money(core::CommonUtil::storedAmount(QStringLiteral("winning"))));
+    setText(unutilized_wallet,
+            core::CommonUtil::money(core::CommonUtil::storedAmount(QStringLiteral("unutilized"))));
 }
 
 void WithdrawManager::onToggleChanged() {
@@ -149,25 +151,24 @@ void WithdrawManager::applyCustomWithdraw() {
     if (m_withdrawing)
         return;
     const QString typed = custominput ? custominput->text().trimmed() : QString();
-    bool ok = false;
-    const double amount = typed.toDouble(&ok);
-    if (typed.isEmpty() || !ok) {
+    const std::optional<engine::Money> amount = engine::Money::parse(typed);
+    if (typed.isEmpty() || !amount) {
         core::CommonUtil::showToast(QStringLiteral("Please enter a valid amount"));
         return;
     }
-    if (amount <= 0.0) {
+    if (!amount->isPositive()) {
         core::CommonUtil::showToast(QStringLiteral("Please enter a number greater than 0"));
         return;
     }
-    const QString balance = stored("winning");
-    if (const double available = balance.toDouble(&ok); !ok || amount > available) {
-        core::CommonUtil::showToast(
-            QStringLiteral("Amount cannot be more than your winning balance of ") +
-            core::CommonUtil::getFormattedWallet(balance.isEmpty() ? QStringLiteral("0") : balance));
+    const std::optional<engine::Money> available = engine::Money::parse(stored("winning"));
+    if (!available || *amount > *available) {
+        core::CommonUtil::showToast(QStringLiteral("Amount cannot be more than your winning balance of ") +
+                                    core::CommonUtil::money(available.value_or(engine::Money())));
         return;
     }
     net::FormFields fields = sessionFields();
-    fields.emplace_back("amount", typed);
+    // As typed, without group separators: "120.50" goes out as "120.50".
+    fields.emplace_back("amount", QString(typed).remove(u','));
     fields.emplace_back("type", setOption);
     startRoutine(postWithdraw(QStringLiteral("/api/Redeem/Withdraw_custom"), fields, m_visit));
 }
@@ -261,7 +262,7 @@ engine::Routine WithdrawManager::loadLog(quint64 request) {
         row->gameObject()->setAsFirstSibling();
         row->gameObject()->setActive(true);
         setText(row->sr_no, QString::number(i + 1));
-        setText(row->coin, entry.coin);
+        setText(row->coin, core::CommonUtil::money(entry.coin));
         setText(row->status, WalletFormat::withdrawalStatus(entry.status));
         setText(row->added_date, *date);
         instantiatedLogs[entry.id] = row;

@@ -141,7 +141,7 @@ void PokerGamePlayScene::build() {
     auto* listing = listObject->addComponent<PokerTableListing>();
     engine::GameObject* panel = ui.panel(canvas, QStringLiteral("PokerTableListing"))->gameObject();
     ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
-    listing->rowParent = CardTableParts::rowList(ui, panel);
+    listing->rowParent = ui.scrollList(panel, QStringLiteral("List"));
     listing->rowPrefab = buildRow(ui, panel);
     listing->listPanel = panel;
     listing->table = table;

@@ -8,8 +8,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
-#include <algorithm>
-
 namespace cardtables {
 
 bool BootPanel::followSlider(std::function<void(float)> onValue) {
@@ -22,29 +20,41 @@ bool BootPanel::followSlider(std::function<void(float)> onValue) {
 }
 
 std::optional<int> BootPanel::allowed(const QString& chosen, const QString& aboveWallet) {
-    const QString wallet = core::Configuration::getWallet();
+    const engine::Money wallet = core::CommonUtil::storedWallet();
     const std::optional<int> boot = TeenPattiRules::bootWithin(chosen, wallet);
     if (!boot) {
-        const bool above = !aboveWallet.isEmpty() && chosen.toDouble() > wallet.toDouble();
+        const std::optional<engine::Money> asked = engine::Money::parse(chosen);
+        const bool above = !aboveWallet.isEmpty() && asked && *asked > wallet;
         core::CommonUtil::showToast(above ? aboveWallet
                                           : QStringLiteral("Choose a boot from 1 up to your wallet"));
     }
     return boot;
 }
 
+QString BootPanel::bootText(int whole) {
+    return core::CommonUtil::money(engine::Money::fromWhole(whole));
+}
+
 void BootPanel::fitToWallet() {
-    const QString wallet = core::Configuration::getWallet();
+    const engine::Money wallet = core::CommonUtil::storedWallet();
     if (chipstext1)
-        chipstext1->setText(QStringLiteral("You have ") + wallet + QStringLiteral(" chips"));
+        chipstext1->setText(QStringLiteral("You have ") + core::CommonUtil::money(wallet) +
+                            QStringLiteral(" chips"));
     if (!slider)
         return;
+    const int ceiling = TeenPattiRules::bootCeiling(wallet);
     slider->setWholeNumbers(true);
     slider->setMinValue(1.0f);
-    slider->setMaxValue(std::max(1.0f, wallet.toFloat()));
+    slider->setMaxValue(float(ceiling));
     if (minvalue)
-        minvalue->setText(QStringLiteral("1"));
+        minvalue->setText(bootText(1));
     if (maxvalue)
-        maxvalue->setText(QString::number(int(slider->maxValue())));
+        maxvalue->setText(bootText(ceiling));
+}
+
+// Closing the panel stops the request with the panel's routines; the next one must still be allowed.
+void BootPanel::onDisable() {
+    m_sending = false;
 }
 
 void BootPanel::declareFields(engine::FieldList& fields) {

@@ -37,18 +37,22 @@ public:
 
 protected:
     void declareFields(engine::FieldList& fields) override;
+    void onDisable() override;
 
     // Gives every value the slider takes to onValue; false, with a warning, when the panel has no slider.
     bool followSlider(std::function<void(float)> onValue);
-    // Shows the wallet and bounds the slider to whole boots from 1 up to the wallet (at least 1), the bounds
-    // shown on their labels.
+    // Shows the wallet and bounds the slider to whole boots from 1 up to the wallet's whole part (at least
+    // 1), the bounds shown on their labels.
     void fitToWallet();
+    // A whole boot as an amount on screen.
+    static QString bootText(int whole);
     // The chosen boot when it is a whole number from 1 up to the wallet. Otherwise nothing, with a toast:
     // aboveWallet (when given) for a boot above the wallet, else the range allowed.
     static std::optional<int> allowed(const QString& chosen, const QString& aboveWallet = {});
     // Asks endpoint for a table at boot. On the server's yes (200, or 406 for a table it already holds) the
     // boot is stored as "Gettpboot", keep (when given) stores what else the reply names, the store is saved
-    // and the table opens; a refusal shows the server's message. Started with m_sending set.
+    // and the table opens; a refusal shows the server's message. Started with m_sending set; it is cleared
+    // when the reply comes or the panel is disabled (which stops the request).
     template <class Reply>
     engine::Routine createTable(core::Endpoint endpoint, int boot,
                                 std::function<void(const Reply&)> keep = {});

@@ -7,6 +7,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
+#include <cmath>
+
 namespace cardtables {
 
 void CustomTableTP::awake() {
@@ -14,9 +16,9 @@ void CustomTableTP::awake() {
     followSlider([self](float v) {
         if (!self)
             return;
-        self->m_bootValue = v;
+        self->m_bootValue = int(std::lround(v));
         if (self->valueText)
-            self->valueText->setText(QStringLiteral("Boot Value: ") + QString::number(int(v)));
+            self->valueText->setText(QStringLiteral("Boot Value: ") + bootText(self->m_bootValue));
     });
 }
 
@@ -25,9 +27,9 @@ void CustomTableTP::onEnable() {
     if (!slider)
         return;
     slider->setValue(1.0f);
-    m_bootValue = 1.0f;
+    m_bootValue = 1;
     if (valueText)
-        valueText->setText(QStringLiteral("Boot Value: 1"));
+        valueText->setText(QStringLiteral("Boot Value: ") + bootText(1));
 }
 
 // A typed boot goes before the slider's.
@@ -35,7 +37,7 @@ void CustomTableTP::createtable() {
     if (m_sending)
         return;
     const QString typed = bootinputfield ? bootinputfield->text().trimmed() : QString();
-    const QString chosen = typed.isEmpty() ? QString::number(int(m_bootValue)) : typed;
+    const QString chosen = typed.isEmpty() ? QString::number(m_bootValue) : typed;
     const std::optional<int> boot =
         allowed(chosen, QStringLiteral("You cannot enter an amount greater than your wallet"));
     if (!boot)

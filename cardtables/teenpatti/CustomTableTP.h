@@ -9,7 +9,8 @@ namespace cardtables {
 // to the wallet.
 class CustomTableTP : public engine::Cloneable<CustomTableTP, BootPanel> {
 public:
-    float m_bootValue = 1.0f;
+    // The slider's boot, a whole number.
+    int m_bootValue = 1;
 
     void createtable();
 

@@ -3,6 +3,7 @@
 #include "cardtables/teenpatti/TableChoice.h"
 #include "cardtables/teenpatti/TeenPattiEndpoints.h"
 #include "cardtables/teenpatti/TeenPattiRecords.h"
+#include "cardtables/teenpatti/TeenPattiRules.h"
 #include "core/config/Configuration.h"
 #include "core/network/Endpoints.h"
 #include "core/network/WebRequest.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+
+#include <cmath>
 
 namespace cardtables {
 
@@ -21,13 +24,17 @@ void setText(const engine::Ref<engine::Text>& text, const QString& value) {
         text->setText(value);
 }
 
+QString money(engine::Money amount) {
+    return core::CommonUtil::money(amount);
+}
+
 } // namespace
 
 void TeenPattiPrivateHandler::awake() {
     const engine::Ref<TeenPattiPrivateHandler> self(this);
     const bool slides = followSlider([self](float v) {
         if (self)
-            self->showBoot(QString::number(int(v)));
+            self->showBoot(QString::number(std::lround(v)));
     });
     if (slides && bootinputfield)
         bootinputfield->onValueChanged.addListener([self](const QString& typed) {
@@ -46,10 +53,10 @@ void TeenPattiPrivateHandler::onEnable() {
 
 void TeenPattiPrivateHandler::showBoot(const QString& boot) {
     boot_value = boot.trimmed();
-    const int b = boot_value.toInt();
-    setText(valueText, QStringLiteral("Boot Amount: ") + boot_value);
-    setText(maxbet, QStringLiteral("Max Blind: ") + QString::number(qint64(maxBlindTimes) * b));
-    setText(potvalue, QStringLiteral("Pot Limit: ") + QString::number(qint64(potLimitTimes) * b));
+    const engine::Money chosen = engine::Money::fromWhole(TeenPattiRules::wholeBoot(boot_value).value_or(0));
+    setText(valueText, QStringLiteral("Boot Amount: ") + money(chosen));
+    setText(maxbet, QStringLiteral("Max Blind: ") + money(chosen * maxBlindTimes));
+    setText(potvalue, QStringLiteral("Pot Limit: ") + money(chosen * potLimitTimes));
 }
 
 void TeenPattiPrivateHandler::createtable() {

@@ -74,10 +74,13 @@ TeenPattiSeat* buildCards(const core::UiFactory& ui, engine::GameObject* object)
 TeenPattiSeat* buildSeat(const core::UiFactory& ui, engine::GameObject* table, int index) {
     const CardTableParts::Seat place = CardTableParts::seat(ui, table, index, QColor(0xE0, 0x9A, 0x1F));
     engine::GameObject* object = place.object;
+    engine::Image* picture = ui.image(object, QStringLiteral("Picture"), Qt::transparent);
+    picture->setRaycastTarget(false);
     TeenPattiSeat* seat = buildCards(ui, object);
     for (int i = 0; i < 3; ++i)
         seat->slots[size_t(i)] = ui.node(object, QStringLiteral("Slot%1").arg(i + 1));
     seat->frame = place.frame;
+    seat->picture = picture;
     seat->walletText = ui.label(object, QStringLiteral("Wallet"), TypeSize::Small);
     seat->emptyMark = marker(ui, object, "Empty");
     seat->packedMark = marker(ui, object, "Packed");
@@ -250,7 +253,7 @@ void buildChoice(const core::UiFactory& ui, engine::GameObject* canvas, TeenPatt
     engine::GameObject* header = ui.node(choice, QStringLiteral("Header"));
     for (const char* column : {"Boot", "MinAmount", "PotLimit", "Online"})
         ui.label(header, QString::fromLatin1(column), TypeSize::Small);
-    list->tableparent = CardTableParts::rowList(ui, choice);
+    list->tableparent = ui.scrollList(choice, QStringLiteral("List"));
     list->tableprefab = buildRow(ui, choice);
     list->choice = choice;
     list->table = table;

@@ -33,11 +33,6 @@ constexpr float BgScrollStart = 1145.0f;
 constexpr float BgScrollEnd = -5200.0f;
 constexpr float BgScrollSeconds = 120.0f;
 
-void store(const char* key, const QString& value) {
-    engine::PreferenceStore::setString(QString::fromLatin1(key), value);
-    engine::PreferenceStore::save();
-}
-
 core::AudioManager* audio() {
     return core::AudioManager::instance();
 }
@@ -103,7 +98,7 @@ void AviatorManager::start() {
     if (userNameText)
         userNameText->setText(core::Configuration::getName());
     if (userWalletText)
-        userWalletText->setText(core::CommonUtil::getFormattedWallet());
+        userWalletText->setText(core::CommonUtil::money(core::CommonUtil::storedWallet()));
     if (auto* pictures = account::SpriteManager::instance(); pictures && userProfilePic)
         userProfilePic->setSprite(pictures->profile_image);
     connectSocket();
@@ -216,9 +211,9 @@ void AviatorManager::takeOff() {
     if (auto* sound = audio())
         sound->planeTakeOff();
     eachPanel(&AviatorBetPanel::takeOff);
-    if (gameData.sec > 0.0f) {
+    if (gameData.sec > 0.0) {
         m_payout = startRoutine(payoutRoutine(gameData));
-        m_flightEnd = startRoutine(flightEnd(gameData.sec));
+        m_flightEnd = startRoutine(flightEnd(float(gameData.sec)));
         return;
     }
     // The round is already over.
@@ -234,10 +229,10 @@ void AviatorManager::eachPanel(void (AviatorBetPanel::*step)()) {
 }
 
 engine::Routine AviatorManager::payoutRoutine(AviatorGameData flight) {
-    float elapsed = 0.0f;
+    double elapsed = 0.0;
     while (elapsed < flight.sec) {
         elapsed += engine::Time::deltaTime();
-        const float multiplier = FlightCurve::multiplierAt(flight.time, flight.sec, elapsed);
+        const double multiplier = FlightCurve::multiplierAt(flight.time, flight.sec, elapsed);
         for (const engine::Ref<AviatorBetPanel>& panel : {panel1, panel2})
             if (panel)
                 panel->showPayout(multiplier);
@@ -253,7 +248,7 @@ void AviatorManager::runMultiplierLabel() {
 engine::Routine AviatorManager::multiplierLabelRoutine(AviatorGameData flight) {
     if (amount && amount->gameObject()->parent())
         amount->gameObject()->parent()->setActive(true);
-    float elapsed = 0.0f;
+    double elapsed = 0.0;
     while (elapsed < flight.sec) {
         elapsed += engine::Time::deltaTime();
         if (amount)
@@ -314,8 +309,11 @@ engine::Routine AviatorManager::balanceRefresh() {
         qCWarning(lcCrash) << "balance refresh refused:" << reply.message;
         co_return;
     }
-    store("wallet", reply.wallet);
-    const QString shown = core::CommonUtil::getFormattedWallet(reply.wallet);
+    if (!reply.wallet)
+        co_return;
+    core::CommonUtil::storeAmount(QStringLiteral("wallet"), reply.wallet);
+    engine::PreferenceStore::save();
+    const QString shown = core::CommonUtil::money(*reply.wallet);
     if (userWalletText)
         userWalletText->setText(shown);
     for (const engine::Ref<AviatorBetPanel>& panel : {panel1, panel2})

@@ -2,6 +2,7 @@
 
 #include "core/config/Configuration.h"
 #include "core/network/WebRequest.h"
+#include "core/ui/CommonUtil.h"
 #include "crash/Log.h"
 #include "crash/colour/ColourBetCodes.h"
 #include "crash/colour/ColourPeriods.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int ListRows = 11;
 constexpr int LastFiveCoins = 5;
-const QString Lost = QStringLiteral("0.00");
 
 engine::Text* textOf(engine::GameObject* row, int child) {
     if (!row || child >= row->childCount())
@@ -199,13 +199,13 @@ engine::Routine ColourHistories::myBetsRoutine(int request) {
         else if (entry.bet == QStringLiteral("11"))
             markColourBet(mark, ColourBetCodes::Blue);
         setChildText(row, 3, ColourBetCodes::sizeTag(entry.bet));
-        const bool lost = entry.winning_amount == Lost;
+        const bool lost = entry.winning_amount.isZero();
         if (engine::GameObject* outcome = row->childCount() > 4 ? row->child(4) : nullptr) {
             const QColor colour = lost ? ColourBetCodes::Red : ColourBetCodes::Green;
             setChildText(outcome, 0, lost ? QStringLiteral("FAILED") : QStringLiteral("SUCCESS"), colour);
             setChildText(outcome, 1,
-                         lost ? QStringLiteral("-") + entry.amount
-                              : QStringLiteral("+") + entry.winning_amount,
+                         lost ? QStringLiteral("-") + core::CommonUtil::money(entry.amount)
+                              : QStringLiteral("+") + core::CommonUtil::money(entry.winning_amount),
                          colour);
         }
         if (auto* button = row->getComponent<engine::Button>()) {
@@ -268,15 +268,15 @@ engine::Routine ColourHistories::detailRoutine(QString betid, int request) {
     if (!reply || request != m_detailRequest)
         co_return;
     const BetIdDetails& bet = reply->bet_id_details;
-    const bool lost = bet.winning_amount == Lost;
+    const bool lost = bet.winning_amount.isZero();
     const QString values[] = {bet.id,
                               currentRoundId ? currentRoundId() : QString(),
-                              bet.amount,
-                              bet.user_amount,
-                              bet.comission_amount,
+                              core::CommonUtil::money(bet.amount),
+                              core::CommonUtil::money(bet.user_amount),
+                              core::CommonUtil::money(bet.comission_amount),
                               bet.winning,
                               lost ? QStringLiteral("Failed") : QStringLiteral("Passed"),
-                              lost ? QStringLiteral("-0.0") : bet.winning_amount,
+                              lost ? QStringLiteral("-0.0") : core::CommonUtil::money(bet.winning_amount),
                               bet.added_date,
                               lowerName(bet.bet)};
     for (std::size_t i = 0; i < std::size(values) && i < content.size(); ++i)

@@ -123,7 +123,10 @@ bool PreferenceStore::has(const QString& key) {
 }
 
 QString PreferenceStore::getString(const QString& key) {
-    return store().values.value(key);
+    // Never the null text, which a payload would carry as null instead of "" (an INI entry written from a
+    // null text also reads back null).
+    const QString value = store().values.value(key);
+    return value.isNull() ? QStringLiteral("") : value;
 }
 
 void PreferenceStore::setString(const QString& key, const QString& value) {

@@ -180,7 +180,7 @@ void CachetaConnection::start() {
         TableUser own;
         own.user_id = userId();
         own.name = core::Configuration::getName();
-        own.wallet = core::Configuration::getWallet();
+        own.wallet = core::CommonUtil::storedWallet();
         profiles[0]->showUser(own);
         if (account::SpriteManager* pictures = account::SpriteManager::instance();
             pictures && profiles[0]->picture && !pictures->profile_image.isNull())

@@ -1,5 +1,6 @@
 #include "rummy/table/ResultPanel.h"
 
+#include "core/ui/CommonUtil.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/RectTransform.h"
@@ -13,7 +14,7 @@ namespace rummy {
 
 namespace {
 
-constexpr float rowHeight = 78.0f;
+constexpr float rowHeight = 72.0f;
 constexpr float rowWidth = 1100.0f;
 constexpr QVector2D stripCard{36.0f, 50.0f};
 constexpr float stripStep = 28.0f;
@@ -49,11 +50,11 @@ void ResultPanel::show(const RummyGameData& game) {
     const int wildRank = wild ? wild->rank() : RummyCard::noRank;
     for (size_t i = 0; i < game.game_users.size(); ++i) {
         const GameUser& player = game.game_users[i];
-        engine::GameObject* row = addRow(int(i));
+        engine::GameObject* row = addRow();
         addText(row, 0, player.name, -470.0f, 150.0f);
         addText(row, 1, TableRules::resultText(player, game.winner_user_id), -330.0f, 110.0f);
         addText(row, 2, player.score, 340.0f, 80.0f);
-        addText(row, 3, player.win, 430.0f, 90.0f);
+        addText(row, 3, core::CommonUtil::money(player.win), 430.0f, 90.0f);
         addText(row, 4, QStringLiteral("0"), 510.0f, 60.0f);
         engine::GameObject* strip = rect(QStringLiteral("Cards"), row, {}, {0.0f, 0.0f});
         // Row i pairs with strip i; a strip of another player (or none) shows the hidden hand.
@@ -81,11 +82,9 @@ void ResultPanel::show(const RummyGameData& game) {
     gameObject()->setActive(true);
 }
 
-engine::GameObject* ResultPanel::addRow(int index) {
-    const float top = rows->rectTransform() ? rows->rectTransform()->sizeDelta().y() / 2.0f : 0.0f;
-    engine::GameObject* row =
-        rect(QStringLiteral("RESULT_PENAL"), rows.get(),
-             {0.0f, top - rowHeight / 2.0f - float(index) * rowHeight}, {rowWidth, rowHeight - 6.0f});
+engine::GameObject* ResultPanel::addRow() {
+    // The list's layout places the row below the others.
+    engine::GameObject* row = rect(QStringLiteral("RESULT_PENAL"), rows.get(), {}, {rowWidth, rowHeight});
     row->addComponent<engine::Image>()->setColor(QColor(255, 255, 255, 28));
     return row;
 }

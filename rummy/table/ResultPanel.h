@@ -26,6 +26,7 @@ public:
     void hide();
     void setCountdown(const QString& text);
 
+    // The content of the rows' list.
     engine::Ref<engine::GameObject> rows;
     engine::Ref<engine::GameObject> wildcard;
     engine::Ref<engine::Text> countdown;
@@ -34,7 +35,7 @@ protected:
     void declareFields(engine::FieldList& fields) override;
 
 private:
-    engine::GameObject* addRow(int index);
+    engine::GameObject* addRow();
     static void addCard(engine::GameObject* strip, int slot, const QString& code, int wildRank);
 };
 

@@ -206,7 +206,7 @@ void RummyTableScene::build() {
     engine::GameObject* resultObject = ui.panel(canvas, QStringLiteral("ResultPanel"))->gameObject();
     auto* result = resultObject->addComponent<ResultPanel>();
     ui.label(resultObject, QStringLiteral("Title"), TypeSize::Title);
-    result->rows = ui.node(resultObject, QStringLiteral("Rows"));
+    result->rows = ui.scrollList(resultObject, QStringLiteral("Rows"));
     result->wildcard = ui.node(resultObject, QStringLiteral("WildCard"));
     result->countdown = ui.label(resultObject, QStringLiteral("Countdown"), TypeSize::Large);
     connection->resultPanel = result;

@@ -358,7 +358,7 @@ private Q_SLOTS:
             ++tableOpened;
             engine::GameObject::create("Points table stand-in");
         });
-        engine::GameObject* tile = m_fx.find("Canvas/gamecontent/point_rummy");
+        engine::GameObject* tile = m_fx.find("Canvas/gamecontent/Content/point_rummy");
         const engine::Ref<engine::GameObject> overlay = tile->findPath("Overlay");
         const engine::Ref<engine::Text> percent = overlay->findPath("Text")->getComponent<engine::Text>();
         const engine::Ref<engine::Image> artwork = tile->findPath("Art/Face")->getComponent<engine::Image>();
@@ -471,7 +471,7 @@ private:
     QStringList shownTiles() const {
         QStringList shown;
         for (const QString& tile : Tiles)
-            if (engine::GameObject* object = m_fx.find("Canvas/gamecontent/" + tile);
+            if (engine::GameObject* object = m_fx.find("Canvas/gamecontent/Content/" + tile);
                 object && object->activeSelf())
                 shown.push_back(tile);
         return shown;

@@ -45,12 +45,12 @@ private Q_SLOTS:
             "wait-active Canvas/HomePage 30",
             "advance 1",
             // The first tap downloads the game, the second opens it.
-            "tap Canvas/gamecontent/poker",
+            "tap Canvas/gamecontent/Content/poker",
             "advance 2",
-            "tap Canvas/gamecontent/poker",
-            "wait-active Canvas/PokerTableListing/List/Room1/Play 30",
-            "dump Canvas/PokerTableListing/List/Room2/Bet",
-            "tap Canvas/PokerTableListing/List/Room1/Play",
+            "tap Canvas/gamecontent/Content/poker",
+            "wait-active Canvas/PokerTableListing/List/Content/Room1/Play 30",
+            "dump Canvas/PokerTableListing/List/Content/Room2/Bet",
+            "tap Canvas/PokerTableListing/List/Content/Room1/Play",
             // The countdown, the deal and the player's first turn: the small blind owes the big one.
             "wait-active Canvas/Table/CallRaisePanel 40",
             "dump Canvas/Table/CallRaisePanel/RaiseButton/Text",
@@ -74,11 +74,11 @@ private Q_SLOTS:
             QVERIFY2(line.startsWith("ok "), qPrintable(line));
         QCOMPARE(QImage(table).size(), QSize(1280, 720));
 
-        QVERIFY2(lines[11].contains("Bet starts from 2.5k"), qPrintable(lines[11]));
+        QVERIFY2(lines[11].contains(QStringLiteral("Bet starts from \u20B92500.00")), qPrintable(lines[11]));
         // Twice the amount to call (the big blind 100 less the small blind 50).
-        QVERIFY2(lines[14].contains("\"RAISE 100\""), qPrintable(lines[14]));
+        QVERIFY2(lines[14].contains(QStringLiteral("\"RAISE \u20B9100.00\"")), qPrintable(lines[14]));
         // The small blind and the call (50 each) left the balance; the bot took the pot.
-        QVERIFY2(lines[21].contains("\"1150.50\""), qPrintable(lines[21]));
+        QVERIFY2(lines[21].contains(QStringLiteral("\"\u20B91150.50\"")), qPrintable(lines[21]));
 
         QStringList events;
         for (const Json& socket : m_peer.socketRecords())

@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "rummy/table/TableSeat.h"
 #include "support/GameTime.h"
 #include "support/TableFixture.h"
 
@@ -77,7 +78,7 @@ private Q_SLOTS:
 
         m_engine->scenes().loadDownloadableSceneAsync(QStringLiteral("PokerGamePlay"));
         QVERIFY(GameTime::stepUntil([this] { return listing() != nullptr; }, 2.0));
-        listing()->Pokerscene(QStringLiteral("50"));
+        listing()->Pokerscene(engine::Money::fromWhole(50));
         QVERIFY(GameTime::stepUntil([this] { return connected(); }, 5.0));
         QVERIFY(GameTime::stepUntil([this] { return !emitsOf("table-users").empty(); }));
     }
@@ -123,8 +124,8 @@ private Q_SLOTS:
     // player's own bet so far, not on another player's.
     void raiseSendsTheAmountItShows() {
         showMyTurn();
-        QCOMPARE(manager()->raiseText->text(), QStringLiteral("RAISE 80"));
-        QCOMPARE(manager()->callText->text(), QStringLiteral("CALL 40"));
+        QCOMPARE(manager()->raiseText->text(), QStringLiteral("RAISE \u20B980.00"));
+        QCOMPARE(manager()->callText->text(), QStringLiteral("CALL \u20B940.00"));
         manager()->Raise();
         QVERIFY(GameTime::stepUntil([this] { return !emitsOf("chaal").empty(); }));
         const Json raise = emitsOf("chaal").back();
@@ -145,10 +146,40 @@ private Q_SLOTS:
         QVERIFY(GameTime::stepUntil([this] { return manager()->callRaisePanel->activeSelf(); }));
 
         manager()->SliderRaise(50.0f);
-        QCOMPARE(manager()->sliderText->text(), QStringLiteral("90.00"));
+        QCOMPARE(manager()->sliderText->text(), QStringLiteral("\u20B990.00"));
         manager()->SliderRaiseButton();
         QVERIFY(GameTime::stepUntil([this] { return emitsOf("chaal").size() == 2; }));
         QCOMPARE(emitsOf("chaal").back()["amount"], "90");
+    }
+
+    // Amounts of many digits and cents keep every one: the amount to call was a whole number and the slider
+    // a float, which lost the cents.
+    void amountsKeepEveryDigit() {
+        Json big = myTurn();
+        big["table_amount"] = 12345.75;
+        big["game_amount"] = "1234567.89";
+        big["game_users"][1]["total_amount"] = "1234567.89";
+        m_peer.setJsonReply("/api/poker/status", big);
+        showMyTurn();
+        QCOMPARE(manager()->callText->text(), QStringLiteral("CALL \u20B912345.75"));
+        QCOMPARE(manager()->raiseText->text(), QStringLiteral("RAISE \u20B924691.50"));
+        QCOMPARE(manager()->totalBetText->text(), QStringLiteral("Total Bet: \u20B91234567.89"));
+        QCOMPARE(manager()->sliderText->text(), QStringLiteral("\u20B91234567.89"));
+        manager()->SliderRaiseButton();
+        QVERIFY(GameTime::stepUntil([this] { return !emitsOf("chaal").empty(); }));
+        QCOMPARE(emitsOf("chaal").back()["amount"], "1234567.89");
+
+        Json theirs = big;
+        theirs["chaal"] = "9101";
+        m_peer.setJsonReply("/api/poker/status", theirs);
+        QVERIFY(push("trigger", "call_status"));
+        QVERIFY(GameTime::stepUntil([this] { return manager()->chaalID == "9101"; }));
+        m_peer.setJsonReply("/api/poker/status", big);
+        QVERIFY(push("trigger", "call_status"));
+        QVERIFY(GameTime::stepUntil([this] { return manager()->callRaisePanel->activeSelf(); }));
+        manager()->Raise();
+        QVERIFY(GameTime::stepUntil([this] { return emitsOf("chaal").size() == 2; }));
+        QCOMPARE(emitsOf("chaal").back()["amount"], "24691.5");
     }
 
     // One action per turn: a status that still names the player keeps the buttons away, a refusal brings
@@ -195,8 +226,9 @@ private Q_SLOTS:
         showMyTurn();
         QCOMPARE(manager()->seats[0]->userId(), QString(Me));
         QCOMPARE(manager()->seats[1]->userId(), QStringLiteral("9101"));
-        QCOMPARE(manager()->seats[0]->betText->text(), QStringLiteral("60"));
-        QCOMPARE(manager()->totalBetText->text(), QStringLiteral("Total Bet: 160"));
+        QCOMPARE(manager()->seats[0]->betText->text(), QStringLiteral("\u20B960.00"));
+        QCOMPARE(manager()->seats[0]->seat->walletText->text(), QStringLiteral("\u20B9440.00"));
+        QCOMPARE(manager()->totalBetText->text(), QStringLiteral("Total Bet: \u20B9160.00"));
         // The flop's reveal grows the cards to full size.
         settle(0.5);
         for (int i = 0; i < 5; ++i)
@@ -230,7 +262,7 @@ private Q_SLOTS:
         Json later = myTurn();
         later["game_amount"] = "999";
         manager()->applyStatus(later.get<cardtables::PokerGameData>());
-        QCOMPARE(manager()->totalBetText->text(), QStringLiteral("Total Bet: 160"));
+        QCOMPARE(manager()->totalBetText->text(), QStringLiteral("Total Bet: \u20B9160.00"));
         manager()->onTrigger(QStringLiteral("call_status"));
         settle(0.5);
         QCOMPARE(requests("/api/poker/status"), statusCalls);

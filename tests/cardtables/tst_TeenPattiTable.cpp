@@ -3,6 +3,7 @@
 #include "cardtables/teenpatti/CustomTableTP.h"
 #include "cardtables/teenpatti/TableChoice.h"
 #include "cardtables/teenpatti/TeenPattiPrivateHandler.h"
+#include "cardtables/teenpatti/TeenPattiSeat.h"
 #include "cardtables/teenpatti/TeenPattiSocketManager.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/ui/LoaderUtil.h"
@@ -10,11 +11,14 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "support/GameTime.h"
 #include "support/TableFixture.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QtTest>
 
 using Json = PeerProcess::Json;
@@ -94,6 +98,26 @@ private Q_SLOTS:
         QCOMPARE(text("Canvas/Table/TableId"), QStringLiteral("Table ID: 21"));
     }
 
+    // The stakes, the pot, the table's limits and the balances show every digit with the currency sign: a
+    // float stake of 12345.75 showed as 12345.8.
+    void amountsShowToTheCent() {
+        openTable();
+        Json reply = running();
+        reply["table_amount"] = "12345.75";
+        reply["game_amount"] = 1234567.89;
+        reply["table_users"][1]["wallet"] = "1234567.89";
+        reply["all_users"] = reply["table_users"];
+        table()->applyStatus(record(reply));
+        QCOMPARE(table()->blindText->text(), QStringLiteral("\u20B912345.75"));
+        QCOMPARE(table()->blind2xText->text(), QStringLiteral("\u20B924691.50"));
+        QCOMPARE(table()->potText->text(), QStringLiteral("\u20B91234567.89"));
+        QCOMPARE(table()->bootText->text(), QStringLiteral("1. Boot Value - \u20B910.00"));
+        QCOMPARE(table()->potLimitText->text(), QStringLiteral("2. Pot Value - \u20B92560.00"));
+        QCOMPARE(table()->maxBlindText->text(), QStringLiteral("3. Max Blind - \u20B9320.00"));
+        QCOMPARE(table()->profiles[0]->walletText->text(), QStringLiteral("\u20B91234567.89"));
+        QCOMPARE(table()->profiles[1]->walletText->text(), QStringLiteral("\u20B9500.00"));
+    }
+
     void theSideShowAsksTheNearestPlayerStillIn() {
         openTable();
         Json reply = running();
@@ -144,6 +168,38 @@ private Q_SLOTS:
         QCOMPARE(text("Canvas/Table/ShowPanel/Left/Name"), QStringLiteral("Ravi"));
         QCOMPARE(text("Canvas/Table/ShowPanel/Right/Name"), QStringLiteral("Meena"));
         QVERIFY(stepPaced([this] { return text("Canvas/Table/ShowPanel/Result") == "Ravi wins"; }, 5.0));
+    }
+
+    void theSeatsDrawTheirPlayersPictures() {
+        m_peer.setReply("GET", "/data/post/tp-ravi.png", {{"base64", greenPng().toBase64().toStdString()}});
+        m_peer.setReply("GET", "/data/post/tp-meena.png", {{"status", 404}, {"text", "gone"}});
+        openTable();
+        Json reply = running();
+        reply["table_users"][0]["profile_pic"] = "tp-ravi.png";
+        reply["table_users"][2]["profile_pic"] = "tp-meena.png";
+        // Every status names the seats' pictures again.
+        for (int push = 0; push < 20; ++push) {
+            table()->applyStatus(record(reply));
+            settlePaced(0.05);
+        }
+        engine::Image* ravi = seatPicture("Ravi");
+        engine::Image* meena = seatPicture("Meena");
+        QVERIFY(ravi && meena);
+        QVERIFY(stepPaced([ravi] { return ravi->sprite().name().endsWith("/data/post/tp-ravi.png"); }));
+        QVERIFY(ravi->gameObject()->activeInHierarchy());
+        QCOMPARE(ravi->color(), QColor(Qt::white));
+        QImage drawn(68, 68, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        ravi->paint(painter, QRectF(0, 0, 68, 68));
+        painter.end();
+        QCOMPARE(drawn.pixelColor(34, 34).rgb(), QColor(Qt::green).rgb());
+        QCOMPARE(drawn.pixelColor(1, 1).alpha(), 0);
+        // A picture that cannot come leaves the seat's circle as it was, and is not asked for again.
+        QVERIFY(meena->sprite().isNull());
+        QCOMPARE(meena->color().alpha(), 0);
+        QCOMPARE(gets("/data/post/tp-ravi.png"), 1);
+        QCOMPARE(gets("/data/post/tp-meena.png"), 1);
     }
 
     void leavingClosesTheConnectionAndStopsDrawing() {
@@ -289,6 +345,40 @@ private Q_SLOTS:
         QCOMPARE(bootsSentTo("/api/game/get_customise_table"), (QStringList{"5", "6"}));
     }
 
+    // Closing a panel while its request is out drops the request; opened again, the panel asks again.
+    void aPanelClosedMidRequestAsksAgain_data() {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("join");
+        QTest::newRow("private, create") << "PrivatePanel"
+                                         << "/api/game/get_private_table" << false;
+        QTest::newRow("private, join") << "PrivatePanel"
+                                       << "/api/game/join_table" << true;
+        QTest::newRow("custom, create") << "CustomPanel"
+                                        << "/api/game/get_customise_table" << false;
+    }
+    void aPanelClosedMidRequestAsksAgain() {
+        QFETCH(QString, panel);
+        QFETCH(QString, path);
+        QFETCH(bool, join);
+        m_peer.setReply(
+            "POST", path,
+            {{"json", {{"message", "Success"}, {"table_id", 5001}, {"code", 200}}}, {"delayMs", 300}});
+        const auto ask = [&] {
+            if (join)
+                joinAt("5001");
+            else
+                createAt(panel, "5");
+        };
+        const std::string asked = path.toStdString();
+        ask();
+        QVERIFY(stepPaced([&] { return requests(asked) == 1; }));
+        find("Canvas/TableChoice/" + panel)->setActive(false);
+        ask();
+        QVERIFY(stepPaced([&] { return requests(asked) == 2; }, 20.0));
+        QVERIFY(stepPaced([this] { return find("Canvas/Table")->activeSelf(); }, 20.0));
+    }
+
 private:
     // Types boot into the panel's boot field and taps its create button.
     void createAt(const QString& panel, const QString& boot) {
@@ -298,6 +388,13 @@ private:
             find("Canvas/TableChoice/" + panel)->getComponent<TeenPattiPrivateHandler>()->createtable();
         else
             find("Canvas/TableChoice/" + panel)->getComponent<CustomTableTP>()->createtable();
+    }
+
+    // Types code into the private panel's join field and taps its join button.
+    void joinAt(const QString& code) {
+        find("Canvas/TableChoice/PrivatePanel")->setActive(true);
+        find("Canvas/TableChoice/PrivatePanel/JoinCode")->getComponent<engine::InputField>()->setText(code);
+        find("Canvas/TableChoice/PrivatePanel")->getComponent<TeenPattiPrivateHandler>()->JoinTPPrivate();
     }
 
     void openTable() {
@@ -319,6 +416,15 @@ private:
     }
 
     int statusCalls() { return requests("/api/game/status"); }
+
+    // The picture of the seat whose name shows player.
+    engine::Image* seatPicture(const QString& player) const {
+        for (int seat = 0; seat < 5; ++seat)
+            if (text(QStringLiteral("Canvas/Table/Seat%1/Name").arg(seat)) == player)
+                return find(QStringLiteral("Canvas/Table/Seat%1/Picture").arg(seat))
+                    ->getComponent<engine::Image>();
+        return nullptr;
+    }
 
     TeenPattiSocketManager* table() const {
         return find("Canvas/Table")->getComponent<TeenPattiSocketManager>();

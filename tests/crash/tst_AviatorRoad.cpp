@@ -47,9 +47,9 @@ private Q_SLOTS:
             "wait-active Canvas/HomePage 30",
             "advance 1",
             // The first tap downloads the game, the second opens it.
-            "tap Canvas/gamecontent/Aviator",
+            "tap Canvas/gamecontent/Content/Aviator",
             "advance 2",
-            "tap Canvas/gamecontent/Aviator",
+            "tap Canvas/gamecontent/Content/Aviator",
             "wait-active Canvas/Panel1/BetButton 30",
             // The countdown of a round whose id has come.
             "wait-active Canvas/Flight/WaitingText 30",
@@ -88,7 +88,7 @@ private Q_SLOTS:
         QVERIFY2(!multiplier.isEmpty(), "no cash-out reached the server");
         const double expected = 1250.50 - 10 + std::round(10 * multiplier.toDouble() * 100) / 100;
         balance = QString::number(expected, 'f', 2);
-        QVERIFY2(lines[22].contains("\"" + balance + "\""), qPrintable(lines[22] + " expected " + balance));
+        QVERIFY2(lines[22].contains("\"₹" + balance + "\""), qPrintable(lines[22] + " expected " + balance));
         QVERIFY2(lines[19].contains("\"+"), qPrintable(lines[19]));
     }
 

@@ -153,7 +153,7 @@ private Q_SLOTS:
         manager()->cancelBetButton();
         QVERIFY(panel1()->isBet);
         QVERIFY(GameTime::stepUntil([this] { return !panel1()->isBet; }));
-        QCOMPARE(engine::PreferenceStore::getString("wallet"), QString("490.5"));
+        QCOMPARE(engine::PreferenceStore::getString("wallet"), QString("490.50"));
         QCOMPARE(panel1()->betId, 0);
         QVERIFY(panel1()->betButton->gameObject()->activeSelf());
         QCOMPARE(cancelRequests(), 1);
@@ -186,14 +186,14 @@ private Q_SLOTS:
         m_peer.setJsonReply(
             "/api/aviator/redeem",
             {{"code", 200}, {"user_winning_amt", 14.5}, {"admin_winning_amt", 0.5}, {"message", "ok"}});
-        const float multiplier = panel1()->multiplyTimer;
+        const double multiplier = panel1()->multiplyTimer;
         manager()->redeemButton();
-        QVERIFY(GameTime::stepUntil([this] { return toasts().contains("Congratulation you win 15"); }));
+        QVERIFY(GameTime::stepUntil([this] { return toasts().contains("Congratulation you win ₹15.00"); }));
         QVERIFY(panel1()->isIdle());
         const Json sent = Json::parse(lastRequest("/api/aviator/redeem")["jsonText"].get<std::string>());
         QCOMPARE(sent["bet_id"].get<std::string>(), std::string("11"));
         QCOMPARE(sent["game_id"].get<std::string>(), std::string("41"));
-        QCOMPARE(QString::fromStdString(sent["amount"].get<std::string>()).toFloat(), multiplier);
+        QCOMPARE(QString::fromStdString(sent["amount"].get<std::string>()).toDouble(), multiplier);
         settle(3.0);
         QVERIFY(!toasts().contains(LostNotice));
     }

@@ -40,9 +40,9 @@ private Q_SLOTS:
             "wait-active Canvas/HomePage 30",
             "advance 1",
             // The first tap downloads the table, the second opens it.
-            "tap Canvas/gamecontent/color_prediction_30",
+            "tap Canvas/gamecontent/Content/color_prediction_30",
             "advance 1",
-            "tap Canvas/gamecontent/color_prediction_30",
+            "tap Canvas/gamecontent/Content/color_prediction_30",
             "wait-active Canvas/ColorPredicationManager 30",
             // The first tick opens betting: the banner says so.
             "wait-active Canvas/showstop 30",
@@ -63,7 +63,7 @@ private Q_SLOTS:
         QVERIFY2(status == 0, qPrintable(printed));
         const QStringList lines = printed.trimmed().split('\n');
         QCOMPARE(lines.size(), script.size());
-        QVERIFY2(lines[15].contains("\"text\":\"10\""), qPrintable(lines[15]));
+        QVERIFY2(lines[15].contains("\"text\":\"₹10.00\""), qPrintable(lines[15]));
 
         // One bet of the smallest chip on big, then the own result of that round and the balance.
         std::vector<Json> bets, results, wallets;

@@ -101,8 +101,8 @@ private Q_SLOTS:
         table()->clickedOption("15");
         // The player picks another chip before the reply comes.
         table()->chipClicked(0);
-        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(13) > 0; }));
-        QCOMPARE(table()->ownTotal(13), 50);
+        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(13).isPositive(); }));
+        QCOMPARE(table()->ownTotal(13), engine::Money::fromWhole(50));
         GameTime::stepSeconds(1.2);
         QVERIFY(m_engine->findPath("Canvas/Big/OwnCoin50") != nullptr);
         QVERIFY(m_engine->findPath("Canvas/Big/OwnCoin10") == nullptr);
@@ -129,7 +129,7 @@ private Q_SLOTS:
         m_peer.setJsonReply(PlaceBet, betReply(code, "1.00", "Refused"));
         table()->clickedOption("12");
         QVERIFY(GameTime::stepUntil([this, toast] { return toasts().contains(toast); }));
-        QCOMPARE(table()->ownTotal(12), 0);
+        QCOMPARE(table()->ownTotal(12), engine::Money());
         QCOMPARE(table()->tableChipCount(), 0);
         QCOMPARE(engine::PreferenceStore::getString("wallet"), QString("500.00"));
     }
@@ -139,7 +139,8 @@ private Q_SLOTS:
         openBetting("40");
         m_peer.setJsonReply(PlaceBet, betReply(200, "0.00"));
         table()->clickedOption("10");
-        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(10) == 10; }));
+        QVERIFY(
+            GameTime::stepUntil([this] { return table()->ownTotal(10) == engine::Money::fromWhole(10); }));
         QVERIFY(toasts().isEmpty());
     }
 
@@ -158,9 +159,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("code");
         QTest::addColumn<double>("win");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("102") << 102 << 20.0 << "congratulation!! You Won 20";
-        QTest::newRow("103 with a win amount") << 103 << 15.0 << "congratulation!! You Won 15";
-        QTest::newRow("103 without") << 103 << 0.0 << "Better Luck Next Time, You Lost 10";
+        QTest::newRow("102") << 102 << 20.0 << "congratulation!! You Won ₹20.00";
+        QTest::newRow("103 with a win amount") << 103 << 15.0 << "congratulation!! You Won ₹15.00";
+        // A 32-bit float toasted this win as "12345.8".
+        QTest::newRow("every paisa of the win") << 102 << 12345.75 << "congratulation!! You Won ₹12345.75";
+        QTest::newRow("103 without") << 103 << 0.0 << "Better Luck Next Time, You Lost ₹10.00";
         QTest::newRow("101") << 101 << 0.0 << "";
     }
     void theOwnResultIsShown() {
@@ -170,7 +173,7 @@ private Q_SLOTS:
         openBetting("40");
         m_peer.setJsonReply(PlaceBet, betReply(200, "490.00"));
         table()->clickedOption("0");
-        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(0) == 10; }));
+        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(0) == engine::Money::fromWhole(10); }));
         m_peer.setJsonReply(GetResult, {{"win_amount", win},
                                         {"bet_amount", 10},
                                         {"diff_amount", win - 10},
@@ -184,7 +187,7 @@ private Q_SLOTS:
         QCOMPARE(resultToasts(), toast.isEmpty() ? QStringList{} : QStringList{toast});
         const Json asked = posts(GetResult).at(0);
         QCOMPARE(asked["urlencoded"][2]["value"], Json("40"));
-        QVERIFY(GameTime::stepUntil([this] { return walletText() == "777.00"; }));
+        QVERIFY(GameTime::stepUntil([this] { return walletText() == "₹777.00"; }));
     }
 
     // Every closed status of a round starts its end once: one toast, one wheel, then the table is empty.
@@ -242,7 +245,7 @@ private Q_SLOTS:
         m_peer.emitEvent(Nsp, "color_prediction_timer", Json::array({"6"}));
         QVERIFY(GameTime::stepUntil([this] { return table()->bettingEnabled(); }));
         table()->clickedOption("2");
-        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(2) == 10; }));
+        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(2) == engine::Money::fromWhole(10); }));
     }
 
     void leavingClosesTheConnection() {

@@ -50,9 +50,9 @@ private Q_SLOTS:
             "wait-active Canvas/HomePage 30",
             "advance 1",
             // The first tap downloads the game, the second opens it.
-            "tap Canvas/gamecontent/ColorPrediction",
+            "tap Canvas/gamecontent/Content/ColorPrediction",
             "advance 2",
-            "tap Canvas/gamecontent/ColorPrediction",
+            "tap Canvas/gamecontent/Content/ColorPrediction",
             "wait-active Canvas/Board/Digit7 30",
             // Joined during a round: wait for it to end and the next one's "PLACE BET".
             "wait-active Canvas/Stop 30",
@@ -96,9 +96,9 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(bets, 1);
-        QVERIFY2(lines[21].contains("\"300\""), qPrintable(lines[21]));
+        QVERIFY2(lines[21].contains("\"₹300.00\""), qPrintable(lines[21]));
         QVERIFY2(lines[25].contains("\"Green\""), qPrintable(lines[25]));
-        QVERIFY2(lines[27].contains("\"3650.50\""), qPrintable(lines[27]));
+        QVERIFY2(lines[27].contains("\"₹3650.50\""), qPrintable(lines[27]));
     }
 
 private:

@@ -113,8 +113,8 @@ private Q_SLOTS:
         m->selectamount(10);
         m->plus();
         m->plus();
-        QCOMPARE(m->betamount, 30);
-        QCOMPARE(m->betamountpaneltext->text(), QStringLiteral("Total contract money is: 30"));
+        QCOMPARE(m->betamount, engine::Money::fromWhole(30));
+        QCOMPARE(m->betamountpaneltext->text(), QStringLiteral("Total contract money is: ₹30.00"));
         m_peer.setReply("POST", "/api/ColorPrediction/place_bet", betReply(200, "470", 400));
         m->placebet();
         m->placebet();
@@ -131,13 +131,13 @@ private Q_SLOTS:
                              {"game_id", "41"},
                              {"bet", "3"},
                              {"amount", "30"}}));
-        QCOMPARE(m->totals[3], 30);
-        QCOMPARE(m->totals[7], 0);
+        QCOMPARE(m->totals[3], engine::Money::fromWhole(30));
+        QCOMPARE(m->totals[7], engine::Money());
         QVERIFY(m->coins[3]->activeSelf());
-        QCOMPARE(textAt(m->coins[3].get(), 0), QStringLiteral("30"));
+        QCOMPARE(textAt(m->coins[3].get(), 0), QStringLiteral("₹30.00"));
         QVERIFY(!m->coins[7]->activeSelf());
         QCOMPARE(engine::PreferenceStore::getString("wallet"), QStringLiteral("470.00"));
-        QCOMPARE(m->useramount->text(), QStringLiteral("470.00"));
+        QCOMPARE(m->useramount->text(), QStringLiteral("₹470.00"));
         engine::GameObject* flying = m_engine->findPath(QStringLiteral("Canvas/FlyingChips/FlyingChip"));
         QVERIFY2(flying, "no chip flies to the marker");
         QCOMPARE(textAt(flying, 0), QStringLiteral("10"));
@@ -151,7 +151,7 @@ private Q_SLOTS:
         m_peer.setReply("POST", "/api/ColorPrediction/place_bet", betReply(406));
         m->placebet();
         QVERIFY(GameTime::stepUntil([this] { return toasts().contains("Betting is closed"); }));
-        QCOMPARE(m->totals[10], 0);
+        QCOMPARE(m->totals[10], engine::Money());
         QVERIFY(!m->coins[10]->activeSelf());
         QCOMPARE(engine::PreferenceStore::getString("wallet"), QStringLiteral("500.00"));
     }
@@ -167,7 +167,7 @@ private Q_SLOTS:
         QVERIFY(pushStatus(status("41", "1", "4")));
         QVERIFY(GameTime::stepUntil([m] { return !m->gamestart; }));
         QVERIFY(GameTime::stepUntil([m] { return !m->betInFlight(); }, 5.0));
-        QCOMPARE(m->totals[4], 0);
+        QCOMPARE(m->totals[4], engine::Money());
         QVERIFY(!m->coins[4]->activeSelf());
         QCOMPARE(engine::PreferenceStore::getString("wallet"), QStringLiteral("490.00"));
     }
@@ -190,7 +190,7 @@ private Q_SLOTS:
         m->betamountmiddle->setText(typed);
         m->onChangeText();
         QCOMPARE(m->multiPlayerAmout, 1);
-        QCOMPARE(m->betamount, 10);
+        QCOMPARE(m->betamount, engine::Money::fromWhole(10));
         m_peer.setReply("POST", "/api/ColorPrediction/place_bet", betReply(200));
         m->placebet();
         QVERIFY(GameTime::stepUntil([this] { return requests("/api/ColorPrediction/place_bet") == 1; }));
@@ -278,9 +278,9 @@ private Q_SLOTS:
         QCOMPARE((won ? m->periodtext : m->periodtext2)->text(), QStringLiteral("Period: 30 Sec 41"));
         const Json asked = lastRequest("/api/ColorPrediction/get_result");
         QVERIFY(asked["urlencoded"].dump().find("\"41\"") != std::string::npos);
-        QCOMPARE(m->totals[3], 0);
+        QCOMPARE(m->totals[3], engine::Money());
         QVERIFY(!m->coins[3]->activeSelf());
-        QVERIFY(GameTime::stepUntil([m] { return m->useramount->text() == "980.00"; }));
+        QVERIFY(GameTime::stepUntil([m] { return m->useramount->text() == "₹980.00"; }));
         QVERIFY(GameTime::stepUntil([panel] { return !panel->activeSelf(); }, 4.0));
     }
 
@@ -295,14 +295,14 @@ private Q_SLOTS:
         QVERIFY(GameTime::stepUntil(
             [this] { return liveCount(Nsp) == 1 && m_peer.socketRecords().size() >= 2; }, 5.0));
         m->bigbutton = false;
-        m->totals.fill(0);
+        m->totals.fill(engine::Money());
         QVERIFY(pushStatus(status("41", "0", "", {{"my_bet_3", 20}, {"my_bet_big", 50}})));
         QVERIFY(GameTime::stepUntil([m] { return !m->reconnected; }));
-        QCOMPARE(m->totals[3], 20);
-        QCOMPARE(m->totals[BigOption], 50);
-        QCOMPARE(m->totals[SmallOption], 0);
+        QCOMPARE(m->totals[3], engine::Money::fromWhole(20));
+        QCOMPARE(m->totals[BigOption], engine::Money::fromWhole(50));
+        QCOMPARE(m->totals[SmallOption], engine::Money());
         QVERIFY(m->coins[BigOption]->activeSelf());
-        QCOMPARE(textAt(m->coins[BigOption].get(), 0), QStringLiteral("50"));
+        QCOMPARE(textAt(m->coins[BigOption].get(), 0), QStringLiteral("₹50.00"));
         QVERIFY(m->bigbutton);
         QVERIFY(!m->smallbutton);
         m->bet("16");
@@ -318,7 +318,7 @@ private Q_SLOTS:
         QVERIFY(pushStatusWhenLive(status("42", "0", "", {{"my_bet_3", 20}})));
         QVERIFY(GameTime::stepUntil([m] { return !m->reconnected; }));
         for (int option = 0; option < 15; ++option)
-            QCOMPARE(m->totals[option], 0);
+            QCOMPARE(m->totals[option], engine::Money());
         QVERIFY(!m->coins[BigOption]->activeSelf());
         QVERIFY(!m->bigbutton);
     }
@@ -384,14 +384,14 @@ private Q_SLOTS:
         QCOMPARE(lost->child(2)->child(0)->getComponent<engine::Image>()->color(), QColor(0, 255, 0));
         QCOMPARE(textAt(lost, 3), QStringLiteral("BIG"));
         QCOMPARE(textAt(lost->child(4), 0), QStringLiteral("FAILED"));
-        QCOMPARE(textAt(lost->child(4), 1), QStringLiteral("-10"));
+        QCOMPARE(textAt(lost->child(4), 1), QStringLiteral("-₹10.00"));
         QCOMPARE(lost->child(4)->child(1)->getComponent<engine::Text>()->color(), QColor(255, 0, 0));
 
         engine::GameObject* won = h->historylist[1].get();
         QCOMPARE(textAt(won, 1), QStringLiteral("Small"));
         QCOMPARE(textAt(won, 3), QStringLiteral("Small"));
         QCOMPARE(textAt(won->child(4), 0), QStringLiteral("SUCCESS"));
-        QCOMPARE(textAt(won->child(4), 1), QStringLiteral("+19.60"));
+        QCOMPARE(textAt(won->child(4), 1), QStringLiteral("+₹19.60"));
 
         QCOMPARE(textAt(h->historylist[2].get(), 1), QStringLiteral("Green"));
         engine::GameObject* zero = h->historylist[3].get()->child(2);
@@ -467,8 +467,8 @@ private Q_SLOTS:
         crash::ColourHistories* h = manager()->histories.get();
         manager()->showDetails("81");
         QVERIFY(GameTime::stepUntil([h] { return h->history->activeSelf(); }));
-        const QStringList expected{"81", "41",     "10",   "9.8",        "0.2",
-                                   "3",  "Failed", "-0.0", "2026-12-27", "small"};
+        const QStringList expected{"81", "41",     "₹10.00", "₹9.80",      "₹0.20",
+                                   "3",  "Failed", "-0.0",   "2026-12-27", "small"};
         for (int i = 0; i < expected.size(); ++i)
             QCOMPARE(textAt(h->content[i].get(), 1), expected[i]);
         const std::string form = lastRequest("/api/ColorPrediction/get_bet_details")["urlencoded"].dump();

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <map>
+
 using Json = PeerProcess::Json;
 
 // The built client, headless, against the demo servers: from the home tile into the andar bahar table, a
@@ -41,9 +43,9 @@ private Q_SLOTS:
             "wait-active Canvas/HomePage 30",
             "advance 1",
             // The first tap downloads the table, the second opens it.
-            "tap Canvas/gamecontent/andar_bahar",
+            "tap Canvas/gamecontent/Content/andar_bahar",
             "advance 1",
-            "tap Canvas/gamecontent/andar_bahar",
+            "tap Canvas/gamecontent/Content/andar_bahar",
             "wait-active Canvas/AndarBaharManager 30",
             "wait-active Canvas/OnlineUsers 30",
             "tap Canvas/Andar",
@@ -52,10 +54,11 @@ private Q_SLOTS:
             // The rest of the betting phase, the draw and its presentation.
             "advance 20",
             "dump Canvas/TopBar/UserWalletText",
+            "dump Canvas/Seats/Seat0/UserCome/ProfileImage",
             "tap Canvas/TopBar/BackButton",
             "wait-active Canvas/HomePage 30",
             "advance 1",
-            "tap Canvas/gamecontent/andar_bahar",
+            "tap Canvas/gamecontent/Content/andar_bahar",
             "wait-active Canvas/AndarBaharManager 30",
             "quit",
         };
@@ -64,7 +67,7 @@ private Q_SLOTS:
         QVERIFY2(status == 0, qPrintable(printed));
         const QStringList lines = printed.trimmed().split('\n');
         QCOMPARE(lines.size(), script.size());
-        QVERIFY2(lines[14].contains("\"text\":\"10\""), qPrintable(lines[14]));
+        QVERIFY2(lines[14].contains("\"text\":\"₹10.00\""), qPrintable(lines[14]));
 
         // One bet of the smallest chip on andar, then the own result of that round and the balance.
         std::vector<Json> bets, results, wallets;
@@ -85,6 +88,17 @@ private Q_SLOTS:
         // Lost, the stake is gone; won, it came back twice.
         const bool settled = lines[16].contains("1240.50") || lines[16].contains("1260.50");
         QVERIFY2(settled, qPrintable(lines[16]));
+
+        // The bot seat shows its picture; over every status of the rounds, and the way home and back in,
+        // each picture was downloaded once.
+        QVERIFY2(lines[17].contains("/data/post/avatar_2.png"), qPrintable(lines[17]));
+        std::map<std::string, int> downloads;
+        for (const Json& record : m_peer.httpRecords())
+            if (record["method"] == "GET" && !record["path"].get<std::string>().starts_with("/content"))
+                ++downloads[record["path"].get<std::string>()];
+        QVERIFY(downloads.count("/data/post/avatar_2.png"));
+        for (const auto& [path, count] : downloads)
+            QVERIFY2(count == 1, qPrintable(QString::fromStdString(path) + " " + QString::number(count)));
     }
 
 private:

@@ -2,6 +2,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "roundtables/AndarBaharScene.h"
 #include "roundtables/RoundTableManager.h"
@@ -9,6 +10,7 @@
 #include "support/GameTime.h"
 #include "support/TableFixture.h"
 
+#include <QImage>
 #include <QtTest>
 
 using Json = PeerProcess::Json;
@@ -21,9 +23,10 @@ const QString PlaceBet = QStringLiteral("/api/AnderBahar/place_bet");
 const QString GetResult = QStringLiteral("//api/AnderBahar/get_result");
 
 Json status(const std::string& round, const std::string& state, const Json& cards = Json::array(),
-            const std::string& winning = "") {
+            const std::string& winning = "",
+            const Json& bots = Json::array({{{"name", "Ravi"}, {"avatar", "a.png"}}})) {
     Json record = {
-        {"bot_user", {{{"name", "Ravi"}, {"avatar", "a.png"}}}},
+        {"bot_user", bots},
         {"game_data", {{{"id", round}, {"status", state}, {"main_card", "RP7"}, {"winning", winning}}}},
         {"game_cards", cards},
         {"last_winning", {{{"winning", "0"}}, {{"winning", "1"}}}},
@@ -75,7 +78,7 @@ private Q_SLOTS:
         table()->clickedOption("0");
         QVERIFY(GameTime::stepUntil([this] { return posts(PlaceBet).size() == 1; }));
         GameTime::stepSeconds(1.5);
-        QCOMPARE(table()->ownTotal(0), 0);
+        QCOMPARE(table()->ownTotal(0), engine::Money());
         QCOMPARE(ownChips("Andar"), 0);
         QCOMPARE(engine::PreferenceStore::getString("wallet"), QString("500.00"));
         QCOMPARE(toasts(), shown);
@@ -88,9 +91,9 @@ private Q_SLOTS:
         table()->clickedOption("1");
         // The player picks another chip before the reply comes.
         table()->chipClicked(0);
-        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(1) > 0; }));
-        QCOMPARE(table()->ownTotal(1), 50);
-        QCOMPARE(table()->ownTotal(0), 0);
+        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(1).isPositive(); }));
+        QCOMPARE(table()->ownTotal(1), engine::Money::fromWhole(50));
+        QCOMPARE(table()->ownTotal(0), engine::Money());
         GameTime::stepSeconds(1.2);
         QCOMPARE(ownChips("Bahar"), 1);
         QCOMPARE(m_engine->findPath("Canvas/Bahar/OwnCoin50") != nullptr, true);
@@ -109,8 +112,10 @@ private Q_SLOTS:
         m_peer.setJsonReply(PlaceBet, betReply(200, "10"));
         table()->clickedOption("0");
         table()->clickedOption("1");
-        QVERIFY(
-            GameTime::stepUntil([this] { return table()->ownTotal(0) == 10 && table()->ownTotal(1) == 10; }));
+        QVERIFY(GameTime::stepUntil([this] {
+            return table()->ownTotal(0) == engine::Money::fromWhole(10) &&
+                   table()->ownTotal(1) == engine::Money::fromWhole(10);
+        }));
         QVERIFY(toasts().isEmpty());
         engine::PreferenceStore::setString("wallet", "9.99");
         table()->clickedOption("1");
@@ -124,9 +129,9 @@ private Q_SLOTS:
         m_peer.setReply("POST", PlaceBet, {{"json", betReply(200, "490.00")}, {"delayMs", 400}});
         table()->clickedOption("0");
         table()->clickedOption("0");
-        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(0) > 0; }));
+        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(0).isPositive(); }));
         table()->clickedOption("0");
-        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(0) == 20; }));
+        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(0) == engine::Money::fromWhole(20); }));
         QCOMPARE(posts(PlaceBet).size(), std::size_t(2));
     }
 
@@ -157,7 +162,7 @@ private Q_SLOTS:
         openBetting("13");
         QVERIFY(GameTime::stepUntil([] { return engine::PreferenceStore::getString("wallet") == "490.00"; }));
         GameTime::stepSeconds(0.3);
-        QCOMPARE(table()->ownTotal(0), 0);
+        QCOMPARE(table()->ownTotal(0), engine::Money());
         QCOMPARE(ownChips("Andar"), 0);
     }
 
@@ -178,7 +183,7 @@ private Q_SLOTS:
         openBetting("12");
         m_peer.setJsonReply(PlaceBet, betReply(200, "490.00"));
         table()->clickedOption("1");
-        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(1) == 10; }));
+        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(1) == engine::Money::fromWhole(10); }));
         m_peer.setJsonReply(GetResult,
                             {{"win_amount", 20}, {"bet_amount", 10}, {"message", "ok"}, {"code", 102}});
         m_peer.emitEvent(Nsp, "ander_bahar_timer", Json::array({"1"}));
@@ -186,12 +191,12 @@ private Q_SLOTS:
         m_peer.emitEvent(Nsp, "ander_bahar_status", status("12", "1", cards, "1"));
         QVERIFY(GameTime::stepUntil([this] { return !posts(GetResult).empty(); }, 6.0));
         QCOMPARE(m_engine->findPath("Canvas/CardTable")->childCount(), 2);
-        QVERIFY(
-            GameTime::stepUntil([this] { return toasts().contains("congratulation!! You Won 20"); }, 4.0));
+        QVERIFY(GameTime::stepUntil([this] { return toasts().contains("congratulation!! You Won ₹20.00"); },
+                                    4.0));
         QCOMPARE(toasts().first(), QString("winning: 1 , Game Id: 12"));
         QVERIFY(GameTime::stepUntil([this] {
             return m_engine->findPath("Canvas/TopBar/UserWalletText")->getComponent<engine::Text>()->text() ==
-                   "777.00";
+                   "₹777.00";
         }));
         const Json asked = posts(GetResult).at(0);
         QCOMPARE(asked["multipart"].size(), std::size_t(3));
@@ -199,7 +204,45 @@ private Q_SLOTS:
         QVERIFY(!table()->bettingEnabled());
     }
 
+    void seatPicturesAreDownloadedOnceOverManyRounds() {
+        m_peer.setReply("GET", "/data/post/bot-ravi.png", {{"base64", greenPng().toBase64().toStdString()}});
+        m_peer.setReply("GET", "/data/post/bot-gone.png", {{"status", 404}, {"text", "gone"}});
+        const Json bots = {{{"name", "Ravi"}, {"avatar", "bot-ravi.png"}},
+                           {{"name", "Meena"}, {"avatar", "bot-gone.png"}},
+                           {{"name", "Sunil"}, {"avatar", ""}}};
+        // Fourteen rounds, each a status a second while betting is open and a few once it closed.
+        for (int round = 20; round < 34; ++round) {
+            const std::string id = std::to_string(round);
+            for (int push = 0; push < 6; ++push) {
+                m_peer.emitEvent(Nsp, "ander_bahar_status",
+                                 status(id, push < 4 ? "0" : "1", Json::array(), "", bots));
+                GameTime::stepSeconds(0.1);
+            }
+        }
+        QVERIFY(GameTime::stepUntil([this] { return table()->status().roundId == "33"; }));
+        GameTime::stepSeconds(0.5);
+        QCOMPARE(gets("/data/post/bot-ravi.png"), 1);
+        QCOMPARE(gets("/data/post/bot-gone.png"), 1);
+        QCOMPARE(gets("/data/post/"), 0);
+
+        // The first seat draws its picture; the others keep the empty seat's circle.
+        QVERIFY(seatPicture(0).name().endsWith("/data/post/bot-ravi.png"));
+        const QImage drawn = seatPicture(0).render(QSize(90, 90));
+        QCOMPARE(drawn.pixelColor(45, 45).rgb(), QColor(Qt::green).rgb());
+        for (int seat : {1, 2}) {
+            QVERIFY(!seatPicture(seat).name().endsWith(".png"));
+            QCOMPARE(seatPicture(seat).render(QSize(90, 90)).pixelColor(45, 45).rgb(),
+                     QColor(Qt::lightGray).rgb());
+        }
+    }
+
 private:
+    engine::Sprite seatPicture(int seat) const {
+        return m_engine->findPath(QStringLiteral("Canvas/Seats/Seat%1/UserCome/ProfileImage").arg(seat))
+            ->getComponent<engine::Image>()
+            ->sprite();
+    }
+
     RoundTableManager* table() const {
         engine::GameObject* controller = m_engine->findPath("Canvas/AndarBaharManager");
         return controller ? controller->getComponent<RoundTableManager>() : nullptr;

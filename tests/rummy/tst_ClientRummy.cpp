@@ -45,12 +45,12 @@ private Q_SLOTS:
             "wait-active Canvas/HomePage 30",
             "advance 1.5",
             // The first tap downloads the rummy content, the second opens the lobby.
-            "tap Canvas/gamecontent/point_rummy",
+            "tap Canvas/gamecontent/Content/point_rummy",
             "advance 2",
-            "tap Canvas/gamecontent/point_rummy",
-            "wait-active Canvas/Panel/List/Row 30",
+            "tap Canvas/gamecontent/Content/point_rummy",
+            "wait-active Canvas/Panel/List/Content/Row 30",
             shot("rummy-lobby.png"),
-            "tap Canvas/Panel/List/Row/Play",
+            "tap Canvas/Panel/List/Content/Row/Play",
             // Dealt, and the user's turn: the closed deck glows.
             "wait-active Canvas/Table/placeholderCard/Glow 30",
             "advance 1",
@@ -71,7 +71,7 @@ private Q_SLOTS:
             "wait-active Canvas/ResultPanel 10",
             "advance 0.5",
             shot("rummy-result.png"),
-            "dump Canvas/ResultPanel/Rows",
+            "dump Canvas/ResultPanel/Rows/Content",
             // The next game deals after the 5-second countdown.
             "wait-active Canvas/Table/placeholderCard/Glow 30",
             "advance 1.5",
@@ -87,7 +87,7 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), script.size());
         for (const QString& line : lines)
             QVERIFY2(line.startsWith("ok "), qPrintable(line));
-        const QString rows = lines[script.indexOf("dump Canvas/ResultPanel/Rows")];
+        const QString rows = lines[script.indexOf("dump Canvas/ResultPanel/Rows/Content")];
         QCOMPARE(rows.count("RESULT_PENAL"), 2);
         for (const char* text : {"Asha Verma", "Dropped", "Ravi", "Winner"})
             QVERIFY2(rows.contains(text), text);
@@ -96,7 +96,7 @@ private Q_SLOTS:
 
         // The lobby's choice reached the table through the store.
         QSettings prefs(QDir(m_folder.filePath("data")).filePath("prefs.ini"), QSettings::IniFormat);
-        QCOMPARE(prefs.value("Getpointboot").toString(), QStringLiteral("80.00"));
+        QCOMPARE(prefs.value("Getpointboot").toString(), QStringLiteral("80"));
         QCOMPARE(prefs.value("Getpointplayer").toString(), QStringLiteral("2"));
 
         checkEmits();
@@ -130,7 +130,7 @@ private:
         const std::string raw = getTable["raw"].get<std::string>();
         const std::string head = "{\"user_id\":\"1001\",\"token\":\"";
         const std::string tail =
-            "\"no_of_players\":\"2\",\"tournament_id\":null,\"boot_value\":\"80.00\",\"Id\":null}";
+            "\"no_of_players\":\"2\",\"tournament_id\":null,\"boot_value\":\"80\",\"Id\":null}";
         QVERIFY2(raw.find(head) != std::string::npos, raw.c_str());
         QVERIFY2(raw.find(tail) != std::string::npos, raw.c_str());
         const Json drop = dropCard["args"][0];

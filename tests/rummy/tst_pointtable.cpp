@@ -49,6 +49,7 @@ Json finished(const char* game = "501") {
     reply["winner_user_id"] = "9001";
     reply["game_users"][0]["name"] = "Asha";
     reply["game_users"][1]["name"] = "Ravi";
+    reply["game_users"][1]["win"] = 12345.75;
     reply["game_users_cards"] = {
         {{"user", {{"user_id", "1001"}, {"cards", {{{"card_group", "0"}, {"cards", {"RP2"}}}}}}}},
         {{"user", {{"user_id", "9001"}}}}};
@@ -99,6 +100,7 @@ private Q_SLOTS:
         QVERIFY(find("Canvas/Table/Discard_Area/rs5"));
         // The seats: the user's own first, the bot opposite with its timer running.
         QCOMPARE(text("Canvas/Table/Seat1/Name"), QStringLiteral("Ravi"));
+        QCOMPARE(text("Canvas/Table/Seat1/Wallet"), QStringLiteral("\u20B9100.00"));
 
         hand->clickedDeck();
         // A second tap while the card is on its way sends nothing.
@@ -242,10 +244,17 @@ private Q_SLOTS:
         m_peer.setJsonReply("/api/rummy/status", finished());
         m_peer.emitEvent("/rummy", "trigger", {"501"});
         QVERIFY(stepPaced([this] { return find("Canvas/ResultPanel")->activeSelf(); }));
-        QCOMPARE(find("Canvas/ResultPanel/Rows")->childCount(), 2);
-        // Row texts: name, result, score; a player without cards shows ten backs.
-        QCOMPARE(text("Canvas/ResultPanel/Rows/RESULT_PENAL/Text1"), QStringLiteral("Looser"));
-        QCOMPARE(find("Canvas/ResultPanel/Rows")->child(1)->findPath("Cards")->childCount(), 10);
+        QCOMPARE(find("Canvas/ResultPanel/Rows/Content")->childCount(), 2);
+        // Row texts: name, result, score, the amount won; a player without cards shows ten backs.
+        QCOMPARE(text("Canvas/ResultPanel/Rows/Content/RESULT_PENAL/Text1"), QStringLiteral("Looser"));
+        QCOMPARE(text("Canvas/ResultPanel/Rows/Content/RESULT_PENAL/Text3"), QStringLiteral("\u20B90.00"));
+        QCOMPARE(find("Canvas/ResultPanel/Rows/Content")
+                     ->child(1)
+                     ->findPath("Text3")
+                     ->getComponent<engine::Text>()
+                     ->text(),
+                 QStringLiteral("\u20B912345.75"));
+        QCOMPARE(find("Canvas/ResultPanel/Rows/Content")->child(1)->findPath("Cards")->childCount(), 10);
         m_peer.emitEvent("/rummy", "trigger", {"501"});
         settlePaced();
         QCOMPARE(connection()->gameDataListFinal.size(), size_t(1));
@@ -281,20 +290,28 @@ private Q_SLOTS:
                              {"table_data",
                               {{{"point_value", "0.05"}, {"boot_value", "0.00"}, {"online_members", "1"}},
                                {{"point_value", "0.10"}, {"boot_value", "80.00"}, {"online_members", "4"}},
-                               {{"point_value", "0.20"}, {"boot_value", "0"}, {"online_members", "0"}}}},
+                               {{"point_value", "0.20"}, {"boot_value", "0"}, {"online_members", "0"}},
+                               {{"point_value", 1}, {"boot_value", 1234567.89}, {"online_members", "2"}}}},
                              {"code", 200}});
         m_engine->scenes().loadDownloadableSceneAsync("PointTable");
-        QVERIFY(stepPaced(
-            [this] { return find("Canvas/Panel/List") && find("Canvas/Panel/List")->childCount() == 2; }));
-        QCOMPARE(text("Canvas/Panel/List/Row/MinEntry"), QStringLiteral("80.00"));
-        QCOMPARE(text("Canvas/Panel/List/Row/MaxPlayers"), QStringLiteral("2"));
+        // A zero boot, however written, gets no row.
+        QVERIFY(stepPaced([this] {
+            return find("Canvas/Panel/List/Content") && find("Canvas/Panel/List/Content")->childCount() == 2;
+        }));
+        QCOMPARE(text("Canvas/Panel/List/Content/Row/PointValue"), QStringLiteral("\u20B90.10"));
+        QCOMPARE(text("Canvas/Panel/List/Content/Row/MinEntry"), QStringLiteral("\u20B980.00"));
+        engine::GameObject* last = find("Canvas/Panel/List/Content")->child(1);
+        QCOMPARE(last->findPath("MinEntry")->getComponent<engine::Text>()->text(),
+                 QStringLiteral("\u20B91234567.89"));
+        QCOMPARE(text("Canvas/Panel/List/Content/Row/MaxPlayers"), QStringLiteral("2"));
         auto* lobby = find("Canvas/PointTable")->getComponent<PointRummyTableManager>();
         lobby->chooseSixPlayers();
-        QVERIFY(stepPaced([this] { return text("Canvas/Panel/List/Row/MaxPlayers") == "6"; }));
-        QCOMPARE(find("Canvas/Panel/List")->childCount(), 2);
-        lobby->rummyScene("80.00", "6");
-        lobby->rummyScene("0", "2");
+        QVERIFY(stepPaced([this] { return text("Canvas/Panel/List/Content/Row/MaxPlayers") == "6"; }));
+        QCOMPARE(find("Canvas/Panel/List/Content")->childCount(), 2);
+        lobby->rummyScene(engine::Money::fromWhole(80), "6");
+        lobby->rummyScene(engine::Money::fromWhole(1), "2");
         QCOMPARE(engine::PreferenceStore::getString("Getpointplayer"), QStringLiteral("6"));
+        QCOMPARE(engine::PreferenceStore::getString("Getpointboot"), QStringLiteral("80"));
         QVERIFY(stepPaced([this] { return m_engine->scenes().activeScene().name == "Rummy_13"; }, 5.0));
     }
 
@@ -304,7 +321,7 @@ private Q_SLOTS:
                              {"table_data", {{{"boot_value", "800.00"}, {"no_of_players", "6"}}}},
                              {"code", 205}});
         m_engine->scenes().loadDownloadableSceneAsync("PointTable");
-        QVERIFY(stepPaced([] { return engine::PreferenceStore::getString("Getpointboot") == "800.00"; }));
+        QVERIFY(stepPaced([] { return engine::PreferenceStore::getString("Getpointboot") == "800"; }));
         QCOMPARE(engine::PreferenceStore::getString("Getpointplayer"), QStringLiteral("6"));
         GameTime::stepSeconds(1.5);
         QCOMPARE(m_engine->scenes().activeScene().name, QStringLiteral("PointTable"));

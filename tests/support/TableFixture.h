@@ -12,8 +12,11 @@
 #include "support/GameTime.h"
 #include "support/PeerSetup.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -76,14 +79,15 @@ protected:
     }
     QStringList toasts() const { return toastsOf(m_platform); }
 
-    // The HTTP requests for path the peer received, of any method.
-    int requests(const std::string& path) {
+    // The HTTP requests for path the peer received: of any method, or of method only when it is given.
+    int requests(const std::string& path, const std::string& method = {}) {
         int count = 0;
         for (const Json& record : m_peer.httpRecords())
-            count += record["path"] == path ? 1 : 0;
+            count += record["path"] == path && (method.empty() || record["method"] == method) ? 1 : 0;
         return count;
     }
-    // The last of them; null when there was none.
+    int gets(const QString& path) { return requests(path.toStdString(), "GET"); }
+    // The last request for path; null when there was none.
     Json lastRequest(const std::string& path) {
         Json found;
         for (const Json& record : m_peer.httpRecords())
@@ -116,6 +120,17 @@ protected:
         return count;
     }
     bool live(const QString& nsp) { return liveCount(nsp) > 0; }
+
+    // A small green picture, as the picture host serves it.
+    static QByteArray greenPng() {
+        QImage image(32, 32, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
 
     // Lets game time pass with replies arriving meanwhile, for checks that something did not happen.
     static void settle(double seconds) {

@@ -34,9 +34,9 @@ private Q_SLOTS:
         script << "tap Canvas/TopBar/AddChipButton"
                << "wait-active Canvas/PaymentManager 30"
                // The cheapest plan comes first.
-               << "wait-active Canvas/Plans/content/Chip 10"
-               << "dump Canvas/Plans/content/Chip/coinText"
-               << "tap Canvas/Plans/content/Chip"
+               << "wait-active Canvas/Plans/content/Content/Chip 10"
+               << "dump Canvas/Plans/content/Content/Chip/coinText"
+               << "tap Canvas/Plans/content/Content/Chip"
                << "wait-active Canvas/finalpanel 5"
                << "tap Canvas/finalpanel/PayButton"
                << "wait-active Canvas/dialogue/automatic_button 5"
@@ -46,7 +46,7 @@ private Q_SLOTS:
                << "quit";
         const Run run = start(script);
         QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
-        QVERIFY2(run.out.contains("\"100\""), qPrintable(run.out));
+        QVERIFY2(run.out.contains("\"₹100.00\""), qPrintable(run.out));
 
         const Json order = lastPost("/api/Plan/Place_Order_Upi_Gateway");
         QVERIFY2(!order.is_null(), "no gateway order reached the server");
@@ -80,8 +80,8 @@ private Q_SLOTS:
         QVERIFY2(run.err.contains("Withdrawal request placed successfully"), qPrintable(run.err));
         // The demo user had 300.00 won and 1250.50 in all; the screen shows what the server now says.
         const QStringList lines = run.out.trimmed().split('\n');
-        QVERIFY2(lines.value(lines.size() - 3).contains("\"179.50\""), qPrintable(run.out));
-        QVERIFY2(lines.value(lines.size() - 2).contains("\"1130.00\""), qPrintable(run.out));
+        QVERIFY2(lines.value(lines.size() - 3).contains("\"₹179.50\""), qPrintable(run.out));
+        QVERIFY2(lines.value(lines.size() - 2).contains("\"₹1130.00\""), qPrintable(run.out));
     }
 
 private:

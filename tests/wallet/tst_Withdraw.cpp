@@ -63,10 +63,10 @@ private Q_SLOTS:
 
         // The refresh has not answered yet: the balances stay the server's last word, and the buttons wait.
         m_fx.settle(0.3);
-        QCOMPARE(screen->winning_wallet->text(), QString("300.00"));
+        QCOMPARE(screen->winning_wallet->text(), QString("₹300.00"));
         QVERIFY(!screen->customButton->interactable());
-        QVERIFY(m_fx.stepUntil([&] { return screen->winning_wallet->text() == "179.00"; }));
-        QCOMPARE(screen->total->text(), QString("1129.50"));
+        QVERIFY(m_fx.stepUntil([&] { return screen->winning_wallet->text() == "₹179.00"; }));
+        QCOMPARE(screen->total->text(), QString("₹1129.50"));
         QCOMPARE(engine::PreferenceStore::getString("winning"), QString("179.00"));
         QVERIFY(screen->customButton->interactable());
     }
@@ -83,7 +83,7 @@ private Q_SLOTS:
         QTest::newRow("negative") << "-3"
                                   << "Please enter a number greater than 0";
         QTest::newRow("above the balance") << "300.01"
-                                           << "Amount cannot be more than your winning balance of 300.00";
+                                           << "Amount cannot be more than your winning balance of ₹300.00";
     }
     void customAmountMustBeAboveZeroAndWithinTheWinningBalance() {
         QFETCH(QString, typed);
@@ -126,7 +126,7 @@ private Q_SLOTS:
         m_fx.settle();
         QCOMPARE(m_fx.toasts(), QStringList{"Complete your KYC first"});
         QCOMPARE(countPosts("/api/User/wallet"), 0);
-        QCOMPARE(screen->winning_wallet->text(), QString("300.00"));
+        QCOMPARE(screen->winning_wallet->text(), QString("₹300.00"));
         QVERIFY(!screen->withdrawing());
     }
 
@@ -136,7 +136,7 @@ private Q_SLOTS:
         QStringList amounts;
         for (engine::GameObject* row : screen->redeem_parent->children())
             amounts << textAt(row, "Text");
-        QCOMPARE(amounts, (QStringList{"1000", "500", "100"}));
+        QCOMPARE(amounts, (QStringList{"₹1000.00", "₹500.00", "₹100.00"}));
         QVERIFY(!screen->no_redeem_data->activeSelf());
         QCOMPARE(
             screen->NoteText->text(),
@@ -181,8 +181,9 @@ private Q_SLOTS:
             rows << row->sr_no->text() + "|" + row->coin->text() + "|" + row->status->text() + "|" +
                         row->added_date->text();
         }
-        QCOMPARE(rows, (QStringList{"1|100|Pending|05-Mar-24\n07:30 PM", "2|250|Approve|06-Mar-24\n08:00 AM",
-                                    "3|40|Reject|07-Mar-24\n01:15 PM"}));
+        QCOMPARE(rows, (QStringList{"1|₹100.00|Pending|05-Mar-24\n07:30 PM",
+                                    "2|₹250.00|Approve|06-Mar-24\n08:00 AM",
+                                    "3|₹40.00|Reject|07-Mar-24\n01:15 PM"}));
         QVERIFY(!screen->no_data->activeSelf());
         QVERIFY(!screen->withdraw->activeSelf());
     }
