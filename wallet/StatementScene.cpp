@@ -86,11 +86,22 @@ engine::GameObject* buildGameHistory(const core::UiFactory& ui, engine::GameObje
     return panel;
 }
 
-void showOnly(const engine::Ref<engine::GameObject>& shown, const engine::Ref<engine::GameObject>& hidden) {
-    if (hidden)
-        hidden->setActive(false);
-    if (shown)
-        shown->setActive(true);
+// A tab button that shows its panel instead of the other one, under its own caption as the title.
+void tab(const core::UiFactory& ui, engine::GameObject* bar, const QString& name, engine::Text* title,
+         engine::GameObject* shown, engine::GameObject* hidden) {
+    engine::Button* button = ui.button(bar, name, {});
+    const engine::Ref<engine::Text> heading(title);
+    const engine::Ref<engine::Text> caption(button->gameObject()->child(0)->getComponent<engine::Text>());
+    const engine::Ref<engine::GameObject> show(shown);
+    const engine::Ref<engine::GameObject> hide(hidden);
+    button->onClick.addListener([heading, caption, show, hide] {
+        if (hide)
+            hide->setActive(false);
+        if (show)
+            show->setActive(true);
+        if (heading && caption)
+            heading->setText(caption->text());
+    });
 }
 
 } // namespace
@@ -101,13 +112,13 @@ void StatementScene::build() {
     engine::GameObject* canvas = ui.canvas(QStringLiteral("Canvas"));
     engine::GameObject* controllers = WalletSceneParts::controllers(canvas, QStringLiteral("Statement"));
     engine::GameObject* templates = WalletSceneParts::templates(ui, canvas);
-    const engine::Ref<engine::GameObject> statement(buildStatement(ui, canvas, templates));
-    const engine::Ref<engine::GameObject> history(buildGameHistory(ui, canvas, templates));
+    engine::GameObject* statement = buildStatement(ui, canvas, templates);
+    engine::GameObject* history = buildGameHistory(ui, canvas, templates);
 
     engine::GameObject* bar = ui.panel(canvas, QStringLiteral("TopBar"))->gameObject();
-    ui.label(bar, QStringLiteral("Title"), TypeSize::Title);
-    ui.button(bar, QStringLiteral("StatementTab"), [statement, history] { showOnly(statement, history); });
-    ui.button(bar, QStringLiteral("HistoryTab"), [statement, history] { showOnly(history, statement); });
+    engine::Text* title = ui.label(bar, QStringLiteral("Title"), TypeSize::Title);
+    tab(ui, bar, QStringLiteral("StatementTab"), title, statement, history);
+    tab(ui, bar, QStringLiteral("HistoryTab"), title, history, statement);
     WalletSceneParts::homeButton(ui, bar, controllers);
     controllers->setActive(true);
     statement->setActive(true);

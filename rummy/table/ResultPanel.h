@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace engine {
 class Text;
 }
@@ -25,6 +27,9 @@ public:
     void show(const RummyGameData& game);
     void hide();
     void setCountdown(const QString& text);
+    // One box per column of the rows under header, named and placed as the rows' own ("Text0" to
+    // "Text4", "Cards"), for the scene to caption as the column titles.
+    static std::vector<engine::GameObject*> addColumnBoxes(engine::GameObject* header);
 
     // The content of the rows' list.
     engine::Ref<engine::GameObject> rows;

@@ -206,6 +206,9 @@ void RummyTableScene::build() {
     engine::GameObject* resultObject = ui.panel(canvas, QStringLiteral("ResultPanel"))->gameObject();
     auto* result = resultObject->addComponent<ResultPanel>();
     ui.label(resultObject, QStringLiteral("Title"), TypeSize::Title);
+    for (engine::GameObject* title :
+         ResultPanel::addColumnBoxes(ui.node(resultObject, QStringLiteral("Header"))))
+        ui.text(title, TypeSize::Small)->setRaycastTarget(false);
     result->rows = ui.scrollList(resultObject, QStringLiteral("Rows"));
     result->wildcard = ui.node(resultObject, QStringLiteral("WildCard"));
     result->countdown = ui.label(resultObject, QStringLiteral("Countdown"), TypeSize::Large);

@@ -4,13 +4,17 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rummy/RummyScenes.h"
 #include "rummy/lobby/PointRummyTableManager.h"
 #include "rummy/table/CachetaConnection.h"
 #include "rummy/table/ChaalSlider.h"
 #include "rummy/table/GameManager.h"
+#include "rummy/table/HandCardView.h"
 #include "rummy/table/TableSeat.h"
 #include "support/GameTime.h"
 #include "support/TableFixture.h"
@@ -54,6 +58,28 @@ Json finished(const char* game = "501") {
         {{"user", {{"user_id", "1001"}, {"cards", {{{"card_group", "0"}, {"cards", {"RP2"}}}}}}}},
         {{"user", {{"user_id", "9001"}}}}};
     return reply;
+}
+
+// An object's rectangle on the 1280 x 720 screen (pixels from the bottom-left, y up).
+QRectF screenRect(const engine::GameObject* object) {
+    const engine::RectTransform* rect = object->rectTransform();
+    const QRectF local = rect->rect();
+    const QVector3D a = rect->transformPoint(QVector3D(float(local.left()), float(local.top()), 0.0f));
+    const QVector3D b = rect->transformPoint(QVector3D(float(local.right()), float(local.bottom()), 0.0f));
+    return QRectF(a.toPointF(), b.toPointF()).normalized();
+}
+
+// What an object draws: its own rectangle joined with its active children's that show a picture or text.
+QRectF drawnRect(const engine::GameObject* object) {
+    QRectF drawn;
+    for (const engine::GameObject* child : object->children()) {
+        if (!child->activeSelf())
+            continue;
+        const engine::Text* text = child->getComponent<engine::Text>();
+        if (child->getComponent<engine::Image>() || (text && !text->text().isEmpty()))
+            drawn = drawn.united(screenRect(child));
+    }
+    return drawn.isNull() ? screenRect(object) : drawn;
 }
 
 } // namespace
@@ -170,6 +196,13 @@ private Q_SLOTS:
         QVERIFY(stepPaced([this] { return toasts().contains("Not your turn"); }));
         QCOMPARE(hand->hand().cardCount(), 14);
         QVERIFY(!hand->discardInFlight());
+        // The card goes back into its row, lowered, and the discard button goes with the selection.
+        QVERIFY(hand->uplist.isEmpty());
+        QVERIFY(!find("Canvas/Table/DiscardButton")->activeSelf());
+        settlePaced(1.0);
+        const HandCardView* card = find("Canvas/Table/Hand/bp10")->getComponent<HandCardView>();
+        QVERIFY(!card->raised);
+        QCOMPARE(card->rectTransform()->anchoredPosition().y(), 0.0f);
     }
 
     void theTurnRunningOutThrowsTheDrawnCardLocally() {
@@ -223,10 +256,11 @@ private Q_SLOTS:
         QCOMPARE(hand->hand().cardCount(), 13);
     }
 
-    void aLateStatusReplyIsDropped() {
+    void aLateStatusReplyStillRedrawsTheTable() {
         dealt();
         GameManager* hand = manager();
-        // The first call's reply (the bot's turn) arrives after the second's (the user's).
+        // The first call's reply (the bot's turn) arrives after the second's (the user's): each reply
+        // redraws the table as it arrives.
         m_peer.setReply("POST", "/api/rummy/status",
                         {{"status", 200}, {"json", running("9001")}, {"delayMs", 300}, {"once", true}});
         m_peer.emitEvent("/rummy", "trigger", {"call_status"});
@@ -236,7 +270,195 @@ private Q_SLOTS:
         QVERIFY(stepPaced([this] { return statusCalls() == 3; }));
         // Long enough in real time for the slow reply to arrive.
         settlePaced(4.0);
-        QVERIFY(hand->ischaal);
+        QCOMPARE(connection()->gameDataList.size(), size_t(1));
+        QCOMPARE(connection()->gameDataList.front().chaal, QStringLiteral("9001"));
+        QVERIFY(!hand->ischaal);
+        QVERIFY(find("Canvas/Table/Seat1")->getComponent<TableSeat>()->timer->ischaal);
+        QVERIFY(!find("Canvas/Table/Seat0")->getComponent<TableSeat>()->timer->ischaal);
+    }
+
+    void aFinishedGameReportedRunningLateIsIgnored() {
+        dealt();
+        m_peer.setReply("POST", "/api/rummy/status",
+                        {{"status", 200}, {"json", running("1001")}, {"delayMs", 300}, {"once", true}});
+        m_peer.emitEvent("/rummy", "trigger", {"call_status"});
+        QVERIFY(stepPaced([this] { return statusCalls() == 2; }));
+        m_peer.setJsonReply("/api/rummy/status", finished());
+        m_peer.emitEvent("/rummy", "trigger", {"501"});
+        QVERIFY(stepPaced([this] { return find("Canvas/ResultPanel")->activeSelf(); }));
+        // The reply that left before the result arrives now, without game time passing meanwhile.
+        QTest::qWait(1500);
+        settlePaced(1.5);
+        QVERIFY(find("Canvas/ResultPanel")->activeSelf());
+        QVERIFY(!manager()->getcard);
+        QVERIFY(!find("Canvas/Table/Seat0")->getComponent<TableSeat>()->timer->ischaal);
+        QCOMPARE(connection()->gameDataList.front().game_status, 2);
+    }
+
+    void aTableWithoutTheUserStartsOver() {
+        m_engine->scenes().registerScene(QStringLiteral("OPTHomePage"), [] {});
+        openTable();
+        Json reply = running("1001");
+        reply["table_users"] = {seat("9001", "Ravi"), seat("9002", "Mira")};
+        m_peer.setJsonReply("/api/rummy/status", reply);
+        m_peer.emitEvent("/rummy", "trigger", {"call_status"});
+        QVERIFY(stepPaced([this] { return m_engine->scenes().activeScene().name == "OPTHomePage"; }));
+    }
+
+    void thePileShowsItsJokerFromTheFirstStatus_data() {
+        QTest::addColumn<QString>("pileTop");
+        QTest::addColumn<bool>("badged");
+        // The wild card of the status is the nine of clubs.
+        QTest::newRow("a nine") << "RP9" << true;
+        QTest::newRow("another rank") << "RS5" << false;
+    }
+
+    void thePileShowsItsJokerFromTheFirstStatus() {
+        QFETCH(QString, pileTop);
+        QFETCH(bool, badged);
+        openTable();
+        m_peer.setJsonReply("/api/rummy/status", running("1001", qPrintable(pileTop)));
+        m_peer.emitEvent("/rummy", "get-table",
+                         {R"({"message":"Success","table_data":[{"table_id":"12"}],"code":200})"});
+        m_peer.emitEvent("/rummy", "trigger", {"501"});
+        const QString top = "Canvas/Table/Discard_Area/" + pileTop.toLower();
+        QVERIFY(stepPaced([this, top] { return find(top); }));
+        // Nothing is dealt yet: the badge comes from the status alone.
+        QCOMPARE(manager()->hand().cardCount(), 0);
+        QCOMPARE(find(top + "/Joker") != nullptr, badged);
+    }
+
+    // Which finish button is used does not matter: the hand left after the finishing card decides.
+    void theDeclarationFollowsTheHand_data() {
+        QTest::addColumn<QString>("finishing");
+        QTest::addColumn<bool>("anyway");
+        QTest::addColumn<QString>("sent");
+        // Without the drawn ten the hand holds two pure sequences and two groups made with nines (the
+        // jokers); without the three of hearts its first group breaks.
+        QTest::newRow("valid hand, Declare") << "bp10" << false << "declare";
+        QTest::newRow("valid hand, Declare anyway") << "bp10" << true << "declare";
+        QTest::newRow("broken hand, Declare") << "rp3" << false << "wrong-delclare";
+        QTest::newRow("broken hand, Declare anyway") << "rp3" << true << "wrong-delclare";
+    }
+
+    void theDeclarationFollowsTheHand() {
+        QFETCH(QString, finishing);
+        QFETCH(bool, anyway);
+        QFETCH(QString, sent);
+        dealt();
+        drawOne("BP10");
+        finishWith(finishing, anyway);
+        QCOMPARE(emitsOf("drop-card").at(0)["args"][0]["card"], Json(finishing.toUpper().toStdString()));
+        const QByteArray event = sent.toLatin1();
+        QVERIFY(stepPaced([this, event] { return !emitsOf(event.constData()).empty(); }));
+        settlePaced();
+        QVERIFY(emitsOf(sent == "declare" ? "wrong-delclare" : "declare").empty());
+        QCOMPARE(emitsOf(event.constData()).size(), size_t(1));
+    }
+
+    void theFinishingCardStaysOnTheFinishSlot() {
+        dealt();
+        drawOne("BP10");
+        finishWith("bp10", false);
+        engine::GameObject* card = find("Canvas/Table/FinishDesk/bp10");
+        QVERIFY(card);
+        settlePaced(1.0);
+        const QRectF slot = screenRect(find("Canvas/Table/FinishDesk"));
+        QCOMPARE(screenRect(card).center(), slot.center());
+        QVERIFY(!engine::Tweens::isTweening(card->rectTransform()));
+    }
+
+    // At 1280 x 720, with the widest hand (14 cards in six groups) and a card of the first group raised:
+    // no control, seat, label, card or table area covers another (only the hand's cards overlap, fanned).
+    void theTableKeepsItsPartsApart_data() {
+        QTest::addColumn<QString>("players");
+        QTest::newRow("two players") << "2";
+        QTest::newRow("six players") << "6";
+    }
+
+    void theTableKeepsItsPartsApart() {
+        QFETCH(QString, players);
+        engine::PreferenceStore::setString("Getpointplayer", players);
+        dealt();
+        if (players == "6") {
+            // Every seat taken, so that each shows its name and balance.
+            Json full = running("1001");
+            full["table_users"] = {seat("1001", "Asha"),  seat("9001", "Ravi"), seat("9002", "Mira"),
+                                   seat("9003", "Kabir"), seat("9004", "Zoya"), seat("9005", "Dev")};
+            m_peer.setJsonReply("/api/rummy/status", full);
+            m_peer.emitEvent("/rummy", "trigger", {"call_status"});
+            QVERIFY(
+                stepPaced([this] { return text("Canvas/Table/Seat5/Name") == "Dev" && manager()->getcard; }));
+        }
+        drawOne("BP10");
+        GameManager* hand = manager();
+        hand->tapCard(cardNamed("bpk"));
+        hand->clickedGroupButton();
+        hand->tapCard(hand->hand().groups()[0].front().id);
+        settlePaced(1.0);
+        int groups = 0;
+        for (const HandGroup& group : hand->hand().groups())
+            groups += group.empty() ? 0 : 1;
+        QCOMPARE(groups, 6);
+        QVERIFY(find("Canvas/Table/DiscardButton")->activeSelf());
+
+        struct Part {
+            QString kind;
+            QString path;
+            QRectF rect;
+        };
+        std::vector<Part> parts;
+        const auto add = [&parts](const QString& kind, const engine::GameObject* object, const QRectF& rect) {
+            if (object->activeInHierarchy())
+                parts.push_back({kind, object->path(), rect});
+        };
+        for (const char* control :
+             {"DropButton", "GroupButton", "DiscardButton", "DeclareBack", "LeaveButton", "Music", "Sound",
+              "TableId", "GameId", "Info", "PureSequenceTick", "SequenceTick", "ScoreTick", "placeholderCard",
+              "Discard_Area", "FinishDesk", "FinishLabel", "wildcardlocation/WildCard"}) {
+            const engine::GameObject* object = find(QStringLiteral("Canvas/Table/") + control);
+            add(QString::fromLatin1(control), object, screenRect(object));
+        }
+        for (int i = 0; i < 6; ++i) {
+            const engine::GameObject* seat = find(QStringLiteral("Canvas/Table/Seat%1").arg(i));
+            add(seat->name(), seat, drawnRect(seat));
+        }
+        for (const engine::GameObject* label : find("Canvas/Table/Labels")->children())
+            add(label->name(), label, screenRect(label));
+        for (const engine::GameObject* card : find("Canvas/Table/Hand")->children())
+            add(QStringLiteral("card"), card, screenRect(card));
+
+        const QRectF screen(0, 0, 1280, 720);
+        QStringList faults;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            if (!screen.contains(parts[i].rect))
+                faults.push_back(parts[i].path + " leaves the screen");
+            for (size_t j = i + 1; j < parts.size(); ++j)
+                if (parts[i].kind != parts[j].kind && parts[i].rect.intersects(parts[j].rect))
+                    faults.push_back(parts[i].path + " and " + parts[j].path + " overlap");
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    }
+
+    void theResultPanelLeavesTheHeaderAndTitlesItsColumns() {
+        dealt();
+        m_peer.setJsonReply("/api/rummy/status", finished());
+        m_peer.emitEvent("/rummy", "trigger", {"501"});
+        QVERIFY(stepPaced([this] { return find("Canvas/ResultPanel")->activeSelf(); }));
+        const QRectF panel = screenRect(find("Canvas/ResultPanel"));
+        QVERIFY(QRectF(0, 0, 1280, 720).contains(panel));
+        for (const char* top : {"TableId", "GameId", "Info", "LeaveButton", "Music", "Sound"})
+            QVERIFY2(!panel.intersects(screenRect(find(QStringLiteral("Canvas/Table/") + top))), top);
+        const engine::GameObject* row = find("Canvas/ResultPanel/Rows/Content/RESULT_PENAL");
+        const QRectF title = screenRect(find("Canvas/ResultPanel/Title"));
+        for (const char* column : {"Text0", "Text1", "Cards", "Text2", "Text3", "Text4"}) {
+            const engine::GameObject* header = find(QStringLiteral("Canvas/ResultPanel/Header/") + column);
+            QVERIFY2(header && !text(header->path()).isEmpty(), column);
+            const QRectF box = screenRect(header);
+            // Over its column, between the panel's title and the first row.
+            QCOMPARE(box.center().x(), screenRect(row->findPath(QString::fromLatin1(column))).center().x());
+            QVERIFY2(box.bottom() <= title.top() && box.top() >= screenRect(row).bottom(), column);
+        }
     }
 
     void theResultShowsOnceAndTheNextGameStarts() {
@@ -358,6 +580,32 @@ private:
             cards.push_back({{"card", code.toUpper().toStdString()}});
         m_peer.emitEvent("/rummy", "my-card", {Json({{"cards", cards}, {"code", 200}}).dump()});
         QVERIFY(stepPaced([this] { return manager()->hand().cardCount() == 13 && manager()->getcard; }));
+    }
+
+    int cardNamed(const QString& code) const {
+        for (const HandCard& card : manager()->hand().cards())
+            if (card.card.name() == code)
+                return card.id;
+        return 0;
+    }
+
+    // The card named code goes onto the finish slot and the finish is confirmed; the server accepts the
+    // card before any game time passes, as a quick server does while the card is still on its way.
+    void finishWith(const QString& code, bool anyway) {
+        GameManager* hand = manager();
+        const int card = cardNamed(code);
+        QVERIFY(card != 0);
+        hand->beginDrag(card);
+        hand->dragCard(card, {5, 5});
+        hand->releaseCard(card, find("Canvas/Table/FinishDesk"));
+        QVERIFY(hand->finished);
+        if (anyway)
+            hand->finishWrongYes();
+        else
+            hand->finishYes();
+        QVERIFY(QTest::qWaitFor([this] { return emitsOf("drop-card").size() == 1; }, 20000));
+        m_peer.emitEvent("/rummy", "drop-card", {R"({"message":"Success","code":200})"});
+        QVERIFY(QTest::qWaitFor([hand] { return !hand->discardInFlight(); }, 20000));
     }
 
     void drawOne(const char* code) {

@@ -25,11 +25,11 @@ Json plansReply() {
     return {{"code", 200}, {"message", "Success"}, {"PlanDetails", plans}};
 }
 
-Json orderReply(int code = 200) {
+Json orderReply(int code = 200, const char* link = "upi://pay?pa=shop@upi&am=100") {
     return {{"order_id", 77},
             {"Total_Amount", "100"},
-            {"intent_url", "upi://pay?am=100"},
-            {"intentData", "upi://pay?pa=shop@upi&am=100"},
+            {"intent_url", link},
+            {"intentData", link},
             {"message", code == 200 ? "Order placed" : "Gateway is busy"},
             {"code", code}};
 }
@@ -105,6 +105,35 @@ private Q_SLOTS:
         QCOMPARE(badges, (QList<bool>{false, true, true}));
     }
 
+    void chosenPlanIsGreyAndTheSummaryShowsItsOwnBonus() {
+        wallet::PaymentManager* screen = open();
+        QVERIFY(screen);
+        const auto backgrounds = [&] {
+            QList<QRgb> colors;
+            for (engine::GameObject* chip : screen->content->children())
+                colors << chip->getComponent<wallet::ChipUI>()->background->color().rgba();
+            return colors;
+        };
+        const QRgb white = QColor(Qt::white).rgba();
+        const QRgb chosen = QColor(0x5A, 0x5A, 0x5A).rgba();
+        QCOMPARE(backgrounds(), (QList<QRgb>{white, white, white}));
+
+        chooseChip(screen, 1);
+        QCOMPARE(backgrounds(), (QList<QRgb>{white, chosen, white}));
+        QCOMPARE(screen->content->children()[1]->getComponent<wallet::ChipUI>()->coinText->color(),
+                 QColor(Qt::white));
+        QVERIFY(screen->finalpanel->activeSelf());
+        QCOMPARE(screen->principal->text(), QString("₹500.00"));
+        QCOMPARE(screen->bonus->text(), QString("₹50.00"));
+        QCOMPARE(screen->newamount->text(), QString("₹550.00"));
+
+        chooseChip(screen, 0);
+        QCOMPARE(backgrounds(), (QList<QRgb>{chosen, white, white}));
+        QCOMPARE(screen->bonus->text(), QString("₹0.00"));
+        chooseChip(screen, 2);
+        QCOMPARE(screen->bonus->text(), QString("₹100.00"));
+    }
+
     void customAmountIsRefusedUnlessAboveZero_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("toast");
@@ -174,6 +203,57 @@ private Q_SLOTS:
         QVERIFY(screen->automatic_button->interactable());
     }
 
+    void paymentLinkNotOpenedSaysSo_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("handled");
+        QTest::addColumn<int>("handed");
+        QTest::newRow("no app takes it") << "upi://pay?pa=shop@upi&am=100" << false << 1;
+        QTest::newRow("a script") << "javascript:alert(1)" << true << 0;
+        QTest::newRow("a file") << "file:///etc/passwd" << true << 0;
+        QTest::newRow("no link") << "" << true << 0;
+    }
+    void paymentLinkNotOpenedSaysSo() {
+        QFETCH(QString, link);
+        QFETCH(bool, handled);
+        QFETCH(int, handed);
+        m_fx.peer.setJsonReply("/api/Plan/Place_Order_Upi_Gateway", orderReply(200, qPrintable(link)));
+        m_fx.platform.setOpenUrlAnswer(handled);
+        wallet::PaymentManager* screen = open();
+        QVERIFY(screen);
+        chooseChip(screen, 0);
+        screen->automatic_button->onClick.invoke();
+        QVERIFY(m_fx.stepUntil([&] { return !m_fx.toasts().isEmpty(); }));
+        QCOMPARE(m_fx.toasts(), QStringList{"No app could open the payment link"});
+        QCOMPARE(m_fx.platform.callsNamed("openUrl").size(), handed);
+        QVERIFY(screen->automatic_button->interactable());
+    }
+
+    void manualPanelShowsAndCopiesTheOperatorsAddressOfItsQr_data() {
+        QTest::addColumn<QString>("replied");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the reply's address") << "operator.now@upi"
+                                             << "operator.now@upi";
+        QTest::newRow("a reply without one keeps the stored one") << ""
+                                                                  << "shop.stored@upi";
+    }
+    void manualPanelShowsAndCopiesTheOperatorsAddressOfItsQr() {
+        QFETCH(QString, replied);
+        QFETCH(QString, shown);
+        m_fx.peer.setJsonReply("/api/Plan/get_qr",
+                               {{"code", 200},
+                                {"message", "ok"},
+                                {"qr_image", (m_fx.peer.baseUrl() + "/qr.png").toStdString()},
+                                {"upi_id", replied.toStdString()}});
+        wallet::PaymentManager* screen = open();
+        QVERIFY(screen);
+        chooseChip(screen, 0);
+        openManual(screen);
+        QCOMPARE(screen->UpiText->text(), shown);
+        screen->copytext();
+        QCOMPARE(m_fx.platform.clipboardText(), shown);
+        QCOMPARE(m_fx.toasts(), QStringList{"Address Copied"});
+    }
+
     void manualProofIsRefusedWithoutAmountUtrOrAPicture_data() {
         QTest::addColumn<bool>("planChosen");
         QTest::addColumn<QString>("utr");
@@ -214,7 +294,7 @@ private Q_SLOTS:
         chooseChip(screen, 0);
         openManual(screen);
         QCOMPARE(screen->manual_amount_text->text(), QString("₹100.00"));
-        QCOMPARE(screen->UpiText->text(), QString("shop.stored@upi"));
+        QCOMPARE(screen->UpiText->text(), QString("shop@upi"));
         const QByteArray png = testPng(6, 6);
         QVERIFY(pick(screen, png));
         QVERIFY(!screen->manual_ss_logo->activeSelf());
