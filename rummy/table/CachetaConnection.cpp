@@ -7,7 +7,6 @@
 #include "core/network/WebRequest.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/ui/CommonUtil.h"
-#include "engine/platform/PreferenceStore.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/FieldList.h"
@@ -690,26 +689,6 @@ void CachetaConnection::resettostart() {
     countdownTime = nextCountdown;
     gameID.clear();
     setGlows(false, false, false);
-}
-
-// ---- Switches ----------------------------------------------------------------------------------------
-
-void CachetaConnection::setMusic(bool on) {
-    engine::PreferenceStore::setString(QStringLiteral("music"), on ? QStringLiteral("on") : QString());
-    engine::PreferenceStore::save();
-    if (core::AudioManager* audio = core::AudioManager::instance()) {
-        if (on)
-            audio->playBackgroundAudio();
-        else
-            audio->stopBackgroundAudio();
-    }
-}
-
-void CachetaConnection::setSound(bool on) {
-    engine::PreferenceStore::setString(QStringLiteral("sound"), on ? QStringLiteral("on") : QString());
-    engine::PreferenceStore::save();
-    if (!on)
-        core::AudioManager::stopAudio();
 }
 
 void CachetaConnection::declareFields(engine::FieldList& fields) {

@@ -51,9 +51,6 @@ public:
     void apiCallDeclareBack();
     void callLeaveTable();
     void leave() { callLeaveTable(); }
-    // The music and sound switches: stored "on" or the empty text.
-    static void setMusic(bool on);
-    static void setSound(bool on);
     // The status call; gameid is only logged, the stored gameID goes out.
     void apiCallStatus(const QString& gameid);
 
