@@ -29,6 +29,7 @@ constexpr int MaxMessagesPerTurn = 256;
 constexpr qint64 MaxTurnNs = 4'000'000;
 // Decoded messages past which nothing more is read until they have been handed over.
 constexpr qint64 MaxBacklogBytes = 1024 * 1024;
+constexpr qint64 MinRead = 64;
 // The socket's read buffer: what does not fit waits in the kernel, whose window pushes back on the server.
 constexpr qint64 ReadBufferBytes = 256 * 1024;
 
@@ -201,16 +202,20 @@ bool WebSocketClient::readHandshake() {
 
 ssize_t WebSocketClient::recvBytes(wslay_event_context* ctx, quint8* buf, size_t len, int, void* self) {
     auto* client = static_cast<WebSocketClient*>(self);
+    // A frame takes two bytes at least, so reading no more than twice the room keeps a burst of tiny frames
+    // within the turn's share.
+    const qint64 room = client->frameRoom();
+    const qint64 wanted = room > 0 ? std::min(qint64(len), std::max(2 * room, MinRead)) : 0;
     qint64 got = 0;
-    if (client->backlogFull()) {
+    if (wanted == 0) {
         got = 0;
     } else if (!client->m_early.isEmpty()) {
-        got = std::min<qint64>(qint64(len), client->m_early.size());
+        got = std::min<qint64>(wanted, client->m_early.size());
         std::memcpy(buf, client->m_early.constData(), size_t(got));
         client->m_early.remove(0, qsizetype(got));
     } else if (client->m_socket->bytesAvailable() > 0) {
         // Also after the server has gone: what it sent before is still in the buffer.
-        got = client->m_socket->read(reinterpret_cast<char*>(buf), qint64(len));
+        got = client->m_socket->read(reinterpret_cast<char*>(buf), wanted);
     }
     if (got <= 0) {
         wslay_event_set_error(ctx, got < 0 ? WSLAY_ERR_CALLBACK_FAILURE : WSLAY_ERR_WOULDBLOCK);
@@ -282,10 +287,13 @@ void WebSocketClient::endFrame(wslay_event_context*, void* self) {
     }
 }
 
-// Control frames only: wslay has answered a ping and refused close frames with a bad code or reason, but
-// reads a one-byte close payload as a close without a code, which is a protocol error instead.
+// Control frames count towards the turn's share, so a flood of pings is spread over turns too. wslay has
+// answered a ping and refused close frames with a bad code or reason, but reads a one-byte close payload as
+// a close without a code, which is a protocol error instead.
 void WebSocketClient::takeMessage(wslay_event_context*, const wslay_event_on_msg_recv_arg* arg, void* self) {
     auto* client = static_cast<WebSocketClient*>(self);
+    if (arg->opcode & 0x8)
+        ++client->m_turnControlFrames;
     if (arg->opcode != WSLAY_CONNECTION_CLOSE || !client->m_fault.isEmpty())
         return;
     if (arg->msg_length == 1)
@@ -298,8 +306,12 @@ bool WebSocketClient::canRead() const {
     return !m_readFailed && m_fault.isEmpty() && !m_serverClosed && wslay_event_get_read_enabled(m_framing);
 }
 
-bool WebSocketClient::backlogFull() const {
-    return m_received.size() >= size_t(MaxMessagesPerTurn) || m_receivedBytes >= MaxBacklogBytes;
+// Frames this turn may still read: its share less the messages waiting and the control frames read; none
+// while the waiting messages hold MaxBacklogBytes.
+qint64 WebSocketClient::frameRoom() const {
+    if (m_receivedBytes >= MaxBacklogBytes)
+        return 0;
+    return std::max<qint64>(0, MaxMessagesPerTurn - qint64(m_received.size()) - m_turnControlFrames);
 }
 
 // One turn: frames are read while the backlog has room, a batch is handed over, and another turn follows
@@ -311,7 +323,8 @@ void WebSocketClient::readFrames() {
     QElapsedTimer turn;
     turn.start();
     QPointer<WebSocketClient> self(this);
-    if (canRead() && !backlogFull())
+    m_turnControlFrames = 0;
+    if (canRead() && frameRoom() > 0)
         m_readFailed = wslay_event_recv(m_framing) != 0;
     if (!deliver(turn) || !self)
         return;

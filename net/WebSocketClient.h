@@ -68,7 +68,7 @@ private:
     void readFrames();
     bool deliver(const QElapsedTimer& turn);
     bool canRead() const;
-    bool backlogFull() const;
+    qint64 frameRoom() const;
     void endOfStream(const QString& description);
     void flushFrames();
     bool writeQueueFull() const;
@@ -103,6 +103,8 @@ private:
     // Messages wslay completed, handed over once it has returned, a batch per turn.
     std::deque<Message> m_received;
     qint64 m_receivedBytes{0};
+    // Pings, pongs and closes read this turn.
+    int m_turnControlFrames{0};
     // The next turn, while messages wait or the socket holds unread bytes.
     QTimer m_nextTurn;
     // The data message being assembled.

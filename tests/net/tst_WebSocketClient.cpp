@@ -252,6 +252,28 @@ private Q_SLOTS:
         }
     }
 
+    // Pings, answered by the framing itself, are spread over turns as messages are.
+    void pingBurstIsSpreadOverEventLoopTurns() {
+        constexpr int Burst = 20000;
+        openConnection();
+        QByteArray burst;
+        for (int i = 0; i < Burst; ++i)
+            burst += frame(0x9, QByteArray());
+        m_peer->write(burst + frame(0x1, "end"));
+        QVERIFY(m_peer->waitForBytesWritten(5000));
+        int turns = 0;
+        QTimer turn;
+        turn.setInterval(0);
+        connect(&turn, &QTimer::timeout, [&] { ++turns; });
+        turn.start();
+        int turnsAtEnd = -1;
+        connect(m_client.get(), &net::WebSocketClient::textMessage,
+                [&](const QByteArray&) { turnsAtEnd = turns; });
+        QTRY_VERIFY_WITH_TIMEOUT(turnsAtEnd >= 0, 30000);
+        QVERIFY2(turnsAtEnd >= 10, qPrintable(QStringLiteral("%1 turns").arg(turnsAtEnd)));
+        QVERIFY(m_client->isOpen());
+    }
+
 private:
     void openConnection() {
         QSignalSpy opened(m_client.get(), &net::WebSocketClient::opened);
