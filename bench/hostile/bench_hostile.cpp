@@ -6,6 +6,7 @@
 // - ping flood: 500,000 Engine.IO pings. Goals: the longest event-loop stall (the largest gap between the
 //   ticks of a 1 ms timer) below 50 ms, the process's peak resident memory below 100 MB.
 // - event flood: 500,000 tiny events with a handler; the same goals.
+// - websocket ping flood: 500,000 websocket pings, which the framing answers itself; the same goals.
 // - big message: a server that announces a 16 MiB maxPayload sends one 16 MB JSON message, above the
 //   client's own limit. Goals: peak memory growth below 3x the message, and what stays resident afterwards
 //   below the message.
@@ -54,6 +55,7 @@ QByteArray repeated(const QByteArray& frame) {
 const Scenario Scenarios[] = {
     {"ping-flood", 1000000, [] { return repeated(HostileEngineServer::frame("2")); }, false},
     {"event-flood", 1000000, [] { return repeated(HostileEngineServer::frame("42[\"tick\",1]")); }, false},
+    {"websocket-ping-flood", 1000000, [] { return repeated(HostileEngineServer::frame({}, 0x9)); }, false},
     {"big-message", 16 * 1024 * 1024,
      [] { return HostileEngineServer::frame("42[\"big\",\"" + QByteArray(BigMessage, 'x') + "\"]"); }, true},
 };
