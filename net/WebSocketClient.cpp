@@ -29,6 +29,8 @@ constexpr int MaxMessagesPerTurn = 256;
 constexpr qint64 MaxTurnNs = 4'000'000;
 // Decoded messages past which nothing more is read until they have been handed over.
 constexpr qint64 MaxBacklogBytes = 1024 * 1024;
+// A frame takes two bytes at least: a read of twice the frames a turn may still take keeps a burst of tiny
+// frames within its share (but never under this, so big frames still arrive in useful pieces).
 constexpr qint64 MinRead = 64;
 // The socket's read buffer: what does not fit waits in the kernel, whose window pushes back on the server.
 constexpr qint64 ReadBufferBytes = 256 * 1024;
@@ -202,12 +204,10 @@ bool WebSocketClient::readHandshake() {
 
 ssize_t WebSocketClient::recvBytes(wslay_event_context* ctx, quint8* buf, size_t len, int, void* self) {
     auto* client = static_cast<WebSocketClient*>(self);
-    // A frame takes two bytes at least, so reading no more than twice the room keeps a burst of tiny frames
-    // within the turn's share.
     const qint64 room = client->frameRoom();
-    const qint64 wanted = room > 0 ? std::min(qint64(len), std::max(2 * room, MinRead)) : 0;
+    const qint64 wanted = std::min(qint64(len), std::max(2 * room, MinRead));
     qint64 got = 0;
-    if (wanted == 0) {
+    if (room == 0) {
         got = 0;
     } else if (!client->m_early.isEmpty()) {
         got = std::min<qint64>(wanted, client->m_early.size());
@@ -306,6 +306,10 @@ bool WebSocketClient::canRead() const {
     return !m_readFailed && m_fault.isEmpty() && !m_serverClosed && wslay_event_get_read_enabled(m_framing);
 }
 
+bool WebSocketClient::hasUnread() const {
+    return canRead() && (!m_early.isEmpty() || m_socket->bytesAvailable() > 0);
+}
+
 // Frames this turn may still read: its share less the messages waiting and the control frames read; none
 // while the waiting messages hold MaxBacklogBytes.
 qint64 WebSocketClient::frameRoom() const {
@@ -328,7 +332,7 @@ void WebSocketClient::readFrames() {
         m_readFailed = wslay_event_recv(m_framing) != 0;
     if (!deliver(turn) || !self)
         return;
-    if (!m_received.empty() || (canRead() && (!m_early.isEmpty() || m_socket->bytesAvailable() > 0))) {
+    if (!m_received.empty() || hasUnread()) {
         m_nextTurn.start();
         flushFrames();
         return;
@@ -387,8 +391,7 @@ bool WebSocketClient::deliver(const QElapsedTimer& turn) {
 
 // The server ended the stream; what it sent before still reaches the listeners, over the next turns.
 void WebSocketClient::endOfStream(const QString& description) {
-    const bool unread = canRead() && (!m_early.isEmpty() || m_socket->bytesAvailable() > 0);
-    if (m_received.empty() && !unread) {
+    if (m_received.empty() && !hasUnread()) {
         finish(description, false);
         return;
     }

@@ -68,6 +68,7 @@ private:
     void readFrames();
     bool deliver(const QElapsedTimer& turn);
     bool canRead() const;
+    bool hasUnread() const;
     qint64 frameRoom() const;
     void endOfStream(const QString& description);
     void flushFrames();
