@@ -216,6 +216,13 @@ void ClientTest::settingsMistakeGivesOneLineAndStops_data() {
     QTest::newRow("connect timeout zero")
         << with("http_connect_timeout", "0")
         << "client: settings: http_connect_timeout \"0\" is not a whole number of seconds above 0";
+    // In milliseconds this one would overflow and leave requests without a deadline.
+    QTest::newRow("timeout beyond the limit")
+        << with("http_timeout", "2147484")
+        << "client: settings: http_timeout \"2147484\" is above the limit of 600 seconds";
+    QTest::newRow("connect timeout beyond the limit")
+        << with("http_connect_timeout", "121")
+        << "client: settings: http_connect_timeout \"121\" is above the limit of 120 seconds";
 }
 
 void ClientTest::settingsMistakeGivesOneLineAndStops() {
