@@ -9,6 +9,7 @@
 #include "wallet/PaymentManager.h"
 #include "wallet/TransactionUI.h"
 
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -268,6 +269,8 @@ private Q_SLOTS:
                                        << "The Screen Shot must be a PNG or JPEG picture";
         QTest::newRow("too large") << true << "UTR9" << QByteArray(6 * 1024 * 1024, '\x89')
                                    << "The Screen Shot must be at most 5 MB";
+        QTest::newRow("small file of a huge picture")
+            << true << "UTR9" << hugePng() << "The Screen Shot must be a PNG or JPEG picture";
     }
     void manualProofIsRefusedWithoutAmountUtrOrAPicture() {
         QFETCH(bool, planChosen);
@@ -429,6 +432,17 @@ private:
     void openManual(wallet::PaymentManager* screen) {
         screen->openManual();
         QVERIFY(m_fx.stepUntil([&] { return screen->manual_panel->activeSelf(); }));
+    }
+
+    // A few kilobytes that decode to 5600 x 5600: refused from its header, never decoded whole.
+    static QByteArray hugePng() {
+        QImage image(5600, 5600, QImage::Format_Mono);
+        image.fill(0);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
     }
 
     bool pick(wallet::PaymentManager* screen, const QByteArray& bytes) {
