@@ -344,6 +344,7 @@ void Profile::showGames(int selected) {
         qCWarning(lcAccount) << "Invalid selection.";
         return;
     }
+    showTournamentsView(false);
     showOnly(*lists[selected]);
     setColumns();
     // The grid places its tiles anew; the tiles themselves stay active, so a download running on one
@@ -394,7 +395,17 @@ engine::Routine Profile::walletRefresh() {
 }
 
 void Profile::showTournamentType() {
+    showTournamentsView(true);
     startRoutine(tournamentTypes());
+}
+
+void Profile::showTournamentsView(bool tournaments) {
+    if (gamesView)
+        gamesView->setActive(!tournaments);
+    if (tournamentsView)
+        tournamentsView->setActive(tournaments);
+    if (tournaments && noGames)
+        noGames->setActive(false);
 }
 
 engine::Routine Profile::tournamentTypes() {
@@ -542,6 +553,8 @@ void Profile::declareFields(engine::FieldList& fields) {
     fields.ref("gamecontent", gamecontent);
     fields.ref("Tournamentprefab", tournamentprefab);
     fields.ref("tournamentcontent", tournamentcontent);
+    fields.ref("gamesView", gamesView);
+    fields.ref("tournamentsView", tournamentsView);
     fields.ref("banner", banner);
     fields.ref("RefreshWallet", refreshWallet);
     fields.ref("UpdateApp", updateApp);

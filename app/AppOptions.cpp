@@ -1,9 +1,34 @@
 #include "app/AppOptions.h"
 
+#include "core/network/SharedHttpClient.h"
+
 #include <QCommandLineParser>
 #include <QStandardPaths>
 
 namespace app {
+
+namespace {
+// Time limits longer than the REST client takes; ones below a second the settings reader has refused.
+QStringList timeoutErrors(const core::DeploymentSettings& deployment) {
+    struct Limit {
+        const char* key;
+        int seconds;
+        int max;
+    };
+    const Limit limits[] = {
+        {"http_connect_timeout", deployment.httpConnectTimeout,
+         core::SharedHttpClient::MaxConnectTimeoutSeconds},
+        {"http_timeout", deployment.httpTimeout, core::SharedHttpClient::MaxTimeoutSeconds}};
+    QStringList found;
+    for (const Limit& limit : limits)
+        if (limit.seconds > limit.max)
+            found << QStringLiteral("settings: %1 \"%2\" is above the limit of %3 seconds")
+                         .arg(QLatin1String(limit.key))
+                         .arg(limit.seconds)
+                         .arg(limit.max);
+    return found;
+}
+} // namespace
 
 std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QString& error) {
     QCommandLineParser parser;
@@ -62,7 +87,7 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
                                          : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     // Whether the keys are right is only worth telling once the file could be read.
     if (fromFile) {
-        options.settingsErrors << options.deployment.errors();
+        options.settingsErrors << options.deployment.errors() << timeoutErrors(options.deployment);
         options.settingsWarnings = options.deployment.warnings();
     }
     options.headless = parser.isSet(headless);

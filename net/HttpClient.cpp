@@ -108,6 +108,7 @@ struct HttpClient::Call {
     QByteArray reason;
     QByteArray announcedLength;
     qint64 headerBytes{0};
+    bool atStatusLine{true};
     bool progressed{false};
 
     bool idempotent() const { return method == "GET" || method == "HEAD"; }
@@ -134,19 +135,22 @@ struct HttpClient::Call {
         const size_t length = size * count;
         const QByteArrayView line(data, qsizetype(length));
         call.touch();
-        if (line.startsWith("HTTP/")) {
+        // Only the first line of a reply is its status line; a header line that looks like one is a header.
+        const bool status = call.atStatusLine && line.startsWith("HTTP/");
+        call.atStatusLine = line == "\r\n" || line == "\n";
+        if (status) {
             // A new response begins (an interim 1xx came first).
             call.response.headers.clear();
             call.announcedLength.clear();
-            call.headerBytes = 0;
             const QList<QByteArray> parts = line.trimmed().toByteArray().split(' ');
             call.reason = parts.mid(2).join(' ');
         }
+        // Every reply's header bytes count, interim ones included, so a stream of 1xx replies is bounded too.
         call.headerBytes += qint64(length);
         if (call.headerBytes > MaxHeaderBytes)
             return call.refuse(QStringLiteral("reply headers are over %1 bytes").arg(MaxHeaderBytes));
         const qsizetype colon = line.indexOf(':');
-        if (line.startsWith("HTTP/") || colon <= 0)
+        if (status || colon <= 0)
             return length;
         const QByteArray name = line.first(colon).trimmed().toByteArray();
         const QByteArray value = line.sliced(colon + 1).trimmed().toByteArray();
@@ -391,6 +395,7 @@ void HttpClient::start(Call& call) {
     call.reason.clear();
     call.announcedLength = QByteArray();
     call.headerBytes = 0;
+    call.atStatusLine = true;
     call.attempts = 0;
     call.refused.clear();
     call.error[0] = '\0';

@@ -131,9 +131,13 @@ private:
     Refusal m_refusal{Refusal::None};
 };
 
-// One parser per thread keeps its buffers between messages.
+// Inputs up to this size share one parser per thread, which keeps its buffers (about ten times the input)
+// between messages; a larger one gets a parser of its own, freed with it, so one big reply does not stay
+// resident for the life of the thread.
+constexpr std::size_t MaxKeptInput = 1024 * 1024;
+
 dom::parser& threadParser() {
-    thread_local dom::parser parser(JsonReader::MaxInput);
+    thread_local dom::parser parser(MaxKeptInput);
     return parser;
 }
 
@@ -141,6 +145,21 @@ std::optional<Json> refuse(std::string* error, const char* why) {
     if (error)
         *error = why;
     return std::nullopt;
+}
+
+std::optional<Json> parseWith(const char* data, std::size_t size, int maxDepth, std::string* error,
+                              dom::parser& parser) {
+    dom::element root;
+    if (const auto code = parser.parse(data, size).get(root); code != simdjson::SUCCESS)
+        return refuse(error, simdjson::error_message(code));
+    // Only an escape can produce text that is not UTF-8: the raw input was validated whole.
+    const bool escapes = std::string_view(data, size).find("\\u") != std::string_view::npos;
+    Builder builder(maxDepth, escapes);
+    Json out;
+    if (!builder.build(root, out, 0))
+        return refuse(error, builder.refusal() == Refusal::TooDeep ? "JSON nests too deep"
+                                                                   : "JSON text holds an invalid escape");
+    return out;
 }
 
 } // namespace
@@ -151,17 +170,10 @@ std::optional<nlohmann::ordered_json> parse(const char* data, std::size_t size, 
                                             std::string* error) {
     if (size > MaxInput)
         return refuse(error, "JSON text too large");
-    dom::element root;
-    if (const auto code = threadParser().parse(data, size).get(root); code != simdjson::SUCCESS)
-        return refuse(error, simdjson::error_message(code));
-    // Only an escape can produce text that is not UTF-8: the raw input was validated whole.
-    const bool escapes = std::string_view(data, size).find("\\u") != std::string_view::npos;
-    Builder builder(maxDepth, escapes);
-    Json out;
-    if (!builder.build(root, out, 0))
-        return refuse(error, builder.refusal() == Refusal::TooDeep ? "JSON nests too deep"
-                                                                   : "JSON text holds an invalid escape");
-    return out;
+    if (size <= MaxKeptInput)
+        return parseWith(data, size, maxDepth, error, threadParser());
+    dom::parser parser(size);
+    return parseWith(data, size, maxDepth, error, parser);
 }
 
 } // namespace JsonReader

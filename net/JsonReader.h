@@ -15,6 +15,7 @@ namespace net {
 // Refuses: invalid UTF-8 (escaped lone surrogates included), trailing data, nesting deeper than maxDepth,
 // input above MaxInput bytes, reals out of a double's range (1e400 is an error, never inf) and integers
 // beyond 64 bits (an id or amount rounded to a double would be silently wrong).
+// The parser's buffers are kept per thread for inputs up to 1 MiB; a larger input's are freed after it.
 namespace JsonReader {
 
 // Bounds what one parse may build: the value tree grows with the input.

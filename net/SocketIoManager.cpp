@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace net {
 
 Q_LOGGING_CATEGORY(lcSocketIo, "net.socketio")
@@ -17,6 +19,9 @@ Q_LOGGING_CATEGORY(lcSocketIo, "net.socketio")
 namespace {
 
 constexpr qint64 MaxWebSocketMessage = 16 * 1024 * 1024;
+// The largest Engine.IO packet this client takes (the reference server's default maxPayload); a server may
+// announce less, never more.
+constexpr qint64 MaxPayload = 1000000;
 
 double default_random() {
     return QRandomGenerator::global()->generateDouble();
@@ -48,6 +53,12 @@ SocketIoManager::SocketIoManager(const QString& url, SocketIoOptions options, QO
     m_openTimer.setSingleShot(true);
     m_pingTimer.setSingleShot(true);
     m_reconnectTimer.setSingleShot(true);
+    m_pongTimer.setSingleShot(true);
+    m_pongTimer.setInterval(0);
+    connect(&m_pongTimer, &QTimer::timeout, this, [this] {
+        if (m_state == State::Open && m_ws)
+            m_ws->sendText(QByteArrayLiteral("3"));
+    });
     connect(&m_openTimer, &QTimer::timeout, this, [this] { failOpen(QStringLiteral("timeout")); });
     connect(&m_pingTimer, &QTimer::timeout, this, [this] { lose(QStringLiteral("ping timeout")); });
     connect(&m_reconnectTimer, &QTimer::timeout, this, [this] {
@@ -77,6 +88,7 @@ void SocketIoManager::open() {
         return;
     m_skipReconnect = false;
     m_state = State::Opening;
+    m_maxPayload = MaxPayload;
     m_ws = new WebSocketClient(this);
     m_ws->setMaxMessageSize(MaxWebSocketMessage);
     connect(m_ws, &WebSocketClient::textMessage, this, &SocketIoManager::onWsText);
@@ -132,8 +144,9 @@ void SocketIoManager::onWsText(const QByteArray& frame) {
         return;
     case '2':
         if (m_state == State::Open) {
-            m_ws->sendText(QByteArrayLiteral("3"));
             resetPingTimer();
+            if (!m_pongTimer.isActive())
+                m_pongTimer.start();
         }
         return;
     case '3':
@@ -154,6 +167,8 @@ void SocketIoManager::onWsBinary(const QByteArray& data) {
 }
 
 void SocketIoManager::onWsClosed(const QString& description, bool error) {
+    if (error)
+        qCInfo(lcSocketIo, "websocket failed: %s", qPrintable(description));
     if (m_state == State::Opening)
         failOpen(description);
     else if (m_state == State::Open)
@@ -171,10 +186,10 @@ void SocketIoManager::onEngineOpen(QByteArrayView payload) {
     }
     m_openTimer.stop();
     m_sid = QString::fromStdString(handshake["sid"].get<std::string>());
-    m_pingIntervalMs = int(std::min<quint64>(handshake["pingInterval"].get<quint64>(), 3600000));
-    m_pingTimeoutMs = int(std::min<quint64>(handshake["pingTimeout"].get<quint64>(), 3600000));
+    m_pingIntervalMs = boundPingMs("pingInterval", handshake["pingInterval"].get<quint64>());
+    m_pingTimeoutMs = boundPingMs("pingTimeout", handshake["pingTimeout"].get<quint64>());
     if (handshake.contains("maxPayload") && handshake["maxPayload"].is_number_unsigned())
-        m_maxPayload = qint64(std::min<quint64>(handshake["maxPayload"].get<quint64>(), MaxWebSocketMessage));
+        m_maxPayload = qint64(std::min<quint64>(handshake["maxPayload"].get<quint64>(), MaxPayload));
     m_state = State::Open;
     resetPingTimer();
     QPointer<SocketIoManager> self(this);
@@ -238,6 +253,7 @@ void SocketIoManager::failOpen(const QString& message) {
 void SocketIoManager::lose(const QString& reason) {
     dropTransport();
     m_pingTimer.stop();
+    m_pongTimer.stop();
     m_openTimer.stop();
     m_state = State::Closed;
     m_sid.clear();
@@ -294,6 +310,16 @@ void SocketIoManager::reconnect() {
     m_reconnecting = true;
     m_reconnectTimer.start(delay);
     Q_EMIT reconnectScheduled(m_backoff.attempts(), delay);
+}
+
+int SocketIoManager::boundPingMs(const char* name, quint64 announcedMs) const {
+    const quint64 low = quint64(std::max(m_options.minPingMs, 0));
+    const quint64 high = std::max(low, quint64(std::max(m_options.maxPingMs, 0)));
+    const quint64 bounded = std::clamp(announcedMs, low, high);
+    if (bounded != announcedMs)
+        qCWarning(lcSocketIo, "the server's %s of %llu ms is out of bounds; using %llu ms", name,
+                  qulonglong(announcedMs), qulonglong(bounded));
+    return int(bounded);
 }
 
 void SocketIoManager::resetPingTimer() {

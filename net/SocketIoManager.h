@@ -77,6 +77,7 @@ private:
     void dropTransport();
     void reconnect();
     void resetPingTimer();
+    int boundPingMs(const char* name, quint64 announcedMs) const;
 
     QString m_url;
     SocketIoOptions m_options;
@@ -87,11 +88,14 @@ private:
     QString m_sid;
     int m_pingIntervalMs{25000};
     int m_pingTimeoutMs{20000};
-    qint64 m_maxPayload{1000000};
+    // The largest Engine.IO packet taken: ours, or less when the server's handshake says so.
+    qint64 m_maxPayload{0};
     bool m_reconnecting{false};
     bool m_skipReconnect{false};
     QTimer m_openTimer;
     QTimer m_pingTimer;
+    // One pong answers every ping of a burst.
+    QTimer m_pongTimer;
     QTimer m_reconnectTimer;
 };
 

@@ -21,6 +21,10 @@ struct SocketIoOptions {
     double randomizationFactor{0.5};
     // Opening the connection (up to the server's handshake) fails after this long.
     int timeoutMs{20000};
+    // The server's ping interval and ping timeout are each held within these bounds (logged when one is
+    // not): announced as an hour, a dead server would go unnoticed for two.
+    int minPingMs{1000};
+    int maxPingMs{60000};
     // A namespace whose CONNECT the server has not confirmed after this long fails with connect_error and
     // drops its buffered emits; 0 waits for ever.
     int namespaceTimeoutMs{10000};

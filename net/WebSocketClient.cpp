@@ -1,6 +1,7 @@
 #include "WebSocketClient.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QSslSocket>
@@ -22,6 +23,17 @@ constexpr quint16 CodeTooBig = 1009;
 // Socket bytes above which a send hands them to the kernel at once instead of at the next event loop
 // pass, so the server starts on a burst while the rest is still being framed.
 constexpr qint64 EagerWrite = 64 * 1024;
+// A turn hands over at most this many messages and stops early once it has run this long, so timers,
+// input and painting keep their pace through a flood.
+constexpr int MaxMessagesPerTurn = 256;
+constexpr qint64 MaxTurnNs = 4'000'000;
+// Decoded messages past which nothing more is read until they have been handed over.
+constexpr qint64 MaxBacklogBytes = 1024 * 1024;
+// A frame takes two bytes at least: a read of twice the frames a turn may still take keeps a burst of tiny
+// frames within its share (but never under this, so big frames still arrive in useful pieces).
+constexpr qint64 MinRead = 64;
+// The socket's read buffer: what does not fit waits in the kernel, whose window pushes back on the server.
+constexpr qint64 ReadBufferBytes = 256 * 1024;
 
 bool header_has_token(const QByteArray& value, QByteArrayView token) {
     for (const QByteArray& part : value.split(','))
@@ -32,7 +44,11 @@ bool header_has_token(const QByteArray& value, QByteArrayView token) {
 
 } // namespace
 
-WebSocketClient::WebSocketClient(QObject* parent) : QObject(parent) {}
+WebSocketClient::WebSocketClient(QObject* parent) : QObject(parent) {
+    m_nextTurn.setSingleShot(true);
+    m_nextTurn.setInterval(0);
+    connect(&m_nextTurn, &QTimer::timeout, this, &WebSocketClient::readFrames);
+}
 
 WebSocketClient::~WebSocketClient() {
     abort();
@@ -44,6 +60,7 @@ void WebSocketClient::open(const QUrl& url) {
     const bool tls = url.scheme() == QLatin1String("wss");
     m_socket = tls ? new QSslSocket(this) : new QTcpSocket(this);
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    m_socket->setReadBufferSize(ReadBufferBytes);
     if (tls)
         connect(static_cast<QSslSocket*>(m_socket), &QSslSocket::encrypted, this,
                 &WebSocketClient::onConnected);
@@ -81,12 +98,16 @@ void WebSocketClient::freeFraming() {
     if (m_framing)
         wslay_event_context_free(m_framing);
     m_framing = nullptr;
+    m_nextTurn.stop();
     m_early.clear();
     m_received.clear();
+    m_receivedBytes = 0;
     m_message.clear();
     m_fault.clear();
     m_faultCode = 0;
     m_serverClosed = false;
+    m_readFailed = false;
+    m_ended.clear();
 }
 
 void WebSocketClient::onConnected() {
@@ -113,10 +134,13 @@ void WebSocketClient::onReadyRead() {
         if (!readHandshake() || !self)
             return;
     }
-    if (m_state == State::Open || m_state == State::Closing)
-        readFrames();
-    else
+    if (m_state == State::Open || m_state == State::Closing) {
+        // A turn already due reads these bytes too.
+        if (!m_nextTurn.isActive())
+            readFrames();
+    } else {
         m_socket->readAll();
+    }
 }
 
 bool WebSocketClient::readHandshake() {
@@ -180,13 +204,18 @@ bool WebSocketClient::readHandshake() {
 
 ssize_t WebSocketClient::recvBytes(wslay_event_context* ctx, quint8* buf, size_t len, int, void* self) {
     auto* client = static_cast<WebSocketClient*>(self);
+    const qint64 room = client->frameRoom();
+    const qint64 wanted = std::min(qint64(len), std::max(2 * room, MinRead));
     qint64 got = 0;
-    if (!client->m_early.isEmpty()) {
-        got = std::min<qint64>(qint64(len), client->m_early.size());
+    if (room == 0) {
+        got = 0;
+    } else if (!client->m_early.isEmpty()) {
+        got = std::min<qint64>(wanted, client->m_early.size());
         std::memcpy(buf, client->m_early.constData(), size_t(got));
         client->m_early.remove(0, qsizetype(got));
-    } else {
-        got = client->m_socket->read(reinterpret_cast<char*>(buf), qint64(len));
+    } else if (client->m_socket->bytesAvailable() > 0) {
+        // Also after the server has gone: what it sent before is still in the buffer.
+        got = client->m_socket->read(reinterpret_cast<char*>(buf), wanted);
     }
     if (got <= 0) {
         wslay_event_set_error(ctx, got < 0 ? WSLAY_ERR_CALLBACK_FAILURE : WSLAY_ERR_WOULDBLOCK);
@@ -252,14 +281,19 @@ void WebSocketClient::endFrame(wslay_event_context*, void* self) {
     if (!client->m_inDataFrame || !client->m_frameFin || !client->m_fault.isEmpty())
         return;
     QByteArray message = std::exchange(client->m_message, QByteArray());
-    if (client->m_state == State::Open)
+    if (client->m_state == State::Open) {
+        client->m_receivedBytes += message.size();
         client->m_received.push_back({client->m_messageText, std::move(message)});
+    }
 }
 
-// Control frames only: wslay has answered a ping and refused close frames with a bad code or reason, but
-// reads a one-byte close payload as a close without a code, which is a protocol error instead.
+// Control frames count towards the turn's share, so a flood of pings is spread over turns too. wslay has
+// answered a ping and refused close frames with a bad code or reason, but reads a one-byte close payload as
+// a close without a code, which is a protocol error instead.
 void WebSocketClient::takeMessage(wslay_event_context*, const wslay_event_on_msg_recv_arg* arg, void* self) {
     auto* client = static_cast<WebSocketClient*>(self);
+    if (arg->opcode & 0x8)
+        ++client->m_turnControlFrames;
     if (arg->opcode != WSLAY_CONNECTION_CLOSE || !client->m_fault.isEmpty())
         return;
     if (arg->msg_length == 1)
@@ -268,19 +302,42 @@ void WebSocketClient::takeMessage(wslay_event_context*, const wslay_event_on_msg
         client->m_serverClosed = true;
 }
 
+bool WebSocketClient::canRead() const {
+    return !m_readFailed && m_fault.isEmpty() && !m_serverClosed && wslay_event_get_read_enabled(m_framing);
+}
+
+bool WebSocketClient::hasUnread() const {
+    return canRead() && (!m_early.isEmpty() || m_socket->bytesAvailable() > 0);
+}
+
+// Frames this turn may still read: its share less the messages waiting and the control frames read; none
+// while the waiting messages hold MaxBacklogBytes.
+qint64 WebSocketClient::frameRoom() const {
+    if (m_receivedBytes >= MaxBacklogBytes)
+        return 0;
+    return std::max<qint64>(0, MaxMessagesPerTurn - qint64(m_received.size()) - m_turnControlFrames);
+}
+
+// One turn: frames are read while the backlog has room, a batch is handed over, and another turn follows
+// while messages wait or bytes are unread. How the stream ended is acted on once everything before it has
+// been handed over.
 void WebSocketClient::readFrames() {
+    if (!m_framing || (m_state != State::Open && m_state != State::Closing))
+        return;
+    QElapsedTimer turn;
+    turn.start();
     QPointer<WebSocketClient> self(this);
-    const int status = wslay_event_recv(m_framing);
-    std::vector<Message> received = std::exchange(m_received, {});
-    for (Message& message : received) {
-        if (message.text)
-            Q_EMIT textMessage(message.data);
-        else
-            Q_EMIT binaryMessage(message.data);
-        if (!self || m_state != State::Open)
-            return;
+    m_turnControlFrames = 0;
+    if (canRead() && frameRoom() > 0)
+        m_readFailed = wslay_event_recv(m_framing) != 0;
+    if (!deliver(turn) || !self)
+        return;
+    if (!m_received.empty() || hasUnread()) {
+        m_nextTurn.start();
+        flushFrames();
+        return;
     }
-    if (status != 0) {
+    if (m_readFailed) {
         fail(QStringLiteral("websocket read failed"));
         return;
     }
@@ -297,14 +354,50 @@ void WebSocketClient::readFrames() {
     // wslay refused a frame itself (reserved bits, a masked or fragmented control frame, an unknown type,
     // a message above the cap) and queued the matching close.
     if (!wslay_event_get_read_enabled(m_framing)) {
-        const quint16 code = wslay_event_get_status_code_sent(m_framing);
+        // wslay knows the code it chose once the close has gone out.
         flushFrames();
         if (self && m_state != State::Closed)
-            fail(code == CodeTooBig ? QStringLiteral("websocket message too large")
-                                    : QStringLiteral("websocket protocol error"));
+            fail(wslay_event_get_status_code_sent(m_framing) == CodeTooBig
+                     ? QStringLiteral("websocket message too large")
+                     : QStringLiteral("websocket protocol error"));
+        return;
+    }
+    if (!m_ended.isEmpty()) {
+        finish(m_ended, false);
         return;
     }
     flushFrames();
+}
+
+// Hands over waiting messages until the turn's count or time is used up (one at least, so a slow listener
+// still moves on). False once the client has closed or gone: a listener may do either.
+bool WebSocketClient::deliver(const QElapsedTimer& turn) {
+    QPointer<WebSocketClient> self(this);
+    for (int n = 0; n < MaxMessagesPerTurn && !m_received.empty() && m_state == State::Open; ++n) {
+        if (n > 0 && turn.nsecsElapsed() > MaxTurnNs)
+            break;
+        const Message message = std::move(m_received.front());
+        m_received.pop_front();
+        m_receivedBytes -= message.data.size();
+        if (message.text)
+            Q_EMIT textMessage(message.data);
+        else
+            Q_EMIT binaryMessage(message.data);
+        if (!self || m_state != State::Open)
+            return false;
+    }
+    return true;
+}
+
+// The server ended the stream; what it sent before still reaches the listeners, over the next turns.
+void WebSocketClient::endOfStream(const QString& description) {
+    if (m_received.empty() && !hasUnread()) {
+        finish(description, false);
+        return;
+    }
+    if (m_ended.isEmpty())
+        m_ended = description;
+    m_nextTurn.start();
 }
 
 bool WebSocketClient::writeQueueFull() const {
@@ -314,6 +407,8 @@ bool WebSocketClient::writeQueueFull() const {
 // Hands queued frames (pongs and close replies included) to the socket, failing the connection once more
 // than the cap waits to go out.
 void WebSocketClient::flushFrames() {
+    if (m_socket->state() == QAbstractSocket::UnconnectedState)
+        return;
     if (wslay_event_send(m_framing) != 0) {
         fail(QStringLiteral("websocket write failed"));
         return;
@@ -340,6 +435,9 @@ void WebSocketClient::close() {
     if (m_state == State::Open) {
         wslay_event_queue_close(m_framing, CodeNormal, nullptr, 0);
         wslay_event_send(m_framing);
+        // Nothing the server sent is handed over after our own close.
+        m_received.clear();
+        m_receivedBytes = 0;
         m_state = State::Closing;
         m_socket->disconnectFromHost();
     } else if (m_state == State::Connecting || m_state == State::Handshake) {
@@ -350,21 +448,23 @@ void WebSocketClient::close() {
 void WebSocketClient::onDisconnected() {
     if (m_state == State::Closing)
         finish(QStringLiteral("websocket closed"), false);
+    else if (m_state == State::Open)
+        endOfStream(QStringLiteral("connection closed"));
     else if (m_state != State::Idle && m_state != State::Closed)
-        finish(QStringLiteral("connection closed"), m_state != State::Open);
+        finish(QStringLiteral("connection closed"), true);
 }
 
 void WebSocketClient::onSocketError() {
     if (m_state == State::Idle || m_state == State::Closed)
         return;
     if (m_socket->error() == QAbstractSocket::RemoteHostClosedError && m_state == State::Open) {
-        finish(QStringLiteral("connection closed"), false);
+        endOfStream(QStringLiteral("connection closed"));
         return;
     }
     finish(m_socket->errorString(), true);
 }
 
-void WebSocketClient::fail(const QString& description, quint16 closeCode) {
+void WebSocketClient::fail(QString description, quint16 closeCode) {
     // Written past wslay, whose queue may already hold its own reply to the server's close. A write queue
     // over its cap is not grown further.
     if (closeCode != 0 && m_framing && m_state == State::Open && !writeQueueFull()) {
@@ -382,10 +482,10 @@ void WebSocketClient::fail(const QString& description, quint16 closeCode) {
     }
     if (m_socket)
         m_socket->flush();
-    finish(description, true);
+    finish(std::move(description), true);
 }
 
-void WebSocketClient::finish(const QString& description, bool error) {
+void WebSocketClient::finish(QString description, bool error) {
     if (m_socket) {
         m_socket->disconnect(this);
         if (!error)

@@ -3,11 +3,13 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
+#include <deque>
 #include <sys/types.h>
-#include <vector>
 
+class QElapsedTimer;
 class QTcpSocket;
 struct wslay_event_context;
 struct wslay_event_on_frame_recv_chunk_arg;
@@ -18,11 +20,13 @@ namespace net {
 
 // A client websocket (RFC 6455) over a TCP or TLS socket with certificate verification: the upgrade
 // handshake here, the framing by wslay (masked frames out, fragmented messages in, ping answered with
-// pong, the close handshake). Every complete frame already received is handled in one pass (QWebSocket in
-// Qt 6.4 returns to the event loop after each message, which caps a burst of small messages well below
-// what the server sends). Protocol faults fail the connection with their close code: text that is not
-// UTF-8 (1007), a malformed close frame (1002), a message above the size cap (1009); so does a write queue
-// above its cap (a peer that sends but never reads would otherwise grow it without end).
+// pong, the close handshake). Messages are handed over in batches, a bounded number and time per event-loop
+// turn, the rest on the next turns (QWebSocket in Qt 6.4 hands over one per turn, which caps a burst of
+// small messages well below what the server sends; all at once would freeze the loop for a flood). While a
+// turn's worth waits, nothing more is read: the socket's buffer is bounded, so a flood waits in the kernel
+// and pushes back on the server. Protocol faults fail the connection with their close code: text that is
+// not UTF-8 (1007), a malformed close frame (1002), a message above the size cap (1009); so does a write
+// queue above its cap (a peer that sends but never reads would otherwise grow it without end).
 class WebSocketClient : public QObject {
     Q_OBJECT
 
@@ -62,10 +66,16 @@ private:
     void onSocketError();
     bool readHandshake();
     void readFrames();
+    bool deliver(const QElapsedTimer& turn);
+    bool canRead() const;
+    bool hasUnread() const;
+    qint64 frameRoom() const;
+    void endOfStream(const QString& description);
     void flushFrames();
     bool writeQueueFull() const;
-    void fail(const QString& description, quint16 closeCode = 0);
-    void finish(const QString& description, bool error);
+    // Both take the description by value: it may be a member that the teardown clears.
+    void fail(QString description, quint16 closeCode = 0);
+    void finish(QString description, bool error);
     void freeFraming();
     void refuse(const char* why, quint16 code);
 
@@ -91,8 +101,13 @@ private:
     QByteArray m_key;
     // Bytes after the handshake reply, read by wslay before the socket's own.
     QByteArray m_early;
-    // Messages wslay completed in one read pass, handed over once it has returned.
-    std::vector<Message> m_received;
+    // Messages wslay completed, handed over once it has returned, a batch per turn.
+    std::deque<Message> m_received;
+    qint64 m_receivedBytes{0};
+    // Pings, pongs and closes read this turn.
+    int m_turnControlFrames{0};
+    // The next turn, while messages wait or the socket holds unread bytes.
+    QTimer m_nextTurn;
     // The data message being assembled.
     QByteArray m_message;
     bool m_messageText{false};
@@ -101,6 +116,9 @@ private:
     QString m_fault;
     quint16 m_faultCode{0};
     bool m_serverClosed{false};
+    bool m_readFailed{false};
+    // The server ended the stream while messages still waited; closed() follows once they are delivered.
+    QString m_ended;
     qint64 m_maxMessage{16 * 1024 * 1024};
     qint64 m_maxWriteQueue{16 * 1024 * 1024};
     State m_state{State::Idle};

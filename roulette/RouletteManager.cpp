@@ -292,8 +292,6 @@ void RouletteManager::onBallLanded(int result) {
         const std::vector<engine::GameObject*> tiles = historyContent->children();
         for (std::size_t i = HistoryTiles; i < tiles.size(); ++i)
             engine::Object::destroy(tiles[i]);
-        for (std::size_t i = 0; i < tiles.size() && i < HistoryTiles; ++i)
-            tiles[i]->rectTransform()->setAnchoredPosition(QVector2D(-300.0f + 44.0f * float(i), 0.0f));
     }
     startRoutine(moveCamera(false));
 }

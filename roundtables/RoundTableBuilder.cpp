@@ -1,6 +1,7 @@
 #include "roundtables/RoundTableBuilder.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/audio/AudioSwitches.h"
 #include "core/ui/CommonUtil.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ProceduralArt.h"
@@ -63,15 +64,9 @@ void RoundTableBuilder::playerBar() {
            call(m_table, [](RoundTableManager* t) { t->showHistoryPrediction(); }));
     m_table->musicToggle = m_ui.toggle(bar, QStringLiteral("MusicToggle"), false);
     m_table->soundToggle = m_ui.toggle(bar, QStringLiteral("SoundToggle"), false);
-    const engine::Ref<RoundTableManager> controller(m_table);
-    m_table->musicToggle->onValueChanged.addListener([controller](bool on) {
-        if (controller)
-            controller->onMusicToggleChanged(on);
-    });
-    m_table->soundToggle->onValueChanged.addListener([controller](bool on) {
-        if (controller)
-            controller->onSoundToggleChanged(on);
-    });
+    core::AudioSwitches::listen(m_table->musicToggle.get(), m_table->soundToggle.get(), m_table,
+                                &RoundTableManager::onMusicToggleChanged,
+                                &RoundTableManager::onSoundToggleChanged);
 }
 
 void RoundTableBuilder::timer() {

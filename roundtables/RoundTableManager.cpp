@@ -2,6 +2,7 @@
 
 #include "account/SpriteManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/audio/AudioSwitches.h"
 #include "core/config/Configuration.h"
 #include "core/network/APIManager.h"
 #include "core/network/Endpoints.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 #include "net/JsonReader.h"
 #include "records/CoreRecords.h"
 #include "roundtables/BotsUser.h"
@@ -151,10 +151,7 @@ void RoundTableManager::onEnable() {
         pictures && UserProfilePic && !pictures->profile_image.isNull())
         UserProfilePic->setSprite(pictures->profile_image);
     connect();
-    if (musicToggle)
-        musicToggle->setIsOnWithoutNotify(core::Configuration::getMusic() == QLatin1String("on"));
-    if (soundToggle)
-        soundToggle->setIsOnWithoutNotify(core::Configuration::getSound() == QLatin1String("on"));
+    core::AudioSwitches::show(musicToggle.get(), soundToggle.get());
     m_showresult = false;
 }
 
@@ -776,19 +773,11 @@ void RoundTableManager::disconnect() {
 }
 
 void RoundTableManager::onMusicToggleChanged(bool isOn) {
-    storeString(QStringLiteral("music"), isOn ? QStringLiteral("on") : QString());
-    if (!audio())
-        return;
-    if (isOn)
-        audio()->playBackgroundAudio();
-    else
-        audio()->stopBackgroundAudio();
+    core::AudioSwitches::setMusic(isOn);
 }
 
 void RoundTableManager::onSoundToggleChanged(bool isOn) {
-    storeString(QStringLiteral("sound"), isOn ? QStringLiteral("on") : QString());
-    if (!isOn && audio())
-        audio()->stopEffect();
+    core::AudioSwitches::setSound(isOn);
 }
 
 } // namespace roundtables

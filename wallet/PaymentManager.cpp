@@ -11,6 +11,7 @@
 #include "engine/scene/FieldList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TaskError.h"
+#include "engine/ui/ColorUtility.h"
 #include "wallet/BalanceRefresh.h"
 #include "wallet/ChipUI.h"
 #include "wallet/Log.h"
@@ -30,8 +31,7 @@ const QString ManualScreenshotSlot = QStringLiteral("manual_ss");
 
 // An HTML colour text, white when it does not parse.
 QColor htmlColor(const char* text) {
-    const QColor color(QString::fromLatin1(text));
-    return color.isValid() ? color : QColor(Qt::white);
+    return engine::ColorUtility::tryParseHtmlString(QString::fromLatin1(text)).value_or(QColor(Qt::white));
 }
 
 void setText(const engine::Ref<engine::Text>& label, const QString& text) {
@@ -54,6 +54,16 @@ std::optional<engine::Money> wholeAmount(const QString& text) {
     if (!amount || amount->units() % engine::Money::unitsPerWhole != 0)
         return std::nullopt;
     return amount;
+}
+
+// Opens a gateway's payment link in the system's handler. Only a payment app's or a web page's link goes
+// there: a file, a script or anything else the gateway might send is never opened.
+bool openPaymentLink(const QString& text) {
+    static const QStringList schemes{QStringLiteral("upi"), QStringLiteral("https"), QStringLiteral("http")};
+    const QUrl link(text, QUrl::StrictMode);
+    if (!link.isValid() || !schemes.contains(link.scheme().toLower()))
+        return false;
+    return engine::Platform::instance().openUrl(link);
 }
 
 QString* manualScreenshot() {
@@ -141,9 +151,16 @@ void PaymentManager::buildChips(std::vector<PlanDetailchip> plans) {
 }
 
 void PaymentManager::highlight(const ChipUI* chosen) {
-    for (const auto& [coin, chip] : spawned_objects)
-        if (chip && chip->background)
-            chip->background->setColor(htmlColor(chip.get() == chosen ? "#5A5A5AFF" : "#FFFFFFFF"));
+    for (const auto& [coin, chip] : spawned_objects) {
+        if (!chip)
+            continue;
+        const bool isChosen = chip.get() == chosen;
+        if (chip->background)
+            chip->background->setColor(htmlColor(isChosen ? "#5A5A5AFF" : "#FFFFFFFF"));
+        // The price stays legible on the dark grey of the chosen chip.
+        if (chip->coinText)
+            chip->coinText->setColor(isChosen ? Qt::white : Qt::black);
+    }
 }
 
 void PaymentManager::placeOrder(const QString& id, const engine::Money& amount, const engine::Money& coin) {
@@ -152,7 +169,8 @@ void PaymentManager::placeOrder(const QString& id, const engine::Money& amount, 
     if (finalpanel)
         finalpanel->setActive(true);
     setText(principal, core::CommonUtil::money(amount));
-    setText(bonus, QStringLiteral("91"));
+    // The plan's own bonus: what it credits beyond what it costs.
+    setText(bonus, core::CommonUtil::money(coin - amount));
     setText(newamount, core::CommonUtil::money(coin));
 }
 
@@ -220,10 +238,11 @@ engine::Routine PaymentManager::postGatewayOrder(QString planId, engine::Money a
             co_return;
         }
         qCInfo(lcWallet).noquote() << "Opening payment link:" << reply.intentData;
-        const QUrl link(reply.intentData, QUrl::StrictMode);
-        if (!link.isValid() || !engine::Platform::instance().openUrl(link))
+        if (!openPaymentLink(reply.intentData)) {
             qCWarning(lcWallet).noquote()
                 << "No application can handle this intent. URL: " + reply.intentData;
+            core::CommonUtil::showToast(QStringLiteral("No app could open the payment link"));
+        }
     } catch (const engine::TaskError& error) {
         m_ordering = false;
         setInteractable(automatic_button, true);
@@ -245,6 +264,9 @@ engine::Routine PaymentManager::loadOperatorQr() {
         core::Configuration::url(core::Endpoints::addcashgetQR), sessionFields());
     try {
         const GetQRApiResponse reply = co_await call;
+        // The operator's address of this QR, not the one the settings stored earlier.
+        if (!reply.upi_id.isEmpty())
+            setText(UpiText, reply.upi_id);
         const engine::Task<engine::Sprite> download =
             account::ImageUtil::getFreshSpriteFromURLAsync(reply.qr_image);
         const engine::Sprite picture = co_await download;

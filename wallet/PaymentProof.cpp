@@ -1,7 +1,8 @@
 #include "wallet/PaymentProof.h"
 
+#include "core/pictures/PictureDecoder.h"
+
 #include <QByteArray>
-#include <QImage>
 
 namespace wallet::PaymentProof {
 
@@ -17,7 +18,9 @@ Check check(const QString& base64) {
         return Check::NotAPicture;
     if (decoded.decoded.size() > MaxBytes)
         return Check::TooLarge;
-    return QImage::fromData(decoded.decoded).isNull() ? Check::NotAPicture : Check::Ok;
+    // Read small and size-checked first: a few megabytes can claim a picture of gigabytes.
+    const core::PictureDecoder::Result picture = core::PictureDecoder::decode(decoded.decoded, QSize(64, 64));
+    return picture.image.isNull() ? Check::NotAPicture : Check::Ok;
 }
 
 QString refusal(Check result) {

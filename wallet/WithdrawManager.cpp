@@ -2,6 +2,7 @@
 
 #include "core/config/Configuration.h"
 #include "core/network/APIManager.h"
+#include "core/scenes/GameSelection.h"
 #include "core/ui/CommonUtil.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/FieldList.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Toggle.h"
 #include "records/CoreRecords.h"
 #include "wallet/BalanceRefresh.h"
+#include "wallet/CustomAmount.h"
 #include "wallet/Log.h"
 #include "wallet/WalletFormat.h"
 #include "wallet/WithdrawtransactionsUI.h"
@@ -41,6 +43,10 @@ void destroyChildren(engine::GameObject* parent) {
 }
 
 } // namespace
+
+void WithdrawManager::awake() {
+    selection = getComponent<core::GameSelection>();
+}
 
 void WithdrawManager::onEnable() {
     startRoutine(openScreen(++m_visit));
@@ -144,33 +150,22 @@ void WithdrawManager::applyWithdraw(const QString& id) {
     fields.emplace_back("redeem_id", id);
     fields.emplace_back("wallet_type", wallet_type);
     fields.emplace_back("type", "1");
-    startRoutine(postWithdraw(QStringLiteral("/api/Redeem/Withdraw"), fields, m_visit));
+    startRoutine(postWithdraw(QStringLiteral("/api/Redeem/Withdraw"), fields));
 }
 
 void WithdrawManager::applyCustomWithdraw() {
     if (m_withdrawing)
         return;
-    const QString typed = custominput ? custominput->text().trimmed() : QString();
-    const std::optional<engine::Money> amount = engine::Money::parse(typed);
-    if (typed.isEmpty() || !amount) {
-        core::CommonUtil::showToast(QStringLiteral("Please enter a valid amount"));
-        return;
-    }
-    if (!amount->isPositive()) {
-        core::CommonUtil::showToast(QStringLiteral("Please enter a number greater than 0"));
-        return;
-    }
-    const std::optional<engine::Money> available = engine::Money::parse(stored("winning"));
-    if (!available || *amount > *available) {
-        core::CommonUtil::showToast(QStringLiteral("Amount cannot be more than your winning balance of ") +
-                                    core::CommonUtil::money(available.value_or(engine::Money())));
+    const CustomAmount typed = CustomAmount::read(custominput ? custominput->text() : QString(),
+                                                  engine::Money::parse(stored("winning")));
+    if (!typed.refusal.isEmpty()) {
+        core::CommonUtil::showToast(typed.refusal);
         return;
     }
     net::FormFields fields = sessionFields();
-    // As typed, without group separators: "120.50" goes out as "120.50".
-    fields.emplace_back("amount", QString(typed).remove(u','));
+    fields.emplace_back("amount", typed.wireText);
     fields.emplace_back("type", setOption);
-    startRoutine(postWithdraw(QStringLiteral("/api/Redeem/Withdraw_custom"), fields, m_visit));
+    startRoutine(postWithdraw(QStringLiteral("/api/Redeem/Withdraw_custom"), fields));
 }
 
 void WithdrawManager::setWithdrawing(bool withdrawing) {
@@ -182,7 +177,7 @@ void WithdrawManager::setWithdrawing(bool withdrawing) {
         customButton->setInteractable(!withdrawing);
 }
 
-engine::Routine WithdrawManager::postWithdraw(QString path, net::FormFields fields, quint64 visit) {
+engine::Routine WithdrawManager::postWithdraw(QString path, net::FormFields fields) {
     setWithdrawing(true);
     const engine::Task<records::messageprint> call = core::APIManager::post<records::messageprint>(
         core::Configuration::adminUrl(path.toStdString()), fields);
@@ -194,19 +189,17 @@ engine::Routine WithdrawManager::postWithdraw(QString path, net::FormFields fiel
         qCWarning(lcWallet) << "withdrawal failed:" << error.message();
         co_return;
     }
+    // The buttons stay off while the pop-up closes: the reply is the withdrawal's end.
     core::CommonUtil::showToast(reply.message);
-    if (reply.code != 200) {
-        setWithdrawing(false);
-        co_return;
-    }
-    if (custominput)
-        custominput->setText(QString());
-    // The buttons wait for the new balances too, so the next withdrawal is checked against them.
-    const engine::Task<bool> refresh = refreshBalances();
-    co_await refresh;
-    setWithdrawing(false);
-    if (visit == m_visit)
-        showBalances();
+    // The refresh stores the server's balances on its own; the home screen shows them.
+    if (reply.code == 200)
+        refreshBalances();
+    close();
+}
+
+void WithdrawManager::close() {
+    if (selection)
+        selection->loadscene(0);
 }
 
 void WithdrawManager::showWithdraw() {
@@ -290,6 +283,7 @@ void WithdrawManager::declareFields(engine::FieldList& fields) {
     fields.refs("transactionsobj", transactionsobj);
     fields.ref("custominput", custominput);
     fields.ref("customButton", customButton);
+    fields.ref("selection", selection);
     fields.value("wallet_type", wallet_type);
     fields.value("setOption", setOption);
 }

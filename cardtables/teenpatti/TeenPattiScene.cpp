@@ -1,5 +1,6 @@
 #include "cardtables/teenpatti/TeenPattiScene.h"
 
+#include "cardtables/CardTableParts.h"
 #include "cardtables/anim/GetCoin.h"
 #include "cardtables/anim/MainCardAnim.h"
 #include "cardtables/anim/PAttiaudio.h"
@@ -11,25 +12,21 @@
 #include "cardtables/teenpatti/TeenPattiPrivateHandler.h"
 #include "cardtables/teenpatti/TeenPattiSeat.h"
 #include "cardtables/teenpatti/TeenPattiSocketManager.h"
-#include "core/audio/AudioManager.h"
+#include "core/audio/AudioSwitches.h"
 #include "core/build/SceneLayout.h"
 #include "core/build/SceneStyle.h"
 #include "core/build/UiFactory.h"
-#include "core/config/Configuration.h"
 #include "core/network/SocketConnection.h"
 #include "core/scenes/GameSelection.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/VerticalLayoutGroup.h"
-#include "rummy/table/CachetaConnection.h"
 #include "rummy/table/ChaalSlider.h"
 
 namespace cardtables {
@@ -44,21 +41,12 @@ constexpr float dealGap = 0.12f;
 constexpr float seenCardSpeed = 30.0f;
 constexpr float seenCardGrowth = 6.0f;
 
-template <class Target, class Handler> std::function<void()> call(Target* target, Handler handler) {
-    const engine::Ref<Target> owner(target);
-    return [owner, handler] {
-        if (core::AudioManager* audio = core::AudioManager::instance())
-            audio->buttonClick();
-        if (owner)
-            (owner.get()->*handler)();
-    };
-}
+using CardTableParts::call;
 
 std::function<void()> toggle(engine::GameObject* object, bool shown) {
     const engine::Ref<engine::GameObject> target(object);
     return [target, shown] {
-        if (core::AudioManager* audio = core::AudioManager::instance())
-            audio->buttonClick();
+        CardTableParts::click();
         if (target)
             target->setActive(shown);
     };
@@ -71,12 +59,8 @@ engine::GameObject* marker(const core::UiFactory& ui, engine::GameObject* seat, 
 }
 
 engine::Slider* bootSlider(const core::UiFactory& ui, engine::GameObject* panel, const QString& path) {
-    const QRectF place = ui.layout().rect(path).value_or(QRectF(0, 0, 400, 24));
     engine::Slider* slider = ui.bar(panel, QStringLiteral("BootSlider"),
-                                    {{0.5f, 0.5f},
-                                     {0.5f, 0.5f},
-                                     {float(place.x()), float(place.y())},
-                                     {float(place.width()), float(place.height())}});
+                                    CardTableParts::placementOf(ui, path, QRectF(0, 0, 400, 24)));
     slider->setInteractable(true);
     return slider;
 }
@@ -95,16 +79,14 @@ TeenPattiSeat* buildCards(const core::UiFactory& ui, engine::GameObject* object)
 }
 
 TeenPattiSeat* buildSeat(const core::UiFactory& ui, engine::GameObject* table, int index) {
-    const QString name = QStringLiteral("Seat%1").arg(index);
-    engine::GameObject* object = ui.node(table, name);
-    engine::Image* frame = ui.image(object, QStringLiteral("Frame"), Qt::white);
-    frame->setSprite(engine::ProceduralArt::circle(80, QColor(0xE0, 0x9A, 0x1F)));
+    const CardTableParts::Seat place = CardTableParts::seat(ui, table, index, QColor(0xE0, 0x9A, 0x1F));
+    engine::GameObject* object = place.object;
     engine::Image* picture = ui.image(object, QStringLiteral("Picture"), Qt::transparent);
     picture->setRaycastTarget(false);
     TeenPattiSeat* seat = buildCards(ui, object);
     for (int i = 0; i < 3; ++i)
         seat->slots[size_t(i)] = ui.node(object, QStringLiteral("Slot%1").arg(i + 1));
-    seat->frame = frame;
+    seat->frame = place.frame;
     seat->picture = picture;
     seat->walletText = ui.label(object, QStringLiteral("Wallet"), TypeSize::Small);
     seat->emptyMark = marker(ui, object, "Empty");
@@ -115,19 +97,7 @@ TeenPattiSeat* buildSeat(const core::UiFactory& ui, engine::GameObject* table, i
     seat->winnerMark = marker(ui, object, "Winner");
     seat->badge = ui.label(object, QStringLiteral("Badge"), TypeSize::Medium);
     seat->badge->gameObject()->setActive(false);
-    const QRectF place = ui.layout()
-                             .rect(QStringLiteral("Table/") + name + QStringLiteral("/Timer"))
-                             .value_or(QRectF(0, -60, 110, 10));
-    engine::Slider* bar = ui.bar(object, QStringLiteral("Timer"),
-                                 {{0.5f, 0.5f},
-                                  {0.5f, 0.5f},
-                                  {float(place.x()), float(place.y())},
-                                  {float(place.width()), float(place.height())}});
-    auto* timer = object->addComponent<rummy::ChaalSlider>();
-    timer->slider = bar;
-    timer->sliderimage = bar->fillRect()->gameObject()->getComponent<engine::Image>();
-    timer->timertext = ui.label(object, QStringLiteral("TimerText"), TypeSize::Small);
-    seat->timer = timer;
+    seat->timer = CardTableParts::turnTimer(ui, object, index, QRectF(0, -60, 110, 10));
     seat->chips = ui.node(object, QStringLiteral("Chips"));
     if (index == 0)
         for (size_t i = 0; i < 3; ++i) {
@@ -145,8 +115,7 @@ void buildActions(const core::UiFactory& ui, engine::GameObject* table, TeenPatt
     const engine::Ref<TeenPattiSocketManager> target(manager);
     const auto stake = [target](int doubled) {
         return [target, doubled] {
-            if (core::AudioManager* audio = core::AudioManager::instance())
-                audio->buttonClick();
+            CardTableParts::click();
             if (!target)
                 return;
             doubled ? target->add() : target->substract();
@@ -237,16 +206,15 @@ TeenPattiSocketManager* buildTable(const core::UiFactory& ui, engine::GameObject
         ui.button(table, QStringLiteral("SeeButton"), call(manager, &TeenPattiSocketManager::SeeGame))
             ->gameObject();
     ui.button(table, QStringLiteral("LeaveButton"), call(manager, &TeenPattiSocketManager::leave));
-    // The switches keep the app's stored music and sound settings, as on every table.
-    ui.toggle(table, QStringLiteral("Music"), core::Configuration::getMusic() == QLatin1String("on"))
-        ->onValueChanged.addListener([](bool on) { rummy::CachetaConnection::setMusic(on); });
+    engine::Toggle* music = ui.toggle(table, QStringLiteral("Music"), false);
+    engine::Toggle* sound = ui.toggle(table, QStringLiteral("Sound"), false);
+    core::AudioSwitches::attach(music, sound);
+    // The deal's card sound follows the switch once the flip is stored.
     const engine::Ref<PAttiaudio> followsSound(dealSound);
-    ui.toggle(table, QStringLiteral("Sound"), core::Configuration::getSound() == QLatin1String("on"))
-        ->onValueChanged.addListener([followsSound](bool on) {
-            rummy::CachetaConnection::setSound(on);
-            if (followsSound)
-                followsSound->follow();
-        });
+    sound->onValueChanged.addListener([followsSound](bool) {
+        if (followsSound)
+            followsSound->follow();
+    });
     buildActions(ui, table, manager);
     buildPanels(ui, table, manager);
     manager->waittext = ui.label(table, QStringLiteral("WaitText"), TypeSize::Title);
@@ -314,19 +282,14 @@ void buildChoice(const core::UiFactory& ui, engine::GameObject* canvas, TeenPatt
     engine::GameObject* header = ui.node(choice, QStringLiteral("Header"));
     for (const char* column : {"Boot", "MinAmount", "PotLimit", "Online"})
         ui.label(header, QString::fromLatin1(column), TypeSize::Small);
-    engine::GameObject* rows = ui.node(choice, QStringLiteral("List"));
-    auto* stack = rows->addComponent<engine::VerticalLayoutGroup>();
-    stack->setSpacing(8.0f);
-    stack->setChildAlignment(engine::TextAnchor::UpperCenter);
-    list->tableparent = rows;
+    list->tableparent = ui.scrollList(choice, QStringLiteral("List"));
     list->tableprefab = buildRow(ui, choice);
     list->choice = choice;
     list->table = table;
     list->reducedTable = reducedTable;
     const engine::Ref<core::GameSelection> navigation(home);
     ui.button(choice, QStringLiteral("BackButton"), [navigation] {
-        if (core::AudioManager* audio = core::AudioManager::instance())
-            audio->buttonClick();
+        CardTableParts::click();
         if (navigation)
             navigation->loaddynamicscenebyname(QStringLiteral("HomePage"));
     });

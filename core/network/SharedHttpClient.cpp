@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace core {
 
 net::HttpClient& SharedHttpClient::get() {
@@ -13,8 +15,9 @@ net::HttpClient& SharedHttpClient::get() {
     if (!client) {
         const DeploymentSettings& deployment = DeploymentSettings::current();
         net::HttpClient::Options options;
-        options.connectTimeoutMs = deployment.httpConnectTimeout * 1000;
-        options.totalTimeoutMs = deployment.httpTimeout * 1000;
+        options.connectTimeoutMs =
+            std::clamp(deployment.httpConnectTimeout, 1, MaxConnectTimeoutSeconds) * 1000;
+        options.totalTimeoutMs = std::clamp(deployment.httpTimeout, 1, MaxTimeoutSeconds) * 1000;
         client = new net::HttpClient(options, QCoreApplication::instance());
     }
     return *client;

@@ -2,6 +2,7 @@
 
 #include "account/SpriteManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/audio/AudioSwitches.h"
 #include "core/config/Configuration.h"
 #include "core/network/APIManager.h"
 #include "core/scenes/SceneLoader.h"
@@ -31,11 +32,6 @@ namespace {
 constexpr float BgScrollStart = 1145.0f;
 constexpr float BgScrollEnd = -5200.0f;
 constexpr float BgScrollSeconds = 120.0f;
-
-void store(const char* key, const QString& value) {
-    engine::PreferenceStore::setString(QString::fromLatin1(key), value);
-    engine::PreferenceStore::save();
-}
 
 core::AudioManager* audio() {
     return core::AudioManager::instance();
@@ -107,21 +103,9 @@ void AviatorManager::start() {
         userProfilePic->setSprite(pictures->profile_image);
     connectSocket();
 
-    const engine::Ref<AviatorManager> self(this);
-    if (musicToggle) {
-        musicToggle->setIsOnWithoutNotify(core::Configuration::getMusic() == QStringLiteral("on"));
-        musicToggle->onValueChanged.addListener([self](bool on) {
-            if (self)
-                self->onMusicToggleChanged(on);
-        });
-    }
-    if (soundToggle) {
-        soundToggle->setIsOnWithoutNotify(core::Configuration::getSound() == QStringLiteral("on"));
-        soundToggle->onValueChanged.addListener([self](bool on) {
-            if (self)
-                self->onSoundToggleChanged(on);
-        });
-    }
+    core::AudioSwitches::show(musicToggle.get(), soundToggle.get());
+    core::AudioSwitches::listen(musicToggle.get(), soundToggle.get(), this,
+                                &AviatorManager::onMusicToggleChanged, &AviatorManager::onSoundToggleChanged);
     fixedAmountSecond(1000);
     fixedAmount(10);
 
@@ -387,23 +371,13 @@ void AviatorManager::fixedAmountSecond(int value) {
 }
 
 void AviatorManager::onMusicToggleChanged(bool on) {
-    store("music", on ? QStringLiteral("on") : QString());
-    if (auto* sound = audio()) {
-        if (on)
-            sound->playBackgroundAudio();
-        else
-            sound->stopBackgroundAudio();
-    }
+    core::AudioSwitches::setMusic(on);
 }
 
+// Sound switched on mid-flight picks up the take-off clip again.
 void AviatorManager::onSoundToggleChanged(bool on) {
-    store("sound", on ? QStringLiteral("on") : QString());
-    auto* sound = audio();
-    if (!sound)
-        return;
-    if (!on)
-        sound->stopEffect();
-    else if (isFlyStart)
+    core::AudioSwitches::setSound(on);
+    if (auto* sound = audio(); sound && on && isFlyStart)
         sound->planeTakeOff();
 }
 

@@ -1,6 +1,7 @@
 #include "crash/colour/CPV_Socket_Manager.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/audio/AudioSwitches.h"
 #include "core/config/Configuration.h"
 #include "core/network/APIManager.h"
 #include "core/network/WebRequest.h"
@@ -160,21 +161,10 @@ void CPV_Socket_Manager::start() {
     if (histories)
         histories->refreshLastFive();
 
-    const engine::Ref<CPV_Socket_Manager> self(this);
-    if (musicToggle) {
-        musicToggle->setIsOnWithoutNotify(core::Configuration::getMusic() == QStringLiteral("on"));
-        musicToggle->onValueChanged.addListener([self](bool on) {
-            if (self)
-                self->onMusicToggleChanged(on);
-        });
-    }
-    if (soundToggle) {
-        soundToggle->setIsOnWithoutNotify(core::Configuration::getSound() == QStringLiteral("on"));
-        soundToggle->onValueChanged.addListener([self](bool on) {
-            if (self)
-                self->onSoundToggleChanged(on);
-        });
-    }
+    core::AudioSwitches::show(musicToggle.get(), soundToggle.get());
+    core::AudioSwitches::listen(musicToggle.get(), soundToggle.get(), this,
+                                &CPV_Socket_Manager::onMusicToggleChanged,
+                                &CPV_Socket_Manager::onSoundToggleChanged);
 }
 
 void CPV_Socket_Manager::connectPeriod() {
@@ -658,10 +648,7 @@ void CPV_Socket_Manager::onApplicationPause(bool paused) {
         histories->refreshLastFive();
     }
     reconnected = true;
-    if (musicToggle)
-        musicToggle->setIsOnWithoutNotify(core::Configuration::getMusic() == QStringLiteral("on"));
-    if (soundToggle)
-        soundToggle->setIsOnWithoutNotify(core::Configuration::getSound() == QStringLiteral("on"));
+    core::AudioSwitches::show(musicToggle.get(), soundToggle.get());
 }
 
 void CPV_Socket_Manager::clickedmyhistory() {
@@ -716,15 +703,11 @@ void CPV_Socket_Manager::setwithdraw() {
 }
 
 void CPV_Socket_Manager::onMusicToggleChanged(bool on) {
-    store("music", on ? QStringLiteral("on") : QString());
-    if (auto* sound = audio())
-        on ? sound->playBackgroundAudio() : sound->stopBackgroundAudio();
+    core::AudioSwitches::setMusic(on);
 }
 
 void CPV_Socket_Manager::onSoundToggleChanged(bool on) {
-    store("sound", on ? QStringLiteral("on") : QString());
-    if (auto* sound = audio(); sound && !on)
-        sound->stopEffect();
+    core::AudioSwitches::setSound(on);
 }
 
 } // namespace crash

@@ -118,13 +118,13 @@ private Q_SLOTS:
         ok(client, "wait-active Canvas/HomePage 30");
         QVERIFY(waitWindowClosed(client, 10.0));
         // The first tap downloads the rummy content, the second opens the lobby.
-        ok(client, "tap Canvas/gamecontent/point_rummy");
+        ok(client, "tap Canvas/gamecontent/Content/point_rummy");
         ok(client, "advance 2");
-        ok(client, "tap Canvas/gamecontent/point_rummy");
+        ok(client, "tap Canvas/gamecontent/Content/point_rummy");
         ok(client, "wait-active LoaderCanvas/LoadGroup 10");
-        ok(client, "wait-active Canvas/Panel/List/Row/Play 10");
+        ok(client, "wait-active Canvas/Panel/List/Content/Row/Play 10");
         QCOMPARE(loadingWindows(client), 1);
-        ok(client, "tap Canvas/Panel/List/Row/Play");
+        ok(client, "tap Canvas/Panel/List/Content/Row/Play");
         ok(client, "advance 0.2");
         QCOMPARE(loadingWindows(client), 2);
 

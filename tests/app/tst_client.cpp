@@ -1,6 +1,7 @@
 #include "PeerProcess.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
@@ -10,11 +11,32 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 // Settings the client runs with, against nothing (content packaged, no host answers on port 9).
 const QString Valid = "[deployment]\nadmin_host=http://127.0.0.1:9/\nsocket_host=http://127.0.0.1:9\n"
                       "api_token=t0ken\napp_version=1\nlocal_content=true\nsign_up_otp=1234\n"
                       "sign_up_otp_id=123456\n";
+
+// What below folder holds (itself included) whose mode is not 0700 for a folder and 0600 for a file.
+QStringList notOwnerOnly(const QString& folder) {
+    QStringList open;
+    QStringList paths{folder};
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths << it.next();
+    for (const QString& path : paths) {
+        struct stat info {};
+        if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+            continue;
+        const mode_t expected = S_ISDIR(info.st_mode) ? 0700 : 0600;
+        if ((info.st_mode & 07777) != expected)
+            open << QString("%1 %2").arg(info.st_mode & 07777, 0, 8).arg(path);
+    }
+    return open;
+}
 
 struct Result {
     int status = -1;
@@ -194,6 +216,13 @@ void ClientTest::settingsMistakeGivesOneLineAndStops_data() {
     QTest::newRow("connect timeout zero")
         << with("http_connect_timeout", "0")
         << "client: settings: http_connect_timeout \"0\" is not a whole number of seconds above 0";
+    // In milliseconds this one would overflow and leave requests without a deadline.
+    QTest::newRow("timeout beyond the limit")
+        << with("http_timeout", "2147484")
+        << "client: settings: http_timeout \"2147484\" is above the limit of 600 seconds";
+    QTest::newRow("connect timeout beyond the limit")
+        << with("http_connect_timeout", "121")
+        << "client: settings: http_connect_timeout \"121\" is above the limit of 120 seconds";
 }
 
 void ClientTest::settingsMistakeGivesOneLineAndStops() {
@@ -247,7 +276,8 @@ void ClientTest::dataFolderIsPrivateAndMustBeWritable() {
 }
 
 // Only advance between the commands: the login reply must still arrive, as it would in the window, and the
-// downloaded content lands in the data folder.
+// downloaded content lands in the data folder. Run under an open umask, every folder and file the client
+// makes, the data folder's parents included, is the user's alone.
 void ClientTest::loginThenAdvanceReachesTheHomeScreen() {
     const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
     qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
@@ -261,8 +291,9 @@ void ClientTest::loginThenAdvanceReachesTheHomeScreen() {
         write("peer.ini", QString("[deployment]\nadmin_host=%1\nsocket_host=%1\ncontent_host=%1/content\n"
                                   "api_token=%2\napp_version=1\nsign_up_otp=1234\nsign_up_otp_id=123456\n")
                               .arg(peer.baseUrl(), QString::fromUtf8(token.readAll()).trimmed()));
-    const QString data = m_folder.filePath("peer-data");
+    const QString data = m_folder.filePath("peer-parent/peer-data");
 
+    const mode_t umaskBefore = ::umask(0);
     const Result result = run({"--headless", "--settings", settings, "--data", data},
                               "advance 3\n"
                               "type Canvas/LogInPnl/MobileInputfield 9876543210\n"
@@ -271,11 +302,14 @@ void ClientTest::loginThenAdvanceReachesTheHomeScreen() {
                               "tap Canvas/LogInPnl/LogInButton\n"
                               "advance 5\n"
                               "dump Canvas/HomePage\n");
+    ::umask(umaskBefore);
     QVERIFY2(result.status == 0, qPrintable(result.out));
     const QString home = result.out.trimmed().split('\n').last();
     QVERIFY2(home.startsWith("ok "), qPrintable(home));
     QCOMPARE(QJsonDocument::fromJson(home.mid(3).toUtf8()).object().value("active").toBool(), true);
     QVERIFY(!QDir(QDir(data).filePath("content")).isEmpty());
+    const QStringList open = notOwnerOnly(m_folder.filePath("peer-parent"));
+    QVERIFY2(open.isEmpty(), qPrintable(open.join(", ")));
 }
 
 void ClientTest::peerSaysWhereItListens() {

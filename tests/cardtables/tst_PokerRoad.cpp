@@ -45,12 +45,12 @@ private Q_SLOTS:
             "wait-active Canvas/HomePage 30",
             "advance 1",
             // The first tap downloads the game, the second opens it.
-            "tap Canvas/gamecontent/poker",
+            "tap Canvas/gamecontent/Content/poker",
             "advance 2",
-            "tap Canvas/gamecontent/poker",
-            "wait-active Canvas/PokerTableListing/List/Room1/Play 30",
-            "dump Canvas/PokerTableListing/List/Room2/Bet",
-            "tap Canvas/PokerTableListing/List/Room1/Play",
+            "tap Canvas/gamecontent/Content/poker",
+            "wait-active Canvas/PokerTableListing/List/Content/Room1/Play 30",
+            "dump Canvas/PokerTableListing/List/Content/Room2/Bet",
+            "tap Canvas/PokerTableListing/List/Content/Room1/Play",
             // The countdown, the deal and the player's first turn: the small blind owes the big one.
             "wait-active Canvas/Table/CallRaisePanel 40",
             "dump Canvas/Table/CallRaisePanel/RaiseButton/Text",

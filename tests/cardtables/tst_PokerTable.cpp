@@ -1,4 +1,3 @@
-#include "PeerProcess.h"
 #include "account/SpriteManager.h"
 #include "cardtables/CardTablesScenes.h"
 #include "cardtables/anim/ChaalAnimScript.h"
@@ -7,12 +6,7 @@
 #include "cardtables/poker/PokerGameSocketManager.h"
 #include "cardtables/poker/PokerSeat.h"
 #include "cardtables/poker/PokerTableListing.h"
-#include "core/config/DeploymentSettings.h"
 #include "core/ui/LoaderUtil.h"
-#include "engine/input/EventSystem.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/PreferenceStore.h"
-#include "engine/platform/RecordingPlatform.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -22,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "rummy/table/TableSeat.h"
 #include "support/GameTime.h"
+#include "support/TableFixture.h"
 
 #include <QLoggingCategory>
 #include <QtTest>
@@ -72,33 +67,16 @@ void keepMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
 
 // The poker table's controller against the stand-in socket host: the join reply, the status redraw, the
 // actions it emits and leaving the table.
-class TestPokerTable : public QObject {
+class TestPokerTable : public QObject, public support::TableFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError()));
-        core::DeploymentSettings settings;
-        settings.adminHost = m_peer.baseUrl() + "/";
-        settings.socketHost = m_peer.baseUrl();
-        settings.apiToken = QString(64, u'a');
-        core::DeploymentSettings::setCurrent(settings);
-    }
+    void initTestCase() { QVERIFY2(startPeer(QString(64, u'a')), qPrintable(m_peer.lastError())); }
 
     void init() {
-        m_peer.reset();
-        engine::PreferenceStore::deleteAll();
-        engine::PreferenceStore::setString("id", Me);
-        engine::PreferenceStore::setString("token", Session);
-        engine::PreferenceStore::setString("wallet", "500.00");
-        m_platform.clearCalls();
-        engine::Platform::install(&m_platform);
-        m_engine = std::make_unique<engine::Engine>();
-        m_events = std::make_unique<engine::EventSystem>();
+        setUp({{"id", Me}, {"token", Session}, {"wallet", "500.00"}});
         cardtables::registerScenes(m_engine->scenes());
-        engine::GameObject* services = engine::GameObject::create(QStringLiteral("Services"));
-        services->addComponent<core::LoaderUtil>();
-        services->addComponent<account::SpriteManager>();
+        keepServices<core::LoaderUtil, account::SpriteManager>();
         m_peer.setJsonReply("/api/poker/get_table_master", {{"table_data", Json::array()}, {"code", 200}});
         m_peer.setJsonReply("/api/poker/status", myTurn());
 
@@ -109,11 +87,7 @@ private Q_SLOTS:
         QVERIFY(GameTime::stepUntil([this] { return !emitsOf("table-users").empty(); }));
     }
 
-    void cleanup() {
-        m_events.reset();
-        m_engine.reset();
-        engine::Platform::install(nullptr);
-    }
+    void cleanup() { tearDown(); }
 
     // The join carries the chosen room's blind.
     void joinSendsTheChosenBlind() {
@@ -418,10 +392,6 @@ private Q_SLOTS:
     }
 
 private:
-    static void settle(double seconds) {
-        GameTime::stepUntil([] { return false; }, seconds, GameTime::Frame, 200);
-    }
-
     // The table past its countdown, redrawn from myTurn().
     // An object's rectangle on the screen.
     QRectF screenRect(const QString& path) const {
@@ -453,12 +423,7 @@ private:
         return object ? object->getComponent<PokerGameSocketManager>() : nullptr;
     }
 
-    bool connected() {
-        for (const Json& socket : m_peer.socketRecords())
-            if (socket["namespace"] == Nsp.toStdString() && socket["live"] == true)
-                return true;
-        return false;
-    }
+    bool connected() { return live(Nsp); }
 
     bool push(const QString& event, const std::string& text) {
         return m_peer.emitEvent(Nsp, event, Json::array({text})) > 0;
@@ -467,34 +432,12 @@ private:
     // The first argument of every emit of the event, parsed.
     std::vector<Json> emitsOf(const std::string& event) {
         std::vector<Json> found;
-        for (const Json& socket : m_peer.socketRecords())
-            if (socket["namespace"] == Nsp.toStdString())
-                for (const Json& emit : socket["emits"])
-                    if (emit["event"] == event && !emit["args"].empty())
-                        found.push_back(emit["args"][0].is_string()
-                                            ? Json::parse(emit["args"][0].get<std::string>())
-                                            : emit["args"][0]);
+        for (const Json& emit : emitsOn(Nsp, event))
+            if (!emit["args"].empty())
+                found.push_back(emit["args"][0].is_string() ? Json::parse(emit["args"][0].get<std::string>())
+                                                            : emit["args"][0]);
         return found;
     }
-
-    int requests(const std::string& path) {
-        int count = 0;
-        for (const Json& record : m_peer.httpRecords())
-            count += record["path"] == path;
-        return count;
-    }
-
-    QStringList toasts() const {
-        QStringList shown;
-        for (const engine::RecordingPlatform::Call& call : m_platform.callsNamed(QStringLiteral("showToast")))
-            shown.push_back(call.args.value(0).toString());
-        return shown;
-    }
-
-    PeerProcess m_peer;
-    engine::RecordingPlatform m_platform;
-    std::unique_ptr<engine::Engine> m_engine;
-    std::unique_ptr<engine::EventSystem> m_events;
 };
 
 QTEST_MAIN(TestPokerTable)

@@ -1,4 +1,3 @@
-#include "PeerProcess.h"
 #include "account/ImageUtil.h"
 #include "cardtables/CardTablesScenes.h"
 #include "cardtables/anim/GetCoin.h"
@@ -10,26 +9,21 @@
 #include "cardtables/teenpatti/TeenPattiPrivateHandler.h"
 #include "cardtables/teenpatti/TeenPattiSeat.h"
 #include "cardtables/teenpatti/TeenPattiSocketManager.h"
-#include "core/config/DeploymentSettings.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/ui/LoaderUtil.h"
-#include "engine/input/EventSystem.h"
-#include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/platform/RecordingPlatform.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "support/GameTime.h"
+#include "support/TableFixture.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -75,42 +69,23 @@ void keepLogLine(QtMsgType, const QMessageLogContext& context, const QString& me
 } // namespace
 
 // The teen patti table and its choice against the stand-in peer, which plays the server's part by script.
-class TestTeenPattiTable : public QObject {
+class TestTeenPattiTable : public QObject, public support::TableFixture {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() {
-        QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError()));
-        core::DeploymentSettings settings;
-        settings.adminHost = m_peer.baseUrl() + "/";
-        settings.socketHost = m_peer.baseUrl();
-        settings.apiToken = QStringLiteral("token-for-tests");
-        core::DeploymentSettings::setCurrent(settings);
+        QVERIFY2(startPeer(QStringLiteral("token-for-tests")), qPrintable(m_peer.lastError()));
     }
 
     void init() {
-        m_peer.reset();
-        engine::PreferenceStore::deleteAll();
-        for (const auto& [key, value] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"id", "1001"}, {"token", "session-1"}, {"wallet", "1250.50"}, {"Gettpboot", "10"}})
-            engine::PreferenceStore::setString(key, value);
-        engine::Platform::install(&m_platform);
-        m_engine = std::make_unique<engine::Engine>();
-        m_events = std::make_unique<engine::EventSystem>();
+        setUp({{"id", "1001"}, {"token", "session-1"}, {"wallet", "1250.50"}, {"Gettpboot", "10"}});
         registerScenes(m_engine->scenes());
-        engine::GameObject* services = engine::GameObject::create(QStringLiteral("Services"));
-        services->addComponent<core::LoaderUtil>();
-        services->addComponent<core::SceneLoader>();
-        services->addComponent<account::ImageUtil>();
+        keepServices<core::LoaderUtil, core::SceneLoader, account::ImageUtil>();
         m_engine->scenes().loadDownloadableSceneAsync("TeenPatti_GamePlay");
-        QVERIFY(stepUntil([this] { return find("Canvas/TableChoice") != nullptr; }));
+        QVERIFY(stepPaced([this] { return find("Canvas/TableChoice") != nullptr; }));
     }
 
-    void cleanup() {
-        m_events.reset();
-        m_engine.reset();
-        engine::Platform::install(nullptr);
-    }
+    void cleanup() { tearDown(); }
 
     void aJoinReplyWithoutASeatStartsNothing() {
         openTable();
@@ -119,13 +94,13 @@ private Q_SLOTS:
         for (const char* reply : {R"({"message":"Busy","table_data":[],"code":200})",
                                   R"({"message":"Seated","table_data":[{"table_id":"9"}],"code":205})"})
             m_peer.emitEvent("/teenpatti", "get-table", {reply});
-        settle(3.0);
+        settlePaced(3.0);
         QVERIFY(table()->TableID.isEmpty());
         QVERIFY(emitsOf("start-game").empty());
 
         m_peer.emitEvent("/teenpatti", "get-table",
                          {R"({"message":"Success","table_data":[{"table_id":"21"}],"code":200})"});
-        QVERIFY(stepUntil([this] { return !emitsOf("start-game").empty(); }, 10.0));
+        QVERIFY(stepPaced([this] { return !emitsOf("start-game").empty(); }, 10.0));
         QCOMPARE(table()->TableID, QStringLiteral("21"));
         QCOMPARE(text("Canvas/Table/TableId"), QStringLiteral("Table ID: 21"));
     }
@@ -156,7 +131,7 @@ private Q_SLOTS:
         reply["game_users"] = Json::array();
         table()->applyStatus(record(reply));
         table()->GameSideShow();
-        settle();
+        settlePaced();
         QVERIFY(emitsOf("slide-show").empty());
 
         // The user moves first; the last player packed, so the one before him is asked.
@@ -164,7 +139,7 @@ private Q_SLOTS:
         reply["game_users"][2]["packed"] = "1";
         table()->applyStatus(record(reply));
         table()->GameSideShow();
-        QVERIFY(stepUntil([this] { return !emitsOf("slide-show").empty(); }));
+        QVERIFY(stepPaced([this] { return !emitsOf("slide-show").empty(); }));
         QCOMPARE(emitsOf("slide-show").at(0)["args"][0]["prev_user_id"], Json("9101"));
     }
 
@@ -178,7 +153,7 @@ private Q_SLOTS:
         QVERIFY(find("Canvas/Table/SideShowRequest")->activeSelf());
         QVERIFY(text("Canvas/Table/SideShowRequest/Message").startsWith("Meena"));
         table()->slideshowyes();
-        QVERIFY(stepUntil([this] { return !emitsOf("do-slide-show").empty(); }));
+        QVERIFY(stepPaced([this] { return !emitsOf("do-slide-show").empty(); }));
         const Json answer = emitsOf("do-slide-show").at(0)["args"][0];
         QCOMPARE(answer["slide_id"], Json("4"));
         QCOMPARE(answer["type"], Json("1"));
@@ -199,15 +174,15 @@ private Q_SLOTS:
             for (int card : {0, 1, 2})
                 reply["game_users"][i]["card" + std::to_string(card + 1)] = hands[i][card];
         table()->applyStatus(record(reply));
-        QVERIFY(stepUntil([this] { return find("Canvas/Table/ShowPanel")->activeSelf(); }));
+        QVERIFY(stepPaced([this] { return find("Canvas/Table/ShowPanel")->activeSelf(); }));
         QCOMPARE(text("Canvas/Table/ShowPanel/Left/Name"), QStringLiteral("Asha"));
         QCOMPARE(text("Canvas/Table/ShowPanel/Right/Name"), QStringLiteral("Meena"));
-        QVERIFY(stepUntil([this] { return text("Canvas/Table/ShowPanel/Result") == "Meena wins"; }, 5.0));
+        QVERIFY(stepPaced([this] { return text("Canvas/Table/ShowPanel/Result") == "Meena wins"; }, 5.0));
         QCOMPARE(table()->showLeft->cards[0]->color(), QColor::fromRgbF(0.5f, 0.5f, 0.5f, 1.0f));
         QCOMPARE(table()->showRight->cards[0]->color(), QColor(Qt::white));
-        QVERIFY(stepUntil([this] { return !find("Canvas/Table/ShowPanel")->activeSelf(); }, 5.0));
+        QVERIFY(stepPaced([this] { return !find("Canvas/Table/ShowPanel")->activeSelf(); }, 5.0));
         const QStringList names{"Asha", "Ravi", "Meena"};
-        QVERIFY(stepUntil([&] { return seatOf("Meena")->cards[2]->sprite().name().endsWith("rp10"); }, 3.0));
+        QVERIFY(stepPaced([&] { return seatOf("Meena")->cards[2]->sprite().name().endsWith("rp10"); }, 3.0));
         for (int i : {0, 1, 2})
             for (int card : {0, 1, 2})
                 QVERIFY2(seatOf(names[i])->cards[size_t(card)]->sprite().name().endsWith(hands[i][card]),
@@ -221,9 +196,9 @@ private Q_SLOTS:
         GameTime::stepSeconds(1.5);
         QVERIFY(find("Canvas/Table/Actions")->activeSelf());
         GameTime::stepSeconds(25.0);
-        settle(0.2);
+        settlePaced(0.2);
         QVERIFY(emitsOf("leave-table").empty());
-        QVERIFY(stepUntil([this] { return !emitsOf("leave-table").empty(); }, 5.0));
+        QVERIFY(stepPaced([this] { return !emitsOf("leave-table").empty(); }, 5.0));
         QCOMPARE(emitsOf("leave-table").at(0)["args"][0]["user_id"], Json("1001"));
     }
 
@@ -233,7 +208,7 @@ private Q_SLOTS:
         GameTime::stepSeconds(20.0);
         table()->Chaal();
         GameTime::stepSeconds(15.0);
-        settle(0.5);
+        settlePaced(0.5);
         QVERIFY(!emitsOf("chaal").empty());
         QVERIFY(emitsOf("leave-table").empty());
     }
@@ -301,7 +276,7 @@ private Q_SLOTS:
     void theReducedTableMirrorsTheSeats() {
         m_peer.setJsonReply("/api/game/status", running("9101"));
         list()->viewTable(engine::Money::fromWhole(50));
-        QVERIFY(stepUntil([this] { return !emitsOf("get-table").empty(); }));
+        QVERIFY(stepPaced([this] { return !emitsOf("get-table").empty(); }));
         QVERIFY(!find("Canvas/TableChoice")->activeSelf());
         QCOMPARE(emitsOf("get-table").at(0)["args"][0]["boot_value"], Json("50"));
         QCOMPARE(text("Canvas/TPTable/Seat0/Player/Wallet"), QStringLiteral("\u20B91250.50"));
@@ -309,7 +284,7 @@ private Q_SLOTS:
                          {R"({"message":"Success","table_data":[{"table_id":"21"}],"code":200})"});
         m_peer.emitEvent("/teenpatti", "timer", {"17"});
         m_peer.emitEvent("/teenpatti", "trigger", {"701"});
-        QVERIFY(stepUntil([this] { return text("Canvas/TPTable/Seat2/Player/Name") == "Meena"; }));
+        QVERIFY(stepPaced([this] { return text("Canvas/TPTable/Seat2/Player/Name") == "Meena"; }));
         QCOMPARE(reduced()->TableID, QStringLiteral("21"));
         QCOMPARE(reduced()->gameID, QStringLiteral("701"));
         QCOMPARE(text("Canvas/TPTable/SocketTimer"), QStringLiteral("socket timer: 17"));
@@ -335,7 +310,7 @@ private Q_SLOTS:
         QCOMPARE(timer->id, QStringLiteral("9101"));
         QVERIFY(!find("Canvas/TPTable/Seat1/Timer/Slider")->activeSelf());
         timer->ischaal = true;
-        settle(0.1);
+        settlePaced(0.1);
         QCOMPARE(text("Canvas/TPTable/Seat1/Timer/TimerText"), QStringLiteral("17"));
         QCOMPARE(timer->slider->value(), timer->sliderValue(17));
         QVERIFY(qAbs(timer->sliderValue(17) - 13.0f / 30.0f) < 1e-6f);
@@ -346,13 +321,13 @@ private Q_SLOTS:
     // A refused join is shown and, a moment later, the reduced table closes its connection and goes home.
     void aRefusedReducedTableGoesHome() {
         list()->viewTable(engine::Money::fromWhole(50));
-        QVERIFY(stepUntil([this] { return !emitsOf("get-table").empty(); }));
+        QVERIFY(stepPaced([this] { return !emitsOf("get-table").empty(); }));
         m_peer.emitEvent("/teenpatti", "get-table",
                          {R"({"message":"You need at least 500 chips","table_data":[],"code":406})"});
-        QVERIFY(stepUntil([this] { return toasts().contains("You need at least 500 chips"); }));
-        settle(0.5);
+        QVERIFY(stepPaced([this] { return toasts().contains("You need at least 500 chips"); }));
+        settlePaced(0.5);
         QVERIFY(!closed());
-        QVERIFY(stepUntil([this] { return closed(); }, 5.0));
+        QVERIFY(stepPaced([this] { return closed(); }, 5.0));
     }
 
     void theSeatsDrawTheirPlayersPictures() {
@@ -365,12 +340,12 @@ private Q_SLOTS:
         // Every status names the seats' pictures again.
         for (int push = 0; push < 20; ++push) {
             table()->applyStatus(record(reply));
-            settle(0.05);
+            settlePaced(0.05);
         }
         engine::Image* ravi = seatPicture("Ravi");
         engine::Image* meena = seatPicture("Meena");
         QVERIFY(ravi && meena);
-        QVERIFY(stepUntil([ravi] { return ravi->sprite().name().endsWith("/data/post/tp-ravi.png"); }));
+        QVERIFY(stepPaced([ravi] { return ravi->sprite().name().endsWith("/data/post/tp-ravi.png"); }));
         QVERIFY(ravi->gameObject()->activeInHierarchy());
         QCOMPARE(ravi->color(), QColor(Qt::white));
         QImage drawn(68, 68, QImage::Format_ARGB32_Premultiplied);
@@ -390,10 +365,10 @@ private Q_SLOTS:
     void leavingClosesTheConnectionAndStopsDrawing() {
         openTable();
         table()->leave();
-        QVERIFY(stepUntil([this] { return !emitsOf("leave-table").empty(); }));
+        QVERIFY(stepPaced([this] { return !emitsOf("leave-table").empty(); }));
         QCOMPARE(emitsOf("leave-table").at(0)["args"][0]["user_id"], Json("1001"));
         m_peer.emitEvent("/teenpatti", "leave-table", {R"({"message":"Success","code":200})"});
-        QVERIFY(stepUntil([this] {
+        QVERIFY(stepPaced([this] {
             for (const Json& socket : m_peer.socketRecords())
                 if (socket["namespace"] == "/teenpatti" && socket["disconnect"].is_null())
                     return false;
@@ -401,7 +376,7 @@ private Q_SLOTS:
         }));
         const int before = statusCalls();
         m_peer.emitEvent("/teenpatti", "trigger", {"call_status"});
-        settle();
+        settlePaced();
         QCOMPARE(statusCalls(), before);
     }
 
@@ -411,7 +386,7 @@ private Q_SLOTS:
         const QtMessageHandler previous = qInstallMessageHandler(keepLogLine);
         table()->Chaal();
         qInstallMessageHandler(previous);
-        QVERIFY(stepUntil([this] { return !emitsOf("chaal").empty(); }));
+        QVERIFY(stepPaced([this] { return !emitsOf("chaal").empty(); }));
         QCOMPARE(emitsOf("chaal").at(0)["args"][0]["token"], Json("session-1"));
         const QString line = g_logged.filter("emit chaal").value(0);
         QVERIFY2(line.contains("\"user_id\":\"1001\""), qPrintable(line));
@@ -444,7 +419,7 @@ private Q_SLOTS:
         customPanel->setActive(true);
         find("Canvas/TableChoice/CustomPanel/BootInput")->getComponent<engine::InputField>()->setText(typed);
         customPanel->getComponent<CustomTableTP>()->createtable();
-        settle();
+        settlePaced();
         for (const char* path : {"/api/game/get_private_table", "/api/game/get_customise_table"})
             QCOMPARE(bootsSentTo(path), sent.isEmpty() ? QStringList() : QStringList{sent});
     }
@@ -454,54 +429,141 @@ private Q_SLOTS:
         engine::GameObject* customPanel = find("Canvas/TableChoice/CustomPanel");
         customPanel->setActive(true);
         customPanel->getComponent<CustomTableTP>()->createtable();
-        QVERIFY(stepUntil([this] { return find("Canvas/Table")->activeSelf(); }));
+        QVERIFY(stepPaced([this] { return find("Canvas/Table")->activeSelf(); }));
         QCOMPARE(bootsSentTo("/api/game/get_customise_table"), QStringList{"1"});
         QCOMPARE(engine::PreferenceStore::getString("Gettpboot"), QStringLiteral("1"));
         QVERIFY(!find("Canvas/TableChoice")->activeSelf());
     }
 
-    // A private or custom table joins at the boot its panel created, whatever boot was stored before.
-    void aCreatedTableJoinsAtItsBoot_data() {
+    // The server's yes (200, or 406 for a table it already holds) keeps the boot and opens the table; any
+    // other code shows its message and changes nothing.
+    void aTableRequestFollowsTheVerdict_data() {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("made");
+        for (const char* panel : {"PrivatePanel", "CustomPanel"}) {
+            QTest::addRow("%s made", panel) << panel << 200 << true;
+            QTest::addRow("%s already held", panel) << panel << 406 << true;
+            QTest::addRow("%s refused", panel) << panel << 403 << false;
+        }
+    }
+    void aTableRequestFollowsTheVerdict() {
+        QFETCH(QString, panel);
+        QFETCH(int, code);
+        QFETCH(bool, made);
+        const Json reply = {{"message", "No table for you"}, {"table_id", 5001}, {"code", code}};
+        m_peer.setJsonReply("/api/game/get_private_table", reply);
+        m_peer.setJsonReply("/api/game/get_customise_table", reply);
+        createAt(panel, "5");
+        QVERIFY(stepPaced([this] {
+            return requests("/api/game/get_private_table") + requests("/api/game/get_customise_table") == 1;
+        }));
+        settlePaced();
+        QCOMPARE(find("Canvas/Table")->activeSelf(), made);
+        QCOMPARE(find("Canvas/TableChoice")->activeSelf(), !made);
+        QCOMPARE(engine::PreferenceStore::getString("Gettpboot"), made ? QString("5") : QString("10"));
+        QCOMPARE(toasts(), made ? QStringList() : QStringList{"No table for you"});
+        // Only a private table is named by the reply and marked as the player's own.
+        const bool own = made && panel == "PrivatePanel";
+        QCOMPARE(engine::PreferenceStore::getString("table_id"), own ? QString("5001") : QString());
+        QCOMPARE(engine::PreferenceStore::getString("create"), own ? QString("create") : QString());
+    }
+
+    void aBootNotAllowedSaysWhy_data() {
+        const QString custom = QStringLiteral("CustomPanel");
+        const QString aboveWallet = QStringLiteral("You cannot enter an amount greater than your wallet");
+        const QString range = QStringLiteral("Choose a boot from 1 up to your wallet");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("custom, above the wallet") << custom << "2000" << aboveWallet;
+        QTest::newRow("custom, zero") << custom << "0" << range;
+        // The private panel names the range whatever the boot.
+        QTest::newRow("private, above the wallet") << QStringLiteral("PrivatePanel") << "2000" << range;
+    }
+    void aBootNotAllowedSaysWhy() {
+        QFETCH(QString, panel);
+        QFETCH(QString, typed);
+        QFETCH(QString, toast);
+        createAt(panel, typed);
+        QCOMPARE(toasts(), QStringList{toast});
+    }
+
+    void oneTableRequestAtATime() {
+        for (const char* path : {"/api/game/get_private_table", "/api/game/get_customise_table"})
+            m_peer.setReply("POST", path, {{"json", {{"message", "Busy"}, {"code", 403}}}, {"delayMs", 300}});
+        for (const char* panel : {"PrivatePanel", "CustomPanel"}) {
+            createAt(panel, "5");
+            createAt(panel, "6");
+        }
+        QVERIFY(stepPaced([this] { return toasts().count("Busy") == 2; }));
+        QCOMPARE(bootsSentTo("/api/game/get_private_table"), QStringList{"5"});
+        QCOMPARE(bootsSentTo("/api/game/get_customise_table"), QStringList{"5"});
+        // Once answered, the panel asks again.
+        createAt("CustomPanel", "6");
+        QVERIFY(stepPaced([this] { return toasts().count("Busy") == 3; }));
+        QCOMPARE(bootsSentTo("/api/game/get_customise_table"), (QStringList{"5", "6"}));
+    }
+
+    // Closing a panel while its request is out drops the request; opened again, the panel asks again.
+    void aPanelClosedMidRequestAsksAgain_data() {
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("path");
-        QTest::newRow("private") << "PrivatePanel"
-                                 << "/api/game/get_private_table";
-        QTest::newRow("custom boot") << "CustomPanel"
-                                     << "/api/game/get_customise_table";
+        QTest::addColumn<bool>("join");
+        QTest::newRow("private, create") << "PrivatePanel"
+                                         << "/api/game/get_private_table" << false;
+        QTest::newRow("private, join") << "PrivatePanel"
+                                       << "/api/game/join_table" << true;
+        QTest::newRow("custom, create") << "CustomPanel"
+                                        << "/api/game/get_customise_table" << false;
     }
-    void aCreatedTableJoinsAtItsBoot() {
+    void aPanelClosedMidRequestAsksAgain() {
         QFETCH(QString, panel);
         QFETCH(QString, path);
-        m_peer.setJsonReply(path, {{"message", "Success"}, {"table_id", 5001}, {"code", 200}});
-        m_peer.setJsonReply("/api/game/status", running());
-        const QString at = "Canvas/TableChoice/" + panel;
-        find(at)->setActive(true);
-        find(at + "/BootInput")->getComponent<engine::InputField>()->setText("25");
-        if (panel == "PrivatePanel")
-            find(at)->getComponent<TeenPattiPrivateHandler>()->createtable();
-        else
-            find(at)->getComponent<CustomTableTP>()->createtable();
-        QVERIFY(stepUntil([this] { return !emitsOf("get-table").empty(); }));
-        QCOMPARE(bootsSentTo(path.toUtf8().constData()), QStringList{"25"});
-        QCOMPARE(emitsOf("get-table").at(0)["args"][0]["boot_value"], Json("25"));
+        QFETCH(bool, join);
+        m_peer.setReply(
+            "POST", path,
+            {{"json", {{"message", "Success"}, {"table_id", 5001}, {"code", 200}}}, {"delayMs", 300}});
+        const auto ask = [&] {
+            if (join)
+                joinAt("5001");
+            else
+                createAt(panel, "5");
+        };
+        const std::string asked = path.toStdString();
+        ask();
+        QVERIFY(stepPaced([&] { return requests(asked) == 1; }));
+        find("Canvas/TableChoice/" + panel)->setActive(false);
+        ask();
+        QVERIFY(stepPaced([&] { return requests(asked) == 2; }, 20.0));
+        QVERIFY(stepPaced([this] { return find("Canvas/Table")->activeSelf(); }, 20.0));
     }
 
 private:
+    // Types boot into the panel's boot field and taps its create button.
+    void createAt(const QString& panel, const QString& boot) {
+        find("Canvas/TableChoice/" + panel)->setActive(true);
+        find("Canvas/TableChoice/" + panel + "/BootInput")->getComponent<engine::InputField>()->setText(boot);
+        if (panel == "PrivatePanel")
+            find("Canvas/TableChoice/" + panel)->getComponent<TeenPattiPrivateHandler>()->createtable();
+        else
+            find("Canvas/TableChoice/" + panel)->getComponent<CustomTableTP>()->createtable();
+    }
+
+    // Types code into the private panel's join field and taps its join button.
+    void joinAt(const QString& code) {
+        find("Canvas/TableChoice/PrivatePanel")->setActive(true);
+        find("Canvas/TableChoice/PrivatePanel/JoinCode")->getComponent<engine::InputField>()->setText(code);
+        find("Canvas/TableChoice/PrivatePanel")->getComponent<TeenPattiPrivateHandler>()->JoinTPPrivate();
+    }
+
     void openTable() {
         m_peer.setJsonReply("/api/game/status", running());
         openChosenTable(table(), find("Canvas/TableChoice"));
-        QVERIFY(stepUntil([this] { return !emitsOf("get-table").empty(); }));
+        QVERIFY(stepPaced([this] { return !emitsOf("get-table").empty(); }));
     }
 
-    std::vector<Json> emitsOf(const char* event) {
-        std::vector<Json> found;
-        for (const Json& socket : m_peer.socketRecords())
-            if (socket["namespace"] == "/teenpatti")
-                for (const Json& emit : socket["emits"])
-                    if (emit["event"] == event)
-                        found.push_back(emit);
-        return found;
-    }
+    std::vector<Json> emitsOf(const char* event) { return emitsOn("/teenpatti", event); }
 
     QStringList bootsSentTo(const char* path) {
         QStringList boots;
@@ -513,15 +575,7 @@ private:
         return boots;
     }
 
-    static QByteArray greenPng() {
-        QImage image(32, 32, QImage::Format_RGB32);
-        image.fill(Qt::green);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return bytes;
-    }
+    int statusCalls() { return requests("/api/game/status"); }
 
     // The picture of the seat whose name shows player.
     engine::Image* seatPicture(const QString& player) const {
@@ -532,20 +586,15 @@ private:
         return nullptr;
     }
 
-    int gets(const QString& path) {
-        int count = 0;
-        for (const Json& record : m_peer.httpRecords())
-            count += record["method"] == "GET" && record["path"] == path.toStdString() ? 1 : 0;
-        return count;
+    TeenPattiGetTable* list() const { return find("Canvas/TableChoice")->getComponent<TeenPattiGetTable>(); }
+    TPSocketManager* reduced() const { return find("Canvas/TPTable")->getComponent<TPSocketManager>(); }
+    // Every "/teenpatti" connection has ended.
+    bool closed() {
+        for (const Json& socket : m_peer.socketRecords())
+            if (socket["namespace"] == "/teenpatti" && socket["disconnect"].is_null())
+                return false;
+        return true;
     }
-
-    int statusCalls() {
-        int count = 0;
-        for (const Json& record : m_peer.httpRecords())
-            count += record["path"] == "/api/game/status" ? 1 : 0;
-        return count;
-    }
-
     // An object's rectangle on the screen.
     QRectF screenRect(const QString& path) const {
         const engine::RectTransform* rect = find(path)->rectTransform();
@@ -563,54 +612,9 @@ private:
         return nullptr;
     }
 
-    engine::GameObject* find(const QString& path) const { return m_engine->findPath(path); }
-    QString text(const QString& path) const {
-        engine::GameObject* object = find(path);
-        engine::Text* label = object ? object->getComponent<engine::Text>() : nullptr;
-        return label ? label->text() : QStringLiteral("<none at %1>").arg(path);
-    }
-    TeenPattiGetTable* list() const { return find("Canvas/TableChoice")->getComponent<TeenPattiGetTable>(); }
-    TPSocketManager* reduced() const { return find("Canvas/TPTable")->getComponent<TPSocketManager>(); }
-    QStringList toasts() const {
-        QStringList shown;
-        for (const engine::RecordingPlatform::Call& call : m_platform.callsNamed(QStringLiteral("showToast")))
-            shown.push_back(call.args.value(0).toString());
-        return shown;
-    }
-    // Every "/teenpatti" connection has ended.
-    bool closed() {
-        for (const Json& socket : m_peer.socketRecords())
-            if (socket["namespace"] == "/teenpatti" && socket["disconnect"].is_null())
-                return false;
-        return true;
-    }
     TeenPattiSocketManager* table() const {
         return find("Canvas/Table")->getComponent<TeenPattiSocketManager>();
     }
-
-    // Game time paced by real time, so replies and the delays that follow them both happen in the limit.
-    static bool stepUntil(const std::function<bool()>& condition, double seconds = 5.0) {
-        const double end = engine::Time::unscaledTime() + seconds;
-        QTimer wake;
-        wake.start(4);
-        QEventLoop loop;
-        while (engine::Time::unscaledTime() < end) {
-            QCoreApplication::processEvents();
-            if (condition())
-                return true;
-            loop.processEvents(QEventLoop::WaitForMoreEvents);
-            engine::Engine::instance().step(GameTime::Frame);
-        }
-        return condition();
-    }
-    static void settle(double seconds = 0.5) {
-        stepUntil([] { return false; }, seconds);
-    }
-
-    PeerProcess m_peer;
-    engine::RecordingPlatform m_platform;
-    std::unique_ptr<engine::Engine> m_engine;
-    std::unique_ptr<engine::EventSystem> m_events;
 };
 
 QTEST_GUILESS_MAIN(TestTeenPattiTable)

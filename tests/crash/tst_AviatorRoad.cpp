@@ -47,9 +47,9 @@ private Q_SLOTS:
             "wait-active Canvas/HomePage 30",
             "advance 1",
             // The first tap downloads the game, the second opens it.
-            "tap Canvas/gamecontent/Aviator",
+            "tap Canvas/gamecontent/Content/Aviator",
             "advance 2",
-            "tap Canvas/gamecontent/Aviator",
+            "tap Canvas/gamecontent/Content/Aviator",
             "wait-active Canvas/Panel1/BetButton 30",
             // The countdown of a round whose id has come.
             "wait-active Canvas/Flight/WaitingText 30",

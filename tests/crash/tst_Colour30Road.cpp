@@ -40,9 +40,9 @@ private Q_SLOTS:
             "wait-active Canvas/HomePage 30",
             "advance 1",
             // The first tap downloads the table, the second opens it.
-            "tap Canvas/gamecontent/color_prediction_30",
+            "tap Canvas/gamecontent/Content/color_prediction_30",
             "advance 1",
-            "tap Canvas/gamecontent/color_prediction_30",
+            "tap Canvas/gamecontent/Content/color_prediction_30",
             "wait-active Canvas/ColorPredicationManager 30",
             // The first tick opens betting: the banner says so.
             "wait-active Canvas/showstop 30",

@@ -1,11 +1,7 @@
-#include "PeerProcess.h"
-#include "core/config/DeploymentSettings.h"
 #include "crash/CrashScenes.h"
 #include "crash/colour30/Colour30Scene.h"
 #include "crash/colour30/DigitColours.h"
-#include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/platform/RecordingPlatform.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -14,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "roundtables/RoundTableManager.h"
 #include "support/GameTime.h"
+#include "support/TableFixture.h"
 
 #include <QtTest>
 
@@ -44,28 +41,14 @@ Json betReply(int code, const std::string& wallet, const std::string& message = 
 
 // The 30-second colour prediction table against the stand-in socket host: the stakes it sends, the bets
 // it books, the result it reads and shows, and how it rides out a dropped connection.
-class TestColour30Table : public QObject {
+class TestColour30Table : public QObject, public support::TableFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError()));
-        core::DeploymentSettings settings;
-        settings.adminHost = m_peer.baseUrl() + "/";
-        settings.socketHost = m_peer.baseUrl();
-        settings.apiToken = QString(64, u'a');
-        core::DeploymentSettings::setCurrent(settings);
-    }
+    void initTestCase() { QVERIFY2(startPeer(QString(64, u'a')), qPrintable(m_peer.lastError())); }
 
     void init() {
-        m_peer.reset();
-        engine::PreferenceStore::deleteAll();
-        engine::PreferenceStore::setString("id", "1001");
-        engine::PreferenceStore::setString("token", "session-1");
-        engine::PreferenceStore::setString("wallet", "500.00");
-        m_platform.clearCalls();
-        engine::Platform::install(&m_platform);
-        m_engine = std::make_unique<engine::Engine>();
+        setUp({{"id", "1001"}, {"token", "session-1"}, {"wallet", "500.00"}});
         crash::registerScenes(m_engine->scenes());
         m_engine->scenes().registerDownloadableScene("Elsewhere", [] {});
         m_peer.setJsonReply("/api/User/wallet", {{"message", "ok"}, {"wallet", "777.00"}, {"code", 200}});
@@ -74,10 +57,7 @@ private Q_SLOTS:
         QVERIFY(GameTime::stepUntil([this] { return joinedTimes() == 1; }, 5.0));
     }
 
-    void cleanup() {
-        m_engine.reset();
-        engine::Platform::install(nullptr);
-    }
+    void cleanup() { tearDown(); }
 
     // Only a whole stake of 1 or more goes out, whatever the selection holds.
     void onlyWholeStakesAreSent_data() {
@@ -148,7 +128,7 @@ private Q_SLOTS:
         openBetting("40");
         m_peer.setJsonReply(PlaceBet, betReply(code, "1.00", "Refused"));
         table()->clickedOption("12");
-        QVERIFY(GameTime::stepUntil([this, toast] { return shownToasts().contains(toast); }));
+        QVERIFY(GameTime::stepUntil([this, toast] { return toasts().contains(toast); }));
         QCOMPARE(table()->ownTotal(12), engine::Money());
         QCOMPARE(table()->tableChipCount(), 0);
         QCOMPARE(engine::PreferenceStore::getString("wallet"), QString("500.00"));
@@ -161,7 +141,7 @@ private Q_SLOTS:
         table()->clickedOption("10");
         QVERIFY(
             GameTime::stepUntil([this] { return table()->ownTotal(10) == engine::Money::fromWhole(10); }));
-        QVERIFY(shownToasts().isEmpty());
+        QVERIFY(toasts().isEmpty());
     }
 
     void outsideBettingTheTapIsRefused() {
@@ -171,7 +151,7 @@ private Q_SLOTS:
         table()->clickedOption("7");
         GameTime::stepSeconds(0.5);
         QVERIFY(posts(PlaceBet).empty());
-        QVERIFY(shownToasts().contains("Please wait for the round to start"));
+        QVERIFY(toasts().contains("Please wait for the round to start"));
     }
 
     // 103 is a win when it carries a win amount above 0.
@@ -222,7 +202,7 @@ private Q_SLOTS:
         QVERIFY(m_engine->findPath("Canvas/Wheel/Slot5/Highlight")->activeSelf());
         QVERIFY(!m_engine->findPath("Canvas/Wheel/Slot4/Highlight")->activeSelf());
         QVERIFY(GameTime::stepUntil([this] { return table()->tableChipCount() == 0; }, 5.0));
-        QCOMPARE(shownToasts().count("winning: 5 , Game Id: 40"), 1);
+        QCOMPARE(toasts().count("winning: 5 , Game Id: 40"), 1);
     }
 
     // The caption, the wheel's balls and the history strip read one digit-to-colour table.
@@ -258,7 +238,7 @@ private Q_SLOTS:
         table()->clickedOption("2");
         GameTime::stepSeconds(0.3);
         QVERIFY(posts(PlaceBet).empty());
-        QVERIFY(shownToasts().contains("Connection lost, reconnecting..."));
+        QVERIFY(toasts().contains("Connection lost, reconnecting..."));
         QVERIFY(GameTime::stepUntil([this] { return table()->connected(); }, 10.0));
         QVERIFY(GameTime::stepUntil([this] { return joinedTimes() == 2; }, 3.0));
         m_peer.setJsonReply(PlaceBet, betReply(200, "490.00"));
@@ -276,7 +256,7 @@ private Q_SLOTS:
         QVERIFY(GameTime::stepUntil([this] { return table() == nullptr; }, 2.0));
         QVERIFY(GameTime::stepUntil([this] { return posts(PlaceBet).size() == 1; }));
         GameTime::stepSeconds(1.0);
-        QVERIFY(shownToasts().isEmpty());
+        QVERIFY(toasts().isEmpty());
         QVERIFY(GameTime::stepUntil([this] { return !m_peer.socketRecords().back()["live"].get<bool>(); }));
     }
 
@@ -317,32 +297,13 @@ private:
         return m_engine->findPath("Canvas/TopBar/UserWalletText")->getComponent<engine::Text>()->text();
     }
 
-    std::vector<Json> posts(const QString& path) {
-        std::vector<Json> found;
-        for (const Json& record : m_peer.httpRecords())
-            if (record["method"] == "POST" && record["path"] == path.toStdString())
-                found.push_back(record);
-        return found;
-    }
-
-    QStringList shownToasts() const {
-        QStringList shown;
-        for (const auto& call : m_platform.callsNamed("showToast"))
-            shown.push_back(call.args.value(0).toString());
-        return shown;
-    }
-
     QStringList resultToasts() const {
         QStringList results;
-        for (const QString& shown : shownToasts())
+        for (const QString& shown : toasts())
             if (shown.startsWith("congratulation") || shown.startsWith("Better Luck"))
                 results.push_back(shown);
         return results;
     }
-
-    PeerProcess m_peer;
-    engine::RecordingPlatform m_platform;
-    std::unique_ptr<engine::Engine> m_engine;
 };
 
 QTEST_GUILESS_MAIN(TestColour30Table)

@@ -50,9 +50,9 @@ private Q_SLOTS:
             "wait-active Canvas/HomePage 30",
             "advance 1",
             // The first tap downloads the game, the second opens it.
-            "tap Canvas/gamecontent/ColorPrediction",
+            "tap Canvas/gamecontent/Content/ColorPrediction",
             "advance 2",
-            "tap Canvas/gamecontent/ColorPrediction",
+            "tap Canvas/gamecontent/Content/ColorPrediction",
             "wait-active Canvas/Board/Digit7 30",
             // Joined during a round: wait for it to end and the next one's "PLACE BET".
             "wait-active Canvas/Stop 30",

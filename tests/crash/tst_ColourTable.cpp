@@ -1,18 +1,15 @@
-#include "PeerProcess.h"
 #include "account/SpriteManager.h"
-#include "core/config/DeploymentSettings.h"
 #include "core/ui/LoaderUtil.h"
 #include "crash/CrashScenes.h"
 #include "crash/colour/CPV_Socket_Manager.h"
 #include "crash/colour/ColourHistories.h"
-#include "engine/input/EventSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/platform/RecordingPlatform.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "support/GameTime.h"
+#include "support/TableFixture.h"
 
 #include <QtTest>
 
@@ -64,33 +61,16 @@ QString textAt(engine::GameObject* row, int child) {
 
 // The colour prediction controller against the stand-in socket host: the pushes of a round drive the
 // board, every stake and balance follows the server's replies, and the lists follow the period shown.
-class TestColourTable : public QObject {
+class TestColourTable : public QObject, public support::TableFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError()));
-        core::DeploymentSettings settings;
-        settings.adminHost = m_peer.baseUrl() + "/";
-        settings.socketHost = m_peer.baseUrl();
-        settings.apiToken = Token;
-        core::DeploymentSettings::setCurrent(settings);
-    }
+    void initTestCase() { QVERIFY2(startPeer(Token), qPrintable(m_peer.lastError())); }
 
     void init() {
-        m_peer.reset();
-        engine::PreferenceStore::deleteAll();
-        engine::PreferenceStore::setString("id", "7");
-        engine::PreferenceStore::setString("token", "session-7");
-        engine::PreferenceStore::setString("wallet", "500.00");
-        m_platform.clearCalls();
-        engine::Platform::install(&m_platform);
-        m_engine = std::make_unique<engine::Engine>();
-        m_events = std::make_unique<engine::EventSystem>();
+        setUp({{"id", "7"}, {"token", "session-7"}, {"wallet", "500.00"}});
         crash::registerScenes(m_engine->scenes());
-        engine::GameObject* services = engine::GameObject::create(QStringLiteral("Services"));
-        services->addComponent<core::LoaderUtil>();
-        services->addComponent<account::SpriteManager>();
+        keepServices<core::LoaderUtil, account::SpriteManager>();
         m_peer.setJsonReply("/api/User/profile",
                             {{"user_data", {{{"id", "7"}, {"wallet", "980.00"}}}}, {"code", 200}});
         for (const char* family : {"ColorPrediction", "ColorPrediction1Min"}) {
@@ -105,11 +85,7 @@ private Q_SLOTS:
         QVERIFY(GameTime::stepUntil([this] { return live(Nsp); }, 5.0));
     }
 
-    void cleanup() {
-        m_events.reset();
-        m_engine.reset();
-        engine::Platform::install(nullptr);
-    }
+    void cleanup() { tearDown(); }
 
     // The screen stands upright while it is open and asks the server for the period's countdown.
     void openingTurnsPortraitAndAsksForTheCountdown() {
@@ -448,6 +424,33 @@ private Q_SLOTS:
                  h->m_gameHistorySpritesList[3]);
     }
 
+    // Each list keeps only the reply to its own latest request: a slow answer to an earlier refresh of the
+    // past rounds does not overwrite the later one, and the coins asked for meanwhile still fill.
+    void eachListKeepsItsLatestReply() {
+        const char* path = "/api/ColorPrediction/GameHistory";
+        const auto rounds = [](std::initializer_list<const char*> digits) {
+            Json list = Json::array();
+            for (const char* digit : digits)
+                list.push_back({{"id", std::string("4") + digit}, {"winning", digit}});
+            return Json{{"last_winning", list}, {"code", 200}};
+        };
+        // The screen asked for the coins as it opened.
+        QVERIFY(GameTime::stepUntil([this, path] { return requests(path) == 1; }));
+        settle(0.5);
+        m_peer.setReply("POST", path, {{"json", rounds({"1", "2"})}, {"once", true}, {"delayMs", 300}});
+        m_peer.setJsonReply(path, rounds({"7", "8", "9"}));
+        crash::ColourHistories* h = manager()->histories.get();
+        for (int i = 0; i < 3; ++i)
+            h->refreshGameHistory();
+        h->refreshLastFive();
+        QVERIFY(GameTime::stepUntil([this, path] { return requests(path) == 5; }));
+        // Long enough in real time for the slow answer to have come.
+        GameTime::pumpUntil([] { return false; }, 1000);
+        QCOMPARE(int(h->gamehistorylist.size()), 3);
+        QCOMPARE(textAt(h->gamehistorylist[0].get(), 1), QStringLiteral("7"));
+        QCOMPARE(int(h->m_fiveGameDataList.size()), 3);
+    }
+
     void betDetailFillsItsRows() {
         openRound("41");
         m_peer.setJsonReply("/api/ColorPrediction/get_bet_details", {{"bet_id_details",
@@ -474,22 +477,10 @@ private Q_SLOTS:
     }
 
 private:
-    static void settle(double seconds) {
-        GameTime::stepUntil([] { return false; }, seconds, GameTime::Frame, 200);
-    }
-
     CPV_Socket_Manager* manager() const {
         engine::GameObject* object = m_engine->findPath(QStringLiteral("Canvas/CPV_Socket_Manager"));
         return object ? object->getComponent<CPV_Socket_Manager>() : nullptr;
     }
-
-    int liveCount(const QString& nsp) {
-        int count = 0;
-        for (const Json& socket : m_peer.socketRecords())
-            count += socket["namespace"] == nsp.toStdString() && socket["live"] == true;
-        return count;
-    }
-    bool live(const QString& nsp) { return liveCount(nsp) > 0; }
 
     bool push(const QString& event, const char* text, const QString& nsp = Nsp) {
         return m_peer.emitEvent(nsp, event, Json::array({text})) > 0;
@@ -528,32 +519,6 @@ private:
             return requests("/api/ColorPrediction/place_bet") == before + 1 && !m->betInFlight();
         }));
     }
-
-    QStringList toasts() const {
-        QStringList shown;
-        for (const engine::RecordingPlatform::Call& call : m_platform.callsNamed(QStringLiteral("showToast")))
-            shown.push_back(call.args.value(0).toString());
-        return shown;
-    }
-
-    int requests(const std::string& path) {
-        int count = 0;
-        for (const Json& record : m_peer.httpRecords())
-            count += record["path"] == path;
-        return count;
-    }
-    Json lastRequest(const std::string& path) {
-        Json found;
-        for (const Json& record : m_peer.httpRecords())
-            if (record["path"] == path)
-                found = record;
-        return found;
-    }
-
-    PeerProcess m_peer;
-    engine::RecordingPlatform m_platform;
-    std::unique_ptr<engine::Engine> m_engine;
-    std::unique_ptr<engine::EventSystem> m_events;
 };
 
 QTEST_MAIN(TestColourTable)

@@ -5,6 +5,10 @@
 
 #include <optional>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 // The HTTP client against servers that misbehave on purpose: what it sends again, how long it waits, how
 // much it holds, and which replies it refuses.
 class TestHttpHostileServer : public QObject {
@@ -23,6 +27,7 @@ private Q_SLOTS:
     void headerLimitHoldsHoweverTheBytesArrive();
     void framingsAreReadAndMalformedRepliesRefused_data();
     void framingsAreReadAndMalformedRepliesRefused();
+    void bigJsonReplyLeavesNoParserBuffersBehind();
 
 private:
     static net::HttpResult run(net::HttpClient& client, const QByteArray& method, const QString& url) {
@@ -156,25 +161,41 @@ void TestHttpHostileServer::contentLengthHeadersMustAgree() {
         QCOMPARE(result.error->kind, net::HttpError::Kind::Transport);
 }
 
+namespace {
+
+// Header lines of about 1 KB each, `bytes` in all.
+QByteArray filler(int bytes) {
+    QByteArray lines;
+    for (int i = 0; lines.size() < bytes; ++i)
+        lines += "X-Filler-" + QByteArray::number(i) + ": " + QByteArray(1000, 'f') + "\r\n";
+    return lines;
+}
+
+} // namespace
+
 void TestHttpHostileServer::headerLimitHoldsHoweverTheBytesArrive_data() {
-    QTest::addColumn<int>("headerBytes");
+    QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<bool>("trickled");
     QTest::addColumn<bool>("succeeds");
+    const QByteArray final = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n";
+    const QByteArray interim = "HTTP/1.1 100 Continue\r\n" + filler(24 * 1024) + "\r\n";
     for (const bool trickled : {false, true}) {
         const char* how = trickled ? "trickled" : "in one write";
-        QTest::addRow("60 KB %s", how) << 60 * 1024 << trickled << true;
-        QTest::addRow("70 KB in many headers %s", how) << 70 * 1024 << trickled << false;
+        QTest::addRow("60 KB %s", how) << final + filler(60 * 1024) + "\r\nok" << trickled << true;
+        QTest::addRow("70 KB in many headers %s", how)
+            << final + filler(70 * 1024) + "\r\nok" << trickled << false;
     }
+    QTest::newRow("72 KB over two interim replies and the final one")
+        << interim + interim + final + filler(24 * 1024) + "\r\nok" << false << false;
+    QTest::newRow("70 KB with a header line that looks like a status line")
+        << final + filler(35 * 1024) + "HTTP/1.1 200 OK: x\r\n" + filler(35 * 1024) + "\r\nok" << false
+        << false;
 }
 
 void TestHttpHostileServer::headerLimitHoldsHoweverTheBytesArrive() {
-    QFETCH(int, headerBytes);
+    QFETCH(QByteArray, reply);
     QFETCH(bool, trickled);
     QFETCH(bool, succeeds);
-    QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n";
-    for (int i = 0; reply.size() < headerBytes; ++i)
-        reply += "X-Filler-" + QByteArray::number(i) + ": " + QByteArray(1000, 'f') + "\r\n";
-    reply += "\r\nok";
     ScriptedHttpServer server([&](int, const QByteArray&, QTcpSocket* socket) {
         if (trickled)
             ScriptedHttpServer::trickle(socket, reply, 700, 1);
@@ -184,7 +205,9 @@ void TestHttpHostileServer::headerLimitHoldsHoweverTheBytesArrive() {
     net::HttpClient client;
     const net::HttpResult result = run(client, "GET", server.url());
     QCOMPARE(result.ok(), succeeds);
-    if (!succeeds)
+    if (succeeds)
+        QCOMPARE(result.response.body, QByteArray("ok"));
+    else
         QVERIFY2(result.error->message.contains(QLatin1String("headers")), qPrintable(result.error->message));
 }
 
@@ -228,6 +251,46 @@ void TestHttpHostileServer::framingsAreReadAndMalformedRepliesRefused() {
         QCOMPARE(result.response.body, body);
     else
         QCOMPARE(result.error->kind, net::HttpError::Kind::Transport);
+}
+
+// A reply far larger than usual is read with parser buffers of its own (about ten times the reply), freed
+// once it has been read; kept per thread, they would stay for the life of the client.
+void TestHttpHostileServer::bigJsonReplyLeavesNoParserBuffersBehind() {
+#ifndef __GLIBC__
+    QSKIP("the heap figures come from glibc");
+#else
+    constexpr qsizetype Text = 12 * 1000 * 1000;
+    const QByteArray small = R"({"rows":"x"})";
+    const QByteArray big = R"({"rows":")" + QByteArray(Text, 'x') + R"("})";
+    ScriptedHttpServer server([&](int number, const QByteArray&, QTcpSocket* socket) {
+        socket->write(ScriptedHttpServer::ok(number == 1 ? small : big));
+    });
+    net::HttpClient client;
+    net::HttpRequest request;
+    request.url = server.url();
+    request.expectJson = true;
+    const auto fetch = [&] {
+        std::optional<net::HttpResult> result;
+        client.get(request, [&](const net::HttpResult& r) { result = r; });
+        if (!QTest::qWaitFor([&] { return result.has_value(); }, 30000))
+            return net::HttpResult{{},
+                                   net::HttpError{net::HttpError::Kind::Transport, 0, {}, "test timed out"}};
+        return *result;
+    };
+    QVERIFY(fetch().ok());
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return qint64(heap.uordblks + heap.hblkhd);
+    };
+    const qint64 before = heapInUse();
+    {
+        const net::HttpResult result = fetch();
+        QVERIFY(result.ok());
+        QCOMPARE(qsizetype(result.response.json["rows"].get_ref<const std::string&>().size()), Text);
+    }
+    const qint64 kept = heapInUse() - before;
+    QVERIFY2(kept < Text / 4, qPrintable(QStringLiteral("%1 bytes kept").arg(kept)));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestHttpHostileServer)

@@ -124,28 +124,35 @@ private Q_SLOTS:
         QVERIFY(m_client->isOpen());
     }
 
-    // Each fault fails the connection (an error, never an orderly close) with its close code.
+    // Each fault fails the connection (an error, never an orderly close) with its close code, and its
+    // reason reaches the listener.
     void faultsFailTheConnection_data() {
         QTest::addColumn<QByteArray>("frames");
         QTest::addColumn<int>("closeCode");
-        QTest::newRow("text not UTF-8") << frame(0x1, "42[\"\xC3\x28\"]") << 1007;
+        QTest::addColumn<QString>("reason");
+        const QString protocol = QStringLiteral("websocket protocol error");
+        const QString tooLarge = QStringLiteral("websocket message too large");
+        QTest::newRow("text not UTF-8") << frame(0x1, "42[\"\xC3\x28\"]") << 1007 << protocol;
         QTest::newRow("fragmented text not UTF-8")
-            << frame(0x1, "\xE2\x82", false) + frame(0x0, "\x28") << 1007;
-        QTest::newRow("one-byte close") << frame(0x8, "\x03") << 1002;
-        QTest::newRow("close code 999") << frame(0x8, closePayload(999)) << 1002;
-        QTest::newRow("close code 1005") << frame(0x8, closePayload(1005)) << 1002;
-        QTest::newRow("close reason not UTF-8") << frame(0x8, closePayload(1000) + "\xFF") << 1007;
-        QTest::newRow("reserved bits") << QByteArray("\xC1\x01x", 3) << 1002;
-        QTest::newRow("unknown opcode") << frame(0x3, "x") << 1002;
-        QTest::newRow("continuation first") << frame(0x0, "x") << 1002;
-        QTest::newRow("message above the cap") << frame(0x1, QByteArray(2000, 'x')) << 1009;
+            << frame(0x1, "\xE2\x82", false) + frame(0x0, "\x28") << 1007 << protocol;
+        QTest::newRow("one-byte close")
+            << frame(0x8, "\x03") << 1002 << QStringLiteral("websocket close frame is malformed");
+        QTest::newRow("close code 999") << frame(0x8, closePayload(999)) << 1002 << protocol;
+        QTest::newRow("close code 1005") << frame(0x8, closePayload(1005)) << 1002 << protocol;
+        QTest::newRow("close reason not UTF-8")
+            << frame(0x8, closePayload(1000) + "\xFF") << 1007 << protocol;
+        QTest::newRow("reserved bits") << QByteArray("\xC1\x01x", 3) << 1002 << protocol;
+        QTest::newRow("unknown opcode") << frame(0x3, "x") << 1002 << protocol;
+        QTest::newRow("continuation first") << frame(0x0, "x") << 1002 << protocol;
+        QTest::newRow("message above the cap") << frame(0x1, QByteArray(2000, 'x')) << 1009 << tooLarge;
         QTest::newRow("fragments above the cap")
-            << frame(0x1, QByteArray(600, 'x'), false) + frame(0x0, QByteArray(600, 'x')) << 1009;
+            << frame(0x1, QByteArray(600, 'x'), false) + frame(0x0, QByteArray(600, 'x')) << 1009 << tooLarge;
     }
 
     void faultsFailTheConnection() {
         QFETCH(QByteArray, frames);
         QFETCH(int, closeCode);
+        QFETCH(QString, reason);
         m_client->setMaxMessageSize(1024);
         openConnection();
         QSignalSpy texts(m_client.get(), &net::WebSocketClient::textMessage);
@@ -153,6 +160,7 @@ private Q_SLOTS:
         m_peer->write(frames);
         QTRY_COMPARE(closed.size(), 1);
         QVERIFY(closed.at(0).at(1).toBool());
+        QCOMPARE(closed.at(0).at(0).toString(), reason);
         QCOMPARE(texts.size(), 0);
         QByteArray sent;
         QTRY_VERIFY((sent += m_peer->readAll(), closeCodeSent(sent) >= 0));
@@ -191,6 +199,79 @@ private Q_SLOTS:
         }
         QCOMPARE(closed.size(), 1);
         QVERIFY(closed.at(0).at(1).toBool());
+    }
+
+    // A burst already waiting whole in the socket is handed over in batches, the event loop turning
+    // between them; the messages arrive complete and in order, also when the server hangs up right after.
+    void burstIsSpreadOverEventLoopTurns_data() {
+        QTest::addColumn<bool>("hangUp");
+        QTest::newRow("connection kept") << false;
+        QTest::newRow("server hangs up after the burst") << true;
+    }
+
+    void burstIsSpreadOverEventLoopTurns() {
+        QFETCH(bool, hangUp);
+        constexpr int Burst = 20000;
+        openConnection();
+        QByteArray burst;
+        for (int i = 0; i < Burst; ++i)
+            burst += frame(0x1, QByteArray::number(i % 10));
+        // 60 KB: the kernel holds it all before the client reads any.
+        m_peer->write(burst);
+        QVERIFY(m_peer->waitForBytesWritten(5000));
+        if (hangUp)
+            m_peer->disconnectFromHost();
+        int turns = 0;
+        QTimer turn;
+        turn.setInterval(0);
+        connect(&turn, &QTimer::timeout, [&] { ++turns; });
+        turn.start();
+        std::vector<int> turnOf;
+        bool inOrder = true;
+        connect(m_client.get(), &net::WebSocketClient::textMessage, [&](const QByteArray& text) {
+            inOrder = inOrder && text == QByteArray::number(int(turnOf.size()) % 10);
+            turnOf.push_back(turns);
+        });
+        QSignalSpy closed(m_client.get(), &net::WebSocketClient::closed);
+        QTRY_COMPARE_WITH_TIMEOUT(int(turnOf.size()), Burst, 30000);
+        QVERIFY(inOrder);
+        int most = 0;
+        for (size_t i = 0; i < turnOf.size();) {
+            const size_t start = i;
+            while (i < turnOf.size() && turnOf[i] == turnOf[start])
+                ++i;
+            most = std::max(most, int(i - start));
+        }
+        QVERIFY2(most <= Burst / 10, qPrintable(QStringLiteral("%1 messages in one turn").arg(most)));
+        if (hangUp) {
+            QTRY_COMPARE(closed.size(), 1);
+            QVERIFY(!closed.at(0).at(1).toBool());
+        } else {
+            QVERIFY(m_client->isOpen());
+            QCOMPARE(closed.size(), 0);
+        }
+    }
+
+    // Pings, answered by the framing itself, are spread over turns as messages are.
+    void pingBurstIsSpreadOverEventLoopTurns() {
+        constexpr int Burst = 20000;
+        openConnection();
+        QByteArray burst;
+        for (int i = 0; i < Burst; ++i)
+            burst += frame(0x9, QByteArray());
+        m_peer->write(burst + frame(0x1, "end"));
+        QVERIFY(m_peer->waitForBytesWritten(5000));
+        int turns = 0;
+        QTimer turn;
+        turn.setInterval(0);
+        connect(&turn, &QTimer::timeout, [&] { ++turns; });
+        turn.start();
+        int turnsAtEnd = -1;
+        connect(m_client.get(), &net::WebSocketClient::textMessage,
+                [&](const QByteArray&) { turnsAtEnd = turns; });
+        QTRY_VERIFY_WITH_TIMEOUT(turnsAtEnd >= 0, 30000);
+        QVERIFY2(turnsAtEnd >= 10, qPrintable(QStringLiteral("%1 turns").arg(turnsAtEnd)));
+        QVERIFY(m_client->isOpen());
     }
 
 private:

@@ -189,17 +189,17 @@ private:
             return false;
         if (!ok("tap Canvas/LogInPnl/logintoggle") || !ok("tap Canvas/LogInPnl/LogInButton"))
             return false;
-        if (!ok("wait-active Canvas/gamecontent/roulette 30"))
+        if (!ok("wait-active Canvas/gamecontent/Content/roulette 30"))
             return false;
         // The game switches lay the grid out again once they arrive.
         if (!ok("advance 1"))
             return false;
         // The first tap downloads the game, the second opens it.
-        if (!ok("tap Canvas/gamecontent/roulette"))
+        if (!ok("tap Canvas/gamecontent/Content/roulette"))
             return false;
         if (!ok("advance 2"))
             return false;
-        if (!ok("tap Canvas/gamecontent/roulette"))
+        if (!ok("tap Canvas/gamecontent/Content/roulette"))
             return false;
         return ok("wait-exists Table/Cloth/high17 60");
     }

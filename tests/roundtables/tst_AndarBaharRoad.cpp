@@ -43,9 +43,9 @@ private Q_SLOTS:
             "wait-active Canvas/HomePage 30",
             "advance 1",
             // The first tap downloads the table, the second opens it.
-            "tap Canvas/gamecontent/andar_bahar",
+            "tap Canvas/gamecontent/Content/andar_bahar",
             "advance 1",
-            "tap Canvas/gamecontent/andar_bahar",
+            "tap Canvas/gamecontent/Content/andar_bahar",
             "wait-active Canvas/AndarBaharManager 30",
             "wait-active Canvas/OnlineUsers 30",
             "tap Canvas/Andar",
@@ -58,7 +58,7 @@ private Q_SLOTS:
             "tap Canvas/TopBar/BackButton",
             "wait-active Canvas/HomePage 30",
             "advance 1",
-            "tap Canvas/gamecontent/andar_bahar",
+            "tap Canvas/gamecontent/Content/andar_bahar",
             "wait-active Canvas/AndarBaharManager 30",
             "quit",
         };

@@ -1,8 +1,4 @@
-#include "PeerProcess.h"
-#include "core/config/DeploymentSettings.h"
-#include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/platform/RecordingPlatform.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -12,8 +8,8 @@
 #include "roundtables/RoundTableManager.h"
 #include "roundtables/RoundTableScenes.h"
 #include "support/GameTime.h"
+#include "support/TableFixture.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QtTest>
 
@@ -46,28 +42,14 @@ Json betReply(int code, const std::string& wallet, const std::string& message = 
 
 // The andar bahar table against the stand-in socket host: the rounds it follows, the bets it places and
 // books, the refusals it shows, and what it ignores (earlier rounds, closed betting, replies after leaving).
-class TestAndarBaharTable : public QObject {
+class TestAndarBaharTable : public QObject, public support::TableFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError()));
-        core::DeploymentSettings settings;
-        settings.adminHost = m_peer.baseUrl() + "/";
-        settings.socketHost = m_peer.baseUrl();
-        settings.apiToken = QString(64, u'a');
-        core::DeploymentSettings::setCurrent(settings);
-    }
+    void initTestCase() { QVERIFY2(startPeer(QString(64, u'a')), qPrintable(m_peer.lastError())); }
 
     void init() {
-        m_peer.reset();
-        engine::PreferenceStore::deleteAll();
-        engine::PreferenceStore::setString("id", "1001");
-        engine::PreferenceStore::setString("token", "session-1");
-        engine::PreferenceStore::setString("wallet", "500.00");
-        m_platform.clearCalls();
-        engine::Platform::install(&m_platform);
-        m_engine = std::make_unique<engine::Engine>();
+        setUp({{"id", "1001"}, {"token", "session-1"}, {"wallet", "500.00"}});
         roundtables::RoundTableScenes::registerWith(m_engine->scenes());
         m_engine->scenes().registerDownloadableScene("Elsewhere", [] {});
         m_peer.setJsonReply("/api/User/wallet", {{"message", "ok"}, {"wallet", "777.00"}, {"code", 200}});
@@ -76,15 +58,12 @@ private Q_SLOTS:
         QVERIFY(GameTime::stepUntil([this] { return joined(); }, 5.0));
     }
 
-    void cleanup() {
-        m_engine.reset();
-        engine::Platform::install(nullptr);
-    }
+    void cleanup() { tearDown(); }
 
     void aRefusedBetLeavesNoChip_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("code");
-        QTest::addColumn<QStringList>("toasts");
+        QTest::addColumn<QStringList>("shown");
         QTest::newRow("402") << 200 << 402 << QStringList{"Low balance"};
         QTest::newRow("406") << 200 << 406 << QStringList{"Low balance"};
         QTest::newRow("other code") << 200 << 500 << QStringList{};
@@ -93,7 +72,7 @@ private Q_SLOTS:
     void aRefusedBetLeavesNoChip() {
         QFETCH(int, status);
         QFETCH(int, code);
-        QFETCH(QStringList, toasts);
+        QFETCH(QStringList, shown);
         openBetting("12");
         m_peer.setJsonReply(PlaceBet, betReply(code, "1.00", "Low balance"), status);
         table()->clickedOption("0");
@@ -102,7 +81,7 @@ private Q_SLOTS:
         QCOMPARE(table()->ownTotal(0), engine::Money());
         QCOMPARE(ownChips("Andar"), 0);
         QCOMPARE(engine::PreferenceStore::getString("wallet"), QString("500.00"));
-        QCOMPARE(shownToasts(), toasts);
+        QCOMPARE(toasts(), shown);
     }
 
     void aReplyBooksWhatItsRequestSent() {
@@ -137,12 +116,12 @@ private Q_SLOTS:
             return table()->ownTotal(0) == engine::Money::fromWhole(10) &&
                    table()->ownTotal(1) == engine::Money::fromWhole(10);
         }));
-        QVERIFY(shownToasts().isEmpty());
+        QVERIFY(toasts().isEmpty());
         engine::PreferenceStore::setString("wallet", "9.99");
         table()->clickedOption("1");
         GameTime::stepSeconds(0.5);
         QCOMPARE(posts(PlaceBet).size(), std::size_t(2));
-        QCOMPARE(shownToasts(), QStringList{"Insufficient Balance"});
+        QCOMPARE(toasts(), QStringList{"Insufficient Balance"});
     }
 
     void oneBetPerOptionIsOnItsWay() {
@@ -163,7 +142,7 @@ private Q_SLOTS:
         table()->clickedOption("0");
         GameTime::stepSeconds(0.5);
         QVERIFY(posts(PlaceBet).empty());
-        QVERIFY(shownToasts().isEmpty());
+        QVERIFY(toasts().isEmpty());
     }
 
     void aStatusOfAnEarlierRoundIsIgnored() {
@@ -195,7 +174,7 @@ private Q_SLOTS:
         QVERIFY(GameTime::stepUntil([this] { return table() == nullptr; }, 2.0));
         QVERIFY(GameTime::stepUntil([this] { return posts(PlaceBet).size() == 1; }));
         GameTime::stepSeconds(1.0);
-        QVERIFY(shownToasts().isEmpty());
+        QVERIFY(toasts().isEmpty());
         // Leaving closed the namespace's connection.
         QVERIFY(GameTime::stepUntil([this] { return !m_peer.socketRecords().back()["live"].get<bool>(); }));
     }
@@ -212,9 +191,9 @@ private Q_SLOTS:
         m_peer.emitEvent(Nsp, "ander_bahar_status", status("12", "1", cards, "1"));
         QVERIFY(GameTime::stepUntil([this] { return !posts(GetResult).empty(); }, 6.0));
         QCOMPARE(m_engine->findPath("Canvas/CardTable")->childCount(), 2);
-        QVERIFY(GameTime::stepUntil(
-            [this] { return shownToasts().contains("congratulation!! You Won ₹20.00"); }, 4.0));
-        QCOMPARE(shownToasts().first(), QString("winning: 1 , Game Id: 12"));
+        QVERIFY(GameTime::stepUntil([this] { return toasts().contains("congratulation!! You Won ₹20.00"); },
+                                    4.0));
+        QCOMPARE(toasts().first(), QString("winning: 1 , Game Id: 12"));
         QVERIFY(GameTime::stepUntil([this] {
             return m_engine->findPath("Canvas/TopBar/UserWalletText")->getComponent<engine::Text>()->text() ==
                    "₹777.00";
@@ -226,7 +205,7 @@ private Q_SLOTS:
     }
 
     void seatPicturesAreDownloadedOnceOverManyRounds() {
-        m_peer.setReply("GET", "/data/post/bot-ravi.png", {{"base64", png().toBase64().toStdString()}});
+        m_peer.setReply("GET", "/data/post/bot-ravi.png", {{"base64", greenPng().toBase64().toStdString()}});
         m_peer.setReply("GET", "/data/post/bot-gone.png", {{"status", 404}, {"text", "gone"}});
         const Json bots = {{{"name", "Ravi"}, {"avatar", "bot-ravi.png"}},
                            {{"name", "Meena"}, {"avatar", "bot-gone.png"}},
@@ -258,27 +237,10 @@ private Q_SLOTS:
     }
 
 private:
-    static QByteArray png() {
-        QImage image(32, 32, QImage::Format_RGB32);
-        image.fill(Qt::green);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return bytes;
-    }
-
     engine::Sprite seatPicture(int seat) const {
         return m_engine->findPath(QStringLiteral("Canvas/Seats/Seat%1/UserCome/ProfileImage").arg(seat))
             ->getComponent<engine::Image>()
             ->sprite();
-    }
-
-    int gets(const QString& path) {
-        int count = 0;
-        for (const Json& record : m_peer.httpRecords())
-            count += record["method"] == "GET" && record["path"] == path.toStdString() ? 1 : 0;
-        return count;
     }
 
     RoundTableManager* table() const {
@@ -306,31 +268,12 @@ private:
         return m_engine->findPath("Canvas/timertext")->getComponent<engine::Text>()->text();
     }
 
-    std::vector<Json> posts(const QString& path) {
-        std::vector<Json> found;
-        for (const Json& record : m_peer.httpRecords())
-            if (record["method"] == "POST" && record["path"] == path.toStdString())
-                found.push_back(record);
-        return found;
-    }
-
     int ownChips(const QString& area) const {
         int count = 0;
         for (engine::GameObject* chip : m_engine->findPath("Canvas/" + area)->children())
             count += chip->name().startsWith("OwnCoin") ? 1 : 0;
         return count;
     }
-
-    QStringList shownToasts() const {
-        QStringList shown;
-        for (const auto& call : m_platform.callsNamed("showToast"))
-            shown.push_back(call.args.value(0).toString());
-        return shown;
-    }
-
-    PeerProcess m_peer;
-    engine::RecordingPlatform m_platform;
-    std::unique_ptr<engine::Engine> m_engine;
 };
 
 QTEST_GUILESS_MAIN(TestAndarBaharTable)

@@ -16,6 +16,7 @@
 #include "slots/MainLogic.h"
 #include "slots/SlotSocketIOManager.h"
 #include "slots/SlotsScenes.h"
+#include "support/PeerSetup.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -35,11 +36,7 @@ InstantSlotFixture::~InstantSlotFixture() = default;
 bool InstantSlotFixture::startPeer() {
     if (!peer.start())
         return false;
-    core::DeploymentSettings settings;
-    settings.adminHost = peer.baseUrl() + "/";
-    settings.socketHost = peer.baseUrl();
-    settings.apiToken = apiToken;
-    core::DeploymentSettings::setCurrent(settings);
+    core::DeploymentSettings::setCurrent(support::peerDeployment(peer, apiToken));
     return true;
 }
 
@@ -148,8 +145,5 @@ std::vector<InstantSlotFixture::Json> InstantSlotFixture::postsTo(const std::str
 }
 
 QStringList InstantSlotFixture::toasts() const {
-    QStringList shown;
-    for (const engine::RecordingPlatform::Call& call : platform.callsNamed(QStringLiteral("showToast")))
-        shown.push_back(call.args.value(0).toString());
-    return shown;
+    return support::toastsOf(platform);
 }

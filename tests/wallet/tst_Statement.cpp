@@ -199,6 +199,24 @@ private Q_SLOTS:
         QCOMPARE(history->GameTitle->text(), QString());
     }
 
+    void eachTabTitlesTheScreenWithItsName() {
+        QVERIFY(open());
+        const auto title = [&] { return textAt(m_fx.find("Canvas/TopBar/Title"), ""); };
+        const auto tap = [&](const char* tab) {
+            m_fx.find(QStringLiteral("Canvas/TopBar/") + tab)
+                ->getComponent<engine::Button>()
+                ->onClick.invoke();
+        };
+        QCOMPARE(title(), QString("STATEMENT"));
+        tap("HistoryTab");
+        QCOMPARE(title(), QString("GAME HISTORY"));
+        QVERIFY(m_fx.find("Canvas/GameHistoryPanel")->activeSelf());
+        QVERIFY(!m_fx.find("Canvas/StatementPanel")->activeSelf());
+        tap("StatementTab");
+        QCOMPARE(title(), QString("STATEMENT"));
+        QVERIFY(!m_fx.find("Canvas/GameHistoryPanel")->activeSelf());
+    }
+
 private:
     wallet::StatementManager* open() {
         if (!m_fx.openScene("Statement"))
