@@ -1,4 +1,5 @@
 #include "PeerProcess.h"
+#include "support/EventWait.h"
 #include "support/ScriptedClient.h"
 
 #include <QDir>
@@ -111,7 +112,7 @@ private:
         client.setProcessEnvironment(environment);
         client.start(m_client, {"--headless", "--script", scriptFile, "--settings", settings, "--data",
                                 m_folder.filePath("data")});
-        if (!client.waitForStarted(10000))
+        if (!client.waitForStarted(support::EventWaitMs))
             return -2;
         if (!client.waitForFinished(120000))
             return -3;

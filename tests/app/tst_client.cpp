@@ -1,4 +1,5 @@
 #include "PeerProcess.h"
+#include "support/EventWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,7 +70,7 @@ Result ClientTest::run(const QStringList& arguments, const QByteArray& input,
     client.setProcessEnvironment(environment);
     client.start(m_binary, arguments);
     Result result;
-    if (!client.waitForStarted(10000))
+    if (!client.waitForStarted(support::EventWaitMs))
         return result;
     client.write(input);
     client.closeWriteChannel();
@@ -256,7 +257,7 @@ void ClientTest::loginThenAdvanceReachesTheHomeScreen() {
     QProcess token;
     token.start("node",
                 {qEnvironmentVariable("CLIENT_SOURCE_DIR") + "/tests/peer/server.js", "--print-demo-token"});
-    QVERIFY(token.waitForFinished(10000));
+    QVERIFY(token.waitForFinished(support::EventWaitMs));
     const QString settings =
         write("peer.ini", QString("[deployment]\nadmin_host=%1\nsocket_host=%1\ncontent_host=%1/content\n"
                                   "api_token=%2\napp_version=1\nsign_up_otp=1234\nsign_up_otp_id=123456\n")
@@ -282,13 +283,13 @@ void ClientTest::peerSaysWhereItListens() {
     QProcess peer;
     peer.start("node",
                {qEnvironmentVariable("CLIENT_SOURCE_DIR") + "/tests/peer/server.js", "--exit-with-stdin"});
-    QVERIFY(peer.waitForStarted(10000));
+    QVERIFY(peer.waitForStarted(support::EventWaitMs));
     QStringList lines;
-    while (lines.size() < 2 && peer.waitForReadyRead(10000))
+    while (lines.size() < 2 && peer.waitForReadyRead(support::EventWaitMs))
         while (peer.canReadLine())
             lines << QString::fromUtf8(peer.readLine()).trimmed();
     peer.closeWriteChannel();
-    QVERIFY(peer.waitForFinished(5000));
+    QVERIFY(peer.waitForFinished(support::EventWaitMs));
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[1], "peer listening on 127.0.0.1:" + lines[0]);
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/GameTime.h"
+#include "support/PushBarrier.h"
 
 #include <QLoggingCategory>
 #include <QtTest>
@@ -138,6 +139,7 @@ private Q_SLOTS:
             withRow ? Json::array({{{"poker_table_id", "71"}, {"user_id", Me}}}) : Json::array();
         const Json reply = {{"message", "Table is full"}, {"table_data", rows}, {"code", code}};
         QVERIFY(push("table-users", reply.dump()));
+        QVERIFY(support::pushesHandled(m_peer, *manager()->socket, Nsp));
         settle(0.5);
         QCOMPARE(manager()->TableID, tableId);
         QCOMPARE(toasts().contains("Table is full"), refused);
@@ -185,6 +187,7 @@ private Q_SLOTS:
         manager()->Call();
         manager()->Emit_Pack();
         QVERIFY(push("trigger", "call_status"));
+        QVERIFY(GameTime::pumpUntil([this] { return !emitsOf("chaal").empty(); }));
         settle(0.5);
         QCOMPARE(emitsOf("chaal").size(), size_t(1));
         QVERIFY(emitsOf("pack-game").empty());
@@ -268,10 +271,10 @@ private Q_SLOTS:
         QVERIFY(GameTime::stepUntil([this] { return !emitsOf("leave-table").empty(); }));
         QVERIFY(push("leave-table",
                      Json({{"message", "Not now"}, {"table_data", Json::array()}, {"code", 406}}).dump()));
+        QVERIFY(GameTime::pumpUntil([this] { return toasts().contains("Not now"); }));
         // Past the wait for an unanswered leave.
         settle(PokerGameSocketManager::leaveFallback + 0.5);
         QVERIFY(!manager()->leftTable());
-        QVERIFY(toasts().contains("Not now"));
         manager()->CALL_Leave_table();
         QVERIFY(GameTime::stepUntil([this] { return emitsOf("leave-table").size() == 2; }));
         QVERIFY(push("leave-table",

@@ -227,6 +227,11 @@ private Q_SLOTS:
         customPanel->setActive(true);
         find("Canvas/TableChoice/CustomPanel/BootInput")->getComponent<engine::InputField>()->setText(typed);
         customPanel->getComponent<CustomTableTP>()->createtable();
+        if (!sent.isEmpty())
+            QVERIFY(stepUntil([this] {
+                return !bootsSentTo("/api/game/get_private_table").isEmpty() &&
+                       !bootsSentTo("/api/game/get_customise_table").isEmpty();
+            }));
         settle();
         for (const char* path : {"/api/game/get_private_table", "/api/game/get_customise_table"})
             QCOMPARE(bootsSentTo(path), sent.isEmpty() ? QStringList() : QStringList{sent});
@@ -287,23 +292,12 @@ private:
         return find("Canvas/Table")->getComponent<TeenPattiSocketManager>();
     }
 
-    // Game time paced by real time, so replies and the delays that follow them both happen in the limit.
+    // Game time paced by real time, so replies and the delays that follow them both happen.
     static bool stepUntil(const std::function<bool()>& condition, double seconds = 5.0) {
-        const double end = engine::Time::unscaledTime() + seconds;
-        QTimer wake;
-        wake.start(4);
-        QEventLoop loop;
-        while (engine::Time::unscaledTime() < end) {
-            QCoreApplication::processEvents();
-            if (condition())
-                return true;
-            loop.processEvents(QEventLoop::WaitForMoreEvents);
-            engine::Engine::instance().step(GameTime::Frame);
-        }
-        return condition();
+        return GameTime::pacedUntil(condition, seconds);
     }
     static void settle(double seconds = 0.5) {
-        stepUntil([] { return false; }, seconds);
+        GameTime::pacedUntil([] { return false; }, seconds, GameTime::Frame, 0);
     }
 
     PeerProcess m_peer;

@@ -1,4 +1,5 @@
 #include "LoopbackHttpServer.h"
+#include "support/EventWait.h"
 
 #include "engine/content/ContentCache.h"
 
@@ -71,7 +72,7 @@ QByteArray packResources(const QMap<QString, QByteArray>& files) {
     qrcFile.close();
     QProcess rcc;
     rcc.start(rccTool(), {"--binary", "-o", dir.filePath("bundle.rcc"), qrcFile.fileName()});
-    if (!rcc.waitForFinished() || rcc.exitCode() != 0)
+    if (!rcc.waitForFinished(support::EventWaitMs) || rcc.exitCode() != 0)
         return {};
     QFile out(dir.filePath("bundle.rcc"));
     return out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
@@ -363,7 +364,7 @@ private Q_SLOTS:
         {
             engine::ContentCache cache(m_server.url(), m_dir->path());
             download = cache.download("HomePage");
-            QVERIFY(QTest::qWaitFor([&] { return download->progress() > 0; }, 10000));
+            QVERIFY(QTest::qWaitFor([&] { return download->progress() > 0; }, support::EventWaitMs));
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("content cache closed"));
         }
         QVERIFY(download->isDone());
@@ -435,7 +436,7 @@ private:
 
     // Network I/O is real: wait for the operation while the event loop runs.
     static bool finishes(const std::shared_ptr<engine::ContentOperation>& op) {
-        return QTest::qWaitFor([&] { return op->isDone(); }, 10000);
+        return QTest::qWaitFor([&] { return op->isDone(); }, support::EventWaitMs);
     }
 
     LoopbackHttpServer m_server;

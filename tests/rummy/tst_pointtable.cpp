@@ -1,5 +1,6 @@
 #include "PeerProcess.h"
 #include "account/ImageUtil.h"
+#include "core/LogCapture.h"
 #include "core/config/DeploymentSettings.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/ui/LoaderUtil.h"
@@ -248,6 +249,7 @@ private Q_SLOTS:
 
     void aLateStatusReplyIsDropped() {
         dealt();
+        const LogCapture log;
         GameManager* hand = manager();
         // The first call's reply (the bot's turn) arrives after the second's (the user's).
         m_peer.setReply("POST", "/api/rummy/status",
@@ -257,8 +259,9 @@ private Q_SLOTS:
         m_peer.setJsonReply("/api/rummy/status", running("1001"));
         m_peer.emitEvent("/rummy", "trigger", {"call_status"});
         QVERIFY(stepUntil([this] { return statusCalls() == 3; }));
-        // Long enough in real time for the slow reply to arrive.
-        settle(4.0);
+        QVERIFY(stepUntil(
+            [&log] { return log.contains("A status reply overtaken by a later call is dropped"); }, 4.0));
+        settle();
         QVERIFY(hand->ischaal);
     }
 
@@ -413,24 +416,12 @@ private:
         return find("Canvas/Manager")->getComponent<CachetaConnection>();
     }
 
-    // Game time paced by real time (each frame waits a few milliseconds for the network), so replies and
-    // the delays that follow them both happen within the limit.
+    // Game time paced by real time, so replies and the delays that follow them both happen.
     static bool stepUntil(const std::function<bool()>& condition, double seconds = 5.0) {
-        const double end = engine::Time::unscaledTime() + seconds;
-        QTimer wake;
-        wake.start(4);
-        QEventLoop loop;
-        while (engine::Time::unscaledTime() < end) {
-            QCoreApplication::processEvents();
-            if (condition())
-                return true;
-            loop.processEvents(QEventLoop::WaitForMoreEvents);
-            engine::Engine::instance().step(GameTime::Frame);
-        }
-        return condition();
+        return GameTime::pacedUntil(condition, seconds);
     }
     static void settle(double seconds = 0.5) {
-        stepUntil([] { return false; }, seconds);
+        GameTime::pacedUntil([] { return false; }, seconds, GameTime::Frame, 0);
     }
 
     PeerProcess m_peer;

@@ -1,4 +1,5 @@
 #include "PeerProcess.h"
+#include "support/EventWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -162,7 +163,7 @@ private:
         client.setProcessEnvironment(environment);
         client.start(m_client,
                      {"--headless", "--script", scriptFile, "--settings", settings, "--data", data.path()});
-        if (!client.waitForStarted(10000) || !client.waitForFinished(120000))
+        if (!client.waitForStarted(support::EventWaitMs) || !client.waitForFinished(120000))
             return run;
         run.out = QString::fromUtf8(client.readAllStandardOutput());
         run.err = QString::fromUtf8(client.readAllStandardError());
