@@ -39,10 +39,12 @@ private Q_SLOTS:
             "advance 1",
             // The first tap downloads the game, the second opens it.
             "tap Canvas/gamecontent/teen_patti",
-            "advance 2",
+            "wait-active Canvas/gamecontent/teen_patti/Overlay 30",
+            "wait-inactive Canvas/gamecontent/teen_patti/Overlay 60",
             "tap Canvas/gamecontent/teen_patti",
-            "wait-active Canvas/TableChoice/List/Row/Play 30",
-            "tap Canvas/TableChoice/List/Row/Play",
+            // The second of the public tables, the one of boot 50.
+            "wait-active Canvas/TableChoice/List/Row[1]/Play 30",
+            "tap Canvas/TableChoice/List/Row[1]/Play",
             "wait-active Canvas/Table/Actions/BlindButton 40",
             "dump Canvas/Table/Actions/SideShowButton",
             "tap Canvas/Table/Actions/BlindButton",
@@ -71,12 +73,17 @@ private Q_SLOTS:
         for (const QString& line : lines)
             QVERIFY2(line.startsWith("ok "), qPrintable(line + "\n" + m_log.right(3000)));
         // Three players in the game: the side show is offered first; with two left, the show.
-        QVERIFY2(lines[13].startsWith(R"(ok {"active":true)"), qPrintable(lines[13]));
-        QVERIFY2(lines[17].startsWith(R"(ok {"active":true)"), qPrintable(lines[17]));
-        QVERIFY2(lines[24].contains(" wins"), qPrintable(lines[24]));
+        const auto printedFor = [&](const char* command) { return lines[script.indexOf(command)]; };
+        const QString sideShow = printedFor("dump Canvas/Table/Actions/SideShowButton");
+        QVERIFY2(sideShow.startsWith(R"(ok {"active":true)"), qPrintable(sideShow));
+        const QString show = printedFor("dump Canvas/Table/Actions/ShowButton");
+        QVERIFY2(show.startsWith(R"(ok {"active":true)"), qPrintable(show));
+        const QString result = printedFor("dump Canvas/Table/ShowPanel/Result");
+        QVERIFY2(result.contains(" wins"), qPrintable(result));
 
         QStringList events;
         Json chaal;
+        Json join;
         for (const Json& socket : m_peer.socketRecords()) {
             if (socket["namespace"] != "/teenpatti")
                 continue;
@@ -84,10 +91,13 @@ private Q_SLOTS:
                 events << QString::fromStdString(emit["event"].get<std::string>());
                 if (emit["event"] == "chaal")
                     chaal = emit["args"][0];
+                if (emit["event"] == "get-table" && join.is_null())
+                    join = emit["args"][0];
             }
         }
         for (const char* event : {"get-table", "start-game", "chaal", "see-card", "show-game", "leave-table"})
             QVERIFY2(events.contains(event), qPrintable(events.join(' ')));
+        QCOMPARE(join["boot_value"], Json("50"));
         // A blind, not doubled, as one object in field order.
         QCOMPARE(QString::fromStdString(chaal["plus"].get<std::string>()), QString("0"));
         QCOMPARE(QString::fromStdString(chaal.begin().key()), QString("user_id"));

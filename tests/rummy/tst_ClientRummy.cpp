@@ -12,10 +12,17 @@
 
 using Json = PeerProcess::Json;
 
+// The hand after the two drags, as the table's "hand" field shows it.
+const QString RegroupedHand =
+    QStringLiteral(R"([{\"card_group\":\"0\",\"cards\":[\"RP2\",\"RSA\",\"RP6\"]},)"
+                   R"({\"card_group\":\"0\",\"cards\":[\"BL2\",\"BL3\",\"BL5\",\"BL9\",\"BLQ\"]},)"
+                   R"({\"card_group\":\"0\",\"cards\":[\"BPA\",\"BP2\",\"BP9\",\"BP10\"]},)"
+                   R"({\"card_group\":\"0\",\"cards\":[\"BL2\"]}])");
+
 // The built client, headless, against the stand-in servers in demo mode: from the home screen's rummy
-// tile through the points lobby to a table, where the player is dealt 13 cards, draws, discards, drops and
-// sees the result before the next game deals again; screenshots of each screen are kept in
-// CLIENT_ARTIFACTS_DIR when it is set.
+// tile through the points lobby to a table, where the player is dealt 13 cards, drags two of them into
+// other groups, draws, discards, drops and sees the result before the next game deals again; screenshots
+// of each screen are kept in CLIENT_ARTIFACTS_DIR when it is set.
 class TestClientRummy : public QObject {
     Q_OBJECT
 
@@ -46,7 +53,8 @@ private Q_SLOTS:
             "advance 1.5",
             // The first tap downloads the rummy content, the second opens the lobby.
             "tap Canvas/gamecontent/point_rummy",
-            "advance 2",
+            "wait-active Canvas/gamecontent/point_rummy/Overlay 30",
+            "wait-inactive Canvas/gamecontent/point_rummy/Overlay 60",
             "tap Canvas/gamecontent/point_rummy",
             "wait-active Canvas/Panel/List/Row 30",
             shot("rummy-lobby.png"),
@@ -55,6 +63,11 @@ private Q_SLOTS:
             "wait-active Canvas/Table/placeholderCard/Glow 30",
             "advance 1",
             shot("rummy-table.png"),
+            // The fixed shuffle deals RP2 RP6 | BL2 BL2 BL3 BL5 BL9 BLQ | RSA | BPA BP2 BP9 BP10: the ace of
+            // diamonds goes between the hearts, the second two of spades to a group of its own.
+            "drag Canvas/Table/Hand/rsa Canvas/Table/Hand/rp6",
+            "drag Canvas/Table/Hand/bl2[1] Canvas/Table/New_Group",
+            "dump Canvas/GameManager",
             "tap Canvas/Table/placeholderCard",
             // The demo's first game comes from a fixed shuffle whose next deck card is the queen of hearts.
             "wait-exists Canvas/Table/Hand/rpq 10",
@@ -91,7 +104,9 @@ private Q_SLOTS:
         QCOMPARE(rows.count("RESULT_PENAL"), 2);
         for (const char* text : {"Asha Verma", "Dropped", "Ravi", "Winner"})
             QVERIFY2(rows.contains(text), text);
-        const QString hand = lines[script.indexOf("dump Canvas/GameManager")];
+        const QString regrouped = lines[script.indexOf("dump Canvas/GameManager")];
+        QVERIFY2(regrouped.contains(RegroupedHand), qPrintable(regrouped));
+        const QString hand = lines[script.lastIndexOf("dump Canvas/GameManager")];
         QVERIFY2(hand.contains("\"cards\":13"), qPrintable(hand));
 
         // The lobby's choice reached the table through the store.
@@ -135,7 +150,11 @@ private:
         QVERIFY2(raw.find(tail) != std::string::npos, raw.c_str());
         const Json drop = dropCard["args"][0];
         QCOMPARE(drop["card"], Json("RPQ"));
-        QVERIFY(Json::parse(drop["json"].get<std::string>()).is_array());
+        // The hand the server is told of keeps the groups the drags made.
+        const Json groups = Json::parse(drop["json"].get<std::string>());
+        QVERIFY(groups.is_array());
+        QVERIFY2(groups.dump().find(R"(["RP2","RSA","RP6"])") != std::string::npos, groups.dump().c_str());
+        QVERIFY2(groups.dump().find(R"(["BL2"])") != std::string::npos, groups.dump().c_str());
     }
 
     void checkStatusCalls() {
