@@ -120,6 +120,8 @@ bool HeadlessDriver::execute(const QString& line) {
         return wait(rest, Until::Active);
     if (*command == "wait-inactive")
         return wait(rest, Until::Inactive);
+    if (*command == "wait-dump")
+        return wait(rest, Until::Dumps);
     if (*command == "background")
         return pause(true);
     if (*command == "foreground")
@@ -321,12 +323,19 @@ bool HeadlessDriver::advance(QStringView arguments) {
 }
 
 bool HeadlessDriver::wait(QStringView arguments, Until until) {
-    const QString command = until == Until::Exists   ? QStringLiteral("wait-exists")
-                            : until == Until::Active ? QStringLiteral("wait-active")
-                                                     : QStringLiteral("wait-inactive");
+    static const QString names[] = {QStringLiteral("wait-exists"), QStringLiteral("wait-active"),
+                                    QStringLiteral("wait-inactive"), QStringLiteral("wait-dump")};
+    const QString& command = names[int(until)];
     const std::optional<QString> path = takeArgument(arguments);
     if (!path)
         return fail(command + QStringLiteral(" needs a path"));
+    QString text;
+    if (until == Until::Dumps) {
+        const std::optional<QString> given = takeArgument(arguments);
+        if (!given || given->isEmpty())
+            return fail(command + QStringLiteral(" needs a path and a text"));
+        text = *given;
+    }
     double limit = defaultWaitLimit;
     if (const std::optional<QString> given = takeArgument(arguments)) {
         bool valid = false;
@@ -344,6 +353,10 @@ bool HeadlessDriver::wait(QStringView arguments, Until until) {
             return object && object->activeInHierarchy();
         case Until::Inactive:
             return !object || !object->activeInHierarchy();
+        case Until::Dumps:
+            return object &&
+                   QString::fromUtf8(QJsonDocument(TreeDump::object(*object)).toJson(QJsonDocument::Compact))
+                       .contains(text);
         }
         return false;
     };

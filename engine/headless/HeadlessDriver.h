@@ -28,7 +28,11 @@ namespace engine {
 //                            of game time and as many of real time have passed, so a loaded machine whose
 //                            replies come late does not fail it
 //   wait-active PATH [LIMIT] step until it is active in the hierarchy
-//   wait-inactive PATH [LIMIT] step until it is inactive in the hierarchy or gone
+//   wait-inactive PATH [LIMIT]
+//                            step until it is inactive in the hierarchy or gone
+//   wait-dump PATH TEXT [LIMIT]
+//                            step until what `dump PATH` prints holds TEXT: a balance shown, a button
+//                            interactable again ("\"interactable\":true")
 //   background               the app goes to the background: the engine's application pause (true), as the
 //                            window delivers it when the app is hidden; frames go on, as the app keeps
 //                            running in the background
@@ -77,7 +81,7 @@ private:
     bool type(QStringView arguments);
     bool key(QStringView arguments);
     bool advance(QStringView arguments);
-    enum class Until { Exists, Active, Inactive };
+    enum class Until { Exists, Active, Inactive, Dumps };
     bool wait(QStringView arguments, Until until);
     bool pause(bool paused);
     bool dump(QStringView arguments);

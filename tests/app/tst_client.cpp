@@ -1,9 +1,11 @@
+#include "HeadlessClient.h"
 #include "PeerProcess.h"
 #include "support/EventWait.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -22,6 +24,31 @@ struct Result {
     QString out;
     QStringList errLines; // what it printed on stderr as "client: ..." lines
 };
+
+// Whether the dumped tree holds the object at path (names from a root), active with every parent.
+bool shownIn(const QJsonArray& objects, QStringList path) {
+    const QString name = path.takeFirst();
+    for (const QJsonValue object : objects)
+        if (object["name"].toString() == name && object["active"].toBool() &&
+            (path.isEmpty() || shownIn(object["children"].toArray(), path)))
+            return true;
+    return false;
+}
+
+// Advances a quarter of a second at a time, as a script that never waits does, until the object at path
+// shows; false after limit seconds of advancing.
+bool advanceUntilShown(HeadlessClient& client, const QString& path, double limit = 60.0) {
+    for (double advanced = 0.0; advanced <= limit; advanced += 0.25) {
+        const QString tree = client.command("dump");
+        if (!tree.startsWith("ok "))
+            return false;
+        if (shownIn(QJsonDocument::fromJson(tree.mid(3).toUtf8()).array(), path.split('/')))
+            return true;
+        if (!client.command("advance 0.25").startsWith("ok "))
+            return false;
+    }
+    return false;
+}
 } // namespace
 
 // Runs the built client binary, as CI and a person at a terminal do.
@@ -264,18 +291,15 @@ void ClientTest::loginThenAdvanceReachesTheHomeScreen() {
                               .arg(peer.baseUrl(), QString::fromUtf8(token.readAll()).trimmed()));
     const QString data = m_folder.filePath("peer-data");
 
-    const Result result = run({"--headless", "--settings", settings, "--data", data},
-                              "advance 3\n"
-                              "type Canvas/LogInPnl/MobileInputfield 9876543210\n"
-                              "type Canvas/LogInPnl/PasswordInputfield demo@123\n"
-                              "tap Canvas/LogInPnl/logintoggle\n"
-                              "tap Canvas/LogInPnl/LogInButton\n"
-                              "advance 5\n"
-                              "dump Canvas/HomePage\n");
-    QVERIFY2(result.status == 0, qPrintable(result.out));
-    const QString home = result.out.trimmed().split('\n').last();
-    QVERIFY2(home.startsWith("ok "), qPrintable(home));
-    QCOMPARE(QJsonDocument::fromJson(home.mid(3).toUtf8()).object().value("active").toBool(), true);
+    HeadlessClient client;
+    QVERIFY(client.start(m_binary, {"--settings", settings, "--data", data}));
+    QVERIFY(advanceUntilShown(client, "Canvas/LogInPnl/LogInButton"));
+    for (const char* command : {"type Canvas/LogInPnl/MobileInputfield 9876543210",
+                                "type Canvas/LogInPnl/PasswordInputfield demo@123",
+                                "tap Canvas/LogInPnl/logintoggle", "tap Canvas/LogInPnl/LogInButton"})
+        QVERIFY2(client.command(command).startsWith("ok "), command);
+    QVERIFY(advanceUntilShown(client, "Canvas/HomePage"));
+    QCOMPARE(client.finish(), 0);
     QVERIFY(!QDir(QDir(data).filePath("content")).isEmpty());
 }
 

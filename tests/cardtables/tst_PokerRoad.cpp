@@ -46,7 +46,8 @@ private Q_SLOTS:
             "advance 1",
             // The first tap downloads the game, the second opens it.
             "tap Canvas/gamecontent/poker",
-            "advance 2",
+            "wait-active Canvas/gamecontent/poker/Overlay 30",
+            "wait-inactive Canvas/gamecontent/poker/Overlay 60",
             "tap Canvas/gamecontent/poker",
             "wait-active Canvas/PokerTableListing/List/Room1/Play 30",
             "dump Canvas/PokerTableListing/List/Room2/Bet",
@@ -74,11 +75,15 @@ private Q_SLOTS:
             QVERIFY2(line.startsWith("ok "), qPrintable(line));
         QCOMPARE(QImage(table).size(), QSize(1280, 720));
 
-        QVERIFY2(lines[11].contains("Bet starts from 2.5k"), qPrintable(lines[11]));
+        const auto printedFor = [&](const char* command) { return lines[script.indexOf(command)]; };
+        const QString secondRoom = printedFor("dump Canvas/PokerTableListing/List/Room2/Bet");
+        QVERIFY2(secondRoom.contains("Bet starts from 2.5k"), qPrintable(secondRoom));
         // Twice the amount to call (the big blind 100 less the small blind 50).
-        QVERIFY2(lines[14].contains("\"RAISE 100\""), qPrintable(lines[14]));
+        const QString raise = printedFor("dump Canvas/Table/CallRaisePanel/RaiseButton/Text");
+        QVERIFY2(raise.contains("\"RAISE 100\""), qPrintable(raise));
         // The small blind and the call (50 each) left the balance; the bot took the pot.
-        QVERIFY2(lines[21].contains("\"1150.50\""), qPrintable(lines[21]));
+        const QString wallet = printedFor("dump Canvas/Table/Seat0/Wallet");
+        QVERIFY2(wallet.contains("\"1150.50\""), qPrintable(wallet));
 
         QStringList events;
         for (const Json& socket : m_peer.socketRecords())

@@ -48,7 +48,8 @@ private Q_SLOTS:
             "advance 1",
             // The first tap downloads the game, the second opens it.
             "tap Canvas/gamecontent/Aviator",
-            "advance 2",
+            "wait-active Canvas/gamecontent/Aviator/Overlay 30",
+            "wait-inactive Canvas/gamecontent/Aviator/Overlay 60",
             "tap Canvas/gamecontent/Aviator",
             "wait-active Canvas/Panel1/BetButton 30",
             // The countdown of a round whose id has come.
@@ -88,8 +89,10 @@ private Q_SLOTS:
         QVERIFY2(!multiplier.isEmpty(), "no cash-out reached the server");
         const double expected = 1250.50 - 10 + std::round(10 * multiplier.toDouble() * 100) / 100;
         balance = QString::number(expected, 'f', 2);
-        QVERIFY2(lines[22].contains("\"" + balance + "\""), qPrintable(lines[22] + " expected " + balance));
-        QVERIFY2(lines[19].contains("\"+"), qPrintable(lines[19]));
+        const QString wallet = lines[script.indexOf("dump Canvas/TopBar/UserWalletText")];
+        QVERIFY2(wallet.contains("\"" + balance + "\""), qPrintable(wallet + " expected " + balance));
+        const QString win = lines[script.indexOf("dump Canvas/Panel1/WinPopups")];
+        QVERIFY2(win.contains("\"+"), qPrintable(win));
     }
 
 private:

@@ -186,6 +186,7 @@ void HeadlessDriverTest::scriptTapsTypesWaitsAndDumps() {
     QVERIFY(driver.execute("advance 1.5"));
     QVERIFY(qAbs(engine::Time::time() - before - 1.5) < 1e-3);
     QVERIFY(driver.execute("wait-active \"Canvas/Home Panel\" 1"));
+    QVERIFY(driver.execute(R"(wait-dump Canvas/Status "\"text\":\"clicked\"" 1)"));
     QVERIFY(driver.execute("tap \"Canvas/Manager (1)\""));
     printed.clear();
     QVERIFY(driver.execute("dump Canvas"));
@@ -309,8 +310,13 @@ void HeadlessDriverTest::waitGivesTheNetworkRealTimeAsWell() {
     driver.setWaitPacing(0);
 
     engine::GameObject* root = engine.findPath("Canvas");
-    QTimer::singleShot(500, [root] { rect("Late", root, {0, 0}, {10, 10}); });
+    auto* status = engine.findPath("Canvas/Status")->getComponent<engine::Text>();
+    QTimer::singleShot(500, [root, status] {
+        rect("Late", root, {0, 0}, {10, 10});
+        status->setText("replied");
+    });
     QVERIFY2(driver.execute("wait-exists Canvas/Late 30"), qPrintable(printed));
+    QVERIFY2(driver.execute("wait-dump Canvas/Status replied 0"), qPrintable(printed));
     QElapsedTimer real;
     real.start();
     QVERIFY(!driver.execute("wait-exists Canvas/Never 0.3"));
@@ -361,6 +367,10 @@ void HeadlessDriverTest::failures_data() {
                                               << "error drag Canvas/Home Panel: nothing to drop on there";
     QTest::newRow("wait-inactive times out") << "wait-inactive Canvas/Login 0.25"
                                              << "error wait-inactive Canvas/Login: not after 0.25 s";
+    QTest::newRow("wait-dump times out") << "wait-dump Canvas/Status clicked 0.25"
+                                         << "error wait-dump Canvas/Status: not after 0.25 s";
+    QTest::newRow("wait-dump without a text") << "wait-dump Canvas/Status"
+                                              << "error wait-dump needs a path and a text";
     QTest::newRow("comment") << "# a note"
                              << "";
 }

@@ -43,7 +43,8 @@ private Q_SLOTS:
                << "wait-active Canvas/dialogue/automatic_button 5"
                << "advance 0.5"
                << "tap Canvas/dialogue/automatic_button"
-               << "advance 1.5"
+               // The button waits for the order's reply, which opens the link.
+               << "wait-dump Canvas/dialogue/automatic_button \"\\\"interactable\\\":true\" 30"
                << "quit";
         const Run run = start(script);
         QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
@@ -66,7 +67,7 @@ private Q_SLOTS:
                << "advance 0.5"
                << "type Canvas/withdraw/custominput 120.50"
                << "tap Canvas/withdraw/CustomButton"
-               << "advance 2"
+               << "wait-dump Canvas/withdraw/Balances/total 1130.00 30"
                << "dump Canvas/withdraw/Balances/winning_wallet"
                << "dump Canvas/withdraw/Balances/total"
                << "quit";
