@@ -397,10 +397,10 @@ private Q_SLOTS:
     void emptyTabSaysSoAndTheChosenTabIsMarked() {
         account::Profile* home = openHome();
         QVERIFY(home);
-        engine::GameObject* empty = m_fx.find("Canvas/NoGames");
-        // The game switches have come and the tiles show.
-        QVERIFY(m_fx.stepUntil([empty] { return !empty->activeSelf(); }));
+        // The game switches have come.
+        QVERIFY(m_fx.stepUntil([home] { return !home->activeGameNames().isEmpty(); }));
         m_fx.settle();
+        engine::GameObject* empty = m_fx.find("Canvas/NoGames");
         const auto tint = [&](const QString& tab) {
             return m_fx.find("Canvas/Tabs/" + tab)->getComponent<engine::Image>()->color();
         };

@@ -378,7 +378,8 @@ void TestHttpClient::progressReachesTheAnnouncedTotal() {
 }
 
 void TestHttpClient::cancelledCallNeverCallsBack() {
-    m_peer.setReply("POST", "/slow", {{"json", {{"code", 200}}}, {"delayMs", 150}});
+    // Slow enough that the cancel comes first however loaded the machine.
+    m_peer.setReply("POST", "/slow", {{"json", {{"code", 200}}}, {"delayMs", 3000}});
     m_peer.setJsonReply("/fast", {{"code", 200}});
     bool called = false;
     const auto id =
@@ -386,7 +387,7 @@ void TestHttpClient::cancelledCallNeverCallsBack() {
     QTRY_COMPARE_WITH_TIMEOUT(m_peer.httpRecords().size(), size_t(1), support::EventWaitMs);
     m_client.cancel(id);
     // A later call completes after the slow reply would have arrived.
-    m_peer.setReply("POST", "/after", {{"json", {{"code", 200}}}, {"delayMs", 300}});
+    m_peer.setReply("POST", "/after", {{"json", {{"code", 200}}}, {"delayMs", 3500}});
     QVERIFY(run([&](auto done) { m_client.postMultipart(request("/after"), {}, done); }).ok());
     QVERIFY(!called);
 }

@@ -474,8 +474,8 @@ void TestSocketIo::serverDisconnectOfOneNamespaceKeepsTheOther() {
     QCOMPARE(m_manager->state(), net::SocketIoManager::State::Open);
 
     // After a lost connection only the namespace still joined comes back.
-    QCOMPARE(m_peer.dropTransport("/rummy"), 1);
     QSignalSpy reconnected(m_manager.get(), &net::SocketIoManager::reconnected);
+    QCOMPARE(m_peer.dropTransport("/rummy"), 1);
     QTRY_COMPARE_WITH_TIMEOUT(reconnected.size(), 1, support::EventWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(kept->isConnected(), support::EventWaitMs);
     QCOMPARE(socketsOf(m_peer.socketRecords(), "/rummy").size(), size_t(2));
