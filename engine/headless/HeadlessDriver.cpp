@@ -364,11 +364,13 @@ bool HeadlessDriver::wait(QStringView arguments, Until until) {
     QElapsedTimer real;
     real.start();
     while (!holds()) {
-        // Past the limit in game time, frames keep to real time until the limit has passed there too.
-        const bool gameTimeUp = Time::time() - start >= limit - 1e-9;
-        if (gameTimeUp && double(real.elapsed()) >= limit * 1000.0)
+        const double waited = Time::time() - start;
+        if (waited >= limit - 1e-9)
             return fail(QStringLiteral("%1 %2: not after %3 s").arg(command, *path).arg(limit));
-        frame(frameSeconds, gameTimeUp ? Pacing::RealTime : Pacing::UntilEvent);
+        // Game time keeps behind real time, as in the window: the server's clock runs on real time, and a
+        // frame that would run ahead of it only handles what has arrived.
+        const bool ahead = waited + frameSeconds > double(real.elapsed()) / 1000.0;
+        frame(ahead ? 0.0 : frameSeconds, Pacing::UntilEvent);
     }
     return ok(QStringLiteral("%1 %2 (%3 s)").arg(command, *path).arg(Time::time() - start, 0, 'f', 2));
 }

@@ -24,9 +24,9 @@ namespace engine {
 //   key NAME                 press and release a key: Enter, Backspace, Escape, Back, Tab, Space, or a key
 //                            name such as A or F1
 //   advance SECONDS          step game time
-//   wait-exists PATH [LIMIT] step until the object exists; it gives up once LIMIT seconds (10 unless given)
-//                            of game time and as many of real time have passed, so a loaded machine whose
-//                            replies come late does not fail it
+//   wait-exists PATH [LIMIT] step until the object exists, for at most LIMIT seconds (10 unless given) of
+//                            game time; game time in a wait keeps behind real time, as in the window, so
+//                            the limit is as much real time for replies that come late on a loaded machine
 //   wait-active PATH [LIMIT] step until it is active in the hierarchy
 //   wait-inactive PATH [LIMIT]
 //                            step until it is inactive in the hierarchy or gone

@@ -58,8 +58,9 @@ private Q_SLOTS:
             "wait-active Canvas/Panel1/CancelButton 10",
             "wait-active Canvas/Panel1/RedeemButton 20",
             "advance 1.5",
-            "screenshot \"" + flight + "\"",
             "tap Canvas/Panel1/RedeemButton",
+            // The plane flies on after the cash-out.
+            "screenshot \"" + flight + "\"",
             "wait-active Canvas/Panel1/WinPopups/WinPopup 10",
             "dump Canvas/Panel1/WinPopups",
             "wait-active Canvas/Panel1/BetButton 10",

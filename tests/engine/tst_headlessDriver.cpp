@@ -299,7 +299,8 @@ void HeadlessDriverTest::backgroundAndForegroundPauseAndResume() {
                           "error background: already in the background", "ok advance 0.5", "ok foreground"}));
 }
 
-// Game time runs ahead of real time when frames need not wait: the wait still lasts its limit in real time.
+// Frames that need not wait would run game time ahead of real time; a wait keeps it behind, so it lasts its
+// limit in real time too.
 void HeadlessDriverTest::waitGivesTheNetworkRealTimeAsWell() {
     engine::Engine engine;
     engine::EventSystem events;

@@ -320,10 +320,11 @@ void TestSocketIo::unconfirmedNamespaceFailsAndDropsItsBuffer() {
 }
 
 void TestSocketIo::lateConfirmationIsAnsweredWithADisconnect() {
-    // Confirmed long after the timeout, so a loaded machine's late timer still fires first.
-    m_peer.control("/hold", Json{{"namespace", "/late"}, {"delayMs", 2000}});
+    // A timeout the namespace that is not held meets on a loaded machine, and a confirmation long after it,
+    // so the timer still fires first.
+    m_peer.control("/hold", Json{{"namespace", "/late"}, {"delayMs", 5000}});
     net::SocketIoOptions options;
-    options.namespaceTimeoutMs = 150;
+    options.namespaceTimeoutMs = 1500;
     makeManager(options);
     net::SocketIoSocket* kept = join("/rummy");
     QVERIFY(kept);
