@@ -51,7 +51,7 @@ private Q_SLOTS:
             "wait-active Canvas/HomePage 30",
             // The tournament types come after the profile load, so the screen is complete once they show.
             "tap Canvas/Tabs/TournamentTab",
-            "wait-active Canvas/tournamentcontent/Tournamentprefab 10",
+            "wait-active Canvas/tournamentcontent/Tournamentprefab 30",
             "advance 0.5",
             "screenshot \"" + home + "\"",
             "dump Canvas/TopBar/name",

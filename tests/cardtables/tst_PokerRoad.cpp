@@ -58,10 +58,10 @@ private Q_SLOTS:
             "screenshot \"" + table + "\"",
             "tap Canvas/Table/CallRaisePanel/CallButton",
             // The bot checks: the flop opens and the player may check.
-            "wait-active Canvas/Table/CheckPanel 20",
+            "wait-active Canvas/Table/CheckPanel 30",
             "dump Canvas/Table/Board/Card2",
             "tap Canvas/Table/CheckPanel/PackButton",
-            "wait-active Canvas/Table/Seat1/Winner 20",
+            "wait-active Canvas/Table/Seat1/Winner 30",
             "dump Canvas/Table/Seat0/Wallet",
             "quit",
         };

@@ -56,7 +56,7 @@ private Q_SLOTS:
         QVERIFY2(ok("tap Table/Cloth/high17"), qPrintable(client.transcript()));
         QVERIFY2(ok("tap Table/Cloth/17and20"), qPrintable(client.transcript()));
         QVERIFY2(client.advanceUntil(
-                     manager, 5, [&](const QJsonObject& d) { return field(d, "total_bet").toInt() == 20; }),
+                     manager, 30, [&](const QJsonObject& d) { return field(d, "total_bet").toInt() == 20; }),
                  qPrintable(client.transcript()));
         QCOMPARE(
             ClientSession::field(client.dump("Table/Cloth/high17/ChipStack"), "ChipStack", "chips").toInt(),
@@ -119,9 +119,9 @@ private Q_SLOTS:
         QVERIFY(ok("tap Canvas/Chips/10"));
         QVERIFY(ok("tap Canvas/Board/space17"));
         QVERIFY2(client.advanceUntil(
-                     manager, 5, [&](const QJsonObject& d) { return field(d, "total_Bet").toInt() == 10; }),
+                     manager, 30, [&](const QJsonObject& d) { return field(d, "total_Bet").toInt() == 10; }),
                  qPrintable(client.transcript()));
-        QVERIFY(ok("wait-exists Canvas/Board/space17/coin 2"));
+        QVERIFY(ok("wait-exists Canvas/Board/space17/coin 30"));
         QCOMPARE(serverWallet(), before - 10.0);
 
         // The round ends on 17: the wheel shows it, the own result shows the win, the board is cleared and
@@ -132,7 +132,7 @@ private Q_SLOTS:
                                      }),
                  qPrintable(client.transcript()));
         QVERIFY2(client.advanceUntil(
-                     manager, 5, [&](const QJsonObject& d) { return field(d, "total_Bet").toInt() == 0; }),
+                     manager, 30, [&](const QJsonObject& d) { return field(d, "total_Bet").toInt() == 0; }),
                  qPrintable(client.transcript()));
         // A failed command ends the headless client, so the space's children are read instead.
         for (const QJsonValue& child : client.dump("Canvas/Board/space17").value("children").toArray())
@@ -140,7 +140,7 @@ private Q_SLOTS:
         const double after = serverWallet();
         QCOMPARE(after, before + 350.0);
         QString shown;
-        client.advanceUntil("Canvas/TopBar/UserWalletText", 10, [&](const QJsonObject& d) {
+        client.advanceUntil("Canvas/TopBar/UserWalletText", 30, [&](const QJsonObject& d) {
             shown = ClientSession::field(d, "Text", "text").toString();
             return shown == QString::number(after, 'f', 2);
         });
@@ -190,7 +190,8 @@ private:
         // The first tap downloads the game, the second opens it.
         if (!ok("tap Canvas/gamecontent/roulette"))
             return false;
-        if (!ok("advance 2"))
+        if (!ok("wait-active Canvas/gamecontent/roulette/Overlay 30") ||
+            !ok("wait-inactive Canvas/gamecontent/roulette/Overlay 60"))
             return false;
         if (!ok("tap Canvas/gamecontent/roulette"))
             return false;

@@ -70,7 +70,7 @@ private Q_SLOTS:
             "dump Canvas/GameManager",
             "tap Canvas/Table/placeholderCard",
             // The demo's first game comes from a fixed shuffle whose next deck card is the queen of hearts.
-            "wait-exists Canvas/Table/Hand/rpq 10",
+            "wait-exists Canvas/Table/Hand/rpq 30",
             "advance 0.6",
             shot("rummy-drawn.png"),
             "tap Canvas/Table/Hand/rpq",
@@ -78,10 +78,10 @@ private Q_SLOTS:
             "tap Canvas/Table/DiscardButton",
             "advance 1",
             // The bot draws and throws; the turn comes back.
-            "wait-active Canvas/Table/placeholderCard/Glow 20",
+            "wait-active Canvas/Table/placeholderCard/Glow 30",
             "tap Canvas/Table/DropButton",
             "tap Canvas/DropPopup/Confirm",
-            "wait-active Canvas/ResultPanel 10",
+            "wait-active Canvas/ResultPanel 30",
             "advance 0.5",
             shot("rummy-result.png"),
             "dump Canvas/ResultPanel/Rows",

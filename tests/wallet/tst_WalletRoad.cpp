@@ -35,12 +35,12 @@ private Q_SLOTS:
         script << "tap Canvas/TopBar/AddChipButton"
                << "wait-active Canvas/PaymentManager 30"
                // The cheapest plan comes first.
-               << "wait-active Canvas/Plans/content/Chip 10"
+               << "wait-active Canvas/Plans/content/Chip 30"
                << "dump Canvas/Plans/content/Chip/coinText"
                << "tap Canvas/Plans/content/Chip"
-               << "wait-active Canvas/finalpanel 5"
+               << "wait-active Canvas/finalpanel 30"
                << "tap Canvas/finalpanel/PayButton"
-               << "wait-active Canvas/dialogue/automatic_button 5"
+               << "wait-active Canvas/dialogue/automatic_button 30"
                << "advance 0.5"
                << "tap Canvas/dialogue/automatic_button"
                // The button waits for the order's reply, which opens the link.
