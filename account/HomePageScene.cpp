@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ColorUtility.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -121,9 +122,9 @@ engine::GameObject* buildTile(const core::UiFactory& ui, engine::GameObject* gri
         engine::GameObject::create(tileName, grid, engine::GameObject::TransformKind::Rect);
     engine::GameObject* art = ui.fill(tile, QStringLiteral("Art"));
     auto* face = ui.fill(art, QStringLiteral("Face"))->addComponent<engine::Image>();
-    const QColor color(textOf(entry, "color"));
-    face->setSprite(engine::ProceduralArt::panel(
-        cell.toSize(), color.isValid() ? color : ui.layout().color("tile", QColor(0x2B, 0x4C, 0x7E))));
+    const QColor color = engine::ColorUtility::tryParseHtmlString(textOf(entry, "color"))
+                             .value_or(ui.layout().color("tile", QColor(0x2B, 0x4C, 0x7E)));
+    face->setSprite(engine::ProceduralArt::panel(cell.toSize(), color));
     auto* caption = ui.fill(tile, QStringLiteral("Label"))->addComponent<engine::Text>();
     core::fitCaption(caption);
     caption->setText(textOf(entry, "label"));
@@ -153,14 +154,15 @@ engine::GameObject* buildTile(const core::UiFactory& ui, engine::GameObject* gri
 
 void buildTiles(const core::UiFactory& ui, Profile* profile, core::AddressableDownload* downloads,
                 engine::GameObject* canvas) {
-    engine::GameObject* content = ui.node(canvas, QStringLiteral("gamecontent"));
     const records::Json& data = ui.layout().data();
     const QSizeF cell = sizeOf(grid(ui), "cell", {160.0, 140.0});
-    auto* layout = content->addComponent<engine::GridLayoutGroup>();
-    layout->setCellSize(cell);
-    layout->setSpacing(sizeOf(grid(ui), "spacing", {12.0, 12.0}));
-    layout->setChildAlignment(engine::TextAnchor::UpperCenter);
+    // The profile sets the columns; more tiles than the screen's width holds scroll sideways.
+    engine::GridLayoutGroup* layout =
+        ui.scrollGrid(canvas, QStringLiteral("gamecontent"), core::ScrollList::Axis::Horizontal, cell,
+                      sizeOf(grid(ui), "spacing", {12.0, 12.0}));
+    engine::GameObject* content = layout->gameObject();
     profile->gamecontent = content;
+    profile->gamesView = content->parent();
     profile->gridlayoutgroup = layout;
     engine::Text* empty = ui.label(canvas, QStringLiteral("NoGames"), TypeSize::Large);
     empty->setColor(core::SceneStyle::Placeholder);
@@ -238,12 +240,15 @@ void buildTabs(const core::UiFactory& ui, Profile* profile, engine::GameObject* 
 }
 
 void buildTournaments(const core::UiFactory& ui, Profile* profile, engine::GameObject* canvas) {
-    engine::GameObject* content = ui.node(canvas, QStringLiteral("tournamentcontent"));
-    auto* row = content->addComponent<engine::HorizontalLayoutGroup>();
-    // Spaced and centred as the game grid above it is.
-    row->setSpacing(float(sizeOf(grid(ui), "spacing", {12.0, 12.0}).width()));
-    row->setChildAlignment(engine::TextAnchor::UpperCenter);
+    engine::GameObject* content =
+        ui.scrollList(canvas, QStringLiteral("tournamentcontent"), core::ScrollList::Axis::Horizontal);
+    // Spaced as the game grid above it is.
+    content->getComponent<engine::HorizontalLayoutGroup>()->setSpacing(
+        float(sizeOf(grid(ui), "spacing", {12.0, 12.0}).width()));
     profile->tournamentcontent = content;
+    // In the grid's place, once its tab is chosen.
+    profile->tournamentsView = content->parent();
+    content->parent()->setActive(false);
 
     engine::Image* face = ui.image(canvas, QStringLiteral("Tournamentprefab"), Qt::white);
     const QVector2D size = face->rectTransform()->sizeDelta();

@@ -3,17 +3,15 @@
 #include "account/Log.h"
 #include "account/SpriteManager.h"
 #include "core/config/Configuration.h"
-#include "core/network/SharedHttpClient.h"
+#include "core/pictures/PictureCache.h"
+#include "core/pictures/PictureDecoder.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/FieldList.h"
 #include "engine/ui/Image.h"
-#include "net/HttpClient.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QUrl>
 
 namespace account {
 
@@ -21,29 +19,17 @@ void ImageUtil::awake() {
     claimInstance();
 }
 
-engine::Task<engine::Sprite> ImageUtil::getSpriteFromURLAsync(const QString& url) {
-    engine::TaskSource<engine::Sprite> source;
+engine::Task<engine::Sprite> ImageUtil::getSpriteFromURLAsync(const QString& url, const QSize& shown) {
     if (url == core::Configuration::url(core::Endpoints::ProfileImage)) {
-        source.setResult(engine::Sprite());
-        return source.task();
+        const engine::TaskSource<engine::Sprite> none;
+        none.setResult(engine::Sprite());
+        return none.task();
     }
-    net::HttpRequest request;
-    request.url = url;
-    core::SharedHttpClient::get().get(request, [source,
-                                                url = net::loggableUrl(url)](const net::HttpResult& result) {
-        if (!result.ok()) {
-            qCWarning(lcAccount).noquote() << "Image download failed:" << url << "-" << result.error->message;
-        } else if (result.response.body.isEmpty()) {
-            qCWarning(lcAccount).noquote() << "Image download failed:" << url << "- no body";
-        } else if (engine::Sprite sprite = decode(result.response.body); !sprite.isNull()) {
-            source.setResult(sprite);
-            return;
-        } else {
-            qCWarning(lcAccount).noquote() << "Failed to load texture from image data." << url;
-        }
-        source.setResult(engine::Sprite());
-    });
-    return source.task();
+    return core::PictureCache::instance().get(url, shown);
+}
+
+engine::Task<engine::Sprite> ImageUtil::getFreshSpriteFromURLAsync(const QString& url) {
+    return core::PictureCache::instance().fetch(url);
 }
 
 void ImageUtil::openGallery(const QString& target, engine::Image* img, engine::GameObject* logo_img) {
@@ -78,8 +64,10 @@ void ImageUtil::onImageSelected(const QString& data) {
 }
 
 engine::Sprite ImageUtil::decode(const QByteArray& bytes) {
-    const QImage image = QImage::fromData(bytes);
-    return image.isNull() ? engine::Sprite() : engine::Sprite::fromImage(image);
+    const core::PictureDecoder::Result picture = core::PictureDecoder::decode(bytes, QSize());
+    if (!picture.error.isEmpty())
+        qCWarning(lcAccount).noquote() << "Picked picture not shown:" << picture.error;
+    return engine::Sprite::fromImage(picture.image);
 }
 
 void ImageUtil::handleImage(const QString& target, const engine::Sprite& sprite, const QString& base64,

@@ -6,6 +6,7 @@
 #include "engine/scene/Singleton.h"
 #include "engine/scene/Task.h"
 
+#include <QSize>
 #include <QString>
 
 namespace engine {
@@ -20,11 +21,15 @@ namespace account {
 // download and the gallery pick need no instance.
 class ImageUtil : public engine::Cloneable<ImageUtil>, public engine::Singleton<ImageUtil> {
 public:
-    // One GET without headers; the body decoded (PNG or JPEG) into a sprite of the whole picture. Yields
-    // an empty sprite, at once and without a request, for the bare "/data/post/" folder (an empty picture
-    // field), and, with the address logged, for a failed request or a body that is no picture. Never
-    // fails; nothing is cached.
-    static engine::Task<engine::Sprite> getSpriteFromURLAsync(const QString& url);
+    // The picture at url from the client's picture cache (core::PictureCache), read for a place of shown
+    // pixels (empty: the whole screen): one GET without headers for all who ask, decoded (PNG or JPEG)
+    // into a sprite of the whole picture. Yields an empty sprite, at once and without a request, for the
+    // bare "/data/post/" folder (an empty picture field), and, with the address logged, for a failed
+    // request or a body that is no picture. Never fails.
+    static engine::Task<engine::Sprite> getSpriteFromURLAsync(const QString& url, const QSize& shown = {});
+    // The same download, neither taken from the cache nor kept: for a picture whose content changes at one
+    // address (the operator's payment QR).
+    static engine::Task<engine::Sprite> getFreshSpriteFromURLAsync(const QString& url);
 
     // Lets the user pick one picture for target ("profile", "passbook", "ticket", ...). On the frame after
     // the pick, img shows it, target's upload slot takes the file's Base64 text and logo_img (may be

@@ -140,9 +140,10 @@ void Profile::setColumns() {
 }
 
 void Profile::setUserProfileDetails() {
-    const QString balance = core::Configuration::getWallet();
-    setText(wallet, balance);
-    setText(profilewallet, balance);
+    const engine::Money balance = core::CommonUtil::storedWallet();
+    // The top bar draws the currency sign beside its balance.
+    setText(wallet, balance.twoDecimals());
+    setText(profilewallet, core::CommonUtil::money(balance));
     setText(id, stored("referral_code"));
     setText(profileid, QStringLiteral("ID :") + core::Configuration::getId());
     const QString playerName = core::Configuration::getName();
@@ -206,9 +207,9 @@ void Profile::storeProfile(const records::newLogInOutputs& reply) {
     store("profile_pic", user.profile_pic);
     store("name", user.name);
     store("email", user.email);
-    store("bonus", user.bonus_wallet);
-    store("winning", user.winning_wallet);
-    store("unutilized", user.unutilized_wallet);
+    core::CommonUtil::storeAmount(QStringLiteral("bonus"), user.bonus_wallet);
+    core::CommonUtil::storeAmount(QStringLiteral("winning"), user.winning_wallet);
+    core::CommonUtil::storeAmount(QStringLiteral("unutilized"), user.unutilized_wallet);
     store("share_text", setting.share_text);
     store("referral_code", user.referral_code);
     store("referral_link", setting.referral_link);
@@ -343,6 +344,7 @@ void Profile::showGames(int selected) {
         qCWarning(lcAccount) << "Invalid selection.";
         return;
     }
+    showTournamentsView(false);
     showOnly(*lists[selected]);
     setColumns();
     // The grid places its tiles anew; the tiles themselves stay active, so a download running on one
@@ -385,15 +387,25 @@ engine::Routine Profile::walletRefresh() {
     const std::optional<records::Wallet> reply = co_await call;
     if (!reply || reply->code != 200)
         co_return;
-    store("wallet", reply->wallet);
-    store("winning", reply->winning_wallet);
-    store("bonus", reply->bonus_wallet);
+    core::CommonUtil::storeAmount(QStringLiteral("wallet"), reply->wallet);
+    core::CommonUtil::storeAmount(QStringLiteral("winning"), reply->winning_wallet);
+    core::CommonUtil::storeAmount(QStringLiteral("bonus"), reply->bonus_wallet);
     engine::PreferenceStore::save();
     setUserProfileDetails();
 }
 
 void Profile::showTournamentType() {
+    showTournamentsView(true);
     startRoutine(tournamentTypes());
+}
+
+void Profile::showTournamentsView(bool tournaments) {
+    if (gamesView)
+        gamesView->setActive(!tournaments);
+    if (tournamentsView)
+        tournamentsView->setActive(tournaments);
+    if (tournaments && noGames)
+        noGames->setActive(false);
 }
 
 engine::Routine Profile::tournamentTypes() {
@@ -541,6 +553,8 @@ void Profile::declareFields(engine::FieldList& fields) {
     fields.ref("gamecontent", gamecontent);
     fields.ref("Tournamentprefab", tournamentprefab);
     fields.ref("tournamentcontent", tournamentcontent);
+    fields.ref("gamesView", gamesView);
+    fields.ref("tournamentsView", tournamentsView);
     fields.ref("banner", banner);
     fields.ref("RefreshWallet", refreshWallet);
     fields.ref("UpdateApp", updateApp);

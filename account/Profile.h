@@ -94,6 +94,9 @@ public:
     engine::Ref<engine::GameObject> noGames;
     engine::Ref<TournamentTypeData> tournamentprefab;
     engine::Ref<engine::GameObject> tournamentcontent;
+    // The lists on screen: the game grid under the game tabs, the tournament types under theirs.
+    engine::Ref<engine::GameObject> gamesView;
+    engine::Ref<engine::GameObject> tournamentsView;
     // The banner strip, enabled once the welcome banner is in the picture cache.
     engine::Ref<engine::Component> banner;
     engine::Ref<engine::Animator> refreshWallet;
@@ -122,6 +125,8 @@ private:
     // Shows the tiles of list, less those the switches turned off, and hides the others.
     void showOnly(const std::vector<engine::Ref<engine::GameObject>>& list);
     void setColumns();
+    // Shows the tournament types in place of the game grid, or the grid again.
+    void showTournamentsView(bool tournaments);
     void openLogin();
     static bool isGuest();
 

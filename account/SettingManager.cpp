@@ -1,6 +1,7 @@
 #include "account/SettingManager.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/audio/AudioSwitches.h"
 #include "core/config/Configuration.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/FieldList.h"
@@ -15,11 +16,6 @@ namespace {
 
 const QString On = QStringLiteral("on");
 
-void storeSwitch(const QString& key, bool isOn) {
-    engine::PreferenceStore::setString(key, isOn ? On : QString());
-    engine::PreferenceStore::save();
-}
-
 } // namespace
 
 void SettingManager::onEnable() {
@@ -28,12 +24,8 @@ void SettingManager::onEnable() {
             engine::PreferenceStore::setString(QString::fromLatin1(key), On);
             engine::PreferenceStore::save();
         }
-    const bool musicOn = core::Configuration::getMusic() == On;
-    if (musicToggle)
-        musicToggle->setIsOnWithoutNotify(musicOn);
-    if (soundToggle)
-        soundToggle->setIsOnWithoutNotify(core::Configuration::getSound() == On);
-    onMusicToggleChanged(musicOn);
+    core::AudioSwitches::show(musicToggle.get(), soundToggle.get());
+    onMusicToggleChanged(core::Configuration::getMusic() == On);
     bindOnce();
 }
 
@@ -41,17 +33,8 @@ void SettingManager::bindOnce() {
     if (m_bound)
         return;
     m_bound = true;
-    const engine::Ref<SettingManager> self(this);
-    if (musicToggle)
-        musicToggle->onValueChanged.addListener([self](bool isOn) {
-            if (self)
-                self->onMusicToggleChanged(isOn);
-        });
-    if (soundToggle)
-        soundToggle->onValueChanged.addListener([self](bool isOn) {
-            if (self)
-                self->onSoundToggleChanged(isOn);
-        });
+    core::AudioSwitches::listen(musicToggle.get(), soundToggle.get(), this,
+                                &SettingManager::onMusicToggleChanged, &SettingManager::onSoundToggleChanged);
     std::erase_if(AllHomeScreenButtons, [](const engine::Ref<engine::Button>& button) { return !button; });
     for (const engine::Ref<engine::Button>& button : AllHomeScreenButtons)
         button->onClick.addListener([] {
@@ -61,21 +44,11 @@ void SettingManager::bindOnce() {
 }
 
 void SettingManager::onMusicToggleChanged(bool isOn) {
-    storeSwitch(QStringLiteral("music"), isOn);
-    core::AudioManager* audio = core::AudioManager::instance();
-    if (!audio)
-        return;
-    if (isOn)
-        audio->playBackgroundAudio();
-    else
-        audio->stopBackgroundAudio();
+    core::AudioSwitches::setMusic(isOn);
 }
 
 void SettingManager::onSoundToggleChanged(bool isOn) {
-    storeSwitch(QStringLiteral("sound"), isOn);
-    if (!isOn)
-        if (core::AudioManager* audio = core::AudioManager::instance())
-            audio->stopEffect();
+    core::AudioSwitches::setSound(isOn);
 }
 
 void SettingManager::declareFields(engine::FieldList& fields) {

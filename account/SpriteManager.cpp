@@ -7,6 +7,8 @@
 #include "core/network/APIManager.h"
 #include "engine/platform/PreferenceStore.h"
 
+#include <algorithm>
+
 namespace account {
 
 namespace {
@@ -93,9 +95,13 @@ engine::Routine SpriteManager::loadSettings(QString path) {
         engine::PreferenceStore::save();
     }
     app_banner.clear();
-    for (const records::AppBanner& banner : reply.app_banner)
+    if (reply.app_banner.size() > MaxBanners)
+        qCWarning(lcAccount) << "Settings reply lists" << reply.app_banner.size() << "banners; the first"
+                             << MaxBanners << "are shown.";
+    const std::size_t count = std::min(reply.app_banner.size(), MaxBanners);
+    for (std::size_t i = 0; i < count; ++i)
         app_banner.push_back(co_await ImageUtil::getSpriteFromURLAsync(
-            core::Configuration::url(core::Endpoints::BannerImage) + banner.banner));
+            core::Configuration::url(core::Endpoints::BannerImage) + reply.app_banner[i].banner));
 }
 
 engine::Task<void> SpriteManager::downloadProfileImage() {

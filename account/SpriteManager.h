@@ -19,13 +19,17 @@ namespace account {
 // process-wide instance, kept across scene loads; a second one destroys its own object.
 class SpriteManager : public engine::Cloneable<SpriteManager>, public engine::Singleton<SpriteManager> {
 public:
+    // The most home banners kept.
+    static constexpr std::size_t MaxBanners = 10;
+
     // The session load: posts the id and session token to the profile call and, on code 200, downloads
     // the profile picture and the welcome banner, then starts the settings load. It stores no keys. The
     // task fails when the request fails, on a 411 (after the sign-out) and on a 200 reply without a user
     // record (logged and ignored), so a caller never goes on with a session that is not there.
     engine::Task<void> updateData(const QString& id, const QString& token);
     // The settings load (fire and forget): stores "MyUPIAddress" and refills app_banner, one download
-    // per banner in the reply's order (an empty sprite where one fails). path is on the admin host.
+    // per banner in the reply's order (an empty sprite where one fails), the first MaxBanners only: the
+    // pictures stay held while the home strip shows them. path is on the admin host.
     void postUserSetting(const QString& path);
     // profile_image = the stored "profile_pic" under "/data/post/" (empty when there is none).
     engine::Task<void> downloadProfileImage();

@@ -2,6 +2,7 @@
 
 #include "account/ImageUtil.h"
 #include "core/config/Configuration.h"
+#include "core/pictures/PictureCache.h"
 #include "core/scenes/SceneLoader.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
@@ -23,7 +24,8 @@ void TournamentTypeData::setData(const records::DataItem& item) {
 }
 
 engine::Routine TournamentTypeData::downloadPicture(QString url) {
-    const engine::Task<engine::Sprite> download = ImageUtil::getSpriteFromURLAsync(url);
+    const engine::Task<engine::Sprite> download =
+        ImageUtil::getSpriteFromURLAsync(url, img ? core::PictureCache::placeOf(*img) : QSize());
     const engine::Sprite picture = co_await download;
     if (!picture.isNull() && img) {
         img->setSprite(picture);

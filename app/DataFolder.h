@@ -7,7 +7,8 @@ namespace app {
 // The user's data folder: made on first use, readable by the user alone, and refused when it cannot be
 // written, since the session, the preferences and the downloaded content live there.
 namespace DataFolder {
-// Makes path (mode 0700) when it is missing; empty when it is ready, else one line saying why not.
+// Makes path and its missing parents (mode 0700), narrows path to 0700 when it was there, and sets the
+// process's umask to 077 for every file made later; empty when it is ready, else one line saying why not.
 QString prepare(const QString& path);
 // Where downloaded content is kept, inside the data folder.
 QString contentFolder(const QString& path);

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTouchEvent>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -23,6 +24,8 @@ namespace {
 constexpr int FrameMilliseconds = 16;
 // A stalled frame (a debugger, a busy main thread) advances game time by at most this much.
 constexpr double LongestFrame = 1.0 / 3.0;
+// Qt's angle delta of one wheel notch (eighths of a degree).
+constexpr double NotchAngle = 120.0;
 
 bool fromTouch(const QMouseEvent* event) {
     return event->device() && event->device()->type() == QInputDevice::DeviceType::TouchScreen;
@@ -137,6 +140,12 @@ void GameWindow::touchEvent(QTouchEvent* event) {
             break;
         }
     }
+    event->accept();
+}
+
+void GameWindow::wheelEvent(QWheelEvent* event) {
+    const QPointF notches = QPointF(event->angleDelta()) / NotchAngle;
+    engine::Input::pointerScroll(toScreen(event->position()), notches);
     event->accept();
 }
 

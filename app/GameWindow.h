@@ -14,9 +14,9 @@ class QInputMethodEvent;
 namespace app {
 
 // The app's window: steps the Engine at about 60 frames a second with the real time elapsed, paints with the
-// ScenePainter each frame that looks different from the one shown, and feeds its mouse, touch and key events
-// to Input (screen points flipped to y up). It tells the Engine when the app goes to the background and shows
-// the on-screen keyboard while an input field is focused.
+// ScenePainter each frame that looks different from the one shown, and feeds its mouse, wheel, touch and key
+// events to Input (screen points flipped to y up). It tells the Engine when the app goes to the background
+// and shows the on-screen keyboard while an input field is focused.
 class GameWindow : public QRasterWindow {
     Q_OBJECT
 
@@ -31,6 +31,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void touchEvent(QTouchEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 

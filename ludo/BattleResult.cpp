@@ -18,10 +18,10 @@ BattleFinishData makeBattleFinish(const BattleSeats& seats, int winner, int winA
         row.score = seats.scores[seat];
         if (winner < 0) {
             row.winType = QStringLiteral("tie");
-            row.winAmount = share;
+            row.winAmount = engine::Money::fromWhole(share);
         } else if (seat == winner) {
             row.winType = QStringLiteral("win");
-            row.winAmount = winAmount;
+            row.winAmount = engine::Money::fromWhole(winAmount);
         } else {
             row.winType = QStringLiteral("loss");
         }
@@ -42,7 +42,8 @@ void settleBattle(const BattleFinishData& result, int winAmount, bool passAndPla
         } else if (row.winType == QLatin1String("loss")) {
             preferences.addToInt(LudoPreferences::gameLoss, 1);
         } else if (row.winType == QLatin1String("tie") && !passAndPlay) {
-            preferences.addToInt(LudoPreferences::totalChips, int(row.winAmount));
+            preferences.addToInt(LudoPreferences::totalChips,
+                                 int(row.winAmount.units() / engine::Money::unitsPerWhole));
         }
         return;
     }

@@ -23,7 +23,8 @@ struct BattleSeats {
 
 // One row per seat: user ids "0" to "3", the user's name then "Com.1" to "Com.3", the live score. With a
 // winner its row is "win" with the whole winAmount and the others "loss"; a tie (winner -1) makes every
-// row "tie" with winAmount divided by the seat count (whole coins).
+// row "tie" with winAmount divided by the seat count. The table's coins are whole; the rows carry them as
+// amounts.
 BattleFinishData makeBattleFinish(const BattleSeats& seats, int winner, int winAmount);
 
 // Settles the user's row (user id "0"): a win pays winAmount into "Totalchips" and counts in "gameWon", a

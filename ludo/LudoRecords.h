@@ -102,7 +102,7 @@ struct AvtarData {
     bool isPlaying = false;
     QString avatar;
     int score = 0;
-    double winAmount = 0;
+    engine::Money winAmount;
     QString winType;
 };
 RECORD(AvtarData, userId, username, seatIndex, isPlaying, avatar, score, winAmount, winType)

@@ -19,10 +19,10 @@ struct LobbyData {
     QString moneyMode;
     bool isUseBot = false;
     bool IsFTUE = false;
-    double entryFee = 0;
-    double winningAmount = 0;
-    float minEntryFee = 0;
-    float maxEntryFee = 0;
+    engine::Money entryFee;
+    engine::Money winningAmount;
+    engine::Money minEntryFee;
+    engine::Money maxEntryFee;
     QString gameModeName;
     QString gameModeId;
 };

@@ -1,6 +1,5 @@
 #include "ludo/TeskGameManager.h"
 
-#include "engine/format/Format.h"
 #include "ludo/Log.h"
 
 #include <initializer_list>
@@ -17,9 +16,9 @@ QString text(const QString& value) {
         records::Json(value.toStdString()).dump(-1, ' ', false, records::Json::error_handler_t::replace));
 }
 
-// The .NET default number text the table server's peers write: "10", "2.5".
-QString number(float value) {
-    return engine::Format::number(value);
+// A fee as a bare JSON number, written as exactly as it is held: "10", "2.5".
+QString number(const engine::Money& value) {
+    return value.toText();
 }
 
 QString number(int value) {

@@ -57,9 +57,9 @@ public:
     QString gameModeId;
     int noOfPlayer = 0;
     int nofRound = 0;
-    float entryFee = 0;
-    float minEntryFee = 0;
-    float maxEntryFee = 0;
+    engine::Money entryFee;
+    engine::Money minEntryFee;
+    engine::Money maxEntryFee;
     QString gameModeName;
     QString projectType;
     ServerType serverType = ServerType::Live;

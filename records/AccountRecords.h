@@ -10,11 +10,14 @@
 namespace records {
 
 // The user record. The server's row also carries the password; the client never reads, keeps or shows
-// it, so the record leaves it out.
+// it, so the record leaves it out. `wallet` stays the server's text while the roulette table stores it as
+// such; `total_recharge` is shown with the reward texts as it comes.
 struct UserDatum {
     QString id, name, user_type, bank_detail, adhar_card, upi, mobile, email, source, gender, profile_pic,
         total_recharge, referral_code, referred_by;
-    QString wallet, unutilized_wallet, winning_wallet, bonus_wallet, spin_remaining, fcm;
+    QString wallet;
+    std::optional<engine::Money> unutilized_wallet, winning_wallet, bonus_wallet;
+    QString spin_remaining, fcm;
     QString table_id, poker_table_id, head_tail_room_id, rummy_table_id, ander_bahar_room_id,
         dragon_tiger_room_id, jackpot_room_id, seven_up_room_id, rummy_pool_table_id, rummy_deal_table_id,
         color_prediction_room_id, color_prediction_1_min_room_id, color_prediction_3_min_room_id,
@@ -50,9 +53,10 @@ RECORD(UserBankDetail, id, user_id, bank_name, ifsc_code, acc_holder_name, acc_n
 
 // The app settings inside the profile reply.
 struct settings {
-    QString min_redeem, referral_amount, contact_us, terms, privacy_policy, help_support, app_version,
-        app_url, share_text, dollar, referral_link, referral_id, unutilize_withdraw_percent,
-        bonus_withdraw_percent, winning_withdraw_percent;
+    engine::Money min_redeem, referral_amount;
+    QString contact_us, terms, privacy_policy, help_support, app_version, app_url, share_text, dollar,
+        referral_link, referral_id, unutilize_withdraw_percent, bonus_withdraw_percent,
+        winning_withdraw_percent;
 };
 RECORD(settings, min_redeem, referral_amount, contact_us, terms, privacy_policy, help_support, app_version,
        app_url, share_text, dollar, referral_link, referral_id, unutilize_withdraw_percent,
@@ -146,7 +150,9 @@ struct tournamenttype {
 RECORD(tournamenttype, message, data, code)
 
 struct NotificationUser {
-    QString id, name, gender, coin, avatar, added_date, updated_date, isDeleted;
+    QString id, name, gender;
+    engine::Money coin;
+    QString avatar, added_date, updated_date, isDeleted;
 };
 RECORD(NotificationUser, id, name, gender, coin, avatar, added_date, updated_date, isDeleted)
 
@@ -182,7 +188,9 @@ struct TicketRootObject {
 RECORD(TicketRootObject, message, tickets, code)
 
 struct WelcomeBonus {
-    QString id, coin, game_played, added_date, updated_date;
+    QString id;
+    engine::Money coin;
+    QString game_played, added_date, updated_date;
 };
 RECORD(WelcomeBonus, id, coin, game_played, added_date, updated_date)
 
@@ -196,7 +204,9 @@ struct WelcomeBonusRoot {
 RECORD(WelcomeBonusRoot, message, today_collected, collected_days, welcome_bonus, code)
 
 struct Refferearnlog {
-    QString id, user_id, referred_user_id, coin, added_date, name, refer_count, level;
+    QString id, user_id, referred_user_id;
+    engine::Money coin;
+    QString added_date, name, refer_count, level;
 };
 RECORD(Refferearnlog, id, user_id, referred_user_id, coin, added_date, name, refer_count, level)
 

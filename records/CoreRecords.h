@@ -9,10 +9,10 @@ namespace records {
 // The balances reply of the wallet refresh.
 struct Wallet {
     QString message;
-    QString wallet;
-    QString winning_wallet;
-    QString unutilized_wallet;
-    QString bonus_wallet;
+    std::optional<engine::Money> wallet;
+    std::optional<engine::Money> winning_wallet;
+    std::optional<engine::Money> unutilized_wallet;
+    std::optional<engine::Money> bonus_wallet;
     int code = 0;
 };
 RECORD(Wallet, message, wallet, winning_wallet, unutilized_wallet, bonus_wallet, code)

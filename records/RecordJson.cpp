@@ -143,6 +143,23 @@ void nlohmann::adl_serializer<engine::Money>::from_json(const ordered_json& j, e
     m = *value;
 }
 
+void nlohmann::adl_serializer<std::optional<engine::Money>>::to_json(ordered_json& j,
+                                                                     const std::optional<engine::Money>& m) {
+    if (m)
+        j = *m;
+    else
+        j = nullptr;
+}
+
+void nlohmann::adl_serializer<std::optional<engine::Money>>::from_json(const ordered_json& j,
+                                                                       std::optional<engine::Money>& m) {
+    // No amount, unlike the zero an empty text gives a plain amount member.
+    if (j.is_null() || (j.is_string() && QString::fromStdString(j.get<std::string>()).trimmed().isEmpty()))
+        m.reset();
+    else
+        m = j.get<engine::Money>();
+}
+
 namespace records {
 
 void warnMismatch(const char* key, const char* what) {
@@ -201,6 +218,17 @@ void read(const Json& j, const char* key, std::vector<float>& out) {
 }
 
 void read(const Json& j, const char* key, engine::Money& out) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null())
+        return;
+    try {
+        it->get_to(out);
+    } catch (const Json::exception&) {
+        warnMismatch(key, "amount expected");
+    }
+}
+
+void read(const Json& j, const char* key, std::optional<engine::Money>& out) {
     auto it = j.find(key);
     if (it == j.end() || it->is_null())
         return;

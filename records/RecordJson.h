@@ -7,9 +7,14 @@
 //   keys, and keeps the default of a member whose value has the wrong type (logged), so one odd field
 //   from the server never costs the whole reply.
 // Text members accept numbers and booleans (servers send ids and amounts either way); number members
-// accept numeric text. A null QString serialises as null, as an unset text field of a payload should.
+// accept numeric text. A null QString (a member left unset) serialises as null, as an unset text field of
+// a payload should; texts read from the preference store are never null, so a key never written goes
+// out as "".
 // Amounts of money are engine::Money members: they read from a JSON number or decimal text exactly as the
-// server wrote it, and write as a JSON number (a whole amount as an integer).
+// server wrote it, and write as a JSON number (a whole amount as an integer). An amount the client must know
+// was sent (a balance it stores) is a std::optional<engine::Money>: missing, null, empty text or not an
+// amount, it stays empty. visitFields(record, visit) calls visit(name, member) for every member in
+// declaration order.
 
 #include "engine/format/Money.h"
 #include "net/JsonReader.h"
@@ -35,6 +40,10 @@ template <> struct adl_serializer<engine::Money> {
     static void to_json(ordered_json& j, const engine::Money& m);
     static void from_json(const ordered_json& j, engine::Money& m);
 };
+template <> struct adl_serializer<std::optional<engine::Money>> {
+    static void to_json(ordered_json& j, const std::optional<engine::Money>& m);
+    static void from_json(const ordered_json& j, std::optional<engine::Money>& m);
+};
 } // namespace nlohmann
 
 namespace records {
@@ -57,6 +66,7 @@ void read(const Json& j, const char* key, double& out);
 void read(const Json& j, const char* key, float& out);
 void read(const Json& j, const char* key, bool& out);
 void read(const Json& j, const char* key, engine::Money& out);
+void read(const Json& j, const char* key, std::optional<engine::Money>& out);
 void read(const Json& j, const char* key, std::vector<int>& out);
 void read(const Json& j, const char* key, std::vector<long long>& out);
 void read(const Json& j, const char* key, std::vector<double>& out);
@@ -92,6 +102,7 @@ template <typename T> std::optional<T> parse(const std::string& text) {
 
 #define RECORD_WRITE_MEMBER(member) j[#member] = r.member;
 #define RECORD_READ_MEMBER(member) records::read(j, #member, r.member);
+#define RECORD_VISIT_MEMBER(member) visit(#member, r.member);
 
 #define RECORD(Type, ...)                                                                                    \
     inline void to_json(::records::Json& j, const Type& r) {                                                 \
@@ -102,4 +113,7 @@ template <typename T> std::optional<T> parse(const std::string& text) {
         if (!j.is_object())                                                                                  \
             return;                                                                                          \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(RECORD_READ_MEMBER, __VA_ARGS__))                           \
+    }                                                                                                        \
+    template <typename Visit> void visitFields(const Type& r, Visit&& visit) {                               \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(RECORD_VISIT_MEMBER, __VA_ARGS__))                          \
     }

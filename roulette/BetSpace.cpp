@@ -1,5 +1,6 @@
 #include "roulette/BetSpace.h"
 
+#include "core/ui/CommonUtil.h"
 #include "engine/render/ScreenProjection.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/GameObject.h"
@@ -102,10 +103,10 @@ void ChipStack::render(QPainter& painter, const engine::ScreenProjection& projec
         painter.setPen(QPen(Qt::white, 1.5, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(top, rx * 0.7, ry * 0.7);
-        if (i + 1 == m_chips.size() && stake > 0) {
+        if (i + 1 == m_chips.size() && stake.isPositive()) {
             painter.setPen(Qt::white);
             painter.drawText(QRectF(top.x() - rx, top.y() - ry, 2 * rx, 2 * ry), Qt::AlignCenter,
-                             QString::number(stake));
+                             core::CommonUtil::money(stake));
         }
     }
 }
@@ -117,24 +118,24 @@ void ChipStack::declareFields(engine::FieldList& fields) {
 
 int BetSpace::ApplyBet(int value) {
     if (betnum == 1) {
-        total_bet += value;
+        total_bet += engine::Money::fromWhole(value);
         showStake();
         return 0;
     }
     if (!BetsEnabled || value <= 0 || !stack)
         return 0;
     const int chip = stack->add(value);
-    total_bet += value;
+    total_bet += engine::Money::fromWhole(value);
     betnum = 1;
     showStake();
     return chip;
 }
 
-int BetSpace::ApplyPreviousBet(int value) {
-    if (value <= 0 || !stack)
+int BetSpace::ApplyPreviousBet(engine::Money amount) {
+    if (!amount.isPositive() || !stack)
         return 0;
-    const int chip = stack->add(value);
-    total_bet += value;
+    const int chip = stack->add(int(amount.units() / engine::Money::unitsPerWhole));
+    total_bet += amount;
     betnum = 1;
     showStake();
     return chip;
@@ -143,28 +144,28 @@ int BetSpace::ApplyPreviousBet(int value) {
 void BetSpace::RefuseBet(int chipId, int value) {
     if (chipId != 0 && stack)
         stack->remove(chipId);
-    total_bet = std::max(0, total_bet - value);
+    total_bet = std::max(engine::Money(), total_bet - engine::Money::fromWhole(value));
     if (stack && stack->chips().empty()) {
         betnum = 0;
-        total_bet = 0;
+        total_bet = engine::Money();
     }
     showStake();
 }
 
-int BetSpace::ResolveBet(int result) {
-    total_bet = 0;
+engine::Money BetSpace::ResolveBet(int result) {
+    total_bet = engine::Money();
     showStake();
     const int covered = int(winningNumbers.size());
     if (covered == 0 || !stack)
-        return 0;
+        return {};
     const int multiplier = numLenght / covered;
     if (std::find(winningNumbers.begin(), winningNumbers.end(), result) == winningNumbers.end()) {
         stack->clear();
-        return 0;
+        return {};
     }
     highlighted = betType == BetType::Straight;
-    const int win = stack->value() * multiplier;
-    if (win > 0)
+    const engine::Money win = engine::Money::fromWhole(stack->value()) * multiplier;
+    if (win.isPositive())
         stack->collectChips();
     return win;
 }
@@ -173,7 +174,7 @@ void BetSpace::Clear() {
     if (stack)
         stack->clear();
     betnum = 0;
-    total_bet = 0;
+    total_bet = engine::Money();
     showStake();
 }
 
@@ -181,14 +182,14 @@ void BetSpace::showStake() {
     if (stack)
         stack->stake = total_bet;
     if (text_for_bet)
-        text_for_bet->setText(total_bet > 0 ? QString::number(total_bet) : QString());
+        text_for_bet->setText(total_bet.isPositive() ? core::CommonUtil::money(total_bet) : QString());
 }
 
 void BetSpace::declareFields(engine::FieldList& fields) {
     fields.ref("stack", stack);
     fields.ref("text_for_bet", text_for_bet);
     fields.value("betnum", betnum);
-    fields.value("total_bet", total_bet);
+    fields.value("total_bet", [this] { return total_bet.toText(); });
 }
 
 } // namespace roulette

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/format/Money.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Ref.h"
@@ -52,7 +53,7 @@ public:
     int value() const;
     const std::vector<Chip>& chips() const { return m_chips; }
     // The space's stake, written on the top chip.
-    int stake = 0;
+    engine::Money stake;
 
     void render(QPainter& painter, const engine::ScreenProjection& projection) override;
 
@@ -80,19 +81,19 @@ public:
     engine::Ref<ChipStack> stack;
     engine::Ref<engine::Text> text_for_bet;
     int betnum = 0;
-    int total_bet = 0;
+    engine::Money total_bet;
     bool highlighted = false;
 
-    // Puts a bet of value on the space: a chip on the first bet of the round, a higher stake on later ones.
-    // The id of the chip laid (0 when none was).
+    // Puts a bet of a chip's value on the space: a chip on the first bet of the round, a higher stake on
+    // later ones. The id of the chip laid (0 when none was).
     int ApplyBet(int value);
-    // A repeated earlier bet: always one chip.
-    int ApplyPreviousBet(int value);
+    // A repeated earlier bet: always one chip, of the stake's whole part.
+    int ApplyPreviousBet(engine::Money amount);
     // Undoes one bet that the server refused: its chip (if it laid one) and its stake.
     void RefuseBet(int chipId, int value);
-    // The local estimate of the win on result (numLenght over the numbers covered, times the stake); clears a
-    // losing space and collects a winning one.
-    int ResolveBet(int result);
+    // The local estimate of the win on result (numLenght over the numbers covered, times the chips); clears
+    // a losing space and collects a winning one.
+    engine::Money ResolveBet(int result);
     void Clear();
     void NewRound() { betnum = 0; }
 

@@ -1,6 +1,5 @@
 #include "roulette/Roulette2DManager.h"
 
-#include "core/config/Configuration.h"
 #include "core/scenes/GameSelection.h"
 #include "core/ui/CommonUtil.h"
 #include "engine/scene/FieldList.h"
@@ -61,7 +60,7 @@ void Roulette2DManager::start() {
     for (const auto& button : coin_button)
         if (button)
             button->setInteractable(false);
-    showWallet(core::Configuration::getWallet());
+    showWallet();
     if (!connection)
         return;
     const QString nsp = QString::fromLatin1(Namespace);
@@ -201,18 +200,18 @@ void Roulette2DManager::PlceBet(const QString& code) {
 
 engine::Routine Roulette2DManager::putBet(QString gameId, int code, int amount) {
     const engine::Ref<engine::Button> chip = selected_coin;
-    auto call = RouletteCalls::placeBet(gameId, code, amount);
+    auto call = RouletteCalls::placeBet(gameId, code, engine::Money::fromWhole(amount));
     const std::optional<RoulettePutBetResponse> reply = co_await call;
     if (!reply)
         co_return;
     qCDebug(lcRoulette) << "place bet" << code << amount << "answered" << reply->code;
     if (!RouletteCalls::accepted(reply->code) || gameId != m_round.roundId())
         co_return;
-    total_Bet += amount;
+    total_Bet += engine::Money::fromWhole(amount);
     if (total_text)
-        total_text->setText(QString::number(total_Bet));
+        total_text->setText(core::CommonUtil::money(total_Bet));
     if (RouletteCalls::storeWallet(reply->wallet))
-        showWallet(core::Configuration::getWallet());
+        showWallet();
     const auto space = amount_button.find(code);
     if (!newCoinPrefab || space == amount_button.end() || !space->second)
         co_return;
@@ -248,8 +247,8 @@ engine::Routine Roulette2DManager::cancelBet(QString gameId) {
     if (!reply || !RouletteCalls::accepted(reply->code) || gameId != m_round.roundId())
         co_return;
     qCDebug(lcRoulette) << "bets cancelled";
-    if (RouletteCalls::storeWallet(reply->wallet) && UserWalletText)
-        UserWalletText->setText(FormatNumber(core::Configuration::getWallet().toDouble()));
+    if (RouletteCalls::storeWallet(reply->wallet))
+        showWallet();
     clearCoins();
 }
 
@@ -258,21 +257,9 @@ void Roulette2DManager::clearCoins() {
         if (coin)
             engine::Object::destroy(coin.get());
     instantiated_coins.clear();
-    total_Bet = 0;
+    total_Bet = engine::Money();
     if (total_text)
-        total_text->setText(QStringLiteral("0"));
-}
-
-QString Roulette2DManager::FormatNumber(double value) {
-    if (value >= 10000.0) {
-        QString text = QString::number(value / 1000.0, 'f', 1);
-        if (text.endsWith(QLatin1String(".0")))
-            text.chop(2);
-        return text + QLatin1Char('k');
-    }
-    if (value >= 1000.0)
-        return QString::number(value / 1000.0, 'f', 1) + QLatin1Char('k');
-    return QString::number(value);
+        total_text->setText(core::CommonUtil::money(total_Bet));
 }
 
 engine::Routine Roulette2DManager::showWinner(QString gameId, QString winning) {
@@ -314,10 +301,10 @@ engine::Routine Roulette2DManager::getResult(QString gameId) {
     const std::optional<RouletteBetResult> reply = co_await call;
     if (!reply)
         co_return;
-    qCDebug(lcRoulette) << "Res_Value + Result: " << reply->code << reply->win_amount;
+    qCDebug(lcRoulette) << "Res_Value + Result: " << reply->code << reply->win_amount.toText();
     if (winningText && (reply->code == 102 || reply->code == 103))
-        winningText->setText(reply->win_amount > 0.0 ? QString::number(reply->win_amount)
-                                                     : QStringLiteral("0"));
+        winningText->setText(
+            core::CommonUtil::money(reply->win_amount.isPositive() ? reply->win_amount : engine::Money()));
     startRoutine(resetWinningTextLater());
     // The settled round moved the balance: show the server's figure.
     auto profile = RouletteCalls::profile();
@@ -325,8 +312,8 @@ engine::Routine Roulette2DManager::getResult(QString gameId) {
     if (!account || account->code != 200)
         co_return;
     for (const records::UserDatum& user : account->user_data)
-        RouletteCalls::storeWallet(user.wallet);
-    showWallet(core::Configuration::getWallet());
+        RouletteCalls::storeWallet(engine::Money::parse(user.wallet));
+    showWallet();
 }
 
 engine::Routine Roulette2DManager::resetWinningTextLater() {
@@ -336,7 +323,7 @@ engine::Routine Roulette2DManager::resetWinningTextLater() {
 
 void Roulette2DManager::ResetWinningText() {
     if (winningText)
-        winningText->setText(QStringLiteral("0"));
+        winningText->setText(core::CommonUtil::money(engine::Money()));
 }
 
 void Roulette2DManager::DisableAnimator() {
@@ -360,9 +347,9 @@ void Roulette2DManager::showHistoryPrediction() {
         wheel->targetObject->ballAngle = *angle;
 }
 
-void Roulette2DManager::showWallet(const QString& text) {
+void Roulette2DManager::showWallet() {
     if (UserWalletText)
-        UserWalletText->setText(text);
+        UserWalletText->setText(core::CommonUtil::money(core::CommonUtil::storedWallet()));
 }
 
 void Roulette2DManager::ExitGame() {
@@ -396,7 +383,7 @@ void Roulette2DManager::declareFields(engine::FieldList& fields) {
     fields.value("isStopBet", isStopBet);
     fields.value("isZoom", isZoom);
     fields.value("bet_amount", bet_amount);
-    fields.value("total_Bet", total_Bet);
+    fields.value("total_Bet", [this] { return total_Bet.toText(); });
     fields.value("round", [this] { return m_round.roundId(); });
 }
 

@@ -52,9 +52,6 @@ public:
     void DisableAnimator();
     static void showtoastmessage(const QString& text);
 
-    // Below 1000 as it is; to 10000 in thousands with one decimal ("2.0k"), above with at most one ("12.5k").
-    static QString FormatNumber(double value);
-
     const RouletteRound& round() const { return m_round; }
 
 protected:
@@ -69,7 +66,7 @@ private:
     void changeAnimationAsNormale();
     void showHistoryPrediction();
     void clearCoins();
-    void showWallet(const QString& text);
+    void showWallet();
     engine::Routine showPlaceBet();
     engine::Routine timerImageAnim();
     engine::Routine putBet(QString gameId, int code, int amount);
@@ -92,7 +89,7 @@ private:
     int coin_to_instantiate = 0;
     engine::Ref<engine::Button> selected_coin;
     std::vector<engine::Ref<engine::GameObject>> instantiated_coins;
-    int total_Bet = 0;
+    engine::Money total_Bet;
     bool m_cancelInFlight = false;
     // The round whose result the wheel last showed: a repeated status "1" shows it once.
     QString m_presentedRound;

@@ -5,6 +5,7 @@
 #include "core/build/UiFactory.h"
 #include "core/network/SocketConnection.h"
 #include "core/scenes/GameSelection.h"
+#include "core/ui/CommonUtil.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
@@ -187,9 +188,9 @@ void buildBar(const core::UiFactory& ui, Roulette2DManager* manager, engine::Gam
     });
     manager->UserWalletText = ui.label(bar, QStringLiteral("UserWalletText"), TypeSize::Large);
     manager->total_text = ui.label(bar, QStringLiteral("total_text"), TypeSize::Large);
-    manager->total_text->setText(QStringLiteral("0"));
+    manager->total_text->setText(core::CommonUtil::money(engine::Money()));
     manager->winningText = ui.label(bar, QStringLiteral("winningText"), TypeSize::Large);
-    manager->winningText->setText(QStringLiteral("0"));
+    manager->winningText->setText(core::CommonUtil::money(engine::Money()));
     manager->timerImage = ui.image(bar, QStringLiteral("timerImage"), QColor(0xE0, 0x9A, 0x1F, 120));
     manager->timerImage->gameObject()->setActive(false);
     manager->timertext = ui.label(bar, QStringLiteral("timertext"), TypeSize::Title);

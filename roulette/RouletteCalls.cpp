@@ -26,10 +26,11 @@ template <class T> engine::Task<std::optional<T>> post(const char* path, const n
 
 } // namespace
 
-engine::Task<std::optional<RoulettePutBetResponse>> placeBet(const QString& gameId, int code, int amount) {
+engine::Task<std::optional<RoulettePutBetResponse>> placeBet(const QString& gameId, int code,
+                                                             engine::Money amount) {
     net::FormFields fields = roundFields(gameId);
     fields.emplace_back(QStringLiteral("bet"), QString::number(code));
-    fields.emplace_back(QStringLiteral("amount"), QString::number(amount));
+    fields.emplace_back(QStringLiteral("amount"), amount.toText());
     return post<RoulettePutBetResponse>(RoulettePaths::PlaceBet, fields);
 }
 
@@ -53,12 +54,10 @@ engine::Task<std::optional<records::newLogInOutputs>> profile() {
     return post<records::newLogInOutputs>(RoulettePaths::Profile, fields);
 }
 
-bool storeWallet(const QString& wallet) {
-    bool isNumber = false;
-    const double value = wallet.trimmed().toDouble(&isNumber);
-    if (!isNumber)
+bool storeWallet(const std::optional<engine::Money>& wallet) {
+    if (!wallet)
         return false;
-    engine::PreferenceStore::setString(QStringLiteral("wallet"), QString::number(value, 'f', 2));
+    engine::PreferenceStore::setString(QStringLiteral("wallet"), wallet->twoDecimals());
     engine::PreferenceStore::save();
     return true;
 }

@@ -23,7 +23,8 @@ inline constexpr const char* Profile = "/api/User/profile";
 
 namespace RouletteCalls {
 
-engine::Task<std::optional<RoulettePutBetResponse>> placeBet(const QString& gameId, int code, int amount);
+engine::Task<std::optional<RoulettePutBetResponse>> placeBet(const QString& gameId, int code,
+                                                             engine::Money amount);
 engine::Task<std::optional<RoulettePutBetResponse>> cancelBet(const QString& gameId);
 engine::Task<std::optional<RouletteBetResponse>> repeatBet(const QString& gameId);
 engine::Task<std::optional<RouletteBetResult>> getResult(const QString& gameId);
@@ -34,8 +35,8 @@ inline bool accepted(int code) {
     return code == 200;
 }
 
-// Stores a reply's balance under "wallet" with two decimals when it reads as a number; false otherwise.
-bool storeWallet(const QString& wallet);
+// Stores a reply's balance under "wallet" with two decimals; false, storing nothing, without one.
+bool storeWallet(const std::optional<engine::Money>& wallet);
 
 } // namespace RouletteCalls
 } // namespace roulette

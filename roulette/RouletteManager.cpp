@@ -121,7 +121,7 @@ void RouletteManager::tapSpace(BetSpace* space) {
     tap.roundKnown = m_round.hasRound();
     tap.bettingOpen = m_round.bettingOpen();
     tap.canBet = canbet;
-    tap.balance = core::Configuration::getWallet().toDouble();
+    tap.balance = core::CommonUtil::storedWallet();
     const TapRules::Outcome outcome = TapRules::check(tap);
     if (!code)
         qCWarning(lcRoulette) << "the space" << name << "names no bet; nothing is sent";
@@ -131,10 +131,11 @@ void RouletteManager::tapSpace(BetSpace* space) {
         return;
     const int amount = tap.chipValue;
     const int chipId = space->ApplyBet(amount);
-    startRoutine(putBet(m_round.roundId(), *code, amount, space, chipId, makeStakeLabel(amount)));
+    startRoutine(putBet(m_round.roundId(), *code, amount, space, chipId,
+                        makeStakeLabel(engine::Money::fromWhole(amount))));
 }
 
-engine::GameObject* RouletteManager::makeStakeLabel(int amount) {
+engine::GameObject* RouletteManager::makeStakeLabel(engine::Money amount) {
     if (!parentoftext)
         return nullptr;
     engine::GameObject* label = engine::GameObject::create(QStringLiteral("stake"), parentoftext.get(),
@@ -142,7 +143,7 @@ engine::GameObject* RouletteManager::makeStakeLabel(int amount) {
     label->rectTransform()->setSizeDelta(QVector2D(200.0f, 50.0f));
     label->rectTransform()->setAnchoredPosition(QVector2D(0.0f, -90.0f));
     auto* text = label->addComponent<engine::Text>();
-    text->setText(QStringLiteral("-") + QString::number(amount));
+    text->setText(core::CommonUtil::money(-amount));
     text->setFontSize(30);
     text->setColor(QColor::fromRgbF(1, 0, 0, 1));
     text->setRaycastTarget(false);
@@ -151,7 +152,7 @@ engine::GameObject* RouletteManager::makeStakeLabel(int amount) {
 
 engine::Routine RouletteManager::putBet(QString gameId, int code, int amount, engine::Ref<BetSpace> space,
                                         int chipId, engine::Ref<engine::GameObject> label) {
-    auto call = RouletteCalls::placeBet(gameId, code, amount);
+    auto call = RouletteCalls::placeBet(gameId, code, engine::Money::fromWhole(amount));
     const std::optional<RoulettePutBetResponse> reply = co_await call;
     const bool booked = reply && RouletteCalls::accepted(reply->code);
     if (!booked || gameId != m_round.roundId()) {
@@ -168,7 +169,7 @@ engine::Routine RouletteManager::putBet(QString gameId, int code, int amount, en
     startRoutine(floatLabel(label));
     if (RouletteCalls::storeWallet(reply->wallet))
         showWallet();
-    total_bet += amount;
+    total_bet += engine::Money::fromWhole(amount);
     showTotal();
     findLastInteractableButton();
 }
@@ -266,11 +267,11 @@ engine::Routine RouletteManager::restart(QString gameId, QString winning) {
 }
 
 void RouletteManager::onBallLanded(int result) {
-    int win = 0;
+    engine::Money win;
     for (const auto& space : betspace)
         if (space)
             win += space->ResolveBet(result);
-    qCDebug(lcRoulette) << "the ball lies on" << result << "; local estimate" << win;
+    qCDebug(lcRoulette) << "the ball lies on" << result << "; local estimate" << win.toText();
     const QString shown = result == -1 || result == 37 ? QStringLiteral("00") : QString::number(result);
     if (resultText)
         resultText->setText(shown);
@@ -291,8 +292,6 @@ void RouletteManager::onBallLanded(int result) {
         const std::vector<engine::GameObject*> tiles = historyContent->children();
         for (std::size_t i = HistoryTiles; i < tiles.size(); ++i)
             engine::Object::destroy(tiles[i]);
-        for (std::size_t i = 0; i < tiles.size() && i < HistoryTiles; ++i)
-            tiles[i]->rectTransform()->setAnchoredPosition(QVector2D(-300.0f + 44.0f * float(i), 0.0f));
     }
     startRoutine(moveCamera(false));
 }
@@ -339,7 +338,7 @@ engine::Routine RouletteManager::cancelBet(QString gameId) {
     showtoastmessage(reply->message);
     if (RouletteCalls::storeWallet(reply->wallet))
         showWallet();
-    total_bet = 0;
+    total_bet = engine::Money();
     showTotal();
     for (const auto& space : betspace)
         if (space)
@@ -383,7 +382,7 @@ engine::Routine RouletteManager::repeatBet(QString gameId) {
         if (!isNumber)
             continue;
         if (BetSpace* space = spaceNamed(BetCodes::spaceNameOf(code)))
-            space->ApplyPreviousBet(bet.amount.toInt());
+            space->ApplyPreviousBet(bet.amount);
     }
     findLastInteractableButton();
 }
@@ -400,9 +399,9 @@ engine::Routine RouletteManager::getResult(QString gameId) {
     const std::optional<RouletteBetResult> reply = co_await call;
     if (!reply)
         co_return;
-    qCDebug(lcRoulette) << "own result" << reply->code << reply->win_amount;
-    if (reply->code == 102 || (reply->code == 103 && reply->win_amount > 0.0)) {
-        const QString amount = QString::number(reply->win_amount);
+    qCDebug(lcRoulette) << "own result" << reply->code << reply->win_amount.toText();
+    if (reply->code == 102 || (reply->code == 103 && reply->win_amount.isPositive())) {
+        const QString amount = core::CommonUtil::money(reply->win_amount);
         showtoastmessage(QStringLiteral("congratulation!! You Won ") + amount);
         if (winresulttext)
             winresulttext->setText(amount);
@@ -411,11 +410,11 @@ engine::Routine RouletteManager::getResult(QString gameId) {
         startRoutine(winPopup());
     } else if (reply->code == 103) {
         if (winresulttext)
-            winresulttext->setText(QStringLiteral("-") + QString::number(total_bet));
+            winresulttext->setText(core::CommonUtil::money(-total_bet));
         showtoastmessage(QStringLiteral("Better Luck Next Time, You Lost ") +
-                         QString::number(reply->diff_amount));
+                         core::CommonUtil::money(reply->diff_amount));
     }
-    total_bet = 0;
+    total_bet = engine::Money();
     showTotal();
 }
 
@@ -433,30 +432,30 @@ engine::Routine RouletteManager::updatedata() {
     if (!reply || reply->code != 200)
         co_return;
     for (const records::UserDatum& user : reply->user_data)
-        RouletteCalls::storeWallet(user.wallet);
+        RouletteCalls::storeWallet(engine::Money::parse(user.wallet));
     showWallet();
     findLastInteractableButton();
 }
 
 void RouletteManager::findLastInteractableButton() {
-    const double balance = core::Configuration::getWallet().toDouble();
+    const engine::Money balance = core::CommonUtil::storedWallet();
     for (const auto& button : coinbtns) {
         if (!button)
             continue;
         bool isNumber = false;
         const int value = button->gameObject()->name().toInt(&isNumber);
-        button->setInteractable(isNumber && value <= balance);
+        button->setInteractable(isNumber && engine::Money::fromWhole(value) <= balance);
     }
 }
 
 void RouletteManager::showWallet() {
     if (UserWalletText)
-        UserWalletText->setText(core::CommonUtil::getFormattedWallet());
+        UserWalletText->setText(core::CommonUtil::money(core::CommonUtil::storedWallet()));
 }
 
 void RouletteManager::showTotal() {
     if (total_text)
-        total_text->setText(QStringLiteral("Total: ") + QString::number(total_bet));
+        total_text->setText(QStringLiteral("Total: ") + core::CommonUtil::money(total_bet));
 }
 
 void RouletteManager::showHistoryPrediction() {
@@ -509,7 +508,7 @@ void RouletteManager::declareFields(engine::FieldList& fields) {
     fields.value("betamount", betamount);
     fields.value("canbet", canbet);
     fields.value("gamestart", gamestart);
-    fields.value("total_bet", total_bet);
+    fields.value("total_bet", [this] { return total_bet.toText(); });
     fields.value("placed_previous_bet", placed_previous_bet);
     fields.value("round", [this] { return m_round.roundId(); });
 }

@@ -79,7 +79,7 @@ private:
     engine::Routine updatedata();
     engine::Routine winPopup();
     engine::Routine moveCamera(bool toWheel);
-    engine::GameObject* makeStakeLabel(int amount);
+    engine::GameObject* makeStakeLabel(engine::Money amount);
 
     RouletteRound m_round;
     QString betamount = QStringLiteral("1");
@@ -90,7 +90,7 @@ private:
     bool show_history = false;
     bool placed_previous_bet = false;
     bool m_cancelInFlight = false;
-    int total_bet = 0;
+    engine::Money total_bet;
     QString m_spinRound;
     QStringList m_history;
 };

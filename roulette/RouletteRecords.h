@@ -1,15 +1,19 @@
 #pragma once
 
-// The roulette rounds' status push and the replies of its calls; members are the JSON keys.
+// The roulette rounds' status push and the replies of its calls; members are the JSON keys. Amounts are
+// engine::Money; a reply's balance is optional, as only one that reads as an amount is booked.
 
 #include "records/RecordJson.h"
 
+#include <optional>
 #include <vector>
 
 namespace roulette {
 
 struct RouletteBotUser {
-    QString id, name, gender, coin, avatar, added_date, updated_date, isDeleted;
+    QString id, name, gender;
+    engine::Money coin;
+    QString avatar, added_date, updated_date, isDeleted;
 };
 RECORD(RouletteBotUser, id, name, gender, coin, avatar, added_date, updated_date, isDeleted)
 
@@ -27,8 +31,9 @@ struct RouletteGameCards {
 RECORD(RouletteGameCards, id, animal_roulette_id, card, added_date)
 
 struct RouletteLastWinning {
-    QString id, room_id, card1, card2, card3, winning, status, winning_amount, user_amount, comission_amount,
-        total_amount, admin_profit, end_datetime, random, added_date, updated_date;
+    QString id, room_id, card1, card2, card3, winning, status;
+    engine::Money winning_amount, user_amount, comission_amount, total_amount, admin_profit;
+    QString end_datetime, random, added_date, updated_date;
 };
 RECORD(RouletteLastWinning, id, room_id, card1, card2, card3, winning, status, winning_amount, user_amount,
        comission_amount, total_amount, admin_profit, end_datetime, random, added_date, updated_date)
@@ -41,8 +46,8 @@ struct RouletteRootObject {
     QString online;
     records::Json online_users = records::Json::array();
     records::Json last_bet = records::Json::array();
-    int tiger_amount = 0, snake_amount = 0, shark_amount = 0, fox_amount = 0, cheetah_amount = 0,
-        bear_amount = 0, whale_amount = 0, lion_amount = 0;
+    engine::Money tiger_amount, snake_amount, shark_amount, fox_amount, cheetah_amount, bear_amount,
+        whale_amount, lion_amount;
     std::vector<RouletteLastWinning> last_winning;
     int code = 0;
 };
@@ -53,15 +58,17 @@ RECORD(RouletteRootObject, bot_user, message, game_data, game_cards, online, onl
 // The place-bet and cancel reply.
 struct RoulettePutBetResponse {
     QString message;
-    QString wallet;
+    std::optional<engine::Money> wallet;
     int code = 0;
 };
 RECORD(RoulettePutBetResponse, message, wallet, code)
 
-// One earlier bet returned by the repeat call: `bet` is the code, `amount` the stake, both as text.
+// One earlier bet returned by the repeat call: `bet` is the code as text, `amount` the stake.
 struct BetData {
-    QString id, roulette_id, user_id, bet, amount, winning_amount, user_amount, comission_amount,
-        minus_unutilized_wallet, minus_winning_wallet, minus_bonus_wallet, added_date;
+    QString id, roulette_id, user_id, bet;
+    engine::Money amount, winning_amount, user_amount, comission_amount, minus_unutilized_wallet,
+        minus_winning_wallet, minus_bonus_wallet;
+    QString added_date;
 };
 RECORD(BetData, id, roulette_id, user_id, bet, amount, winning_amount, user_amount, comission_amount,
        minus_unutilized_wallet, minus_winning_wallet, minus_bonus_wallet, added_date)
@@ -70,17 +77,15 @@ RECORD(BetData, id, roulette_id, user_id, bet, amount, winning_amount, user_amou
 struct RouletteBetResponse {
     QString message;
     std::vector<BetData> bet;
-    int amount = 0;
-    QString wallet;
+    engine::Money amount;
+    std::optional<engine::Money> wallet;
     int code = 0;
 };
 RECORD(RouletteBetResponse, message, bet, amount, wallet, code)
 
 // The player's own result: 101 no bet in the round, 102 won, 103 settled (won when win_amount > 0).
 struct RouletteBetResult {
-    double win_amount = 0.0;
-    int bet_amount = 0;
-    double diff_amount = 0.0;
+    engine::Money win_amount, bet_amount, diff_amount;
     QString message;
     int code = 0;
 };

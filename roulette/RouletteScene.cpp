@@ -12,6 +12,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "roulette/BetCodes.h"
@@ -189,7 +190,10 @@ void buildScreen(const core::UiFactory& ui, RouletteManager* manager, engine::Ga
         label->setRaycastTarget(false);
         manager->lastwinningpredictiontext.push_back(label);
     }
-    manager->historyContent = ui.node(canvas, QStringLiteral("HistoryContent"));
+    // The newest result first; the strip holds all it keeps, tiles 4 apart.
+    manager->historyContent =
+        ui.scrollList(canvas, QStringLiteral("HistoryContent"), core::ScrollList::Axis::Horizontal);
+    manager->historyContent->getComponent<engine::HorizontalLayoutGroup>()->setSpacing(4.0f);
     manager->parentoftext = ui.node(canvas, QStringLiteral("parentoftext"));
 
     engine::Image* banner = ui.panel(canvas, QStringLiteral("putbetanim"));

@@ -3,7 +3,8 @@
 namespace roulette::TapRules {
 
 Outcome check(const TapState& tap) {
-    if (tap.chipValue > 0 && tap.chipValue + tap.stakeOnSpace > SpaceLimit)
+    const engine::Money chip = engine::Money::fromWhole(tap.chipValue);
+    if (tap.chipValue > 0 && chip + tap.stakeOnSpace > SpaceLimit)
         return {Verdict::Refused, QStringLiteral("Bet more than 3000 cannot be placed on a single number")};
     if (!tap.spaceResolves)
         return {Verdict::Silent, {}};
@@ -13,7 +14,7 @@ Outcome check(const TapState& tap) {
         return {Verdict::Refused, QStringLiteral("Please select your amount")};
     if (!tap.canBet)
         return {Verdict::Silent, {}};
-    if (tap.balance < double(tap.chipValue))
+    if (tap.balance < chip)
         return {Verdict::Refused, QStringLiteral("Insufficient Balance")};
     return {Verdict::Bet, {}};
 }

@@ -15,7 +15,9 @@
 namespace roundtables {
 
 struct BotUser {
-    QString id, name, gender, coin, avatar, added_date, updated_date, isDeleted;
+    QString id, name, gender;
+    engine::Money coin;
+    QString avatar, added_date, updated_date, isDeleted;
 };
 RECORD(BotUser, id, name, gender, coin, avatar, added_date, updated_date, isDeleted)
 
@@ -33,15 +35,17 @@ struct GameCard {
 RECORD(GameCard, id, ander_bahar_id, card, added_date)
 
 struct LastWinning {
-    QString id, room_id, main_card, winning, status, winning_amount, user_amount, comission_amount,
-        total_amount, admin_profit, end_datetime, random, added_date, updated_date;
+    QString id, room_id, main_card, winning, status;
+    engine::Money winning_amount, user_amount, comission_amount, total_amount, admin_profit;
+    QString end_datetime, random, added_date, updated_date;
 };
 RECORD(LastWinning, id, room_id, main_card, winning, status, winning_amount, user_amount, comission_amount,
        total_amount, admin_profit, end_datetime, random, added_date, updated_date)
 
 struct LastBet {
-    QString id, ander_baher_id, user_id, bet, amount, winning_amount, user_amount, comission_amount,
-        added_date;
+    QString id, ander_baher_id, user_id, bet;
+    engine::Money amount, winning_amount, user_amount, comission_amount;
+    QString added_date;
 };
 RECORD(LastBet, id, ander_baher_id, user_id, bet, amount, winning_amount, user_amount, comission_amount,
        added_date)
@@ -54,8 +58,8 @@ struct RootObject {
     std::vector<GameCard> game_cards;
     std::vector<LastBet> last_bet;
     int online = 0;
-    int ander_bet = 0;
-    int bahar_bet = 0;
+    engine::Money ander_bet;
+    engine::Money bahar_bet;
     std::vector<LastWinning> last_winning;
     int code = 0;
 };
@@ -64,12 +68,12 @@ RECORD(RootObject, bot_user, message, game_data, game_cards, last_bet, online, a
 
 // The reply of get_result (andar bahar and andar bahar plus).
 struct AndarBaharBetResult {
-    float win_amount = 0;
-    float bet_amount = 0;
-    float diff_amount = 0;
+    engine::Money win_amount;
+    engine::Money bet_amount;
+    engine::Money diff_amount;
     QString message;
     int code = 0;
-    QString wallet;
+    std::optional<engine::Money> wallet;
 };
 RECORD(AndarBaharBetResult, win_amount, bet_amount, diff_amount, message, code, wallet)
 

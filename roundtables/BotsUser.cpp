@@ -14,6 +14,10 @@ void BotsUser::setOccupied(bool occupied) {
         NoUser->setActive(!occupied);
 }
 
+void BotsUser::showPicture(const QString& url) {
+    picture.show(this, ProfileImage.get(), url);
+}
+
 void BotsUser::declareFields(engine::FieldList& fields) {
     Component::declareFields(fields);
     fields.ref("UserCome", UserCome);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pictures/SeatPicture.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -24,6 +25,12 @@ public:
     engine::Ref<engine::GameObject> chipPoint;
 
     void setOccupied(bool occupied);
+    // The seat's picture from the picture cache at url (empty: none), in ProfileImage's circle; asked for
+    // on every status, downloaded once.
+    void showPicture(const QString& url);
+
+    // What ProfileImage shows until the picture comes, and when it cannot.
+    core::SeatPicture picture;
 
 protected:
     void declareFields(engine::FieldList& fields) override;

@@ -6,8 +6,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 
-#include <cmath>
-
 namespace roundtables {
 
 void ChipRack::declareFields(engine::FieldList& fields) {
@@ -17,13 +15,13 @@ void ChipRack::declareFields(engine::FieldList& fields) {
     fields.value("betamount", betAmount);
 }
 
-std::optional<double> ChipRack::value(int index) const {
+std::optional<engine::Money> ChipRack::value(int index) const {
     if (index < 0 || index >= int(buttons.size()) || !buttons[index])
         return std::nullopt;
-    bool ok = false;
-    const double parsed = buttons[index]->gameObject()->name().toDouble(&ok);
+    const std::optional<engine::Money> parsed = engine::Money::parse(buttons[index]->gameObject()->name());
     // A chip stands for a whole stake of 1 or more; any other name is no chip.
-    if (!ok || parsed < 1 || parsed != std::floor(parsed))
+    if (!parsed || *parsed < engine::Money::fromWhole(1) ||
+        parsed->units() % engine::Money::unitsPerWhole != 0)
         return std::nullopt;
     return parsed;
 }
@@ -32,7 +30,7 @@ void ChipRack::select(int index) {
     if (index < 0 || index >= int(buttons.size()))
         return;
     selected = index;
-    betAmount = QString::number(qint64(value(index).value_or(0)));
+    betAmount = value(index).value_or(engine::Money()).toText();
     for (int i = 0; i < int(buttons.size()); ++i)
         if (buttons[i])
             buttons[i]->transform()->setLocalScale(QVector3D(1, 1, 1) * (i == index ? 1.0f : 0.9f));

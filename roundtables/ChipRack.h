@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/format/Money.h"
 #include "engine/scene/Ref.h"
 
 #include <QString>
@@ -25,8 +26,8 @@ struct ChipRack {
     QString betAmount = QStringLiteral("0");
 
     void declareFields(engine::FieldList& fields);
-    // The value in a chip button's name, or nothing when the name is not a number.
-    std::optional<double> value(int index) const;
+    // The stake in a chip button's name, or nothing when the name is not a whole amount of 1 or more.
+    std::optional<engine::Money> value(int index) const;
     // Selects chip index: its value becomes the bet amount, it shows at full size and the others at 0.9.
     void select(int index);
 };

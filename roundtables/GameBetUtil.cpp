@@ -7,7 +7,6 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "roundtables/ChipRack.h"
 #include "roundtables/Log.h"
 
@@ -33,9 +32,8 @@ void lightGlow(int index, ChipRack& rack) {
 } // namespace
 
 void GameBetUtil::updateButtonInteractability(const QString& walletAmount, ChipRack& rack, bool gameStart) {
-    bool ok = false;
-    const double balance = walletAmount.toDouble(&ok);
-    if (!ok) {
+    const std::optional<engine::Money> stored = engine::Money::parse(walletAmount);
+    if (!stored) {
         qCWarning(lcRoundtables) << "Invalid wallet amount.";
         return;
     }
@@ -43,9 +41,10 @@ void GameBetUtil::updateButtonInteractability(const QString& walletAmount, ChipR
         disableAllButtons(rack);
         return;
     }
+    const engine::Money balance = *stored;
     bool selectionLost = false;
     for (int i = 0; i < int(rack.buttons.size()); ++i) {
-        const std::optional<double> value = rack.value(i);
+        const std::optional<engine::Money> value = rack.value(i);
         if (!value)
             continue;
         const bool affordable = *value <= balance;
@@ -67,7 +66,7 @@ void GameBetUtil::updateButtonInteractability(const QString& walletAmount, ChipR
         rack.select(rack.selected);
     }
     lightGlow(rack.selected, rack);
-    if (rack.selected == 0 && balance < rack.value(0).value_or(0))
+    if (rack.selected == 0 && balance < rack.value(0).value_or(engine::Money()))
         rack.betAmount = QStringLiteral("0");
 }
 
@@ -78,9 +77,9 @@ void GameBetUtil::disableAllButtons(ChipRack& rack) {
     stopAllParticles(rack);
 }
 
-int GameBetUtil::findLastInteractableButton(double walletAmount, const ChipRack& rack) {
+int GameBetUtil::findLastInteractableButton(const engine::Money& walletAmount, const ChipRack& rack) {
     for (int i = int(rack.buttons.size()) - 1; i >= 0; --i) {
-        const std::optional<double> value = rack.value(i);
+        const std::optional<engine::Money> value = rack.value(i);
         if (value && *value <= walletAmount)
             return i;
     }
@@ -128,14 +127,6 @@ bool GameBetUtil::isStake(const QString& amount) {
     bool ok = false;
     const qint64 value = amount.toLongLong(&ok);
     return ok && value >= 1;
-}
-
-void GameBetUtil::addToLabel(engine::Text* label, int value) {
-    if (!label)
-        return;
-    bool ok = false;
-    const int shown = label->text().toInt(&ok);
-    label->setText(QString::number((ok ? shown : 0) + value));
 }
 
 QVector3D GameBetUtil::getRandomPositionInCollider(const engine::RectTransform* area) {

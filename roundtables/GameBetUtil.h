@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/format/Money.h"
 #include "engine/scene/Ref.h"
 
 #include <QString>
@@ -11,7 +12,6 @@
 namespace engine {
 class GameObject;
 class RectTransform;
-class Text;
 } // namespace engine
 
 namespace roundtables {
@@ -28,7 +28,7 @@ public:
     static void updateButtonInteractability(const QString& walletAmount, ChipRack& rack, bool gameStart);
     static void disableAllButtons(ChipRack& rack);
     // The highest chip at most walletAmount, from the last; -1 when none is.
-    static int findLastInteractableButton(double walletAmount, const ChipRack& rack);
+    static int findLastInteractableButton(const engine::Money& walletAmount, const ChipRack& rack);
     static void stopAllParticles(ChipRack& rack);
     // A tap on a chip's glow: a second tap on the lit one puts it out.
     static void onButtonClickParticle(int index, ChipRack& rack);
@@ -37,8 +37,6 @@ public:
     static int getIntegerFromString(const QString& input);
     // Whether amount is a stake the server may be sent: a whole number of 1 or more.
     static bool isStake(const QString& amount);
-    // Adds value to the number an area's label shows (0 when it shows none).
-    static void addToLabel(engine::Text* label, int value);
 
     // A local position inside the area's rectangle, z 0.
     static QVector3D getRandomPositionInCollider(const engine::RectTransform* area);

@@ -7,24 +7,25 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace roundtables {
 
-// The place-bet reply; the short form of some tables lacks bet_id.
+// The place-bet reply; the short form of some tables lacks bet_id. wallet is the balance after the bet.
 struct JsonResponse {
     QString message;
     int bet_id = 0;
-    QString wallet;
+    std::optional<engine::Money> wallet;
     int code = 0;
 };
 RECORD(JsonResponse, message, bet_id, wallet, code)
 
 // The core of every table's own-result reply (each table's own record adds fields around it).
 struct RoundBetResult {
-    float win_amount = 0;
-    float bet_amount = 0;
-    float diff_amount = 0;
+    engine::Money win_amount;
+    engine::Money bet_amount;
+    engine::Money diff_amount;
     QString message;
     int code = 0;
 };

@@ -1,6 +1,8 @@
 #include "roundtables/RoundTableBuilder.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/audio/AudioSwitches.h"
+#include "core/ui/CommonUtil.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
@@ -62,15 +64,9 @@ void RoundTableBuilder::playerBar() {
            call(m_table, [](RoundTableManager* t) { t->showHistoryPrediction(); }));
     m_table->musicToggle = m_ui.toggle(bar, QStringLiteral("MusicToggle"), false);
     m_table->soundToggle = m_ui.toggle(bar, QStringLiteral("SoundToggle"), false);
-    const engine::Ref<RoundTableManager> controller(m_table);
-    m_table->musicToggle->onValueChanged.addListener([controller](bool on) {
-        if (controller)
-            controller->onMusicToggleChanged(on);
-    });
-    m_table->soundToggle->onValueChanged.addListener([controller](bool on) {
-        if (controller)
-            controller->onSoundToggleChanged(on);
-    });
+    core::AudioSwitches::listen(m_table->musicToggle.get(), m_table->soundToggle.get(), m_table,
+                                &RoundTableManager::onMusicToggleChanged,
+                                &RoundTableManager::onSoundToggleChanged);
 }
 
 void RoundTableBuilder::timer() {
@@ -121,8 +117,10 @@ void RoundTableBuilder::seats(int count) {
         imageAt(m_ui, empty, QStringLiteral("Empty"), {{0, 0}, {1, 1}, {0, 0}, {0, 0}},
                 engine::ProceduralArt::circle(100, QColor(255, 255, 255, 50)));
         engine::GameObject* come = m_ui.node(seat, QStringLiteral("UserCome"), at(0, 0, 130, 150));
-        view->ProfileImage = imageAt(m_ui, come, QStringLiteral("ProfileImage"), at(0, 20, 90, 90),
-                                     engine::ProceduralArt::circle(90, Qt::lightGray));
+        const engine::Sprite placeholder = engine::ProceduralArt::circle(90, Qt::lightGray);
+        view->ProfileImage =
+            imageAt(m_ui, come, QStringLiteral("ProfileImage"), at(0, 20, 90, 90), placeholder);
+        view->picture.setPlaceholder(placeholder);
         view->BotName =
             m_ui.text(m_ui.node(come, QStringLiteral("BotName"), at(0, -50, 130, 30)), TypeSize::Small);
         view->BotCoin =
@@ -210,10 +208,10 @@ void RoundTableBuilder::area(const QString& name, const QString& code) {
     caption->setText(m_ui.layout().text(name + QStringLiteral("/Title")));
     caption->setRaycastTarget(false);
     auto* stake = m_ui.label(face->gameObject(), QStringLiteral("Stake"), TypeSize::Body);
-    stake->setText(QStringLiteral("0"));
+    stake->setText(core::CommonUtil::money(engine::Money()));
     stake->setRaycastTarget(false);
     auto* own = m_ui.label(face->gameObject(), QStringLiteral("Own"), TypeSize::Body);
-    own->setText(QStringLiteral("0"));
+    own->setText(core::CommonUtil::money(engine::Money()));
     own->setRaycastTarget(false);
     m_table->m_ColliderList.emplace_back(face->rectTransform());
     m_table->m_colidertext.emplace_back(stake);

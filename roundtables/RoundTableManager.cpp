@@ -1,10 +1,11 @@
 #include "roundtables/RoundTableManager.h"
 
-#include "account/ImageUtil.h"
 #include "account/SpriteManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/audio/AudioSwitches.h"
 #include "core/config/Configuration.h"
 #include "core/network/APIManager.h"
+#include "core/network/Endpoints.h"
 #include "core/network/SocketConnection.h"
 #include "core/network/WebRequest.h"
 #include "core/scenes/SceneLoader.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 #include "net/JsonReader.h"
 #include "records/CoreRecords.h"
 #include "roundtables/BotsUser.h"
@@ -74,10 +74,15 @@ void storeString(const QString& key, const QString& value) {
     engine::PreferenceStore::save();
 }
 
+void storeWallet(const std::optional<engine::Money>& wallet) {
+    core::CommonUtil::storeAmount(QStringLiteral("wallet"), wallet);
+    engine::PreferenceStore::save();
+}
+
 } // namespace
 
-int RoundTableManager::ownTotal(int option) const {
-    return option >= 0 && option < int(m_ownTotals.size()) ? m_ownTotals[option] : 0;
+engine::Money RoundTableManager::ownTotal(int option) const {
+    return option >= 0 && option < int(m_ownTotals.size()) ? m_ownTotals[option] : engine::Money();
 }
 
 void RoundTableManager::declareFields(engine::FieldList& fields) {
@@ -120,16 +125,18 @@ void RoundTableManager::declareFields(engine::FieldList& fields) {
     fields.value("connected", m_connected);
     fields.value("ownTotals", [this] {
         QStringList totals;
-        for (int total : m_ownTotals)
-            totals.push_back(QString::number(total));
+        for (const engine::Money& total : m_ownTotals)
+            totals.push_back(total.toText());
         return totals;
     });
     fields.value("tableChips", [this] { return int(m_DummyObjects.size()); });
 }
 
 void RoundTableManager::awake() {
-    if (game)
-        m_ownTotals.assign(game->options.size(), 0);
+    if (game) {
+        m_ownTotals.assign(game->options.size(), engine::Money());
+        m_areaTotals.assign(game->options.size(), engine::Money());
+    }
 }
 
 void RoundTableManager::onEnable() {
@@ -138,14 +145,13 @@ void RoundTableManager::onEnable() {
         return;
     }
     setText(UserNameText, core::Configuration::getName());
-    setText(UserWalletText, core::CommonUtil::getFormattedWallet());
-    if (auto* pictures = account::SpriteManager::instance(); pictures && UserProfilePic)
+    setText(UserWalletText, core::CommonUtil::money(core::CommonUtil::storedWallet()));
+    // Without a cached picture the bar keeps what the scene gave it.
+    if (auto* pictures = account::SpriteManager::instance();
+        pictures && UserProfilePic && !pictures->profile_image.isNull())
         UserProfilePic->setSprite(pictures->profile_image);
     connect();
-    if (musicToggle)
-        musicToggle->setIsOnWithoutNotify(core::Configuration::getMusic() == QLatin1String("on"));
-    if (soundToggle)
-        soundToggle->setIsOnWithoutNotify(core::Configuration::getSound() == QLatin1String("on"));
+    core::AudioSwitches::show(musicToggle.get(), soundToggle.get());
     m_showresult = false;
 }
 
@@ -374,8 +380,8 @@ engine::Routine RoundTableManager::gameover(QString roundId, QString winning) {
     startRoutine(blinkWinningArea(winningOption));
 
     bool staked = false;
-    for (int total : m_ownTotals)
-        staked = staked || total > 0;
+    for (const engine::Money& total : m_ownTotals)
+        staked = staked || total.isPositive();
     GameBetUtil::Gathering gathering;
     gathering.chips = m_DummyObjects;
     m_DummyObjects.clear();
@@ -405,14 +411,15 @@ engine::Routine RoundTableManager::gameover(QString roundId, QString winning) {
     startRoutine(getResult(roundId, false));
     if (m_status.roundId == roundId) {
         for (const engine::Ref<engine::Text>& label : ownAmountTexts)
-            setText(label, QStringLiteral("0"));
-        for (const engine::Ref<engine::Text>& label : m_colidertext)
-            setText(label, QStringLiteral("0"));
+            setText(label, core::CommonUtil::money(engine::Money()));
+        std::fill(m_areaTotals.begin(), m_areaTotals.end(), engine::Money());
+        for (int option = 0; option < int(m_colidertext.size()); ++option)
+            showStake(option);
     }
     m_check = false;
     co_await engine::WaitForSeconds(2.0f);
     if (m_status.roundId == roundId)
-        std::fill(m_ownTotals.begin(), m_ownTotals.end(), 0);
+        std::fill(m_ownTotals.begin(), m_ownTotals.end(), engine::Money());
     showLast10Win();
 }
 
@@ -459,7 +466,8 @@ void RoundTableManager::clickedOption(const QString& code) {
         qCInfo(lcRoundtables).noquote() << "a bet on" << code << "is still on its way";
         return;
     }
-    if (game->checksBalance && core::Configuration::getWallet().toDouble() < chips.betAmount.toDouble()) {
+    if (game->checksBalance &&
+        core::CommonUtil::storedWallet() < engine::Money::parse(chips.betAmount).value_or(engine::Money())) {
         core::CommonUtil::showToast(QStringLiteral("Insufficient Balance"));
         return;
     }
@@ -487,16 +495,17 @@ engine::Routine RoundTableManager::placeBet(QString code, QString amount, int ch
         co_return;
     }
     if (reply->code == 200) {
-        storeString(QStringLiteral("wallet"), reply->wallet);
+        storeWallet(reply->wallet);
         showWallet(reply->wallet, sequence);
         const int option = game->optionIndex(code);
         if (roundId == m_status.roundId && option >= 0) {
-            m_ownTotals[option] += GameBetUtil::getIntegerFromString(amount);
+            // The stake is the whole amount the request sent.
+            const engine::Money stake = engine::Money::parse(amount).value_or(engine::Money());
+            m_ownTotals[option] += stake;
             if (option < int(ownAmountTexts.size()))
-                setText(ownAmountTexts[option], QString::number(m_ownTotals[option]));
-            if (option < int(m_colidertext.size()))
-                GameBetUtil::addToLabel(m_colidertext[option].get(),
-                                        GameBetUtil::getIntegerFromString(amount));
+                setText(ownAmountTexts[option], core::CommonUtil::money(m_ownTotals[option]));
+            m_areaTotals[option] += stake;
+            showStake(option);
             flyOwnChip(chipIndex, option);
         } else {
             qCInfo(lcRoundtables).noquote()
@@ -549,7 +558,7 @@ engine::Routine RoundTableManager::getResult(QString roundId, bool early) {
         co_return;
     }
     const bool won =
-        reply.code == 102 || (reply.code == 103 && game->wins103WithAmount && reply.win_amount > 0);
+        reply.code == 102 || (reply.code == 103 && game->wins103WithAmount && reply.win_amount.isPositive());
     const bool lost = reply.code == 103 && !won;
     if (early) {
         if (won)
@@ -562,12 +571,12 @@ engine::Routine RoundTableManager::getResult(QString roundId, bool early) {
         if (audio())
             audio()->playWinSound();
         core::CommonUtil::showToast(QStringLiteral("congratulation!! You Won ") +
-                                    QString::number(reply.win_amount));
+                                    core::CommonUtil::money(reply.win_amount));
     } else if (lost) {
         if (audio())
             audio()->playLoseSound();
         core::CommonUtil::showToast(QStringLiteral("Better Luck Next Time, You Lost ") +
-                                    QString::number(reply.bet_amount));
+                                    core::CommonUtil::money(reply.bet_amount));
     }
 }
 
@@ -583,15 +592,20 @@ engine::Routine RoundTableManager::updatedata(int sequence) {
     }
     if (sequence <= m_walletShown)
         co_return;
-    storeString(QStringLiteral("wallet"), reply.wallet);
+    storeWallet(reply.wallet);
     showWallet(reply.wallet, sequence);
 }
 
-void RoundTableManager::showWallet(const QString& wallet, int sequence) {
-    if (sequence < m_walletShown)
+void RoundTableManager::showWallet(const std::optional<engine::Money>& wallet, int sequence) {
+    if (!wallet || sequence < m_walletShown)
         return;
     m_walletShown = sequence;
-    setText(UserWalletText, core::CommonUtil::getFormattedWallet(wallet));
+    setText(UserWalletText, core::CommonUtil::money(*wallet));
+}
+
+void RoundTableManager::showStake(int option) {
+    if (option >= 0 && option < int(m_colidertext.size()) && option < int(m_areaTotals.size()))
+        setText(m_colidertext[option], core::CommonUtil::money(m_areaTotals[option]));
 }
 
 engine::Routine RoundTableManager::simulatedBets(bool isAI) {
@@ -609,9 +623,11 @@ engine::Routine RoundTableManager::simulatedBets(bool isAI) {
             from = onlineuser.get();
         }
         if (from && chip < int(m_pools.size()) && m_pools[chip] && area < int(m_ColliderList.size())) {
-            if (area < int(m_colidertext.size()) && chip < int(coins.size()) && coins[chip])
-                GameBetUtil::addToLabel(m_colidertext[area].get(),
-                                        GameBetUtil::getIntegerFromString(coins[chip]->name()));
+            if (area < int(m_areaTotals.size()) && chip < int(coins.size()) && coins[chip]) {
+                m_areaTotals[area] +=
+                    engine::Money::fromWhole(GameBetUtil::getIntegerFromString(coins[chip]->name()));
+                showStake(area);
+            }
             engine::GameObject* copy = m_pools[chip]->getObject();
             if (copy) {
                 copy->setParent(from);
@@ -631,7 +647,7 @@ engine::Routine RoundTableManager::simulatedBets(bool isAI) {
 void RoundTableManager::updateProfile() {
     if (!m_check) {
         setText(UserNameText, core::Configuration::getName());
-        setText(UserWalletText, core::CommonUtil::getFormattedWallet());
+        setText(UserWalletText, core::CommonUtil::money(core::CommonUtil::storedWallet()));
         m_check = true;
     }
     for (std::size_t i = 0; i < m_Bots.size() && i < m_status.bots.size(); ++i) {
@@ -639,13 +655,9 @@ void RoundTableManager::updateProfile() {
         if (!seat)
             continue;
         setText(seat->BotName, m_status.bots[i].name);
-        const engine::Ref<engine::Image> picture = seat->ProfileImage;
-        account::ImageUtil::getSpriteFromURLAsync(core::Configuration::adminUrl("/data/post/") +
-                                                  m_status.bots[i].avatar)
-            .then(this, [picture](const engine::Sprite& sprite) {
-                if (picture)
-                    picture->setSprite(sprite);
-            });
+        const QString& avatar = m_status.bots[i].avatar;
+        seat->showPicture(
+            avatar.isEmpty() ? QString() : core::Configuration::url(core::Endpoints::ProfileImage) + avatar);
     }
 }
 
@@ -703,12 +715,13 @@ void RoundTableManager::showHistoryPrediction() {
 
 void RoundTableManager::resetAmounts(bool same) {
     if (!same) {
-        std::fill(m_ownTotals.begin(), m_ownTotals.end(), 0);
-        for (const engine::Ref<engine::Text>& label : m_colidertext)
-            setText(label, QStringLiteral("0"));
+        std::fill(m_ownTotals.begin(), m_ownTotals.end(), engine::Money());
+        std::fill(m_areaTotals.begin(), m_areaTotals.end(), engine::Money());
+        for (int option = 0; option < int(m_colidertext.size()); ++option)
+            showStake(option);
     }
     for (std::size_t i = 0; i < ownAmountTexts.size() && i < m_ownTotals.size(); ++i)
-        setText(ownAmountTexts[i], QString::number(m_ownTotals[i]));
+        setText(ownAmountTexts[i], core::CommonUtil::money(m_ownTotals[i]));
 }
 
 void RoundTableManager::clearGameObjects() {
@@ -760,19 +773,11 @@ void RoundTableManager::disconnect() {
 }
 
 void RoundTableManager::onMusicToggleChanged(bool isOn) {
-    storeString(QStringLiteral("music"), isOn ? QStringLiteral("on") : QString());
-    if (!audio())
-        return;
-    if (isOn)
-        audio()->playBackgroundAudio();
-    else
-        audio()->stopBackgroundAudio();
+    core::AudioSwitches::setMusic(isOn);
 }
 
 void RoundTableManager::onSoundToggleChanged(bool isOn) {
-    storeString(QStringLiteral("sound"), isOn ? QStringLiteral("on") : QString());
-    if (!isOn && audio())
-        audio()->stopEffect();
+    core::AudioSwitches::setSound(isOn);
 }
 
 } // namespace roundtables

@@ -14,7 +14,7 @@
 #include <QString>
 
 #include <functional>
-
+#include <optional>
 #include <vector>
 
 namespace core {
@@ -105,7 +105,7 @@ public:
     std::function<void(const QString& roundId, const QString& winning)> onRoundEnd;
 
     const RoundStatus& status() const { return m_status; }
-    int ownTotal(int option) const;
+    engine::Money ownTotal(int option) const;
     int tableChipCount() const { return int(m_DummyObjects.size()); }
     bool bettingEnabled() const { return m_gamestart && m_connected; }
     bool connected() const { return m_connected; }
@@ -137,7 +137,8 @@ private:
     void clearDealtCards();
     void refreshChips();
     void showBanner(const QString& text);
-    void showWallet(const QString& wallet, int sequence);
+    void showWallet(const std::optional<engine::Money>& wallet, int sequence);
+    void showStake(int option);
     void flyOwnChip(int chipIndex, int option);
 
     engine::Routine placeBet(QString code, QString amount, int chipIndex, QString roundId, int sequence);
@@ -164,7 +165,9 @@ private:
     QString m_coinMoveToUserRound;
     // The round whose end was shown last; own results of other rounds are not shown.
     QString m_presentedRound;
-    std::vector<int> m_ownTotals;
+    // Per option: the player's own stake this round, and the table's (simulated players' chips included).
+    std::vector<engine::Money> m_ownTotals;
+    std::vector<engine::Money> m_areaTotals;
     QSet<QString> m_betsInFlight;
     std::vector<engine::Ref<engine::GameObject>> m_DummyObjects;
     std::vector<engine::Ref<engine::GameObject>> m_cards;

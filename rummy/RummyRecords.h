@@ -1,7 +1,8 @@
 #pragma once
 
 // The records the rummy tables exchange with the socket host and the admin host. Member names are the JSON
-// keys; ids, amounts, counts and flags are text unless declared int or bool.
+// keys; ids, counts and flags are text unless declared int or bool. Amounts in replies are engine::Money;
+// a payload's amount is text (Money::toText()), as the server reads it.
 
 #include "records/RecordJson.h"
 
@@ -68,7 +69,7 @@ struct Table {
     QString name;
     QString mobile;
     QString profile_pic;
-    QString wallet;
+    engine::Money wallet;
     QString user_type;
     QString no_of_players;
 };
@@ -130,7 +131,7 @@ RECORD(OnDropCardData, message, code)
 struct GameResponse {
     QString message;
     int game_id = 0;
-    QString table_amount;
+    engine::Money table_amount;
     int code = 0;
 };
 RECORD(GameResponse, message, game_id, table_amount, code)
@@ -151,7 +152,7 @@ struct TableUser {
     QString total_points;
     // A file name under the admin host's "/data/post/".
     QString profile_pic;
-    QString wallet;
+    engine::Money wallet;
     QString user_type;
     QString no_of_players;
 };
@@ -160,11 +161,11 @@ RECORD(TableUser, id, table_id, user_id, seat_position, added_date, updated_date
 
 struct TableDetail {
     QString id;
-    QString boot_value;
+    engine::Money boot_value;
     QString no_of_players;
-    QString maximum_blind;
-    QString chaal_limit;
-    QString pot_limit;
+    engine::Money maximum_blind;
+    engine::Money chaal_limit;
+    engine::Money pot_limit;
     QString private_value;
     QString code;
     QString added_date;
@@ -176,11 +177,11 @@ RECORD(TableDetail, id, boot_value, no_of_players, maximum_blind, chaal_limit, p
 
 struct TableDetail2 {
     QString id;
-    QString boot_value;
+    engine::Money boot_value;
     QString no_of_players;
-    QString maximum_blind;
-    QString chaal_limit;
-    QString pot_limit;
+    engine::Money maximum_blind;
+    engine::Money chaal_limit;
+    engine::Money pot_limit;
     QString Private;
     QString code;
     QString added_date;
@@ -201,7 +202,7 @@ struct GameUser {
     // "1" once the player dropped.
     QString packed;
     QString name;
-    QString win;
+    engine::Money win;
     QString result;
     QString score;
     QString total;
@@ -277,7 +278,7 @@ struct CachetaGameLog {
     QString action;
     QString json;
     QString seen;
-    QString amount;
+    engine::Money amount;
     QString points;
     QString timeout;
     QString added_date;
@@ -291,7 +292,7 @@ struct PointRummyGameLog {
     QString action;
     QString json;
     QString seen;
-    QString amount;
+    engine::Money amount;
     QString points;
     QString timeout;
     QString added_date;
@@ -315,7 +316,7 @@ struct CachetaGameData {
     QString active_game_id;
     // 0 waiting, 1 running, 2 finished.
     int game_status = 0;
-    QString table_amount;
+    engine::Money table_amount;
     std::vector<Pointss> points;
     std::vector<CachetaGameLog> game_log;
     std::vector<TableUser> all_users;
@@ -324,7 +325,7 @@ struct CachetaGameData {
     std::vector<GameUser> game_users;
     // Whose turn it is.
     QString chaal;
-    QString game_amount;
+    engine::Money game_amount;
     LastCard last_card;
     int cut_point = 0;
     int round = 0;
@@ -345,7 +346,7 @@ struct PointRummyGameData {
     TableDetail table_detail;
     QString active_game_id;
     int game_status = 0;
-    QString table_amount;
+    engine::Money table_amount;
     std::vector<Points> points;
     std::vector<PointRummyGameLog> game_log;
     std::vector<TableUser> all_users;
@@ -353,7 +354,7 @@ struct PointRummyGameData {
     QString declare_user_id;
     std::vector<GameUser> game_users;
     QString chaal;
-    QString game_amount;
+    engine::Money game_amount;
     LastCard last_card;
     std::vector<DiscardedCard> discarded_card;
     int cut_point = 0;
@@ -375,7 +376,7 @@ struct RummyGameData {
     TableUser table_detail;
     int active_game_id = 0;
     int game_status = 0;
-    QString table_amount;
+    engine::Money table_amount;
     std::vector<Pointss> points;
     std::vector<CachetaGameLog> game_log;
     std::vector<TableUser> all_users;
@@ -383,7 +384,7 @@ struct RummyGameData {
     int declare_user_id = 0;
     std::vector<GameUser> game_users;
     int chaal = 0;
-    QString game_amount;
+    engine::Money game_amount;
     LastCard last_card;
     int cut_point = 0;
     std::vector<DropCard> drop_card;
@@ -404,7 +405,7 @@ struct RootObject2 {
     TableDetail2 table_detail;
     QString active_game_id;
     int game_status = 0;
-    QString table_amount;
+    engine::Money table_amount;
     std::vector<Pointss> points;
     std::vector<CachetaGameLog> game_log;
     std::vector<TableUser> all_users;
@@ -412,7 +413,7 @@ struct RootObject2 {
     QString declare_user_id;
     std::vector<GameUser> game_users;
     int chaal = 0;
-    QString game_amount;
+    engine::Money game_amount;
     LastCard last_card;
     int cut_point = 0;
     std::vector<DropCard> drop_card;
@@ -431,8 +432,8 @@ RECORD(RootObject2, table_users, table_detail, active_game_id, game_status, tabl
 
 struct TableData {
     QString id;
-    QString point_value;
-    QString boot_value;
+    engine::Money point_value;
+    engine::Money boot_value;
     QString added_date;
     QString updated_date;
     QString isDeleted;
@@ -451,12 +452,12 @@ RECORD(ResponseData, message, table_data, code)
 
 struct PoolTableData {
     QString id;
-    QString boot_value;
+    engine::Money boot_value;
     QString pool_point;
-    QString maximum_blind;
-    QString chaal_limit;
-    QString pot_limit;
-    QString winning_amount;
+    engine::Money maximum_blind;
+    engine::Money chaal_limit;
+    engine::Money pot_limit;
+    engine::Money winning_amount;
     QString name;
     QString founder_id;
     QString max_player;
@@ -483,10 +484,10 @@ RECORD(PoolResponseData, message, table_data, code)
 struct LudoTableData {
     QString id;
     QString room_id;
-    QString boot_value;
-    QString maximum_blind;
-    QString chaal_limit;
-    QString pot_limit;
+    engine::Money boot_value;
+    engine::Money maximum_blind;
+    engine::Money chaal_limit;
+    engine::Money pot_limit;
     QString added_date;
     QString updated_date;
     QString isDeleted;
@@ -514,10 +515,10 @@ struct PlayerData {
     QString name;
     QString mobile;
     QString profile_pic;
-    QString wallet;
+    engine::Money wallet;
     QString user_type;
     QString no_of_players;
-    QString boot_value;
+    engine::Money boot_value;
 };
 RECORD(PlayerData, id, table_id, user_id, seat_position, added_date, updated_date, isDeleted, name, mobile,
        profile_pic, wallet, user_type, no_of_players, boot_value)

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "engine/format/Money.h"
 #include "slots/SlotBoard.h"
 
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 namespace slots {
 
-// What a finished board search shows and reports.
+// What a finished board search shows. What the spin pays is the server's win, not this board's.
 struct BoardOutcome {
     enum class Source {
         NoWinBoard, // the target was not above 0
@@ -28,16 +28,12 @@ struct BoardOutcome {
     QString errorText;
     SlotBoard board;
     // What the board pays, by its own evaluation.
-    float finalPayout{0};
+    engine::Money finalPayout;
     std::vector<int> fillLinesIndex;
     std::vector<int> lineSize;
     QString summaryDetails;
     // The text of resultSummary.
     QString resultSummary;
-    // The argument of sendPayout, when the payout is reported.
-    std::optional<float> payoutToSend;
-    // Added to the shown balance at once.
-    float balanceIncrease{0};
     // Attempts made before the search finished.
     int attempts{0};
 };

@@ -2,26 +2,21 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 
 namespace slots {
 
 namespace {
 // Reach sets above this many words (8 bytes each) fall back to the looser bound.
 constexpr std::int64_t reachWordBudget = std::int64_t(1) << 19;
-
-bool withinMillionth(float a, float b) {
-    return std::fabs(double(a) - double(b)) <= 1e-6 * std::max(std::fabs(double(a)), std::fabs(double(b)));
-}
 } // namespace
 
-ExhaustiveRowSearch::ExhaustiveRowSearch(std::vector<int> multipliers, int maxRows, float target,
-                                         float betPerLine)
+ExhaustiveRowSearch::ExhaustiveRowSearch(std::vector<int> multipliers, int maxRows, engine::Money target,
+                                         BetPerLine betPerLine)
     : m_maxRows(std::max(0, maxRows)), m_target(target), m_betPerLine(betPerLine) {
     for (int multiplier : multipliers)
         m_multipliers.push_back(multiplier);
 
-    if (!(totalOf(0) <= m_target))
+    if (m_betPerLine.win(0) > m_target)
         return;
     std::int64_t largest = 0;
     for (std::int64_t multiplier : m_multipliers)
@@ -31,7 +26,7 @@ ExhaustiveRowSearch::ExhaustiveRowSearch(std::vector<int> multipliers, int maxRo
     std::int64_t high = largest * m_maxRows;
     while (low < high) {
         const std::int64_t middle = low + (high - low + 1) / 2;
-        if (totalOf(middle) <= m_target)
+        if (m_betPerLine.win(middle) <= m_target)
             low = middle;
         else
             high = middle - 1;
@@ -40,12 +35,8 @@ ExhaustiveRowSearch::ExhaustiveRowSearch(std::vector<int> multipliers, int maxRo
     buildReach();
 }
 
-float ExhaustiveRowSearch::totalOf(std::int64_t sum) const {
-    return static_cast<float>(sum) * m_betPerLine;
-}
-
-float ExhaustiveRowSearch::distanceOf(std::int64_t sum) const {
-    return std::fabs(m_target - totalOf(sum));
+engine::Money ExhaustiveRowSearch::distanceOf(std::int64_t sum) const {
+    return m_target - m_betPerLine.win(sum);
 }
 
 void ExhaustiveRowSearch::buildReach() {
@@ -110,16 +101,16 @@ bool ExhaustiveRowSearch::mayReplace(int start, int rows, std::int64_t sum) cons
     if (rows >= m_bestCount)
         return false;
     const int shorterRows = std::min(m_maxRows, m_bestCount - 1) - rows;
-    return withinMillionth(distanceOf(sum + reachableAtMost(start, shorterRows, room)), m_bestDistance);
+    return distanceOf(sum + reachableAtMost(start, shorterRows, room)) == m_bestDistance;
 }
 
 void ExhaustiveRowSearch::consider(int rows, std::int64_t sum) {
-    const float distance = distanceOf(sum);
-    if (distance < m_bestDistance || (withinMillionth(distance, m_bestDistance) && rows < m_bestCount)) {
+    const engine::Money distance = distanceOf(sum);
+    if (distance < m_bestDistance || (distance == m_bestDistance && rows < m_bestCount)) {
         m_best = m_list;
         m_bestDistance = distance;
         m_bestCount = rows;
-        m_bestTotal = totalOf(sum);
+        m_bestTotal = m_betPerLine.win(sum);
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/format/Money.h"
+#include "slots/BetPerLine.h"
+
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -7,22 +10,23 @@
 namespace slots {
 
 // The exhaustive pass of the row choice. Among all lists of at most maxRows rows whose total
-// (float(sum of multipliers) x betPerLine) is not above the target, it finds the list the ordered walk over
-// every list would keep: a list replaces the best when it is nearer the target, or as near within a
-// relative margin of one millionth and shorter. The walk visits only lists whose row positions never
+// (betPerLine.win(sum of multipliers)) is not above the target, it finds the list the ordered walk over
+// every list would keep: a list replaces the best when it is nearer the target, or as near and shorter.
+// Totals are exact, so "as near" is equality. The walk visits only lists whose row positions never
 // decrease (a reordered list has the same total and size and comes later), and skips every branch that
 // cannot hold a list replacing the current best, judged by the sums its remaining rows can still reach.
 class ExhaustiveRowSearch {
 public:
-    ExhaustiveRowSearch(std::vector<int> multipliers, int maxRows, float target, float betPerLine);
+    ExhaustiveRowSearch(std::vector<int> multipliers, int maxRows, engine::Money target,
+                        BetPerLine betPerLine);
 
     // Positions into the multipliers of the best list, non-decreasing; empty when nothing fits.
     std::vector<int> run();
-    float bestTotal() const { return m_bestTotal; }
+    engine::Money bestTotal() const { return m_bestTotal; }
 
 private:
-    float totalOf(std::int64_t sum) const;
-    float distanceOf(std::int64_t sum) const;
+    // For sums not above m_cap.
+    engine::Money distanceOf(std::int64_t sum) const;
     void buildReach();
     std::int64_t reachableAtMost(int start, int rows, std::int64_t limit) const;
     bool mayReplace(int start, int rows, std::int64_t sum) const;
@@ -31,8 +35,8 @@ private:
 
     std::vector<std::int64_t> m_multipliers;
     int m_maxRows{0};
-    float m_target{0};
-    float m_betPerLine{0};
+    engine::Money m_target;
+    BetPerLine m_betPerLine;
     // The largest multiplier sum whose total is not above the target; -1 when not even 0 is.
     std::int64_t m_cap{-1};
     // Sums reachable with at most k rows from position j on, one bit per sum up to m_cap; when the sets
@@ -44,9 +48,9 @@ private:
 
     std::vector<int> m_list;
     std::vector<int> m_best;
-    float m_bestDistance{std::numeric_limits<float>::infinity()};
+    engine::Money m_bestDistance{engine::Money::fromUnits(std::numeric_limits<qint64>::max())};
     int m_bestCount{std::numeric_limits<int>::max()};
-    float m_bestTotal{0};
+    engine::Money m_bestTotal;
 };
 
 } // namespace slots

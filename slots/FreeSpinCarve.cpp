@@ -4,21 +4,21 @@
 #include "slots/Shuffle.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace slots {
 
-std::vector<float> carveFreeSpinMoney(float money, const std::vector<float>& moneyToGiveCombination,
-                                      engine::RandomSource& random) {
+std::vector<engine::Money> carveFreeSpinMoney(engine::Money money,
+                                              const std::vector<engine::Money>& moneyToGiveCombination,
+                                              engine::RandomSource& random) {
     const int count = random.range(2, 9);
-    std::vector<float> amounts;
-    float rest = money;
+    std::vector<engine::Money> amounts;
+    engine::Money rest = money;
     for (int i = 0; i < count; ++i) {
-        std::vector<float> candidates;
-        for (float win : moneyToGiveCombination)
+        std::vector<engine::Money> candidates;
+        for (engine::Money win : moneyToGiveCombination)
             if (win <= rest)
                 candidates.push_back(win);
-        float amount = 0;
+        engine::Money amount;
         if (!candidates.empty()) {
             shuffle(candidates, random);
             const auto kept = candidates.begin() + std::min<std::ptrdiff_t>(std::ssize(candidates), 3);
@@ -27,8 +27,8 @@ std::vector<float> carveFreeSpinMoney(float money, const std::vector<float>& mon
         }
         amounts.push_back(amount);
     }
-    const float carved = std::accumulate(amounts.begin(), amounts.end(), 0.0f);
-    amounts.back() += std::max(0.0f, money - carved);
+    if (rest.isPositive())
+        amounts.back() += rest;
     return amounts;
 }
 

@@ -24,12 +24,12 @@ void setAngle(const engine::Ref<engine::Transform>& wheel, float degrees) {
 
 } // namespace
 
-float FreeSpinManager::freeSpinTriggerCheck(float money) {
-    const std::vector<float> combinations =
-        _slotManager ? _slotManager->moneyToGiveCombination : std::vector<float>{};
+engine::Money FreeSpinManager::freeSpinTriggerCheck(engine::Money money) {
+    const std::vector<engine::Money> combinations =
+        _slotManager ? _slotManager->moneyToGiveCombination : std::vector<engine::Money>{};
     freeSpinMoneyToGiveList = carveFreeSpinMoney(money, combinations, engine::RandomSource::shared());
     FreeSpinCount = int(freeSpinMoneyToGiveList.size());
-    return std::accumulate(freeSpinMoneyToGiveList.begin(), freeSpinMoneyToGiveList.end(), 0.0f);
+    return std::accumulate(freeSpinMoneyToGiveList.begin(), freeSpinMoneyToGiveList.end(), engine::Money());
 }
 
 void FreeSpinManager::StartFreeSpin() {
@@ -58,8 +58,8 @@ engine::Routine FreeSpinManager::series() {
         uiManager->setFreeSpinBg();
     shuffle(freeSpinMoneyToGiveList, engine::RandomSource::shared());
     FreeSpinCount = int(freeSpinMoneyToGiveList.size());
-    const std::vector<float> amounts = freeSpinMoneyToGiveList;
-    for (float amount : amounts) {
+    const std::vector<engine::Money> amounts = freeSpinMoneyToGiveList;
+    for (engine::Money amount : amounts) {
         if (!_slotManager)
             break;
         FreeSpinRunning = true;

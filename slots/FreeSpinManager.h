@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/format/Money.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -20,7 +21,7 @@ class SlotUiManager;
 class FreeSpinManager : public engine::Cloneable<FreeSpinManager> {
 public:
     // Carves the money into freeSpinMoneyToGiveList and returns their sum, which is the money itself.
-    float freeSpinTriggerCheck(float money);
+    engine::Money freeSpinTriggerCheck(engine::Money money);
     // Plays the wheel and then the series.
     void StartFreeSpin();
     bool seriesRunning() const { return m_seriesRunning; }
@@ -30,7 +31,7 @@ public:
     // The wheel's angle for k free spins at entry k - 1.
     std::vector<float> RotateStops{0, 51.4f, 102.8f, 154.3f, 205.7f, 257.1f, 308.6f, 0};
     int FreeSpinCount{0};
-    std::vector<float> freeSpinMoneyToGiveList;
+    std::vector<engine::Money> freeSpinMoneyToGiveList;
     bool FreeSpinRunning{false};
     bool isFreeSpinWheelRotating{false};
     engine::Ref<engine::Transform> wheelTransform;

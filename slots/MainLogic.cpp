@@ -1,5 +1,6 @@
 #include "slots/MainLogic.h"
 
+#include "core/ui/CommonUtil.h"
 #include "engine/platform/RandomSource.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/FieldList.h"
@@ -30,10 +31,6 @@ namespace {
 constexpr BoardLayout playableLayouts[] = {BoardLayout::Layout3x4, BoardLayout::Layout3x5,
                                            BoardLayout::Layout4x4, BoardLayout::Layout4x5,
                                            BoardLayout::Layout5x5};
-
-QString money(float amount) {
-    return QString::number(amount, 'f', 2);
-}
 
 QColor randomLineColor(engine::RandomSource& random) {
     return QColor::fromHsvF(random.range(0.0f, 1.0f), random.range(0.7f, 1.0f), random.range(0.8f, 1.0f));
@@ -90,14 +87,14 @@ void MainLogic::setUpBet() {
 }
 
 void MainLogic::showBet() {
-    currentBetPerLine = LinesCount > 0 ? float(currentBet) / float(LinesCount) : 0.0f;
+    currentBetPerLine = BetPerLine(engine::Money::fromWhole(currentBet), LinesCount);
     moneyToGiveCombination.clear();
     for (const SlotCombinationCalculation::Symbol& symbol : slotCalulationHelper.symbols)
-        moneyToGiveCombination.push_back(currentBetPerLine * float(symbol.multiplier));
+        moneyToGiveCombination.push_back(currentBetPerLine.win(symbol.multiplier));
     if (betText)
         betText->setText(QString::number(currentBet));
     if (betPerLineText)
-        betPerLineText->setText(money(currentBetPerLine));
+        betPerLineText->setText(core::CommonUtil::money(currentBetPerLine.win(1)));
 }
 
 void MainLogic::setBetsData(int betOperator) {
@@ -121,20 +118,20 @@ void MainLogic::setMaxBet() {
 
 void MainLogic::moneyRangeAdjust(const QString& text) {
     // The field only keeps its text in range: what a spin wins is the server's alone.
-    bool parsed = false;
-    const float value = text.toFloat(&parsed);
-    if (!parsed || value == 0.0f || !moneyReturnField)
+    const std::optional<engine::Money> value = engine::Money::parse(text);
+    if (!value || value->isZero() || !moneyReturnField)
         return;
-    moneyReturnField->setTextWithoutNotify(QString::number(std::clamp(value, 3.0f, 45.0f)));
+    const engine::Money kept = std::clamp(*value, engine::Money::fromWhole(3), engine::Money::fromWhole(45));
+    moneyReturnField->setTextWithoutNotify(kept.toText());
 }
 
-void MainLogic::SetMainBalance(float balance) {
+void MainLogic::SetMainBalance(engine::Money balance) {
     MainBalance = balance;
     if (userWalletText)
-        userWalletText->setText(money(balance));
+        userWalletText->setText(core::CommonUtil::money(balance));
 }
 
-void MainLogic::payoutBalance(float wallet, bool afterFreeSpins) {
+void MainLogic::payoutBalance(engine::Money wallet, bool afterFreeSpins) {
     if (afterFreeSpins && m_freeSpinSeries)
         m_walletAfterFreeSpins = wallet;
     else
@@ -182,11 +179,14 @@ int MainLogic::startSpin() {
     return m_spin;
 }
 
-void MainLogic::spinAccepted(int spin, float winAmount, const QString& slotId, float wallet) {
+void MainLogic::spinAccepted(int spin, engine::Money winAmount, const QString& slotId, engine::Money wallet) {
     if (spin != m_spin || m_reply != Reply::Waiting)
         return;
     m_reply = Reply::Accepted;
-    moneyToGive = winAmount;
+    // The win is paid and shown to the cent; a negative one is no win.
+    if (winAmount.isNegative())
+        qCWarning(lcSlots).noquote() << "Spin reply with a negative win:" << winAmount.toText();
+    moneyToGive = engine::Money::fromCents(std::max<qint64>(0, winAmount.roundedCents()));
     SetSlotID(slotId);
     SetMainBalance(wallet);
 }
@@ -203,7 +203,8 @@ void MainLogic::beginSpin() {
         spinButton->setInteractable(false);
     if (disableTouch)
         disableTouch->setActive(true);
-    FinalPayout = 0;
+    FinalPayout = engine::Money();
+    m_shownWin = engine::Money();
     destroyLines();
     if (resultSummary)
         resultSummary->setText(QStringLiteral("Generating Board Combinations"));
@@ -221,8 +222,8 @@ engine::Routine MainLogic::startSpining(int spin) {
 
     if (m_reply == Reply::Refused) {
         // Nothing was bet: the reels stop on a board that wins nothing and the controls come back.
-        moneyToGive = 0;
-        co_await composeBoard(0.0f, 0.0f, false);
+        moneyToGive = engine::Money();
+        co_await composeBoard(Rtp(), engine::Money());
         co_await StopAllReels();
         isAutoSpinStarted = false;
         if (stopAutoButton)
@@ -233,7 +234,8 @@ engine::Routine MainLogic::startSpining(int spin) {
     }
 
     co_await engine::WaitForSeconds(0.5f);
-    moneyToGive = SpinSplit::capWin(moneyToGive, m_spinBet, highestPayout, LinesCount);
+    // The cut bounds the board only: the server's whole win is split, paid and shown.
+    const engine::Money boardCap = SpinSplit::capWin(moneyToGive, m_spinBet, highestPayout, LinesCount);
     const SpinSplit split = SpinSplit::decide(moneyToGive, moneyToGiveCombination, freeSpinChanceTrigger,
                                               engine::RandomSource::shared());
     isFreeSpin = split.isFreeSpin;
@@ -241,11 +243,13 @@ engine::Routine MainLogic::startSpining(int spin) {
     m_freeSpinSeries = isFreeSpin;
     m_walletAfterFreeSpins.reset();
     basePayout = split.basePayout;
-    correctFreeSPinpayout = 0;
+    correctFreeSPinpayout = engine::Money();
     if (isFreeSpin && freeSpinmanager)
         correctFreeSPinpayout = freeSpinmanager->freeSpinTriggerCheck(split.freeSpinMoney);
-    const float rtp = m_spinBet > 0 ? moneyToGive / float(m_spinBet) : 0.0f;
-    co_await composeBoard(rtp, basePayout, false);
+    co_await composeBoard(Rtp(boardCap, engine::Money::fromWhole(m_spinBet)), std::min(basePayout, boardCap));
+    creditShare(basePayout);
+    if (_SocketManager && moneyToGive.isPositive())
+        _SocketManager->sendPayout(moneyToGive, isFreeSpin);
     co_await StopAllReels();
     fillLines();
     co_await engine::WaitForSeconds(0.6f);
@@ -259,28 +263,25 @@ engine::Routine MainLogic::startSpining(int spin) {
     co_await finishRound();
 }
 
-engine::Routine MainLogic::composeBoard(float rtp, float target, bool freeSpinInstance) {
+engine::Routine MainLogic::composeBoard(Rtp rtp, engine::Money target) {
     boardFound = false;
     BoardRequest request;
     request.rtp = rtp;
     request.moneyToGiveRound = target;
-    request.freeSpinInstance = freeSpinInstance;
     request.isFreeSpin = isFreeSpin;
     request.currentBetPerLine = m_spinBetPerLine;
-    request.freeSpinPayout = correctFreeSPinpayout + basePayout;
     slotCalulationHelper.betPerLine = m_spinBetPerLine;
     SlotBoardSearch search(layout(), slotCalulationHelper, normalSymbolCount, rtpBoardCache,
                            engine::RandomSource::shared());
     co_await composeBoardOnGameTime(search, request);
     showBoardOutcome(search.outcome());
-    if (_SocketManager && !freeSpinInstance && m_reply == Reply::Accepted) {
-        // A spin that triggers free spins reports the whole win, whatever its own board pays.
-        if (isFreeSpin)
-            _SocketManager->sendPayout(moneyToGive, true);
-        else if (search.outcome().payoutToSend)
-            _SocketManager->sendPayout(*search.outcome().payoutToSend, false);
-    }
     boardFound = true;
+}
+
+void MainLogic::creditShare(engine::Money share) {
+    m_shownWin = share;
+    if (m_freeSpinSeries && share.isPositive())
+        SetMainBalance(MainBalance + share);
 }
 
 void MainLogic::showBoardOutcome(const BoardOutcome& outcome) {
@@ -293,8 +294,6 @@ void MainLogic::showBoardOutcome(const BoardOutcome& outcome) {
     lineSize = outcome.lineSize;
     if (resultSummary)
         resultSummary->setText(outcome.resultSummary);
-    if (outcome.balanceIncrease != 0.0f)
-        SetMainBalance(MainBalance + outcome.balanceIncrease);
 }
 
 engine::Routine MainLogic::finishRound() {
@@ -308,20 +307,20 @@ engine::Routine MainLogic::finishRound() {
         _SocketManager->PutBet();
 }
 
-void MainLogic::FreeSpin(float amount) {
+void MainLogic::FreeSpin(engine::Money amount) {
     if (uiManager)
         uiManager->clearWin();
     stopAllAnimation();
     startRoutine(freeSpinRoutine(amount));
 }
 
-engine::Routine MainLogic::freeSpinRoutine(float amount) {
+engine::Routine MainLogic::freeSpinRoutine(engine::Money amount) {
     beginSpin();
     co_await startReels();
     showRandomSymbols();
     co_await engine::WaitForSeconds(0.5f);
-    const float rtp = m_spinBet > 0 ? amount / float(m_spinBet) : 0.0f;
-    co_await composeBoard(rtp, amount, true);
+    co_await composeBoard(Rtp(amount, engine::Money::fromWhole(m_spinBet)), amount);
+    creditShare(amount);
     co_await StopAllReels();
     fillLines();
     co_await engine::WaitForSeconds(0.6f);
@@ -483,9 +482,9 @@ void MainLogic::fillLines() {
             renderer->setPositions(points);
         instantiaedLines.push_back(object);
     }
-    if (FinalPayout > 0 && uiManager) {
+    if (m_shownWin.isPositive() && uiManager) {
         uiManager->ShowWinPopup();
-        uiManager->showWin(FinalPayout);
+        uiManager->showWin(m_shownWin);
     }
 }
 
@@ -525,13 +524,13 @@ void MainLogic::declareFields(engine::FieldList& fields) {
     fields.value("MyBoardLayout", boardLayoutName(MyBoardLayout));
     fields.value("currentBet", currentBet);
     fields.value("betCounter", betCounter);
-    fields.value("currentBetPerLine", currentBetPerLine);
+    fields.value("currentBetPerLine", [this] { return currentBetPerLine.win(1).toText(); });
     fields.value("LinesCount", LinesCount);
-    fields.value("moneyToGive", moneyToGive);
-    fields.value("basePayout", basePayout);
-    fields.value("correctFreeSPinpayout", correctFreeSPinpayout);
-    fields.value("FinalPayout", FinalPayout);
-    fields.value("MainBalance", MainBalance);
+    fields.value("moneyToGive", [this] { return moneyToGive.toText(); });
+    fields.value("basePayout", [this] { return basePayout.toText(); });
+    fields.value("correctFreeSPinpayout", [this] { return correctFreeSPinpayout.toText(); });
+    fields.value("FinalPayout", [this] { return FinalPayout.toText(); });
+    fields.value("MainBalance", [this] { return MainBalance.toText(); });
     fields.value("currentSlotId", currentSlotId);
     fields.value("isFreeSpin", isFreeSpin);
     fields.value("isAutoSpinStarted", isAutoSpinStarted);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/format/Money.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/GameObject.h"
@@ -10,8 +11,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "slots/BetPerLine.h"
 #include "slots/BoardLayout.h"
 #include "slots/BoardOutcome.h"
+#include "slots/Rtp.h"
 #include "slots/RtpBoardCache.h"
 #include "slots/SlotBoard.h"
 #include "slots/SlotCombinationCalculation.h"
@@ -33,7 +36,8 @@ class SlotUiManager;
 
 // The instant slot's controller: the bet and the board layout, the spin sequence (reels moving while the
 // server decides the win, a board composed for it, the reels stopping on it, the winning lines), each free
-// spin, and auto spin. The network component asks it to start a spin and hands it the reply.
+// spin, and auto spin. The network component asks it to start a spin and hands it the reply. The server's
+// win is what the spin pays and shows, to the cent; a board only comes as near it as the pay table allows.
 class MainLogic : public engine::Cloneable<MainLogic> {
 public:
     // One row of pictures on the board, one per column.
@@ -58,18 +62,18 @@ public:
     // Starts the spin sequence; returns the spin's number, which the replies for it carry back.
     int startSpin();
     // The spin reply, accepted (code 200) or not; a reply for another spin is ignored.
-    void spinAccepted(int spin, float winAmount, const QString& slotId, float wallet);
+    void spinAccepted(int spin, engine::Money winAmount, const QString& slotId, engine::Money wallet);
     void spinRefused(int spin);
     // Plays one free spin of a series for the amount.
-    void FreeSpin(float amount);
+    void FreeSpin(engine::Money amount);
     // The balance of an accepted payout; a free-spin series shows it once its last spin has played.
-    void payoutBalance(float wallet, bool afterFreeSpins);
+    void payoutBalance(engine::Money wallet, bool afterFreeSpins);
 
     void SetSlotID(const QString& id) { currentSlotId = id; }
     QString GetSlotID() const { return currentSlotId; }
-    void SetMainBalance(float balance);
-    float GetMainBalance() const { return MainBalance; }
-    void SetMoneyToGive(float money) { moneyToGive = money; }
+    void SetMainBalance(engine::Money balance);
+    engine::Money GetMainBalance() const { return MainBalance; }
+    void SetMoneyToGive(engine::Money money) { moneyToGive = money; }
 
     // A spin or its free spins are playing: the controls are blocked.
     bool spinInProgress() const { return m_spinInProgress; }
@@ -104,14 +108,16 @@ public:
     int row{0};
     int coloumn{0};
     int currentBet{0};
-    float currentBetPerLine{0};
+    BetPerLine currentBetPerLine;
     int LinesCount{0};
-    float moneyToGive{0};
-    float basePayout{0};
-    float correctFreeSPinpayout{0};
-    float FinalPayout{0};
-    std::vector<float> moneyToGiveCombination;
-    float MainBalance{0};
+    // The server's win of the spin, to the cent.
+    engine::Money moneyToGive;
+    engine::Money basePayout;
+    engine::Money correctFreeSPinpayout;
+    // What the board on screen pays by its own lines.
+    engine::Money FinalPayout;
+    std::vector<engine::Money> moneyToGiveCombination;
+    engine::Money MainBalance;
     QString currentSlotId;
     bool isFreeSpin{false};
     bool isAutoSpinStarted{false};
@@ -152,9 +158,9 @@ protected:
 
 private:
     engine::Routine startSpining(int spin);
-    engine::Routine freeSpinRoutine(float amount);
+    engine::Routine freeSpinRoutine(engine::Money amount);
     engine::Routine StopAllReels();
-    engine::Routine composeBoard(float rtp, float target, bool freeSpinInstance);
+    engine::Routine composeBoard(Rtp rtp, engine::Money target);
     engine::Routine finishRound();
     engine::Routine startReels();
 
@@ -163,6 +169,9 @@ private:
     void showBet();
     void beginSpin();
     void showBoardOutcome(const BoardOutcome& outcome);
+    // The board on screen stands for this part of the server's win: shown as the win, and on a free-spin
+    // series added to the shown balance until the server's own balance comes.
+    void creditShare(engine::Money share);
     void applyBoardToUI(const SlotBoard& board);
     void showRandomSymbols();
     void fillLines();
@@ -177,9 +186,11 @@ private:
     Reply m_reply{Reply::Waiting};
     // The bet the spin was sent with: the reply books exactly that.
     int m_spinBet{0};
-    float m_spinBetPerLine{0};
+    BetPerLine m_spinBetPerLine;
+    // The part of the server's win the board on screen stands for.
+    engine::Money m_shownWin;
     bool m_freeSpinSeries{false};
-    std::optional<float> m_walletAfterFreeSpins;
+    std::optional<engine::Money> m_walletAfterFreeSpins;
     std::vector<int> m_reelTweens;
     SlotBoard m_board;
 };

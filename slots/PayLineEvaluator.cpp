@@ -1,7 +1,5 @@
 #include "slots/PayLineEvaluator.h"
 
-#include "engine/format/Format.h"
-
 namespace slots {
 
 namespace {
@@ -10,7 +8,7 @@ constexpr int shortestWin = 3;
 
 PayLineEvaluator::PayLineEvaluator(const SlotLayout& layout,
                                    const std::vector<SlotCombinationCalculation::Symbol>& symbols,
-                                   SymbolValues values, float currentBetPerLine)
+                                   SymbolValues values, BetPerLine currentBetPerLine)
     : m_layout(layout), m_values(values), m_betPerLine(currentBetPerLine),
       m_multipliers(static_cast<std::size_t>(values.normalCount) * (layout.column + 1), 0),
       m_linesThrough(static_cast<std::size_t>(layout.row) * layout.column) {
@@ -44,7 +42,7 @@ int PayLineEvaluator::runLength(const SlotBoard& board, int line) const {
 }
 
 void PayLineEvaluator::evaluate(const SlotBoard& board, WinningLines& into) const {
-    into.total = 0;
+    long long multiplierSum = 0;
     into.fillLinesIndex.clear();
     into.lineSize.clear();
     into.lineWin.clear();
@@ -53,22 +51,23 @@ void PayLineEvaluator::evaluate(const SlotBoard& board, WinningLines& into) cons
         const int run = runLength(board, line);
         if (run < shortestWin)
             continue;
-        const float amount = m_betPerLine * multiplierOf(board.at(m_layout.lines[line][0], 0), run);
+        const int multiplier = multiplierOf(board.at(m_layout.lines[line][0], 0), run);
         into.fillLinesIndex.push_back(line);
         into.lineSize.push_back(run);
-        into.lineWin.push_back(amount);
-        into.total += amount;
+        into.lineWin.push_back(m_betPerLine.lineAmount(multiplier));
+        multiplierSum += multiplier;
     }
+    into.total = m_betPerLine.win(multiplierSum);
 }
 
 void PayLineEvaluator::writeSummary(WinningLines& lines) {
-    QString text = QStringLiteral("Return to Player Rs: ") + engine::Format::number(lines.total, u"0.00") +
+    QString text = QStringLiteral("Return to Player Rs: ") + lines.total.twoDecimals() +
                    QStringLiteral("\n\nMultipliers: ");
     for (std::size_t i = 0; i < lines.fillLinesIndex.size(); ++i) {
         text += QStringLiteral("Line %1: x%2 %3, ")
                     .arg(lines.fillLinesIndex[i])
                     .arg(lines.lineSize[i])
-                    .arg(engine::Format::number(lines.lineWin[i]));
+                    .arg(lines.lineWin[i].toText());
     }
     lines.summaryDetails = text;
 }

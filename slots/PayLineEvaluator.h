@@ -1,5 +1,6 @@
 #pragma once
 
+#include "slots/BetPerLine.h"
 #include "slots/SlotBoard.h"
 #include "slots/SlotCombinationCalculation.h"
 #include "slots/SlotLayout.h"
@@ -13,11 +14,12 @@ namespace slots {
 // The pay-line evaluation of a layout at one bet per line. A line's run starts with its column-0 cell
 // and goes on over cells equal to it or wild, never over an empty cell; a run of 3 or more wins the
 // multiplier of the last table row with that symbol and run length (0 when there is none, as for a wild
-// first cell) and is listed even when it pays 0.
+// first cell) and is listed even when it pays 0. The board's total is the lines' multipliers together at
+// the bet per line.
 class PayLineEvaluator {
 public:
     PayLineEvaluator(const SlotLayout& layout, const std::vector<SlotCombinationCalculation::Symbol>& symbols,
-                     SymbolValues values, float currentBetPerLine);
+                     SymbolValues values, BetPerLine currentBetPerLine);
 
     WinningLines checkWinningLines(const SlotBoard& board) const;
     // The same without the summary text, into reused storage.
@@ -38,7 +40,7 @@ private:
 
     const SlotLayout& m_layout;
     SymbolValues m_values;
-    float m_betPerLine{0};
+    BetPerLine m_betPerLine;
     // Multiplier by [normal symbol][run length].
     std::vector<int> m_multipliers;
     // Line numbers through each cell, row-major.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "slots/Rtp.h"
 #include "slots/SlotBoard.h"
 
 #include <map>
@@ -8,6 +9,6 @@
 namespace slots {
 
 // Boards that were found, by the rtp of their spin (win / total bet); it lives as long as the scene.
-using RtpBoardCache = std::map<float, std::vector<SlotBoard>>;
+using RtpBoardCache = std::map<Rtp, std::vector<SlotBoard>>;
 
 } // namespace slots

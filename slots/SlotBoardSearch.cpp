@@ -6,7 +6,6 @@
 #include "slots/Shuffle.h"
 
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 
 namespace slots {
@@ -16,10 +15,7 @@ namespace {
 constexpr int exactAttempts = 200;
 // A crossing overwrites the earlier line when a draw from 0 to this is below the rtp, so always from an rtp
 // of this on.
-constexpr float crossingRange = 5.0f;
-// Sums of the same amounts in another order differ in the last bits; a margin this far relative to the
-// target keeps such a board from reading as above it.
-constexpr float sumMargin = 1e-6f;
+constexpr int crossingRange = 5;
 } // namespace
 
 SlotBoardSearch::SlotBoardSearch(const SlotLayout& layout, SlotCombinationCalculation& calculation,
@@ -37,7 +33,7 @@ void SlotBoardSearch::start(const BoardRequest& request) {
     const SymbolValues values(m_normalSymbolCount);
     m_evaluator.emplace(m_layout, m_calculation.symbols, values, request.currentBetPerLine);
 
-    if (!(request.moneyToGiveRound > 0)) {
+    if (!request.moneyToGiveRound.isPositive()) {
         m_outcome.source = BoardOutcome::Source::NoWinBoard;
         m_outcome.board = NoWinBoard::build(*m_evaluator, request.isFreeSpin, m_random);
         m_finished = true;
@@ -55,7 +51,7 @@ void SlotBoardSearch::start(const BoardRequest& request) {
 void SlotBoardSearch::beginAttempts(std::vector<SlotCombinationCalculation::Symbol> chosen) {
     m_chosen = std::move(chosen);
     m_attempt = 0;
-    m_tolerance = 0;
+    m_tolerance = engine::Money();
     losingImages.clear();
     for (const auto& row : m_calculation.symbols) {
         const auto isImage = [&](const auto& other) { return other.imageIndex == row.imageIndex; };
@@ -108,8 +104,8 @@ void SlotBoardSearch::placeLines() {
                 m_board.set(row, column, line.symbol);
                 continue;
             }
-            const float draw = m_random.range(0.0f, crossingRange);
-            if (draw < m_request.rtp || m_request.rtp >= crossingRange) {
+            const float draw = m_random.range(0.0f, float(crossingRange));
+            if (m_request.rtp.isAbove(draw) || m_request.rtp.isAtLeast(crossingRange)) {
                 for (int c = 0; c < line.combination; ++c)
                     m_board.set(line.linePositions[c], c, line.symbol);
             }
@@ -157,15 +153,15 @@ bool SlotBoardSearch::attempt() {
     m_evaluator->evaluate(m_board, m_wins);
 
     if (m_attempt + 1 >= exactAttempts)
-        m_tolerance += 1;
-    const float target = m_request.moneyToGiveRound;
-    const float margin = sumMargin * target;
-    const float payout = m_wins.total;
-    if (payout > target + margin || target - payout > m_tolerance + margin)
+        m_tolerance += engine::Money::fromWhole(1);
+    const engine::Money target = m_request.moneyToGiveRound;
+    const engine::Money payout = m_wins.total;
+    if (payout > target || target - payout > m_tolerance)
         return false;
     // A listed line that pays nothing (a run started by an empty cell, or a length the table lacks)
     // would be drawn as a win that is not one.
-    if (std::any_of(m_wins.lineWin.begin(), m_wins.lineWin.end(), [](float win) { return !(win > 0); }))
+    if (std::any_of(m_wins.lineWin.begin(), m_wins.lineWin.end(),
+                    [](engine::Money win) { return !win.isPositive(); }))
         return false;
 
     m_runs.assign(m_layout.linesCount(), 0);
@@ -188,26 +184,13 @@ void SlotBoardSearch::finishComposed() {
     m_outcome.summaryDetails = m_wins.summaryDetails;
     m_outcome.resultSummary = m_wins.summaryDetails;
     m_outcome.attempts = m_attemptsMade;
-    const float payout = m_wins.total;
-    if (payout != 0) {
-        if (m_request.freeSpinInstance) {
-            m_outcome.balanceIncrease = payout;
-        } else if (m_request.isFreeSpin) {
-            m_outcome.payoutToSend = m_request.freeSpinPayout;
-            m_outcome.balanceIncrease = payout;
-        } else {
-            m_outcome.payoutToSend = payout;
-        }
-    }
-    // A NaN key would break the map's order.
-    if (!std::isnan(m_request.rtp))
-        m_cache[m_request.rtp].push_back(m_filled);
+    m_cache[m_request.rtp].push_back(m_filled);
     m_finished = true;
 }
 
 void SlotBoardSearch::finishWithoutBoard() {
     m_outcome.attempts = m_attemptsMade;
-    const auto cached = std::isnan(m_request.rtp) ? m_cache.end() : m_cache.find(m_request.rtp);
+    const auto cached = m_cache.find(m_request.rtp);
     if (cached != m_cache.end() && !cached->second.empty()) {
         const std::vector<SlotBoard>& boards = cached->second;
         m_outcome.source = BoardOutcome::Source::Cached;
@@ -218,8 +201,6 @@ void SlotBoardSearch::finishWithoutBoard() {
         m_outcome.lineSize = wins.lineSize;
         m_outcome.summaryDetails = wins.summaryDetails;
         m_outcome.resultSummary = wins.summaryDetails;
-        if (!m_request.freeSpinInstance && wins.total != 0)
-            m_outcome.payoutToSend = m_request.isFreeSpin ? m_request.freeSpinPayout : wins.total;
     } else {
         m_outcome.source = BoardOutcome::Source::NotFound;
         m_outcome.resultSummary =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/format/Money.h"
 #include "slots/BoardOutcome.h"
 #include "slots/BoardRequest.h"
 #include "slots/PayLineEvaluator.h"
@@ -21,10 +22,10 @@ namespace slots {
 
 // Composes a board whose winning lines pay a given amount: chooses rows of the symbol table for it,
 // places them on randomly chosen pay lines, mends crossed lines with wilds, checks the pay-line evaluation
-// against the target (exactly for 199 attempts, then with a tolerance growing by 1 per attempt), and fills
-// the rest with symbols the choice does not use. A board that would show a winning run its payout does not
-// hold is never accepted. When every attempt fails for the greedy choice of rows, the exhaustive choice
-// gets as many attempts again.
+// against the target (exactly for 199 attempts, then with a tolerance growing by 1 per attempt; payouts
+// are exact, so a board paying the target is always taken), and fills the rest with symbols the choice
+// does not use. A board that would show a winning run its payout does not hold is never accepted. When
+// every attempt fails for the greedy choice of rows, the exhaustive choice gets as many attempts again.
 //
 // The search runs in steps so that a routine can yield between them: start(), then, while it has not
 // finished, wait one frame and runAttempts(attemptsPerFrame). A target not above 0 finishes in start()
@@ -84,7 +85,7 @@ private:
     // The attempt counter of the current choice, and the attempts of every choice.
     int m_attempt{0};
     int m_attemptsMade{0};
-    float m_tolerance{0};
+    engine::Money m_tolerance;
     std::vector<int> m_lineOrder;
     std::vector<lineData> currentLines;
     SlotBoard m_board;

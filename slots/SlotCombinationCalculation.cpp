@@ -10,20 +10,21 @@ namespace slots {
 namespace {
 // A run shorter than this never wins.
 constexpr int shortestWin = 3;
+
+// total >= 95 percent of target, exactly.
+bool nearEnough(engine::Money total, engine::Money target) {
+    return __int128(total.units()) * 20 >= __int128(target.units()) * 19;
+}
 } // namespace
 
-float SlotCombinationCalculation::totalOf(long long multiplierSum) const {
-    return static_cast<float>(multiplierSum) * betPerLine;
-}
-
-bool SlotCombinationCalculation::startChoice(float money) {
+bool SlotCombinationCalculation::startChoice(engine::Money money) {
     targetWin = money;
     bestSymbolCombo.clear();
-    bestTotalWin = 0;
+    bestTotalWin = engine::Money();
     bestCount = 0;
     greedyChoice = false;
     m_candidates.clear();
-    if (!(betPerLine > 0))
+    if (!betPerLine.isPositive())
         return false;
     // Rows a line of this board can show; a row that can never be drawn would only spoil every attempt.
     for (int i = 0; i < static_cast<int>(symbols.size()); ++i) {
@@ -36,14 +37,14 @@ bool SlotCombinationCalculation::startChoice(float money) {
     return true;
 }
 
-void SlotCombinationCalculation::keep(const std::vector<int>& rows, float total) {
+void SlotCombinationCalculation::keep(const std::vector<int>& rows, engine::Money total) {
     for (int i : rows)
         bestSymbolCombo.push_back(symbols[i]);
     bestTotalWin = total;
     bestCount = static_cast<int>(rows.size());
 }
 
-void SlotCombinationCalculation::chooseExhaustively(float money) {
+void SlotCombinationCalculation::chooseExhaustively(engine::Money money) {
     std::vector<int> multipliers;
     for (int i : m_candidates)
         multipliers.push_back(symbols[i].multiplier);
@@ -54,22 +55,22 @@ void SlotCombinationCalculation::chooseExhaustively(float money) {
     keep(rows, search.bestTotal());
 }
 
-std::vector<int> SlotCombinationCalculation::combinationList(float money) {
+std::vector<int> SlotCombinationCalculation::combinationList(engine::Money money) {
     if (startChoice(money)) {
         std::vector<int> greedy;
         long long greedySum = 0;
-        while (static_cast<int>(greedy.size()) < m_limit && totalOf(greedySum) < money) {
+        while (static_cast<int>(greedy.size()) < m_limit && betPerLine.win(greedySum) < money) {
             const auto fits = std::find_if(m_candidates.begin(), m_candidates.end(), [&](int i) {
-                return totalOf(greedySum + symbols[i].multiplier) <= money;
+                return betPerLine.win(greedySum + symbols[i].multiplier) <= money;
             });
             if (fits == m_candidates.end())
                 break;
             greedy.push_back(*fits);
             greedySum += symbols[*fits].multiplier;
         }
-        greedyChoice = totalOf(greedySum) >= 0.95f * money;
+        greedyChoice = nearEnough(betPerLine.win(greedySum), money);
         if (greedyChoice)
-            keep(greedy, totalOf(greedySum));
+            keep(greedy, betPerLine.win(greedySum));
         else
             chooseExhaustively(money);
     }
@@ -80,7 +81,7 @@ std::vector<int> SlotCombinationCalculation::combinationList(float money) {
 }
 
 std::vector<SlotCombinationCalculation::Symbol>
-SlotCombinationCalculation::exhaustiveCombinationSymbols(float money) {
+SlotCombinationCalculation::exhaustiveCombinationSymbols(engine::Money money) {
     if (startChoice(money))
         chooseExhaustively(money);
     return bestSymbolCombo;
@@ -93,7 +94,8 @@ std::vector<int> SlotCombinationCalculation::winningSymbolList() const {
     return images;
 }
 
-std::vector<SlotCombinationCalculation::Symbol> SlotCombinationCalculation::combinationSymbols(float money) {
+std::vector<SlotCombinationCalculation::Symbol>
+SlotCombinationCalculation::combinationSymbols(engine::Money money) {
     combinationList(money);
     return bestSymbolCombo;
 }

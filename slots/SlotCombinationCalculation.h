@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/format/Money.h"
+#include "slots/BetPerLine.h"
+
 #include <limits>
 #include <vector>
 
@@ -20,42 +23,41 @@ public:
         bool operator==(const Symbol&) const = default;
     };
 
-    // Chooses rows for money and returns their Combination values in the order chosen. A greedy pass
-    // that reaches 95 percent of money is taken as it is; otherwise the best list of every table row
-    // combination wins: the nearest total not above money (totals within a millionth of each other count
-    // as equal), then the fewest rows, then the earliest in table order. Rows paying nothing are never
-    // chosen; a bet per line not above 0 chooses nothing.
-    std::vector<int> combinationList(float money);
+    // Chooses rows for money and returns their Combination values in the order chosen. A list's total is
+    // what its rows pay together (BetPerLine), so totals compare exactly. A greedy pass that reaches 95
+    // percent of money is taken as it is; otherwise the best list of every table row combination wins: the
+    // nearest total not above money, then the fewest rows, then the earliest in table order. Rows paying
+    // nothing are never chosen; a bet per line not above 0 chooses nothing.
+    std::vector<int> combinationList(engine::Money money);
     // The imageIndex values of the last choice, in the same order.
     std::vector<int> winningSymbolList() const;
     // Runs combinationList and returns the chosen rows.
-    std::vector<Symbol> combinationSymbols(float money);
+    std::vector<Symbol> combinationSymbols(engine::Money money);
     // The choice of the exhaustive pass alone, for a target the greedy list could not be drawn for.
-    std::vector<Symbol> exhaustiveCombinationSymbols(float money);
+    std::vector<Symbol> exhaustiveCombinationSymbols(engine::Money money);
 
     // Scene data.
     std::vector<Symbol> symbols;
     int maxLines{9};
     // Set by the caller before a choice.
-    float betPerLine{0};
+    BetPerLine betPerLine;
     // When set, only rows this board can show are chosen (a run of 3 up to its column count), and no more
     // rows than it has lines.
     const SlotLayout* layout{nullptr};
 
     // The last choice.
-    float targetWin{200};
+    engine::Money targetWin{engine::Money::fromWhole(200)};
     std::vector<Symbol> bestSymbolCombo;
-    float bestTotalWin{0};
+    engine::Money bestTotalWin;
     int bestCount{std::numeric_limits<int>::max()};
     // Whether the last choice is the greedy list.
     bool greedyChoice{false};
 
 private:
-    float totalOf(long long multiplierSum) const;
     // Clears the last choice and finds the rows that may be chosen; false when nothing can be.
-    bool startChoice(float money);
-    void keep(const std::vector<int>& rows, float total);
-    void chooseExhaustively(float money);
+    bool startChoice(engine::Money money);
+    void keep(const std::vector<int>& rows, engine::Money total);
+    void chooseExhaustively(engine::Money money);
 
     std::vector<int> m_candidates;
     int m_limit{0};

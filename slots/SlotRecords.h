@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/format/Money.h"
 #include "records/RecordJson.h"
 
 #include <QString>
@@ -8,10 +9,10 @@ namespace slots {
 
 // The reply of the spin and payout requests.
 struct SlotPlaceBetResponse {
-    float win_amount = 0;
+    engine::Money win_amount;
     QString message;
     int bet_id = 0;
-    float wallet = 0;
+    engine::Money wallet;
     QString slot_id;
     int code = 0;
 };

@@ -14,24 +14,16 @@
 
 namespace slots {
 
-namespace {
-
-// Shown when a spin is refused without a message of the server's, or never answered.
-const QString spinFailedText = QStringLiteral("The spin could not be played. Please try again.");
-
-} // namespace
-
 void SlotSocketIOManager::onEnable() {
     if (!m_joined)
         joinNamespace();
     if (!mainLogic)
         return;
     const QString stored = core::Configuration::getWallet();
-    bool parsed = false;
-    const float balance = stored.toFloat(&parsed);
-    if (!parsed)
+    const std::optional<engine::Money> balance = engine::Money::parse(stored);
+    if (!balance)
         qCWarning(lcSlots).noquote() << "Failed to parse wallet balance: " + stored;
-    mainLogic->SetMainBalance(parsed ? balance : 0.0f);
+    mainLogic->SetMainBalance(balance.value_or(engine::Money()));
 }
 
 void SlotSocketIOManager::joinNamespace() {
@@ -65,7 +57,7 @@ void SlotSocketIOManager::PutBet() {
 
 engine::Routine SlotSocketIOManager::PlaceBet() {
     MainLogic* logic = mainLogic.get();
-    if (logic->GetMainBalance() < 0) {
+    if (logic->GetMainBalance().isNegative()) {
         if (logic->spinButton)
             logic->spinButton->setInteractable(true);
         if (uiManager)
@@ -78,41 +70,48 @@ engine::Routine SlotSocketIOManager::PlaceBet() {
     const net::FormFields fields{{"user_id", core::Configuration::getId()},
                                  {"token", core::Configuration::getToken()},
                                  {"amount", QString::number(bet)},
-                                 {"max_amount", QString::number(double(bet) * lines)}};
+                                 {"max_amount", (engine::Money::fromWhole(bet) * lines).toText()}};
+    ++m_requestsInFlight;
     const std::optional<SlotPlaceBetResponse> reply =
         co_await core::WebRequest::postForm<SlotPlaceBetResponse>(
             core::Configuration::url(SlotConfig::SlotSpin), fields, QStringLiteral("Slot spin"));
+    --m_requestsInFlight;
     if (!mainLogic || mainLogic->currentSpin() != spin)
         co_return;
     if (reply && reply->code == 200) {
         recievedResponse = true;
-        engine::PreferenceStore::setString("wallet", QString::number(double(reply->wallet), 'f', 2));
+        engine::PreferenceStore::setString("wallet", reply->wallet.toText());
         engine::PreferenceStore::save();
         mainLogic->spinAccepted(spin, reply->win_amount, reply->slot_id, reply->wallet);
         co_return;
     }
-    if (reply)
+    // 402 and 406 carry a message for the player; other codes and failed calls (logged by the request)
+    // only end the spin.
+    if (reply && (reply->code == 402 || reply->code == 406))
+        core::CommonUtil::showToast(reply->message);
+    else if (reply)
         qCInfo(lcSlots) << "Spin refused with code" << reply->code;
-    core::CommonUtil::showToast(reply && !reply->message.isEmpty() ? reply->message : spinFailedText);
     mainLogic->spinRefused(spin);
 }
 
-void SlotSocketIOManager::sendPayout(float payout, bool afterFreeSpins) {
+void SlotSocketIOManager::sendPayout(engine::Money payout, bool afterFreeSpins) {
     if (!mainLogic)
         return;
     startRoutine(
         SendResultWithAmount(payout, mainLogic->GetSlotID(), mainLogic->currentSpin(), afterFreeSpins));
 }
 
-engine::Routine SlotSocketIOManager::SendResultWithAmount(float payout, QString slotId, int spin,
+engine::Routine SlotSocketIOManager::SendResultWithAmount(engine::Money payout, QString slotId, int spin,
                                                           bool afterFreeSpins) {
     const net::FormFields fields{{"user_id", core::Configuration::getId()},
                                  {"token", core::Configuration::getToken()},
-                                 {"payout", QString::number(payout, 'f', 2)},
+                                 {"payout", payout.twoDecimals()},
                                  {"slot_id", slotId}};
+    ++m_requestsInFlight;
     const std::optional<SlotPlaceBetResponse> reply =
         co_await core::WebRequest::postForm<SlotPlaceBetResponse>(
             core::Configuration::url(SlotConfig::SlotPayout), fields, QStringLiteral("Slot payout"));
+    --m_requestsInFlight;
     if (!reply)
         co_return;
     if (reply->code == 200) {
@@ -134,6 +133,7 @@ void SlotSocketIOManager::Disconnect() {
 void SlotSocketIOManager::declareFields(engine::FieldList& fields) {
     fields.value("CustomNamespace", CustomNamespace);
     fields.value("recievedResponse", recievedResponse);
+    fields.value("requestsInFlight", m_requestsInFlight);
     fields.ref("Manager", Manager);
     fields.ref("DisconnectQuit", DisconnectQuit);
     fields.ref("mainLogic", mainLogic);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network/SocketConnection.h"
+#include "engine/format/Money.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
@@ -22,9 +23,11 @@ public:
     void PutBet();
     // Reports the payout of the spin on screen; with afterFreeSpins the balance it answers is shown once
     // the free spins have played.
-    void sendPayout(float payout, bool afterFreeSpins);
+    void sendPayout(engine::Money payout, bool afterFreeSpins);
     // The leave button: closes the connection and opens the home scene.
     void Disconnect();
+    // Spin and payout requests sent and not yet answered.
+    int requestsInFlight() const { return m_requestsInFlight; }
 
     QString CustomNamespace{QStringLiteral("/slot_game")};
     // An accepted spin reply has arrived for the spin on screen.
@@ -40,10 +43,11 @@ protected:
 
 private:
     engine::Routine PlaceBet();
-    engine::Routine SendResultWithAmount(float payout, QString slotId, int spin, bool afterFreeSpins);
+    engine::Routine SendResultWithAmount(engine::Money payout, QString slotId, int spin, bool afterFreeSpins);
     void joinNamespace();
 
     bool m_joined{false};
+    int m_requestsInFlight{0};
 };
 
 } // namespace slots

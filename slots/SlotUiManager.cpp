@@ -1,5 +1,6 @@
 #include "slots/SlotUiManager.h"
 
+#include "core/ui/CommonUtil.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/RectTransform.h"
 #include "slotkit/SimpleTween.h"
@@ -89,8 +90,8 @@ void SlotUiManager::hideReelSpeedMarker() {
         ReelSpeedTrigger->setActive(false);
 }
 
-void SlotUiManager::showWin(float amount) {
-    const QString text = QString::number(amount, 'f', 2);
+void SlotUiManager::showWin(engine::Money amount) {
+    const QString text = core::CommonUtil::money(amount);
     if (winTextPopUp)
         winTextPopUp->setText(text);
     if (mainWintext)

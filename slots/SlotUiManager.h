@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/format/Money.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -27,8 +28,8 @@ public:
     // Moves the stop-delay marker over the reel and shows it.
     void SetReelSpeedPos(int reel);
     void hideReelSpeedMarker();
-    // The main win text and the win pop-up's text: the amount with two decimals, or nothing.
-    void showWin(float amount);
+    // The main win text and the win pop-up's text: the amount with the currency sign, or nothing.
+    void showWin(engine::Money amount);
     void clearWin();
 
     engine::Ref<engine::GameObject> MainPopUpPanel;

@@ -2,14 +2,19 @@
 
 #include "engine/platform/RandomSource.h"
 
+#include <optional>
+
 namespace slots {
 
-float SpinSplit::capWin(float moneyToGive, int currentBet, int highestPayout, int linesCount) {
-    const float cap = float(currentBet) * float(highestPayout) * float(linesCount);
-    return moneyToGive > cap ? cap : moneyToGive;
+engine::Money SpinSplit::capWin(engine::Money moneyToGive, int currentBet, int highestPayout,
+                                int linesCount) {
+    const std::optional<engine::Money> cap =
+        engine::Money::fromWhole(currentBet).scaled(qint64(highestPayout) * linesCount, 1);
+    return cap && moneyToGive > *cap ? *cap : moneyToGive;
 }
 
-SpinSplit SpinSplit::decide(float moneyToGive, const std::vector<float>& moneyToGiveCombination,
+SpinSplit SpinSplit::decide(engine::Money moneyToGive,
+                            const std::vector<engine::Money>& moneyToGiveCombination,
                             int freeSpinChanceTrigger, engine::RandomSource& random) {
     SpinSplit split;
     if (random.range(0, 30) > freeSpinChanceTrigger) {
@@ -17,8 +22,8 @@ SpinSplit SpinSplit::decide(float moneyToGive, const std::vector<float>& moneyTo
         return split;
     }
     split.isFreeSpin = true;
-    std::vector<float> fitting;
-    for (float win : moneyToGiveCombination)
+    std::vector<engine::Money> fitting;
+    for (engine::Money win : moneyToGiveCombination)
         if (win <= moneyToGive)
             fitting.push_back(win);
     if (!fitting.empty())

@@ -5,12 +5,10 @@
 #include "core/ui/PopUpUtil.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "wallet/ChipUI.h"
 #include "wallet/PaymentManager.h"
 #include "wallet/TransactionUI.h"
@@ -68,12 +66,9 @@ void buildTransactionTemplate(const core::UiFactory& ui, PaymentManager* payment
 void buildAddCash(const core::UiFactory& ui, PaymentManager* payment, engine::GameObject* canvas) {
     engine::GameObject* plans = ui.panel(canvas, QStringLiteral("Plans"))->gameObject();
     ui.label(plans, QStringLiteral("Title"), TypeSize::Medium);
-    engine::GameObject* content = ui.node(plans, QStringLiteral("content"));
-    auto* grid = content->addComponent<engine::GridLayoutGroup>();
-    grid->setCellSize({150.0, 80.0});
-    grid->setSpacing({14.0, 14.0});
-    grid->setChildAlignment(engine::TextAnchor::UpperCenter);
-    payment->content = content;
+    payment->content = ui.scrollGrid(plans, QStringLiteral("content"), core::ScrollList::Axis::Vertical,
+                                     {150.0, 80.0}, {14.0, 14.0})
+                           ->gameObject();
 
     engine::GameObject* custom = ui.panel(canvas, QStringLiteral("Custom"))->gameObject();
     ui.label(custom, QStringLiteral("Title"), TypeSize::Medium);
@@ -99,11 +94,7 @@ void buildHistory(const core::UiFactory& ui, PaymentManager* payment, engine::Ga
     engine::GameObject* header = ui.node(history, QStringLiteral("Header"));
     for (const char* column : {"id", "pricce", "date", "status"})
         ui.label(header, QString::fromLatin1(column), TypeSize::Small);
-    engine::GameObject* rows = ui.node(history, QStringLiteral("transaction_parent"));
-    auto* list = rows->addComponent<engine::VerticalLayoutGroup>();
-    list->setSpacing(6.0f);
-    list->setChildAlignment(engine::TextAnchor::UpperCenter);
-    payment->transaction_parent = rows;
+    payment->transaction_parent = ui.scrollList(history, QStringLiteral("transaction_parent"));
     payment->transaction_panel_obj = {history};
 }
 

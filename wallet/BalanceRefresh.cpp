@@ -2,6 +2,7 @@
 
 #include "core/config/Configuration.h"
 #include "core/network/WebRequest.h"
+#include "core/ui/CommonUtil.h"
 #include "engine/platform/PreferenceStore.h"
 #include "records/CoreRecords.h"
 
@@ -20,9 +21,9 @@ engine::Task<bool> refreshBalances() {
                 done.setResult(false);
                 return;
             }
-            engine::PreferenceStore::setString(QStringLiteral("wallet"), reply->wallet);
-            engine::PreferenceStore::setString(QStringLiteral("winning"), reply->winning_wallet);
-            engine::PreferenceStore::setString(QStringLiteral("bonus"), reply->bonus_wallet);
+            core::CommonUtil::storeAmount(QStringLiteral("wallet"), reply->wallet);
+            core::CommonUtil::storeAmount(QStringLiteral("winning"), reply->winning_wallet);
+            core::CommonUtil::storeAmount(QStringLiteral("bonus"), reply->bonus_wallet);
             engine::PreferenceStore::save();
             done.setResult(true);
         });

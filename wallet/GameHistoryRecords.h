@@ -10,8 +10,9 @@
 namespace wallet {
 
 struct AviatorgamehistorGameData {
-    QString id, dragon_tiger_id, user_id, bet, bet_status, amount, winning_amount, user_amount,
-        comission_amount, added_date, status, name, avatar;
+    QString id, dragon_tiger_id, user_id, bet, bet_status;
+    engine::Money amount, winning_amount, user_amount, comission_amount;
+    QString added_date, status, name, avatar;
 };
 RECORD(AviatorgamehistorGameData, id, dragon_tiger_id, user_id, bet, bet_status, amount, winning_amount,
        user_amount, comission_amount, added_date, status, name, avatar)
@@ -19,8 +20,10 @@ RECORD(AviatorgamehistorGameData, id, dragon_tiger_id, user_id, bet, bet_status,
 // The round tables whose entries also tell which wallets paid the stake.
 #define WALLET_SPLIT_STAKE_ENTRY(Type, roundId)                                                              \
     struct Type {                                                                                            \
-        QString id, roundId, user_id, bet, amount, winning_amount, user_amount, comission_amount,            \
-            minus_unutilized_wallet, minus_winning_wallet, minus_bonus_wallet, added_date, room_id;          \
+        QString id, roundId, user_id, bet;                                                                   \
+        engine::Money amount, winning_amount, user_amount, comission_amount, minus_unutilized_wallet,        \
+            minus_winning_wallet, minus_bonus_wallet;                                                        \
+        QString added_date, room_id;                                                                         \
     };                                                                                                       \
     RECORD(Type, id, roundId, user_id, bet, amount, winning_amount, user_amount, comission_amount,           \
            minus_unutilized_wallet, minus_winning_wallet, minus_bonus_wallet, added_date, room_id)
@@ -32,16 +35,19 @@ WALLET_SPLIT_STAKE_ENTRY(DNTGameLogEntry, dragon_tiger_id)
 #undef WALLET_SPLIT_STAKE_ENTRY
 
 struct JhandiMundaLogEntry {
-    QString id, jhandi_munda_id, user_id, bet, amount, winning_amount, user_amount, comission_amount,
-        minus_unutilized_wallet, minus_winning_wallet, minus_bonus_wallet, added_date;
+    QString id, jhandi_munda_id, user_id, bet;
+    engine::Money amount, winning_amount, user_amount, comission_amount, minus_unutilized_wallet,
+        minus_winning_wallet, minus_bonus_wallet;
+    QString added_date;
 };
 RECORD(JhandiMundaLogEntry, id, jhandi_munda_id, user_id, bet, amount, winning_amount, user_amount,
        comission_amount, minus_unutilized_wallet, minus_winning_wallet, minus_bonus_wallet, added_date)
 
 #define WALLET_ROUND_ENTRY(Type, roundId)                                                                    \
     struct Type {                                                                                            \
-        QString id, roundId, user_id, bet, amount, winning_amount, user_amount, comission_amount,            \
-            added_date, room_id;                                                                             \
+        QString id, roundId, user_id, bet;                                                                   \
+        engine::Money amount, winning_amount, user_amount, comission_amount;                                 \
+        QString added_date, room_id;                                                                         \
     };                                                                                                       \
     RECORD(Type, id, roundId, user_id, bet, amount, winning_amount, user_amount, comission_amount,           \
            added_date, room_id)
@@ -52,7 +58,9 @@ WALLET_ROUND_ENTRY(GameLogHeadAndtail, head_tail_id)
 
 #define WALLET_TABLE_ENTRY(Type)                                                                             \
     struct Type {                                                                                            \
-        QString game_id, user_id, action, amount, user_amount, comission_amount, added_date;                 \
+        QString game_id, user_id, action;                                                                    \
+        engine::Money amount, user_amount, comission_amount;                                                 \
+        QString added_date;                                                                                  \
     };                                                                                                       \
     RECORD(Type, game_id, user_id, action, amount, user_amount, comission_amount, added_date)
 WALLET_TABLE_ENTRY(PokerLogEntry)
@@ -60,13 +68,17 @@ WALLET_TABLE_ENTRY(PointRummyGameLogEntry)
 #undef WALLET_TABLE_ENTRY
 
 struct PoolGameLogEntry {
-    QString game_id, user_id, action, amount, user_amount, winning_amount, commission_amount, added_date;
+    QString game_id, user_id, action;
+    engine::Money amount, user_amount, winning_amount, commission_amount;
+    QString added_date;
 };
 RECORD(PoolGameLogEntry, game_id, user_id, action, amount, user_amount, winning_amount, commission_amount,
        added_date)
 
 struct TeenPattiGameLog {
-    QString game_id, invest, winning_amount, admin_commission, added_date, table_type;
+    QString game_id;
+    engine::Money invest, winning_amount, admin_commission;
+    QString added_date, table_type;
 };
 RECORD(TeenPattiGameLog, game_id, invest, winning_amount, admin_commission, added_date, table_type)
 
@@ -79,7 +91,8 @@ RECORD(AvaitorGameHistoryDataList, game_data, code)
 #define WALLET_GAME_LOG_REPLY(Type, Entry)                                                                   \
     struct Type {                                                                                            \
         std::vector<Entry> GameLog;                                                                          \
-        QString MinRedeem, message;                                                                          \
+        engine::Money MinRedeem;                                                                             \
+        QString message;                                                                                     \
         int code = 0;                                                                                        \
     };                                                                                                       \
     RECORD(Type, GameLog, MinRedeem, message, code)

@@ -1,6 +1,7 @@
 #include "wallet/GameHistoryTabs.h"
 
 #include "core/network/APIManager.h"
+#include "core/ui/CommonUtil.h"
 #include "wallet/BalanceRefresh.h"
 #include "wallet/GameHistoryRecords.h"
 
@@ -8,8 +9,17 @@ namespace wallet {
 
 namespace {
 
-template <class Reply, class Entry, std::vector<Entry> Reply::*List, QString Entry::*Column,
-          QString Entry::*Won, QString Entry::*Commission>
+// The second column: an amount, or the table or game number as sent.
+QString cell(const engine::Money& amount) {
+    return core::CommonUtil::money(amount);
+}
+
+QString cell(const QString& number) {
+    return number;
+}
+
+template <class Reply, class Entry, std::vector<Entry> Reply::*List, auto Column, engine::Money Entry::*Won,
+          engine::Money Entry::*Commission>
 engine::Task<HistoryPage> fetchPage(const QString& url) {
     engine::TaskSource<HistoryPage> done;
     core::APIManager::post<Reply>(url, sessionFields())
@@ -18,8 +28,9 @@ engine::Task<HistoryPage> fetchPage(const QString& url) {
                 HistoryPage page;
                 page.code = reply.code;
                 for (const Entry& entry : reply.*List)
-                    page.rows.push_back({entry.*Column,
-                                         entry.*Won + QStringLiteral(" (") + entry.*Commission + u')',
+                    page.rows.push_back({cell(entry.*Column),
+                                         core::CommonUtil::money(entry.*Won) + QStringLiteral(" (") +
+                                             core::CommonUtil::money(entry.*Commission) + u')',
                                          entry.added_date});
                 done.setResult(std::move(page));
             },

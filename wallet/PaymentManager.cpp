@@ -11,6 +11,7 @@
 #include "engine/scene/FieldList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TaskError.h"
+#include "engine/ui/ColorUtility.h"
 #include "wallet/BalanceRefresh.h"
 #include "wallet/ChipUI.h"
 #include "wallet/Log.h"
@@ -30,8 +31,7 @@ const QString ManualScreenshotSlot = QStringLiteral("manual_ss");
 
 // An HTML colour text, white when it does not parse.
 QColor htmlColor(const char* text) {
-    const QColor color(QString::fromLatin1(text));
-    return color.isValid() ? color : QColor(Qt::white);
+    return engine::ColorUtility::tryParseHtmlString(QString::fromLatin1(text)).value_or(QColor(Qt::white));
 }
 
 void setText(const engine::Ref<engine::Text>& label, const QString& text) {
@@ -48,10 +48,22 @@ bool isGuest() {
     return core::Configuration::getName().contains(QStringLiteral("Guest"));
 }
 
-std::optional<int> wholeNumber(const QString& text) {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
+// A typed deposit: a whole amount, as the gateway takes it.
+std::optional<engine::Money> wholeAmount(const QString& text) {
+    const std::optional<engine::Money> amount = engine::Money::parse(text);
+    if (!amount || amount->units() % engine::Money::unitsPerWhole != 0)
+        return std::nullopt;
+    return amount;
+}
+
+// Opens a gateway's payment link in the system's handler. Only a payment app's or a web page's link goes
+// there: a file, a script or anything else the gateway might send is never opened.
+bool openPaymentLink(const QString& text) {
+    static const QStringList schemes{QStringLiteral("upi"), QStringLiteral("https"), QStringLiteral("http")};
+    const QUrl link(text, QUrl::StrictMode);
+    if (!link.isValid() || !schemes.contains(link.scheme().toLower()))
+        return false;
+    return engine::Platform::instance().openUrl(link);
 }
 
 QString* manualScreenshot() {
@@ -109,9 +121,8 @@ void PaymentManager::clearProof() {
 void PaymentManager::buildChips(std::vector<PlanDetailchip> plans) {
     if (!chipTemplate || !content)
         return;
-    const auto coinOf = [](const PlanDetailchip& plan) { return wholeNumber(plan.coin).value_or(0); };
     std::stable_sort(plans.begin(), plans.end(),
-                     [&](const PlanDetailchip& a, const PlanDetailchip& b) { return coinOf(a) < coinOf(b); });
+                     [](const PlanDetailchip& a, const PlanDetailchip& b) { return a.coin < b.coin; });
     const engine::Ref<PaymentManager> self(this);
     for (const PlanDetailchip& plan : plans) {
         engine::Ref<ChipUI>& stored = spawned_objects[plan.coin];
@@ -123,7 +134,7 @@ void PaymentManager::buildChips(std::vector<PlanDetailchip> plans) {
         }
         ChipUI* chip = stored.get();
         chip->gameObject()->setActive(true);
-        setText(chip->coinText, plan.price);
+        setText(chip->coinText, core::CommonUtil::money(plan.price));
         if (chip->percentageobj)
             chip->percentageobj->setActive(plan.coin != plan.price);
         if (!chip->chipButton)
@@ -140,19 +151,27 @@ void PaymentManager::buildChips(std::vector<PlanDetailchip> plans) {
 }
 
 void PaymentManager::highlight(const ChipUI* chosen) {
-    for (const auto& [coin, chip] : spawned_objects)
-        if (chip && chip->background)
-            chip->background->setColor(htmlColor(chip.get() == chosen ? "#5A5A5AFF" : "#FFFFFFFF"));
+    for (const auto& [coin, chip] : spawned_objects) {
+        if (!chip)
+            continue;
+        const bool isChosen = chip.get() == chosen;
+        if (chip->background)
+            chip->background->setColor(htmlColor(isChosen ? "#5A5A5AFF" : "#FFFFFFFF"));
+        // The price stays legible on the dark grey of the chosen chip.
+        if (chip->coinText)
+            chip->coinText->setColor(isChosen ? Qt::white : Qt::black);
+    }
 }
 
-void PaymentManager::placeOrder(const QString& id, const QString& amount, const QString& coin) {
+void PaymentManager::placeOrder(const QString& id, const engine::Money& amount, const engine::Money& coin) {
     setGatewayOrder(id, amount);
-    automatic_amount = manual_amount = wholeNumber(amount).value_or(0);
+    automatic_amount = manual_amount = amount;
     if (finalpanel)
         finalpanel->setActive(true);
-    setText(principal, amount);
-    setText(bonus, QStringLiteral("91"));
-    setText(newamount, coin);
+    setText(principal, core::CommonUtil::money(amount));
+    // The plan's own bonus: what it credits beyond what it costs.
+    setText(bonus, core::CommonUtil::money(coin - amount));
+    setText(newamount, core::CommonUtil::money(coin));
 }
 
 void PaymentManager::customPayment() {
@@ -161,16 +180,16 @@ void PaymentManager::customPayment() {
         core::CommonUtil::showToast(QStringLiteral("Please enter a valid amount"));
         return;
     }
-    const std::optional<int> amount = wholeNumber(text);
+    const std::optional<engine::Money> amount = wholeAmount(text);
     if (!amount) {
         core::CommonUtil::showToast(QStringLiteral("Please enter a valid amount"));
         return;
     }
-    if (*amount <= 0) {
+    if (!amount->isPositive()) {
         core::CommonUtil::showToast(QStringLiteral("Please enter a number greater than 0"));
         return;
     }
-    setGatewayOrder(QString(), QString::number(*amount));
+    setGatewayOrder(QString(), *amount);
     manual_amount = automatic_amount = *amount;
     openPopUP();
 }
@@ -180,7 +199,7 @@ void PaymentManager::openPopUP() {
         core::PopUpUtil::buttonClick(dialogue.get());
 }
 
-void PaymentManager::setGatewayOrder(const QString& planId, const QString& amount) {
+void PaymentManager::setGatewayOrder(const QString& planId, const engine::Money& amount) {
     if (!automatic_button)
         return;
     const engine::Ref<PaymentManager> self(this);
@@ -191,8 +210,8 @@ void PaymentManager::setGatewayOrder(const QString& planId, const QString& amoun
     });
 }
 
-void PaymentManager::gatewayOrder(const QString& planId, const QString& amount) {
-    if (amount == QLatin1String("0")) {
+void PaymentManager::gatewayOrder(const QString& planId, const engine::Money& amount) {
+    if (amount.isZero()) {
         core::CommonUtil::showToast(QStringLiteral("Please Enter Amount Greater than 0"));
         return;
     }
@@ -201,13 +220,13 @@ void PaymentManager::gatewayOrder(const QString& planId, const QString& amount) 
     startRoutine(postGatewayOrder(planId, amount));
 }
 
-engine::Routine PaymentManager::postGatewayOrder(QString planId, QString amount) {
+engine::Routine PaymentManager::postGatewayOrder(QString planId, engine::Money amount) {
     // One order in flight: the pay button waits for the reply.
     m_ordering = true;
     setInteractable(automatic_button, false);
     net::FormFields fields = sessionFields();
     fields.emplace_back("plan_id", planId);
-    fields.emplace_back("amount", amount);
+    fields.emplace_back("amount", amount.toText());
     const engine::Task<OrderDetails> call =
         core::APIManager::post<OrderDetails>(core::Configuration::url(core::Endpoints::UpiGateway), fields);
     try {
@@ -219,10 +238,11 @@ engine::Routine PaymentManager::postGatewayOrder(QString planId, QString amount)
             co_return;
         }
         qCInfo(lcWallet).noquote() << "Opening payment link:" << reply.intentData;
-        const QUrl link(reply.intentData, QUrl::StrictMode);
-        if (!link.isValid() || !engine::Platform::instance().openUrl(link))
+        if (!openPaymentLink(reply.intentData)) {
             qCWarning(lcWallet).noquote()
                 << "No application can handle this intent. URL: " + reply.intentData;
+            core::CommonUtil::showToast(QStringLiteral("No app could open the payment link"));
+        }
     } catch (const engine::TaskError& error) {
         m_ordering = false;
         setInteractable(automatic_button, true);
@@ -233,7 +253,8 @@ engine::Routine PaymentManager::postGatewayOrder(QString planId, QString amount)
 void PaymentManager::openManual() {
     setText(UpiText, engine::PreferenceStore::getString(QStringLiteral("MyUPIAddress")));
     m_manualShown = manual_amount;
-    setText(manual_amount_text, m_manualShown > 0 ? QString::number(m_manualShown) : QString());
+    setText(manual_amount_text,
+            m_manualShown.isPositive() ? core::CommonUtil::money(m_manualShown) : QString());
     clearProof();
     startRoutine(loadOperatorQr());
 }
@@ -243,8 +264,11 @@ engine::Routine PaymentManager::loadOperatorQr() {
         core::Configuration::url(core::Endpoints::addcashgetQR), sessionFields());
     try {
         const GetQRApiResponse reply = co_await call;
+        // The operator's address of this QR, not the one the settings stored earlier.
+        if (!reply.upi_id.isEmpty())
+            setText(UpiText, reply.upi_id);
         const engine::Task<engine::Sprite> download =
-            account::ImageUtil::getSpriteFromURLAsync(reply.qr_image);
+            account::ImageUtil::getFreshSpriteFromURLAsync(reply.qr_image);
         const engine::Sprite picture = co_await download;
         if (picture.isNull())
             qCWarning(lcWallet).noquote() << "Error downloading QR image: no picture at the address";
@@ -274,7 +298,7 @@ void PaymentManager::submitManualPayment() {
         core::CommonUtil::showToast(QStringLiteral("Please enter UTR Address"));
         return;
     }
-    if (m_manualShown <= 0) {
+    if (!m_manualShown.isPositive()) {
         core::CommonUtil::showToast(QStringLiteral("Please choose an amount greater than 0"));
         return;
     }
@@ -284,15 +308,15 @@ void PaymentManager::submitManualPayment() {
         core::CommonUtil::showToast(PaymentProof::refusal(check));
         return;
     }
-    startRoutine(postManualProof(utr, QString::number(m_manualShown), proof));
+    startRoutine(postManualProof(utr, m_manualShown, proof));
 }
 
-engine::Routine PaymentManager::postManualProof(QString utr, QString price, QString proof) {
+engine::Routine PaymentManager::postManualProof(QString utr, engine::Money price, QString proof) {
     m_submitting = true;
     setInteractable(submit_button, false);
     net::FormFields fields = sessionFields();
     fields.emplace_back("utr", utr);
-    fields.emplace_back("price", price);
+    fields.emplace_back("price", price.toText());
     fields.emplace_back("ss_image", proof);
     fields.emplace_back("type", "0");
     const engine::Task<UPISuccessResponse> call = core::APIManager::post<UPISuccessResponse>(
@@ -375,7 +399,7 @@ engine::Routine PaymentManager::loadHistory(quint64 visit) {
         TransactionUI* row = instantiate(*transaction_prefab, transaction_parent.get());
         row->gameObject()->setActive(true);
         setText(row->id, entry.id);
-        setText(row->pricce, entry.price);
+        setText(row->pricce, core::CommonUtil::money(entry.price));
         setText(row->date, *date);
         setText(row->status, WalletFormat::depositStatus(entry.status));
         instantiatedHistory.push_back(row);
@@ -407,8 +431,8 @@ void PaymentManager::declareFields(engine::FieldList& fields) {
     fields.refs("transaction_panel_obj", transaction_panel_obj);
     fields.ref("selectedAddcash", selectedAddcash);
     fields.ref("selectedRecentTransaction", selectedRecentTransaction);
-    fields.value("automatic_amount", automatic_amount);
-    fields.value("manual_amount", manual_amount);
+    fields.value("automatic_amount", [this] { return automatic_amount.toText(); });
+    fields.value("manual_amount", [this] { return manual_amount.toText(); });
 }
 
 } // namespace wallet

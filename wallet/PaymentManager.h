@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/format/Money.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Ref.h"
@@ -36,7 +37,7 @@ public:
     void submitManualPayment();
     void copytext();
     // A chip's choice: the gateway pays amount for plan id, which credits coin.
-    void placeOrder(const QString& id, const QString& amount, const QString& coin);
+    void placeOrder(const QString& id, const engine::Money& amount, const engine::Money& coin);
 
     // Set by the scene.
     engine::Ref<engine::GameObject> content;
@@ -67,10 +68,10 @@ public:
     engine::Ref<engine::GameObject> selectedRecentTransaction;
 
     // The amounts last chosen for the gateway and for the manual proof.
-    int automatic_amount = 0;
-    int manual_amount = 0;
+    engine::Money automatic_amount;
+    engine::Money manual_amount;
     // The chips by plan coin, and the history rows shown.
-    std::map<QString, engine::Ref<ChipUI>> spawned_objects;
+    std::map<engine::Money, engine::Ref<ChipUI>> spawned_objects;
     std::vector<engine::Ref<TransactionUI>> instantiatedHistory;
 
 protected:
@@ -83,18 +84,18 @@ private:
     void buildChips(std::vector<PlanDetailchip> plans);
     void highlight(const ChipUI* chosen);
     // Makes automatic_button order amount for planId (empty for a custom amount).
-    void setGatewayOrder(const QString& planId, const QString& amount);
-    void gatewayOrder(const QString& planId, const QString& amount);
-    engine::Routine postGatewayOrder(QString planId, QString amount);
+    void setGatewayOrder(const QString& planId, const engine::Money& amount);
+    void gatewayOrder(const QString& planId, const engine::Money& amount);
+    engine::Routine postGatewayOrder(QString planId, engine::Money amount);
     engine::Routine loadOperatorQr();
-    engine::Routine postManualProof(QString utr, QString price, QString proof);
+    engine::Routine postManualProof(QString utr, engine::Money price, QString proof);
     engine::Routine loadHistory(quint64 visit);
     void clearProof();
 
     // Each opening counts as a new visit; a reply for an earlier one applies to nothing.
     quint64 m_visit = 0;
     // The amount the open manual panel shows and its proof sends.
-    int m_manualShown = 0;
+    engine::Money m_manualShown;
     // An order or a proof waits for its reply; its button stays off until then.
     bool m_ordering = false;
     bool m_submitting = false;

@@ -2,6 +2,7 @@
 
 #include "core/config/Configuration.h"
 #include "core/network/APIManager.h"
+#include "core/ui/CommonUtil.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TaskError.h"
@@ -82,7 +83,7 @@ engine::Routine StatementManager::fetch(quint64 visit) {
 }
 
 bool StatementManager::addRow(const Statement& entry) {
-    const std::optional<float> amount = WalletFormat::parseAmount(entry.amount);
+    const std::optional<engine::Money>& amount = entry.amount;
     const std::optional<QString> date = WalletFormat::formatDateTime(entry.added_date);
     if (!amount || !date) {
         qCCritical(lcWallet).noquote()
@@ -99,7 +100,7 @@ bool StatementManager::addRow(const Statement& entry) {
     setText(labelOf(row, 0), QString::number(itemcount));
     setText(labelOf(row, 1), entry.source);
     setText(labelOf(row, 2), entry.source_id);
-    setText(labelOf(row, 3, 0), entry.current_wallet);
+    setText(labelOf(row, 3, 0), core::CommonUtil::money(entry.current_wallet));
     setText(labelOf(row, 3, 1), WalletFormat::formatBracketAmount(*amount),
             WalletFormat::getAmountColor(*amount));
     setText(labelOf(row, 4), *date);

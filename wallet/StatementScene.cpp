@@ -3,15 +3,11 @@
 #include "core/build/SceneLayout.h"
 #include "core/build/UiFactory.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "wallet/GameHistory.h"
 #include "wallet/GameHistoryTabs.h"
 #include "wallet/StatementManager.h"
@@ -22,28 +18,6 @@ namespace wallet {
 namespace TypeSize = core::SceneStyle::TypeSize;
 
 namespace {
-
-// A scrolled list: the view under parent and its content, which grows with its rows.
-engine::GameObject* scrolledList(const core::UiFactory& ui, engine::GameObject* parent, const QString& view,
-                                 const QString& content, engine::ScrollRect** scroll) {
-    engine::GameObject* viewport = ui.node(parent, view);
-    viewport->addComponent<engine::RectMask2D>();
-    engine::GameObject* rows = ui.node(viewport, content);
-    engine::RectTransform* rect = rows->rectTransform();
-    rect->setAnchorMin({0.0f, 1.0f});
-    rect->setAnchorMax({1.0f, 1.0f});
-    rect->setPivot({0.5f, 1.0f});
-    rect->setAnchoredPosition({0.0f, 0.0f});
-    auto* list = rows->addComponent<engine::VerticalLayoutGroup>();
-    list->setSpacing(6.0f);
-    list->setChildAlignment(engine::TextAnchor::UpperCenter);
-    rows->addComponent<engine::ContentSizeFitter>()->setVerticalFit(
-        engine::ContentSizeFitter::FitMode::PreferredSize);
-    *scroll = viewport->addComponent<engine::ScrollRect>();
-    (*scroll)->setHorizontal(false);
-    (*scroll)->setContent(rect);
-    return rows;
-}
 
 // A row: the named cells, each holding its labels.
 engine::GameObject* rowTemplate(const core::UiFactory& ui, engine::GameObject* templates, const QString& name,
@@ -65,9 +39,7 @@ engine::GameObject* buildStatement(const core::UiFactory& ui, engine::GameObject
     engine::GameObject* header = ui.node(panel, QStringLiteral("Header"));
     for (const char* column : {"serial", "source", "source_id", "current_wallet", "amount", "added_date"})
         ui.label(header, QString::fromLatin1(column), TypeSize::Small);
-    engine::ScrollRect* scroll = nullptr;
-    engine::GameObject* rows =
-        scrolledList(ui, panel, QStringLiteral("List"), QStringLiteral("parent"), &scroll);
+    engine::GameObject* rows = ui.scrollList(panel, QStringLiteral("List"));
     auto* manager = panel->addComponent<StatementManager>();
     manager->parent = rows;
     manager->rowTemplate = rowTemplate(ui, templates, QStringLiteral("StatementRow"),
@@ -81,13 +53,9 @@ engine::GameObject* buildGameHistory(const core::UiFactory& ui, engine::GameObje
     panel->setActive(false);
     auto* history = panel->addComponent<GameHistory>();
 
-    engine::GameObject* selection = ui.node(panel, QStringLiteral("m_Gameselection"));
-    selection->addComponent<engine::RectMask2D>();
-    engine::GameObject* tabs = ui.node(selection, QStringLiteral("Tabs"));
-    auto* grid = tabs->addComponent<engine::GridLayoutGroup>();
-    grid->setCellSize({170.0, 38.0});
-    grid->setSpacing({8.0, 8.0});
-    grid->setChildAlignment(engine::TextAnchor::UpperCenter);
+    engine::GameObject* tabs = ui.scrollGrid(panel, QStringLiteral("m_Gameselection"),
+                                             core::ScrollList::Axis::Vertical, {170.0, 38.0}, {8.0, 8.0})
+                                   ->gameObject();
     for (const GameHistoryTab& tab : gameHistoryTabs()) {
         engine::Button* button = ui.button(tabs, QString::fromLatin1(tab.name), {});
         if (auto* caption = button->gameObject()->child(0)->getComponent<engine::Text>()) {
@@ -96,10 +64,7 @@ engine::GameObject* buildGameHistory(const core::UiFactory& ui, engine::GameObje
         }
         history->m_allChild.push_back(button);
     }
-    auto* tabScroll = selection->addComponent<engine::ScrollRect>();
-    tabScroll->setHorizontal(false);
-    tabScroll->setContent(tabs->rectTransform());
-    history->m_Gameselection = tabScroll;
+    history->m_Gameselection = tabs->parent()->getComponent<engine::ScrollRect>();
 
     history->GameTitle = ui.label(panel, QStringLiteral("GameTitle"), TypeSize::Large);
     history->ColorPreTime = ui.label(panel, QStringLiteral("ColorPreTime"), TypeSize::Small)->gameObject();
@@ -108,9 +73,8 @@ engine::GameObject* buildGameHistory(const core::UiFactory& ui, engine::GameObje
     history->bettext = ui.label(header, QStringLiteral("bettext"), TypeSize::Small);
     ui.label(header, QStringLiteral("result"), TypeSize::Small);
     ui.label(header, QStringLiteral("added_date"), TypeSize::Small);
-    engine::ScrollRect* scroll = nullptr;
-    history->parent = scrolledList(ui, panel, QStringLiteral("List"), QStringLiteral("parent"), &scroll);
-    history->scrollRect = scroll;
+    history->parent = ui.scrollList(panel, QStringLiteral("List"));
+    history->scrollRect = history->parent->parent()->getComponent<engine::ScrollRect>();
     history->NodataPenal = ui.label(panel, QStringLiteral("NodataPenal"), TypeSize::Body)->gameObject();
     history->NodataPenal->setActive(false);
 
@@ -122,11 +86,22 @@ engine::GameObject* buildGameHistory(const core::UiFactory& ui, engine::GameObje
     return panel;
 }
 
-void showOnly(const engine::Ref<engine::GameObject>& shown, const engine::Ref<engine::GameObject>& hidden) {
-    if (hidden)
-        hidden->setActive(false);
-    if (shown)
-        shown->setActive(true);
+// A tab button that shows its panel instead of the other one, under its own caption as the title.
+void tab(const core::UiFactory& ui, engine::GameObject* bar, const QString& name, engine::Text* title,
+         engine::GameObject* shown, engine::GameObject* hidden) {
+    engine::Button* button = ui.button(bar, name, {});
+    const engine::Ref<engine::Text> heading(title);
+    const engine::Ref<engine::Text> caption(button->gameObject()->child(0)->getComponent<engine::Text>());
+    const engine::Ref<engine::GameObject> show(shown);
+    const engine::Ref<engine::GameObject> hide(hidden);
+    button->onClick.addListener([heading, caption, show, hide] {
+        if (hide)
+            hide->setActive(false);
+        if (show)
+            show->setActive(true);
+        if (heading && caption)
+            heading->setText(caption->text());
+    });
 }
 
 } // namespace
@@ -137,13 +112,13 @@ void StatementScene::build() {
     engine::GameObject* canvas = ui.canvas(QStringLiteral("Canvas"));
     engine::GameObject* controllers = WalletSceneParts::controllers(canvas, QStringLiteral("Statement"));
     engine::GameObject* templates = WalletSceneParts::templates(ui, canvas);
-    const engine::Ref<engine::GameObject> statement(buildStatement(ui, canvas, templates));
-    const engine::Ref<engine::GameObject> history(buildGameHistory(ui, canvas, templates));
+    engine::GameObject* statement = buildStatement(ui, canvas, templates);
+    engine::GameObject* history = buildGameHistory(ui, canvas, templates);
 
     engine::GameObject* bar = ui.panel(canvas, QStringLiteral("TopBar"))->gameObject();
-    ui.label(bar, QStringLiteral("Title"), TypeSize::Title);
-    ui.button(bar, QStringLiteral("StatementTab"), [statement, history] { showOnly(statement, history); });
-    ui.button(bar, QStringLiteral("HistoryTab"), [statement, history] { showOnly(history, statement); });
+    engine::Text* title = ui.label(bar, QStringLiteral("Title"), TypeSize::Title);
+    tab(ui, bar, QStringLiteral("StatementTab"), title, statement, history);
+    tab(ui, bar, QStringLiteral("HistoryTab"), title, history, statement);
     WalletSceneParts::homeButton(ui, bar, controllers);
     controllers->setActive(true);
     statement->setActive(true);

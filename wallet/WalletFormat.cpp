@@ -1,8 +1,8 @@
 #include "wallet/WalletFormat.h"
 
-#include <QDateTime>
+#include "core/ui/CommonUtil.h"
 
-#include <charconv>
+#include <QDateTime>
 
 namespace wallet::WalletFormat {
 
@@ -28,28 +28,18 @@ std::optional<QString> formatDateTime(const QString& inputDateTime) {
         .arg(time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
 }
 
-QString formatBracketAmount(float amount) {
-    // Adding zero turns a negative zero into zero, which reads "(+0)".
-    const float value = amount + 0.0f;
-    // The shortest text that reads back as the same float: 0.1f is "0.1", not its double's digits.
-    char buffer[32];
-    const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, value);
-    const QString digits = QString::fromLatin1(buffer, end.ptr - buffer);
-    return value >= 0.0f ? QStringLiteral("(+") + digits + u')' : u'(' + digits + u')';
+QString formatBracketAmount(const engine::Money& amount) {
+    const QString shown = core::CommonUtil::money(amount);
+    return amount.roundedCents() < 0 ? u'(' + shown + u')' : QStringLiteral("(+") + shown + u')';
 }
 
-QColor getAmountColor(float amount) {
-    if (amount > 0.0f)
+QColor getAmountColor(const engine::Money& amount) {
+    // By the amount as shown: less than half a paisa reads as zero.
+    if (amount.roundedCents() > 0)
         return QColor::fromRgbF(0.0f, 1.0f, 0.0f, 1.0f);
-    if (amount < 0.0f)
+    if (amount.roundedCents() < 0)
         return QColor::fromRgbF(1.0f, 0.0f, 0.0f, 1.0f);
     return QColor::fromRgbF(1.0f, 0.92156863f, 0.015686275f, 1.0f);
-}
-
-std::optional<float> parseAmount(const QString& text) {
-    bool ok = false;
-    const float value = text.trimmed().toFloat(&ok);
-    return ok ? std::optional<float>(value) : std::nullopt;
 }
 
 QString depositStatus(const QString& status) {

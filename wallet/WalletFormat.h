@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/format/Money.h"
+
 #include <QColor>
 #include <QString>
 
@@ -17,12 +19,10 @@ std::optional<QString> formatDateTime(const QString& inputDateTime);
 // "Jan" to "Dec" for 1 to 12; empty otherwise.
 QString getMonthAbbreviation(int month);
 
-// A signed statement amount in brackets: "(+50)", "(+0)", "(-12.5)".
-QString formatBracketAmount(float amount);
-// Green above 0, red below, yellow at 0.
-QColor getAmountColor(float amount);
-// A statement amount read as a 32-bit float; nothing for a text that is not a number.
-std::optional<float> parseAmount(const QString& text);
+// A signed statement amount in brackets, as every amount reads: "(+₹50.00)", "(+₹0.00)", "(-₹12.50)".
+QString formatBracketAmount(const engine::Money& amount);
+// Green above 0, red below, yellow at 0, by the amount as shown (to the paisa).
+QColor getAmountColor(const engine::Money& amount);
 
 // The status words of the deposit and withdrawal lists.
 QString depositStatus(const QString& status);

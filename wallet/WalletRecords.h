@@ -10,7 +10,9 @@ namespace wallet {
 
 // One deposit plan: pay `price`, get `coin` credited.
 struct PlanDetailchip {
-    QString id, coin, price, title, added_date, updated_date, isDeleted;
+    QString id;
+    engine::Money coin, price;
+    QString title, added_date, updated_date, isDeleted;
 };
 RECORD(PlanDetailchip, id, coin, price, title, added_date, updated_date, isDeleted)
 
@@ -24,7 +26,8 @@ RECORD(PlanDetailsWrapper, code, message, PlanDetails)
 // A gateway order; intentData is the payment link.
 struct OrderDetails {
     int order_id = 0;
-    QString Total_Amount, intent_url, intentData, message;
+    engine::Money Total_Amount;
+    QString intent_url, intentData, message;
     int code = 0;
 };
 RECORD(OrderDetails, order_id, Total_Amount, intent_url, intentData, message, code)
@@ -43,8 +46,10 @@ RECORD(UPISuccessResponse, message, Utr, code)
 
 // One deposit; status "0" pending, "1" success, anything else rejected.
 struct PurchaseHistoryEntry {
-    QString id, user_id, plan_id, coin, price, payment, transaction_id, transaction_type, photo, status, utr,
-        extra, razor_payment_id, json_response, added_date, updated_date, isDeleted;
+    QString id, user_id, plan_id;
+    engine::Money coin, price;
+    QString payment, transaction_id, transaction_type, photo, status, utr, extra, razor_payment_id,
+        json_response, added_date, updated_date, isDeleted;
 };
 RECORD(PurchaseHistoryEntry, id, user_id, plan_id, coin, price, payment, transaction_id, transaction_type,
        photo, status, utr, extra, razor_payment_id, json_response, added_date, updated_date, isDeleted)
@@ -58,7 +63,9 @@ RECORD(PurchaseHistoryData, message, purchase_history, code)
 
 // One redeem option: a fixed amount the server pays out.
 struct List {
-    QString id, img, title, coin, amount, isDeleted, created_date, updated_date;
+    QString id, img, title;
+    engine::Money coin, amount;
+    QString isDeleted, created_date, updated_date;
 };
 RECORD(List, id, img, title, coin, amount, isDeleted, created_date, updated_date)
 
@@ -71,8 +78,10 @@ RECORD(Redeem_Outputs, List, message, code)
 
 // One withdrawal; status "0" pending, "1" approved, anything else rejected.
 struct Datum {
-    QString id, user_id, redeem_id, coin, mobile, status, created_date, updated_date, isDeleted, user_name,
-        user_mobile, bank_detail, adhar_card, upi;
+    QString id, user_id, redeem_id;
+    engine::Money coin;
+    QString mobile, status, created_date, updated_date, isDeleted, user_name, user_mobile, bank_detail,
+        adhar_card, upi;
 };
 RECORD(Datum, id, user_id, redeem_id, coin, mobile, status, created_date, updated_date, isDeleted, user_name,
        user_mobile, bank_detail, adhar_card, upi)
@@ -84,9 +93,13 @@ struct WithDrawalLogsOutputs {
 };
 RECORD(WithDrawalLogsOutputs, message, data, code)
 
-// One wallet movement: amount is signed, current_wallet the balance after it.
+// One wallet movement: amount is signed (empty when the server sent no amount), current_wallet the balance
+// after it.
 struct Statement {
-    QString id, user_id, source, source_id, amount, admin_commission, current_wallet, added_date, isDeleted;
+    QString id, user_id, source, source_id;
+    std::optional<engine::Money> amount;
+    engine::Money admin_commission, current_wallet;
+    QString added_date, isDeleted;
 };
 RECORD(Statement, id, user_id, source, source_id, amount, admin_commission, current_wallet, added_date,
        isDeleted)

@@ -2,6 +2,7 @@
 
 #include "core/config/Configuration.h"
 #include "core/network/APIManager.h"
+#include "core/scenes/GameSelection.h"
 #include "core/ui/CommonUtil.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/FieldList.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Toggle.h"
 #include "records/CoreRecords.h"
 #include "wallet/BalanceRefresh.h"
+#include "wallet/CustomAmount.h"
 #include "wallet/Log.h"
 #include "wallet/WalletFormat.h"
 #include "wallet/WithdrawtransactionsUI.h"
@@ -41,6 +43,10 @@ void destroyChildren(engine::GameObject* parent) {
 }
 
 } // namespace
+
+void WithdrawManager::awake() {
+    selection = getComponent<core::GameSelection>();
+}
 
 void WithdrawManager::onEnable() {
     startRoutine(openScreen(++m_visit));
@@ -89,7 +95,7 @@ void WithdrawManager::buildOptions(const std::vector<List>& options) {
         row->gameObject()->setActive(true);
         if (engine::GameObject* label = row->gameObject()->child(0))
             if (auto* text = label->getComponent<engine::Text>())
-                text->setText(option.amount);
+                text->setText(core::CommonUtil::money(option.amount));
         row->setInteractable(!m_withdrawing);
         const QString id = option.id;
         row->onClick.addListener([self, id] {
@@ -104,10 +110,12 @@ void WithdrawManager::buildOptions(const std::vector<List>& options) {
 }
 
 void WithdrawManager::showBalances() {
-    setText(total, stored("wallet"));
-    setText(bonus, stored("bonus"));
-    setText(winning_wallet, stored("winning"));
-    setText(unutilized_wallet, stored("unutilized"));
+    setText(total, core::CommonUtil::money(core::CommonUtil::storedAmount(QStringLiteral("wallet"))));
+    setText(bonus, core::CommonUtil::money(core::CommonUtil::storedAmount(QStringLiteral("bonus"))));
+    setText(winning_wallet,
+            core::CommonUtil::money(core::CommonUtil::storedAmount(QStringLiteral("winning"))));
+    setText(unutilized_wallet,
+            core::CommonUtil::money(core::CommonUtil::storedAmount(QStringLiteral("unutilized"))));
 }
 
 void WithdrawManager::onToggleChanged() {
@@ -142,34 +150,22 @@ void WithdrawManager::applyWithdraw(const QString& id) {
     fields.emplace_back("redeem_id", id);
     fields.emplace_back("wallet_type", wallet_type);
     fields.emplace_back("type", "1");
-    startRoutine(postWithdraw(QStringLiteral("/api/Redeem/Withdraw"), fields, m_visit));
+    startRoutine(postWithdraw(QStringLiteral("/api/Redeem/Withdraw"), fields));
 }
 
 void WithdrawManager::applyCustomWithdraw() {
     if (m_withdrawing)
         return;
-    const QString typed = custominput ? custominput->text().trimmed() : QString();
-    bool ok = false;
-    const double amount = typed.toDouble(&ok);
-    if (typed.isEmpty() || !ok) {
-        core::CommonUtil::showToast(QStringLiteral("Please enter a valid amount"));
-        return;
-    }
-    if (amount <= 0.0) {
-        core::CommonUtil::showToast(QStringLiteral("Please enter a number greater than 0"));
-        return;
-    }
-    const QString balance = stored("winning");
-    if (const double available = balance.toDouble(&ok); !ok || amount > available) {
-        core::CommonUtil::showToast(
-            QStringLiteral("Amount cannot be more than your winning balance of ") +
-            core::CommonUtil::getFormattedWallet(balance.isEmpty() ? QStringLiteral("0") : balance));
+    const CustomAmount typed = CustomAmount::read(custominput ? custominput->text() : QString(),
+                                                  engine::Money::parse(stored("winning")));
+    if (!typed.refusal.isEmpty()) {
+        core::CommonUtil::showToast(typed.refusal);
         return;
     }
     net::FormFields fields = sessionFields();
-    fields.emplace_back("amount", typed);
+    fields.emplace_back("amount", typed.wireText);
     fields.emplace_back("type", setOption);
-    startRoutine(postWithdraw(QStringLiteral("/api/Redeem/Withdraw_custom"), fields, m_visit));
+    startRoutine(postWithdraw(QStringLiteral("/api/Redeem/Withdraw_custom"), fields));
 }
 
 void WithdrawManager::setWithdrawing(bool withdrawing) {
@@ -181,7 +177,7 @@ void WithdrawManager::setWithdrawing(bool withdrawing) {
         customButton->setInteractable(!withdrawing);
 }
 
-engine::Routine WithdrawManager::postWithdraw(QString path, net::FormFields fields, quint64 visit) {
+engine::Routine WithdrawManager::postWithdraw(QString path, net::FormFields fields) {
     setWithdrawing(true);
     const engine::Task<records::messageprint> call = core::APIManager::post<records::messageprint>(
         core::Configuration::adminUrl(path.toStdString()), fields);
@@ -193,19 +189,17 @@ engine::Routine WithdrawManager::postWithdraw(QString path, net::FormFields fiel
         qCWarning(lcWallet) << "withdrawal failed:" << error.message();
         co_return;
     }
+    // The buttons stay off while the pop-up closes: the reply is the withdrawal's end.
     core::CommonUtil::showToast(reply.message);
-    if (reply.code != 200) {
-        setWithdrawing(false);
-        co_return;
-    }
-    if (custominput)
-        custominput->setText(QString());
-    // The buttons wait for the new balances too, so the next withdrawal is checked against them.
-    const engine::Task<bool> refresh = refreshBalances();
-    co_await refresh;
-    setWithdrawing(false);
-    if (visit == m_visit)
-        showBalances();
+    // The refresh stores the server's balances on its own; the home screen shows them.
+    if (reply.code == 200)
+        refreshBalances();
+    close();
+}
+
+void WithdrawManager::close() {
+    if (selection)
+        selection->loadscene(0);
 }
 
 void WithdrawManager::showWithdraw() {
@@ -261,7 +255,7 @@ engine::Routine WithdrawManager::loadLog(quint64 request) {
         row->gameObject()->setAsFirstSibling();
         row->gameObject()->setActive(true);
         setText(row->sr_no, QString::number(i + 1));
-        setText(row->coin, entry.coin);
+        setText(row->coin, core::CommonUtil::money(entry.coin));
         setText(row->status, WalletFormat::withdrawalStatus(entry.status));
         setText(row->added_date, *date);
         instantiatedLogs[entry.id] = row;
@@ -289,6 +283,7 @@ void WithdrawManager::declareFields(engine::FieldList& fields) {
     fields.refs("transactionsobj", transactionsobj);
     fields.ref("custominput", custominput);
     fields.ref("customButton", customButton);
+    fields.ref("selection", selection);
     fields.value("wallet_type", wallet_type);
     fields.value("setOption", setOption);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scenes/GameSelection.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
@@ -19,10 +20,10 @@ namespace wallet {
 
 class WithdrawtransactionsUI;
 
-// The withdraw screen: the wallet kind to withdraw from (a toggle group) with its fee note, the server's
-// redeem options, a custom amount, and the withdrawal log. The balances shown are the server's: after a
-// withdrawal the server accepted they are fetched again and redrawn when that reply is in. One withdrawal
-// is in flight at a time. Guests see nothing.
+// The withdraw pop-up: the wallet kind to withdraw from (a toggle group) with its fee note, the server's
+// redeem options, a custom amount, and the withdrawal log. One withdrawal is in flight at a time; its
+// reply is toasted and closes the pop-up for the home screen, after a refresh of the stored balances when
+// the server accepted it. Guests see nothing.
 class WithdrawManager : public engine::Cloneable<WithdrawManager> {
 public:
     // Handlers of the screen's controls.
@@ -55,24 +56,28 @@ public:
     std::vector<engine::Ref<engine::GameObject>> transactionsobj;
     engine::Ref<engine::InputField> custominput;
     engine::Ref<engine::Button> customButton;
+    // The navigation on the same object, which closes the pop-up for the home screen.
+    engine::Ref<core::GameSelection> selection;
 
     QString wallet_type = QStringLiteral("winning_wallet");
     QString setOption = QStringLiteral("0");
     std::map<QString, engine::Ref<engine::Button>> instantiatedredeemLogs;
     std::map<QString, engine::Ref<WithdrawtransactionsUI>> instantiatedLogs;
 
-    // Whether a withdrawal waits for its reply.
+    // Whether a withdrawal was sent and has not failed: its buttons are off until the pop-up closes.
     bool withdrawing() const { return m_withdrawing; }
 
 protected:
     void declareFields(engine::FieldList& fields) override;
+    void awake() override;
     void onEnable() override;
 
 private:
     engine::Routine openScreen(quint64 visit);
     void buildOptions(const std::vector<List>& options);
     void showBalances();
-    engine::Routine postWithdraw(QString path, net::FormFields fields, quint64 visit);
+    engine::Routine postWithdraw(QString path, net::FormFields fields);
+    void close();
     engine::Routine loadLog(quint64 request);
     void setWithdrawing(bool withdrawing);
 

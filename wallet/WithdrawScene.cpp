@@ -4,12 +4,10 @@
 #include "core/build/UiFactory.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "wallet/WalletSceneParts.h"
 #include "wallet/WithdrawManager.h"
 #include "wallet/WithdrawtransactionsUI.h"
@@ -78,11 +76,8 @@ void buildWithdraw(const core::UiFactory& ui, WithdrawManager* manager, engine::
     engine::GameObject* panel = ui.panel(canvas, QStringLiteral("withdraw"))->gameObject();
     buildBalances(ui, manager, panel);
     buildToggles(ui, manager, panel);
-    engine::GameObject* options = ui.node(panel, QStringLiteral("redeem_parent"));
-    auto* row = options->addComponent<engine::HorizontalLayoutGroup>();
-    row->setSpacing(14.0f);
-    row->setChildAlignment(engine::TextAnchor::MiddleCenter);
-    manager->redeem_parent = options;
+    manager->redeem_parent =
+        ui.scrollList(panel, QStringLiteral("redeem_parent"), core::ScrollList::Axis::Horizontal);
     manager->no_redeem_data = ui.label(panel, QStringLiteral("no_redeem_data"), TypeSize::Body)->gameObject();
     manager->custominput =
         ui.input(panel, QStringLiteral("custominput"), engine::InputField::ContentType::DecimalNumber);
@@ -97,11 +92,7 @@ void buildLog(const core::UiFactory& ui, WithdrawManager* manager, engine::GameO
     engine::GameObject* header = ui.node(panel, QStringLiteral("Header"));
     for (const char* column : {"sr_no", "coin", "status", "added_date"})
         ui.label(header, QString::fromLatin1(column), TypeSize::Small);
-    engine::GameObject* rows = ui.node(panel, QStringLiteral("transaction_parent"));
-    auto* list = rows->addComponent<engine::VerticalLayoutGroup>();
-    list->setSpacing(6.0f);
-    list->setChildAlignment(engine::TextAnchor::UpperCenter);
-    manager->transaction_parent = rows;
+    manager->transaction_parent = ui.scrollList(panel, QStringLiteral("transaction_parent"));
     manager->no_data = ui.label(panel, QStringLiteral("no_data"), TypeSize::Body)->gameObject();
     manager->Withdrawlogs = panel;
     manager->transactionsobj = {panel};

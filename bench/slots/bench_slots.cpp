@@ -1,4 +1,5 @@
-// Time to compose an instant-slot board for a spread of targets on every layout with pay lines.
+// Time to compose an instant-slot board for a spread of targets on every layout with pay lines, and how
+// often the board shown pays other than the win asked for (the spin still pays and shows the server's win).
 
 #include "engine/platform/RandomSource.h"
 #include "slots/InstantSlotPayTable.h"
@@ -13,7 +14,7 @@
 
 namespace {
 constexpr int searchesPerLayout = 3000;
-constexpr float bets[] = {9, 10, 25, 50, 100};
+constexpr int bets[] = {9, 10, 25, 50, 100};
 
 struct Figures {
     std::vector<double> micros;
@@ -22,6 +23,10 @@ struct Figures {
     int notFound = 0;
     int exactTargets = 0;
     int exactWithoutBoard = 0;
+    // Searches whose shown board (composed, cached or the no-win board) pays other than the target, and
+    // those of them for a target some lines pay exactly.
+    int differs = 0;
+    int exactDiffers = 0;
     // Searches without a board whose choice of lines no board can show.
     int undrawable = 0;
     int triggering = 0;
@@ -50,13 +55,17 @@ bool undrawable(const slots::SlotLayout& layout,
 }
 
 void report(const char* name, const Figures& f) {
-    std::printf("%-10s median %7.1f us  p99 %7.1f us  max %8.1f us  | composed %d cached %d not found %d, "
-                "undrawable choice %d | exact targets %d, without board %d | triggering %d, fewer than 3 "
-                "scatters %d | "
-                "mean attempts %.0f\n",
-                name, percentile(f.micros, 0.5), percentile(f.micros, 0.99), percentile(f.micros, 1.0),
-                f.composed, f.cached, f.notFound, f.undrawable, f.exactTargets, f.exactWithoutBoard,
-                f.triggering, f.fewScatters, double(f.attempts) / f.micros.size());
+    const int searches = static_cast<int>(f.micros.size());
+    std::printf(
+        "%-10s median %7.1f us  p99 %7.1f us  max %8.1f us  | composed %d cached %d not found %d, "
+        "undrawable choice %d | exact targets %d, without board %d | board pays other than asked %d "
+        "of %d (%.1f%%), of exact targets %d of %d (%.1f%%) | triggering %d, fewer than 3 scatters %d "
+        "| mean attempts %.0f\n",
+        name, percentile(f.micros, 0.5), percentile(f.micros, 0.99), percentile(f.micros, 1.0), f.composed,
+        f.cached, f.notFound, f.undrawable, f.exactTargets, f.exactWithoutBoard, f.differs, searches,
+        100.0 * f.differs / searches, f.exactDiffers, f.exactTargets,
+        100.0 * f.exactDiffers / std::max(f.exactTargets, 1), f.triggering, f.fewScatters,
+        double(f.attempts) / searches);
 }
 } // namespace
 
@@ -76,12 +85,13 @@ int main() {
         Figures figures;
 
         for (int n = 0; n < searchesPerLayout; ++n) {
-            const float currentBet = bets[targets.range(0, 5)];
+            const int currentBet = bets[targets.range(0, 5)];
             slots::BoardRequest request;
-            request.currentBetPerLine = currentBet / layout.linesCount();
+            request.currentBetPerLine =
+                slots::BetPerLine(engine::Money::fromWhole(currentBet), layout.linesCount());
             // A tenth of the spins trigger free spins and keep one line's win on their board, as the spin
-            // does. Of the others, every third target is the win of 1 to 9 drawable lines, the rest amounts
-            // in cents up to 100 bets.
+            // does. Of the others, every third target is the win of 1 to 9 drawable lines (to the cent, as
+            // a server pays it), the rest amounts in cents up to 100 bets.
             request.isFreeSpin = targets.range(0, 10) == 0;
             const bool exact = request.isFreeSpin || n % 3 == 0;
             const int lines = request.isFreeSpin ? 1 : targets.range(1, table.maxLines + 1);
@@ -94,12 +104,11 @@ int main() {
                     while (row.combination > layout.column);
                     sum += row.multiplier;
                 }
-                request.moneyToGiveRound = static_cast<float>(sum) * request.currentBetPerLine;
+                request.moneyToGiveRound = request.currentBetPerLine.win(sum);
             } else {
-                request.moneyToGiveRound = std::round(targets.range(0.01f, 100.0f * currentBet) * 100) / 100;
+                request.moneyToGiveRound = engine::Money::fromCents(targets.range(1, 10000 * currentBet));
             }
-            request.rtp = request.moneyToGiveRound / currentBet;
-            request.freeSpinPayout = request.moneyToGiveRound;
+            request.rtp = slots::Rtp(request.moneyToGiveRound, engine::Money::fromWhole(currentBet));
 
             const auto begin = std::chrono::steady_clock::now();
             const slots::BoardOutcome& outcome = search.run(request);
@@ -110,6 +119,9 @@ int main() {
             figures.cached += outcome.source == slots::BoardOutcome::Source::Cached;
             figures.notFound += outcome.source == slots::BoardOutcome::Source::NotFound;
             figures.exactTargets += exact;
+            const bool differs = outcome.finalPayout != request.moneyToGiveRound;
+            figures.differs += differs;
+            figures.exactDiffers += exact && differs;
             if (request.isFreeSpin && outcome.source == slots::BoardOutcome::Source::Composed) {
                 ++figures.triggering;
                 int scatters = 0;
@@ -124,8 +136,9 @@ int main() {
                 if (undrawable(layout, calculation.bestSymbolCombo))
                     ++figures.undrawable;
                 else
-                    std::printf("  no board for %.2f at %.4f per line%s\n", request.moneyToGiveRound,
-                                request.currentBetPerLine, request.isFreeSpin ? ", free spins" : "");
+                    std::printf("  no board for %s at %d over %d lines%s\n",
+                                qPrintable(request.moneyToGiveRound.toText()), currentBet,
+                                layout.linesCount(), request.isFreeSpin ? ", free spins" : "");
             }
         }
         report(slots::boardLayoutName(layout.layout).toLatin1().constData(), figures);
@@ -135,6 +148,8 @@ int main() {
         all.notFound += figures.notFound;
         all.exactTargets += figures.exactTargets;
         all.exactWithoutBoard += figures.exactWithoutBoard;
+        all.differs += figures.differs;
+        all.exactDiffers += figures.exactDiffers;
         all.undrawable += figures.undrawable;
         all.triggering += figures.triggering;
         all.fewScatters += figures.fewScatters;

@@ -1,25 +1,21 @@
 #include "cardtables/poker/PokerGamePlayScene.h"
 
+#include "cardtables/CardTableParts.h"
 #include "cardtables/poker/PokerGameSocketManager.h"
 #include "cardtables/poker/PokerRoomRow.h"
 #include "cardtables/poker/PokerSeat.h"
 #include "cardtables/poker/PokerTableListing.h"
-#include "core/audio/AudioManager.h"
+#include "core/audio/AudioSwitches.h"
 #include "core/build/SceneLayout.h"
 #include "core/build/SceneStyle.h"
 #include "core/build/UiFactory.h"
-#include "core/config/Configuration.h"
 #include "core/network/SocketConnection.h"
-#include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/VerticalLayoutGroup.h"
-#include "rummy/table/CachetaConnection.h"
 #include "rummy/table/ChaalSlider.h"
 #include "rummy/table/TableSeat.h"
 
@@ -29,23 +25,8 @@ namespace TypeSize = core::SceneStyle::TypeSize;
 
 namespace {
 
-template <class Target, class Handler> std::function<void()> call(Target* target, Handler handler) {
-    const engine::Ref<Target> owner(target);
-    return [owner, handler] {
-        if (core::AudioManager* audio = core::AudioManager::instance())
-            audio->buttonClick();
-        if (owner)
-            (owner.get()->*handler)();
-    };
-}
-
-core::Placement placementOf(const core::UiFactory& ui, const QString& path, const QRectF& fallback) {
-    const QRectF place = ui.layout().rect(path).value_or(fallback);
-    return {{0.5f, 0.5f},
-            {0.5f, 0.5f},
-            {float(place.x()), float(place.y())},
-            {float(place.width()), float(place.height())}};
-}
+using CardTableParts::call;
+using CardTableParts::placementOf;
 
 engine::Image* cardImage(const core::UiFactory& ui, engine::GameObject* parent, const QString& name) {
     engine::Image* card = ui.image(parent, name, Qt::white);
@@ -62,23 +43,14 @@ engine::GameObject* marker(const core::UiFactory& ui, engine::GameObject* parent
 }
 
 PokerSeat* buildSeat(const core::UiFactory& ui, engine::GameObject* table, int index) {
-    engine::GameObject* object = ui.node(table, QStringLiteral("Seat%1").arg(index));
+    engine::GameObject* object = CardTableParts::seat(ui, table, index, QColor(0x3A, 0x8C, 0xA5)).object;
     auto* seat = object->addComponent<rummy::TableSeat>();
-    auto* frame = ui.image(object, QStringLiteral("Frame"), Qt::white);
-    frame->setSprite(engine::ProceduralArt::circle(80, QColor(0x3A, 0x8C, 0xA5)));
     seat->picture = ui.image(object, QStringLiteral("Picture"), Qt::white);
     seat->nameText = ui.label(object, QStringLiteral("Name"), TypeSize::Small);
     seat->walletText = ui.label(object, QStringLiteral("Wallet"), TypeSize::Small);
     seat->packedMark = marker(ui, object, QStringLiteral("Packed"));
     seat->waitingMark = marker(ui, object, QStringLiteral("Waiting"));
-    engine::Slider* slider =
-        ui.bar(object, QStringLiteral("Timer"),
-               placementOf(ui, QStringLiteral("Table/Seat%1/Timer").arg(index), QRectF(0, -70, 110, 12)));
-    auto* timer = object->addComponent<rummy::ChaalSlider>();
-    timer->slider = slider;
-    timer->sliderimage = slider->fillRect()->gameObject()->getComponent<engine::Image>();
-    timer->timertext = ui.label(object, QStringLiteral("TimerText"), TypeSize::Small);
-    seat->timer = timer;
+    seat->timer = CardTableParts::turnTimer(ui, object, index, QRectF(0, -70, 110, 12));
 
     auto* poker = object->addComponent<PokerSeat>();
     poker->seat = seat;
@@ -132,12 +104,9 @@ void buildTable(const core::UiFactory& ui, engine::GameObject* table, PokerGameS
     manager->callRaisePanel = callRaise;
 
     ui.button(table, QStringLiteral("LeaveButton"), call(manager, &PokerGameSocketManager::CALL_Leave_table));
-    engine::Toggle* music =
-        ui.toggle(table, QStringLiteral("Music"), core::Configuration::getMusic() == "on");
-    music->onValueChanged.addListener([](bool on) { rummy::CachetaConnection::setMusic(on); });
-    engine::Toggle* sound =
-        ui.toggle(table, QStringLiteral("Sound"), core::Configuration::getSound() == "on");
-    sound->onValueChanged.addListener([](bool on) { rummy::CachetaConnection::setSound(on); });
+    engine::Toggle* music = ui.toggle(table, QStringLiteral("Music"), false);
+    engine::Toggle* sound = ui.toggle(table, QStringLiteral("Sound"), false);
+    core::AudioSwitches::attach(music, sound);
 }
 
 PokerRoomRow* buildRow(const core::UiFactory& ui, engine::GameObject* panel) {
@@ -146,10 +115,7 @@ PokerRoomRow* buildRow(const core::UiFactory& ui, engine::GameObject* panel) {
     row->picture = ui.image(object, QStringLiteral("Picture"), QColor(255, 255, 255, 40));
     row->city = ui.label(object, QStringLiteral("City"), TypeSize::Body);
     row->betText = ui.label(object, QStringLiteral("Bet"), TypeSize::Body);
-    row->playButton = ui.button(object, QStringLiteral("Play"), [] {
-        if (core::AudioManager* audio = core::AudioManager::instance())
-            audio->buttonClick();
-    });
+    row->playButton = ui.button(object, QStringLiteral("Play"), CardTableParts::click);
     object->setActive(false);
     return row;
 }
@@ -175,11 +141,7 @@ void PokerGamePlayScene::build() {
     auto* listing = listObject->addComponent<PokerTableListing>();
     engine::GameObject* panel = ui.panel(canvas, QStringLiteral("PokerTableListing"))->gameObject();
     ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
-    engine::GameObject* list = ui.node(panel, QStringLiteral("List"));
-    auto* stack = list->addComponent<engine::VerticalLayoutGroup>();
-    stack->setSpacing(8.0f);
-    stack->setChildAlignment(engine::TextAnchor::UpperCenter);
-    listing->rowParent = list;
+    listing->rowParent = ui.scrollList(panel, QStringLiteral("List"));
     listing->rowPrefab = buildRow(ui, panel);
     listing->listPanel = panel;
     listing->table = table;

@@ -23,8 +23,6 @@
 #include "rummy/table/ChaalSlider.h"
 #include "rummy/table/TableSeat.h"
 
-#include <QLocale>
-
 #include <algorithm>
 #include <utility>
 
@@ -66,7 +64,7 @@ void PokerGameSocketManager::start() {
             own->showPicture(pictures->profile_image);
     }
     if (walletText)
-        walletText->setText(core::Configuration::getWallet());
+        walletText->setText(core::CommonUtil::money(core::CommonUtil::storedWallet()));
     for (const engine::Ref<PokerSeat>& seat : seats)
         if (seat && seat->timer())
             seat->timer()->setTable(this, this);
@@ -232,11 +230,11 @@ void PokerGameSocketManager::Call() {
 }
 
 void PokerGameSocketManager::Raise() {
-    sendChaal(QStringLiteral("3"), QString::number(raiseAmount()));
+    sendChaal(QStringLiteral("3"), raiseAmount().toText());
 }
 
 void PokerGameSocketManager::SliderRaiseButton() {
-    sendChaal(QStringLiteral("3"), PokerRules::amountText(slideramount));
+    sendChaal(QStringLiteral("3"), slideramount.toText());
     if (raiseSlider)
         raiseSlider->setValueWithoutNotify(0.0f);
     SliderRaise(0.0f);
@@ -244,10 +242,9 @@ void PokerGameSocketManager::SliderRaiseButton() {
 
 void PokerGameSocketManager::SliderRaise(float value) {
     const PokerGameDataGameUser* own = ownGameUser();
-    const double total = own ? own->total_amount.toDouble() : 0.0;
-    slideramount = float(PokerRules::sliderRaiseAmount(value, total));
+    slideramount = PokerRules::sliderRaiseAmount(value, own ? own->total_amount : engine::Money());
     if (sliderText)
-        sliderText->setText(QLocale::c().toString(double(slideramount), 'f', 2));
+        sliderText->setText(core::CommonUtil::money(slideramount));
 }
 
 void PokerGameSocketManager::Emit_Pack() {
@@ -333,7 +330,7 @@ void PokerGameSocketManager::applyStatus(const PokerGameData& reply) {
         isstarted = true;
     }
     if (totalBetText)
-        totalBetText->setText(QStringLiteral("Total Bet: ") + reply.game_amount);
+        totalBetText->setText(QStringLiteral("Total Bet: ") + core::CommonUtil::money(reply.game_amount));
     showmiddlecards(reply);
     evaluatemycards(reply);
     if (!reply.cards.empty() && !seats.empty() && seats.front())
@@ -370,10 +367,10 @@ void PokerGameSocketManager::placeSeats(const PokerGameData& reply) {
         if (before != playersactiveontable[i].user_id)
             seat->showEmpty();
         seat->showUser(playersactiveontable[i]);
-        seat->showBet(QString());
+        seat->clearBet();
     }
     if (!playersactiveontable.empty() && walletText)
-        walletText->setText(playersactiveontable.front().wallet);
+        walletText->setText(core::CommonUtil::money(playersactiveontable.front().wallet));
     for (const PokerGameDataGameUser& player : reply.game_users)
         if (PokerSeat* seat = seatOf(player.user_id))
             seat->showBet(player.total_amount);
@@ -463,9 +460,9 @@ void PokerGameSocketManager::showTurn(const PokerGameData& reply) {
         if (reply.game_status != 2 && !timer->id.isEmpty() && timer->id == reply.chaal) {
             timer->startChaal();
             if (callText)
-                callText->setText(QStringLiteral("CALL ") + QString::number(reply.table_amount));
+                callText->setText(QStringLiteral("CALL ") + core::CommonUtil::money(reply.table_amount));
             if (raiseText)
-                raiseText->setText(QStringLiteral("RAISE ") + QString::number(raiseAmount()));
+                raiseText->setText(QStringLiteral("RAISE ") + core::CommonUtil::money(raiseAmount()));
             if (raiseLabel)
                 raiseLabel->setText(QStringLiteral("RAISE"));
         } else {
@@ -567,7 +564,7 @@ void PokerGameSocketManager::declareFields(engine::FieldList& fields) {
     fields.value("isstarted", isstarted);
     fields.value("gameended", gameended);
     fields.value("role", role);
-    fields.value("slideramount", slideramount);
+    fields.value("slideramount", [this] { return slideramount.toText(); });
 }
 
 } // namespace cardtables

@@ -60,7 +60,7 @@ public:
     void applyStatus(const PokerGameData& reply);
 
     // The amount the raise button shows and sends: twice the amount to call.
-    int raiseAmount() const { return 2 * gamedata.table_amount; }
+    engine::Money raiseAmount() const { return gamedata.table_amount * 2; }
     bool leftTable() const { return m_left; }
 
     int chaaltimer() const override { return m_chaaltimer; }
@@ -81,7 +81,7 @@ public:
     bool middle4anim = false;
     bool middle5anim = false;
     int role = 0;
-    float slideramount = 0.0f;
+    engine::Money slideramount;
 
     engine::Ref<core::SocketConnection> socket;
     std::vector<engine::Ref<PokerSeat>> seats;

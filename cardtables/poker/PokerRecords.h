@@ -1,6 +1,7 @@
 #pragma once
 
-// The poker table's payloads and replies; members are the JSON keys.
+// The poker table's payloads and replies; members are the JSON keys. A payload's amount is its text; amounts
+// in replies are engine::Money.
 
 #include "records/RecordJson.h"
 
@@ -46,8 +47,10 @@ struct PokerPackData {
 RECORD(PokerPackData, user_id, token, timeout)
 
 struct PokerTable {
-    QString id, poker_table_id, user_id, seat_position, role, game_wallet, added_date, updated_date,
-        isDeleted, user_type, name, mobile, profile_pic, wallet, master_boot_value;
+    QString id, poker_table_id, user_id, seat_position, role;
+    engine::Money game_wallet;
+    QString added_date, updated_date, isDeleted, user_type, name, mobile, profile_pic;
+    engine::Money wallet, master_boot_value;
 };
 RECORD(PokerTable, id, poker_table_id, user_id, seat_position, role, game_wallet, added_date, updated_date,
        isDeleted, user_type, name, mobile, profile_pic, wallet, master_boot_value)
@@ -72,15 +75,17 @@ struct PokerGameDataTableUser {
     QString id, poker_table_id, user_id;
     int seat_position = 0;
     int role = 0;
-    QString game_wallet, added_date, updated_date, isDeleted, user_type, name, mobile, profile_pic, wallet,
-        master_boot_value;
+    engine::Money game_wallet;
+    QString added_date, updated_date, isDeleted, user_type, name, mobile, profile_pic;
+    engine::Money wallet, master_boot_value;
 };
 RECORD(PokerGameDataTableUser, id, poker_table_id, user_id, seat_position, role, game_wallet, added_date,
        updated_date, isDeleted, user_type, name, mobile, profile_pic, wallet, master_boot_value)
 
 struct PokerGameDataTableDetail {
-    QString id, master_table_id, boot_value, maximum_blind, chaal_limit, pot_limit, private_table, added_date,
-        updated_date, isDeleted;
+    QString id, master_table_id;
+    engine::Money boot_value, maximum_blind, chaal_limit, pot_limit;
+    QString private_table, added_date, updated_date, isDeleted;
 };
 RECORD(PokerGameDataTableDetail, id, master_table_id, boot_value, maximum_blind, chaal_limit, pot_limit,
        private_table, added_date, updated_date, isDeleted)
@@ -91,22 +96,26 @@ struct PokerGameDataLastGame {
 RECORD(PokerGameDataLastGame, game_id)
 
 struct PokerGameDataGameLog {
-    QString id, game_id, user_id, action, chaal_type, round, seen, amount, left_amount, points, timeout,
-        added_date, name, role;
+    QString id, game_id, user_id, action, chaal_type, round, seen;
+    engine::Money amount, left_amount;
+    QString points, timeout, added_date, name, role;
 };
 RECORD(PokerGameDataGameLog, id, game_id, user_id, action, chaal_type, round, seen, amount, left_amount,
        points, timeout, added_date, name, role)
 
 struct PokerGameDataGameUser {
-    QString id, game_id, user_id, role, card1, card2, packed, all_in, total_amount, seen, rule, value,
-        added_date, updated_date, name;
+    QString id, game_id, user_id, role, card1, card2, packed, all_in;
+    engine::Money total_amount;
+    QString seen, rule, value, added_date, updated_date, name;
 };
 RECORD(PokerGameDataGameUser, id, game_id, user_id, role, card1, card2, packed, all_in, total_amount, seen,
        rule, value, added_date, updated_date, name)
 
 // A board card, in dealing order.
 struct PokerMiddleCard {
-    QString card, round, pot_amount, added_date;
+    QString card, round;
+    engine::Money pot_amount;
+    QString added_date;
 };
 RECORD(PokerMiddleCard, card, round, pot_amount, added_date)
 
@@ -124,7 +133,7 @@ struct PokerGameData {
     // 2: the game is finished.
     int game_status = 0;
     // The amount to call.
-    int table_amount = 0;
+    engine::Money table_amount;
     std::vector<PokerGameDataLastGame> last_games;
     std::vector<PokerGameDataGameLog> game_log;
     std::vector<PokerGameDataTableUser> all_users;
@@ -133,7 +142,7 @@ struct PokerGameData {
     QString chaal;
     std::vector<PokerMiddleCard> middle_card;
     // The pot.
-    QString game_amount;
+    engine::Money game_amount;
     std::vector<PokerCard> cards;
     // 1: the player may check.
     int check = 0;
@@ -147,8 +156,11 @@ RECORD(PokerGameData, table_users, table_detail, active_game_id, game_status, ta
        winner_user_id, code)
 
 struct PokerRoom {
-    QString id, boot_value, city, image, image_bg, blind_1, blind_2, maximum_blind, chaal_limit, pot_limit,
-        added_date, updated_date, isDeleted, online_members;
+    QString id;
+    engine::Money boot_value;
+    QString city, image, image_bg;
+    engine::Money blind_1, blind_2, maximum_blind, chaal_limit, pot_limit;
+    QString added_date, updated_date, isDeleted, online_members;
 };
 RECORD(PokerRoom, id, boot_value, city, image, image_bg, blind_1, blind_2, maximum_blind, chaal_limit,
        pot_limit, added_date, updated_date, isDeleted, online_members)

@@ -2,9 +2,10 @@
 
 #include "account/ImageUtil.h"
 #include "cardtables/poker/PokerRecords.h"
-#include "cardtables/poker/PokerRules.h"
 #include "core/config/Configuration.h"
 #include "core/network/Endpoints.h"
+#include "core/pictures/PictureCache.h"
+#include "core/ui/CommonUtil.h"
 #include "engine/scene/FieldList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,14 +18,15 @@ void PokerRoomRow::show(const PokerRoom& room) {
     if (city)
         city->setText(room.city);
     if (betText)
-        betText->setText(QStringLiteral("Bet starts from ") + PokerRules::shortAmount(room.boot_value));
+        betText->setText(QStringLiteral("Bet starts from ") + core::CommonUtil::money(room.boot_value));
     if (!room.image.isEmpty())
         startRoutine(loadPicture(room.image));
 }
 
 engine::Routine PokerRoomRow::loadPicture(QString file) {
     const engine::Task<engine::Sprite> download = account::ImageUtil::getSpriteFromURLAsync(
-        core::Configuration::url(core::Endpoints::ProfileImage) + file);
+        core::Configuration::url(core::Endpoints::ProfileImage) + file,
+        picture ? core::PictureCache::placeOf(*picture) : QSize());
     const engine::Sprite sprite = co_await download;
     if (!sprite.isNull() && picture) {
         picture->setSprite(sprite);
@@ -38,7 +40,7 @@ void PokerRoomRow::declareFields(engine::FieldList& fields) {
     fields.ref("city", city);
     fields.ref("betText", betText);
     fields.ref("playButton", playButton);
-    fields.value("blind_1", blind_1);
+    fields.value("blind_1", [this] { return blind_1.toText(); });
 }
 
 } // namespace cardtables

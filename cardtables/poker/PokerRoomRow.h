@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/format/Money.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Ref.h"
 
@@ -24,7 +25,7 @@ public:
     engine::Ref<engine::Text> city;
     engine::Ref<engine::Text> betText;
     engine::Ref<engine::Button> playButton;
-    QString blind_1;
+    engine::Money blind_1;
 
 protected:
     void declareFields(engine::FieldList& fields) override;

@@ -3,9 +3,8 @@
 #include "cardtables/poker/PokerLog.h"
 #include "core/config/Configuration.h"
 
-#include <QLocale>
-
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -114,26 +113,11 @@ std::optional<HandRank> evaluate(const QStringList& hand) {
     return HandRank{Config::highCARD, QStringLiteral("HIGH CARD")};
 }
 
-QString shortAmount(const QString& value) {
-    bool ok = false;
-    const double amount = value.toDouble(&ok);
-    if (!ok || amount < 1000)
-        return value;
-    const QLocale c = QLocale::c();
-    if (amount < 10000)
-        return c.toString(amount / 1000, 'f', 1) + QLatin1Char('k');
-    QString thousands = c.toString(amount / 1000, 'f', 1);
-    if (thousands.endsWith(QLatin1String(".0")))
-        thousands.chop(2);
-    return thousands + QLatin1Char('k');
-}
-
-double sliderRaiseAmount(double sliderValue, double ownTotalAmount) {
-    return (sliderValue / 100.0 + 1.0) * ownTotalAmount;
-}
-
-QString amountText(double amount) {
-    return QLocale::c().toString(amount, 'f', amount == double(qint64(amount)) ? 0 : 2);
+engine::Money sliderRaiseAmount(float sliderValue, engine::Money ownTotalAmount) {
+    const qint64 percent = std::clamp<qint64>(std::lround(sliderValue), 0, 100);
+    // Beyond the range of amounts the raise stays at the bet.
+    const engine::Money raised = ownTotalAmount.scaled(100 + percent, 100).value_or(ownTotalAmount);
+    return engine::Money::fromCents(raised.roundedCents());
 }
 
 } // namespace cardtables::PokerRules

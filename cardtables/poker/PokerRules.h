@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/format/Money.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,8 +9,8 @@
 
 namespace cardtables {
 
-// The poker table's pure rules: card values, the label and code of the player's own hand, the amounts the
-// room list and the raise slider show.
+// The poker table's pure rules: card values, the label and code of the player's own hand, the raise the
+// slider offers.
 namespace PokerRules {
 
 struct HandRank {
@@ -28,12 +30,9 @@ int cardValueSum(const QStringList& cards);
 // A card code as the hand and the deck compare it: lower case without "_".
 QString normalisedCard(const QString& code);
 
-// The room list's short amount: below 1000 as sent, then thousands as "2.5k", "2.0k", "25k".
-QString shortAmount(const QString& value);
-// The slider raise for slider value v (0..100) over the player's own bet so far: (v / 100 + 1) x bet.
-double sliderRaiseAmount(double sliderValue, double ownTotalAmount);
-// An amount as a chaal sends it: whole numbers without decimals.
-QString amountText(double amount);
+// The slider raise for slider value v (0..100, taken as a whole percent) over the player's own bet so far:
+// (v / 100 + 1) x bet, to the cent, halves away from zero.
+engine::Money sliderRaiseAmount(float sliderValue, engine::Money ownTotalAmount);
 
 } // namespace PokerRules
 

@@ -2,6 +2,7 @@
 
 #include "cardtables/poker/PokerRecords.h"
 #include "cardtables/poker/PokerRules.h"
+#include "core/ui/CommonUtil.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/Transform.h"
@@ -25,7 +26,7 @@ void showCardFace(engine::Image* image, const QString& code) {
 void PokerSeat::showEmpty() {
     if (seat)
         seat->showEmpty();
-    showBet(QString());
+    clearBet();
     showCards(QString(), QString());
     setInGame(false);
     setWinner(false);
@@ -42,9 +43,14 @@ void PokerSeat::showUser(const PokerGameDataTableUser& row) {
     seat->showUser(user);
 }
 
-void PokerSeat::showBet(const QString& amount) {
+void PokerSeat::showBet(engine::Money amount) {
     if (betText)
-        betText->setText(amount);
+        betText->setText(core::CommonUtil::money(amount));
+}
+
+void PokerSeat::clearBet() {
+    if (betText)
+        betText->setText(QString());
 }
 
 void PokerSeat::showCards(const QString& first, const QString& second) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/format/Money.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Ref.h"
 
@@ -24,7 +25,8 @@ class PokerSeat : public engine::Cloneable<PokerSeat> {
 public:
     void showEmpty();
     void showUser(const PokerGameDataTableUser& row);
-    void showBet(const QString& amount);
+    void showBet(engine::Money amount);
+    void clearBet();
     // The seat's two cards face up, or both hidden (scale 0) for empty codes.
     void showCards(const QString& card1, const QString& card2);
     void setInGame(bool inGame);

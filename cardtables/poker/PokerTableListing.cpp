@@ -55,7 +55,7 @@ void PokerTableListing::showRooms(const PokerRoomData& reply) {
         row->gameObject()->setActive(true);
         row->transform()->setLocalScale(QVector3D(1, 1, 1));
         row->show(room);
-        const QString blind = room.blind_1;
+        const engine::Money blind = room.blind_1;
         row->playButton->onClick.addListener([self, blind] {
             if (self)
                 self->Pokerscene(blind);
@@ -63,8 +63,9 @@ void PokerTableListing::showRooms(const PokerRoomData& reply) {
     }
 }
 
-void PokerTableListing::Pokerscene(const QString& blind1) {
-    engine::PreferenceStore::setString(PokerGameSocketManager::chosenBlindKey, blind1);
+void PokerTableListing::Pokerscene(engine::Money blind1) {
+    // The table sends the stored blind to the server as text.
+    engine::PreferenceStore::setString(PokerGameSocketManager::chosenBlindKey, blind1.toText());
     engine::PreferenceStore::save();
     openTable();
 }

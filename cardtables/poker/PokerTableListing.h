@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/format/Money.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Ref.h"
 
@@ -17,7 +18,7 @@ public:
     // Reloads the list.
     void ClickPocker();
     // Opens the table for the room of this blind.
-    void Pokerscene(const QString& blind1);
+    void Pokerscene(engine::Money blind1);
     void Close();
     void showRooms(const PokerRoomData& reply);
 

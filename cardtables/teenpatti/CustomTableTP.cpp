@@ -1,100 +1,53 @@
 #include "cardtables/teenpatti/CustomTableTP.h"
 
-#include "cardtables/Log.h"
-#include "cardtables/teenpatti/TableChoice.h"
 #include "cardtables/teenpatti/TeenPattiEndpoints.h"
-#include "cardtables/teenpatti/TeenPattiRules.h"
-#include "cardtables/teenpatti/TeenPattiSocketManager.h"
-#include "core/config/Configuration.h"
-#include "core/network/WebRequest.h"
-#include "core/ui/CommonUtil.h"
-#include "engine/platform/PreferenceStore.h"
+#include "cardtables/teenpatti/TeenPattiRecords.h"
 #include "engine/scene/FieldList.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
+#include <cmath>
+
 namespace cardtables {
 
 void CustomTableTP::awake() {
-    if (!slider) {
-        qCWarning(lcCardTables) << "Slider is not assigned.";
-        return;
-    }
     const engine::Ref<CustomTableTP> self(this);
-    slider->onValueChanged.addListener([self](float v) {
+    followSlider([self](float v) {
         if (!self)
             return;
-        self->m_bootValue = v;
+        self->m_bootValue = int(std::lround(v));
         if (self->valueText)
-            self->valueText->setText(QStringLiteral("Boot Value: ") + QString::number(int(v)));
+            self->valueText->setText(QStringLiteral("Boot Value: ") + bootText(self->m_bootValue));
     });
 }
 
 void CustomTableTP::onEnable() {
-    const QString wallet = core::Configuration::getWallet();
-    if (chipstext1)
-        chipstext1->setText(QStringLiteral("You have ") + wallet + QStringLiteral(" chips"));
+    fitToWallet();
     if (!slider)
         return;
-    slider->setWholeNumbers(true);
-    slider->setMinValue(1.0f);
-    slider->setMaxValue(std::max(1.0f, wallet.toFloat()));
-    if (minvalue)
-        minvalue->setText(QStringLiteral("1"));
-    if (maxvalue)
-        maxvalue->setText(QString::number(int(slider->maxValue())));
     slider->setValue(1.0f);
-    m_bootValue = 1.0f;
+    m_bootValue = 1;
     if (valueText)
-        valueText->setText(QStringLiteral("Boot Value: 1"));
+        valueText->setText(QStringLiteral("Boot Value: ") + bootText(1));
 }
 
+// A typed boot goes before the slider's.
 void CustomTableTP::createtable() {
     if (m_sending)
         return;
     const QString typed = bootinputfield ? bootinputfield->text().trimmed() : QString();
-    const QString chosen = typed.isEmpty() ? QString::number(int(m_bootValue)) : typed;
-    const std::optional<int> boot = TeenPattiRules::bootWithin(chosen, core::Configuration::getWallet());
-    if (!boot) {
-        const bool overWallet = chosen.toDouble() > core::Configuration::getWallet().toDouble();
-        core::CommonUtil::showToast(
-            overWallet ? QStringLiteral("You cannot enter an amount greater than your wallet")
-                       : QStringLiteral("Choose a boot from 1 up to your wallet"));
+    const QString chosen = typed.isEmpty() ? QString::number(m_bootValue) : typed;
+    const std::optional<int> boot =
+        allowed(chosen, QStringLiteral("You cannot enter an amount greater than your wallet"));
+    if (!boot)
         return;
-    }
     m_sending = true;
-    startRoutine(create(*boot));
-}
-
-engine::Routine CustomTableTP::create(int boot) {
-    const net::FormFields form{{QStringLiteral("user_id"), core::Configuration::getId()},
-                               {QStringLiteral("token"), core::Configuration::getToken()},
-                               {QStringLiteral("boot_value"), QString::number(boot)}};
-    const std::optional<joinTPRootObject> reply = co_await core::WebRequest::postForm<joinTPRootObject>(
-        core::Configuration::url(TeenPattiEndpoints::CustomiseTable), form, QStringLiteral("Error"));
-    m_sending = false;
-    if (!reply)
-        co_return;
-    if (reply->code != 200 && reply->code != 406) {
-        core::CommonUtil::showToast(reply->message);
-        co_return;
-    }
-    engine::PreferenceStore::setString(QStringLiteral("Gettpboot"), QString::number(boot));
-    engine::PreferenceStore::save();
-    openChosenTable(table.get(), choice.get());
+    startRoutine(createTable<joinTPRootObject>(TeenPattiEndpoints::CustomiseTable, *boot));
 }
 
 void CustomTableTP::declareFields(engine::FieldList& fields) {
-    Component::declareFields(fields);
-    fields.ref("slider", slider);
-    fields.ref("valueText", valueText);
-    fields.ref("minvalue", minvalue);
-    fields.ref("maxvalue", maxvalue);
-    fields.ref("chipstext1", chipstext1);
-    fields.ref("bootinputfield", bootinputfield);
-    fields.ref("choice", choice);
-    fields.ref("table", table);
+    BootPanel::declareFields(fields);
     fields.value("m_bootValue", m_bootValue);
 }
 

@@ -6,6 +6,7 @@
 #include "core/config/Configuration.h"
 #include "core/network/Endpoints.h"
 #include "core/network/WebRequest.h"
+#include "core/ui/CommonUtil.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/GameObject.h"
@@ -53,16 +54,16 @@ void TeenPattiGetTable::showTables(const TeenPattiResponseData& reply) {
         engine::GameObject* row = instantiate(*tableprefab.get(), tableparent.get());
         row->setActive(true);
         row->transform()->setLocalScale(QVector3D(1, 1, 1));
-        setChildText(row, "Boot", entry.boot_value);
-        setChildText(row, "MinAmount", entry.min_amount);
-        setChildText(row, "PotLimit", entry.pot_limit);
+        setChildText(row, "Boot", core::CommonUtil::money(entry.boot_value));
+        setChildText(row, "MinAmount", core::CommonUtil::money(entry.min_amount));
+        setChildText(row, "PotLimit", core::CommonUtil::money(entry.pot_limit));
         setChildText(row, "Online", entry.online_members);
         engine::GameObject* play = row->find(QStringLiteral("Play"));
         auto* button = play ? play->getComponent<engine::Button>() : nullptr;
         if (!button)
             continue;
         const engine::Ref<TeenPattiGetTable> self(this);
-        const QString boot = entry.boot_value;
+        const engine::Money boot = entry.boot_value;
         button->onClick.addListener([self, boot] {
             if (core::AudioManager* audio = core::AudioManager::instance())
                 audio->buttonClick();
@@ -72,11 +73,12 @@ void TeenPattiGetTable::showTables(const TeenPattiResponseData& reply) {
     }
 }
 
-void TeenPattiGetTable::TeenPattiScene(const QString& boot) {
+void TeenPattiGetTable::TeenPattiScene(engine::Money boot) {
     if (m_opening)
         return;
     m_opening = true;
-    engine::PreferenceStore::setString(QStringLiteral("Gettpboot"), boot);
+    // The table sends the stored boot to the server as text.
+    engine::PreferenceStore::setString(QStringLiteral("Gettpboot"), boot.toText());
     engine::PreferenceStore::save();
     openChosenTable(table.get(), choice.get());
 }

@@ -15,7 +15,7 @@ public:
     static constexpr float seatedDelay = 2.0f;
 
     void showTables(const TeenPattiResponseData& reply);
-    void TeenPattiScene(const QString& boot);
+    void TeenPattiScene(engine::Money boot);
     void OnTeenPattiClick();
 
     engine::Ref<engine::GameObject> tableprefab;

@@ -1,19 +1,19 @@
 #include "cardtables/teenpatti/TeenPattiPrivateHandler.h"
 
-#include "cardtables/Log.h"
 #include "cardtables/teenpatti/TableChoice.h"
 #include "cardtables/teenpatti/TeenPattiEndpoints.h"
+#include "cardtables/teenpatti/TeenPattiRecords.h"
 #include "cardtables/teenpatti/TeenPattiRules.h"
-#include "cardtables/teenpatti/TeenPattiSocketManager.h"
 #include "core/config/Configuration.h"
 #include "core/network/Endpoints.h"
 #include "core/network/WebRequest.h"
-#include "core/ui/CommonUtil.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/FieldList.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+
+#include <cmath>
 
 namespace cardtables {
 
@@ -24,19 +24,19 @@ void setText(const engine::Ref<engine::Text>& text, const QString& value) {
         text->setText(value);
 }
 
+QString money(engine::Money amount) {
+    return core::CommonUtil::money(amount);
+}
+
 } // namespace
 
 void TeenPattiPrivateHandler::awake() {
-    if (!slider) {
-        qCWarning(lcCardTables) << "Slider is not assigned.";
-        return;
-    }
     const engine::Ref<TeenPattiPrivateHandler> self(this);
-    slider->onValueChanged.addListener([self](float v) {
+    const bool slides = followSlider([self](float v) {
         if (self)
-            self->showBoot(QString::number(int(v)));
+            self->showBoot(QString::number(std::lround(v)));
     });
-    if (bootinputfield)
+    if (slides && bootinputfield)
         bootinputfield->onValueChanged.addListener([self](const QString& typed) {
             if (self)
                 self->showBoot(typed);
@@ -44,57 +44,33 @@ void TeenPattiPrivateHandler::awake() {
 }
 
 void TeenPattiPrivateHandler::onEnable() {
-    const QString wallet = core::Configuration::getWallet();
-    setText(chipstext1, QStringLiteral("You have ") + wallet + QStringLiteral(" chips"));
+    fitToWallet();
     if (!slider)
         return;
-    slider->setWholeNumbers(true);
-    slider->setMinValue(1.0f);
-    slider->setMaxValue(std::max(1.0f, wallet.toFloat()));
-    setText(minvalue, QStringLiteral("1"));
-    setText(maxvalue, QString::number(int(slider->maxValue())));
     slider->setValueWithoutNotify(1.0f);
     showBoot(QStringLiteral("1"));
 }
 
 void TeenPattiPrivateHandler::showBoot(const QString& boot) {
     boot_value = boot.trimmed();
-    const int b = boot_value.toInt();
-    setText(valueText, QStringLiteral("Boot Amount: ") + boot_value);
-    setText(maxbet, QStringLiteral("Max Blind: ") + QString::number(qint64(maxBlindTimes) * b));
-    setText(potvalue, QStringLiteral("Pot Limit: ") + QString::number(qint64(potLimitTimes) * b));
+    const engine::Money chosen = engine::Money::fromWhole(TeenPattiRules::wholeBoot(boot_value).value_or(0));
+    setText(valueText, QStringLiteral("Boot Amount: ") + money(chosen));
+    setText(maxbet, QStringLiteral("Max Blind: ") + money(chosen * maxBlindTimes));
+    setText(potvalue, QStringLiteral("Pot Limit: ") + money(chosen * potLimitTimes));
 }
 
 void TeenPattiPrivateHandler::createtable() {
     if (m_sending)
         return;
-    const std::optional<int> boot = TeenPattiRules::bootWithin(boot_value, core::Configuration::getWallet());
-    if (!boot) {
-        core::CommonUtil::showToast(QStringLiteral("Choose a boot from 1 up to your wallet"));
+    const std::optional<int> boot = allowed(boot_value);
+    if (!boot)
         return;
-    }
     m_sending = true;
-    startRoutine(create(*boot));
-}
-
-engine::Routine TeenPattiPrivateHandler::create(int boot) {
-    const net::FormFields form{{QStringLiteral("user_id"), core::Configuration::getId()},
-                               {QStringLiteral("token"), core::Configuration::getToken()},
-                               {QStringLiteral("boot_value"), QString::number(boot)}};
-    const std::optional<TeenPattiRootObject> reply = co_await core::WebRequest::postForm<TeenPattiRootObject>(
-        core::Configuration::url(TeenPattiEndpoints::PrivateTable), form, QStringLiteral("Error"));
-    m_sending = false;
-    if (!reply)
-        co_return;
-    if (reply->code != 200 && reply->code != 406) {
-        core::CommonUtil::showToast(reply->message);
-        co_return;
-    }
-    engine::PreferenceStore::setString(QStringLiteral("Gettpboot"), QString::number(boot));
-    engine::PreferenceStore::setString(QStringLiteral("table_id"), QString::number(reply->table_id));
-    engine::PreferenceStore::setString(QStringLiteral("create"), QStringLiteral("create"));
-    engine::PreferenceStore::save();
-    openChosenTable(table.get(), choice.get());
+    const std::function<void(const TeenPattiRootObject&)> keep = [](const TeenPattiRootObject& made) {
+        engine::PreferenceStore::setString(QStringLiteral("table_id"), QString::number(made.table_id));
+        engine::PreferenceStore::setString(QStringLiteral("create"), QStringLiteral("create"));
+    };
+    startRoutine(createTable<TeenPattiRootObject>(TeenPattiEndpoints::PrivateTable, *boot, keep));
 }
 
 void TeenPattiPrivateHandler::JoinTPPrivate() {
@@ -105,6 +81,14 @@ void TeenPattiPrivateHandler::JoinTPPrivate() {
         return;
     m_sending = true;
     startRoutine(join(code));
+}
+
+void TeenPattiPrivateHandler::declareFields(engine::FieldList& fields) {
+    BootPanel::declareFields(fields);
+    fields.ref("potvalue", potvalue);
+    fields.ref("maxbet", maxbet);
+    fields.ref("joincode", joincode);
+    fields.value("boot_value", boot_value);
 }
 
 engine::Routine TeenPattiPrivateHandler::join(QString code) {
@@ -120,22 +104,6 @@ engine::Routine TeenPattiPrivateHandler::join(QString code) {
     engine::PreferenceStore::setString(QStringLiteral("join"), QStringLiteral("join"));
     engine::PreferenceStore::save();
     openChosenTable(table.get(), choice.get());
-}
-
-void TeenPattiPrivateHandler::declareFields(engine::FieldList& fields) {
-    Component::declareFields(fields);
-    fields.ref("slider", slider);
-    fields.ref("valueText", valueText);
-    fields.ref("minvalue", minvalue);
-    fields.ref("maxvalue", maxvalue);
-    fields.ref("potvalue", potvalue);
-    fields.ref("maxbet", maxbet);
-    fields.ref("chipstext1", chipstext1);
-    fields.ref("joincode", joincode);
-    fields.ref("bootinputfield", bootinputfield);
-    fields.ref("choice", choice);
-    fields.ref("table", table);
-    fields.value("boot_value", boot_value);
 }
 
 } // namespace cardtables

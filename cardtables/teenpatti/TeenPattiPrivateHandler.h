@@ -1,22 +1,13 @@
 #pragma once
 
-#include "cardtables/teenpatti/TeenPattiRecords.h"
+#include "cardtables/teenpatti/BootPanel.h"
 #include "engine/scene/Cloneable.h"
-#include "engine/scene/Ref.h"
-
-namespace engine {
-class InputField;
-class Slider;
-class Text;
-} // namespace engine
 
 namespace cardtables {
 
-class TeenPattiSocketManager;
-
 // The private table panel: creates a table with a chosen boot (the slider or a typed amount, from 1 up to
 // the wallet) or joins one by its code.
-class TeenPattiPrivateHandler : public engine::Cloneable<TeenPattiPrivateHandler> {
+class TeenPattiPrivateHandler : public engine::Cloneable<TeenPattiPrivateHandler, BootPanel> {
 public:
     static constexpr int maxBlindTimes = 32;
     static constexpr int potLimitTimes = 256;
@@ -26,12 +17,8 @@ public:
     // Shows a boot being chosen with the blind and pot limits it gives.
     void showBoot(const QString& boot);
 
-    engine::Ref<engine::Slider> slider;
-    engine::Ref<engine::Text> valueText, minvalue, maxvalue, potvalue, maxbet, chipstext1;
+    engine::Ref<engine::Text> potvalue, maxbet;
     engine::Ref<engine::InputField> joincode;
-    engine::Ref<engine::InputField> bootinputfield;
-    engine::Ref<engine::GameObject> choice;
-    engine::Ref<TeenPattiSocketManager> table;
     // The boot on display, sent as it is when it is allowed.
     QString boot_value;
 
@@ -41,10 +28,7 @@ protected:
     void onEnable() override;
 
 private:
-    engine::Routine create(int boot);
     engine::Routine join(QString code);
-
-    bool m_sending = false;
 };
 
 } // namespace cardtables

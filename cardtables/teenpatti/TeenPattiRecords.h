@@ -9,7 +9,8 @@
 
 namespace cardtables {
 
-// Payloads of the "/teenpatti" events: each is sent as one JSON object in field order.
+// Payloads of the "/teenpatti" events: each is sent as one JSON object in field order, an amount as its
+// text. Amounts in replies are engine::Money.
 struct TPTableData {
     QString user_id, token, boot_value;
 };
@@ -48,7 +49,8 @@ RECORD(TabbleData, Id, user_id, token, no_of_players, tournament_id, boot_value)
 // One seat row of the table ("0" as user_id is an empty seat).
 struct TPUserData {
     QString id, table_id, user_id, seat_position, added_date, updated_date, isDeleted, user_type, name,
-        mobile, profile_pic, wallet;
+        mobile, profile_pic;
+    engine::Money wallet;
 };
 RECORD(TPUserData, id, table_id, user_id, seat_position, added_date, updated_date, isDeleted, user_type, name,
        mobile, profile_pic, wallet)
@@ -65,19 +67,22 @@ RECORD(ApiResponse, message, table_data, code)
 struct TPGameResponse {
     QString message;
     int game_id = 0;
-    QString table_amount;
+    engine::Money table_amount;
     int code = 0;
 };
 RECORD(TPGameResponse, message, game_id, table_amount, code)
 
 struct TPGameLog {
-    QString id, game_id, user_id, action, plus, seen, amount, points, timeout, added_date;
+    QString id, game_id, user_id, action, plus, seen;
+    engine::Money amount;
+    QString points, timeout, added_date;
 };
 RECORD(TPGameLog, id, game_id, user_id, action, plus, seen, amount, points, timeout, added_date)
 
 struct TPGameUser {
     QString id, game_id, user_id, card1, card2, card3, packed, seen, added_date, updated_date, name, mobile,
-        profile_pic, wallet;
+        profile_pic;
+    engine::Money wallet;
 };
 RECORD(TPGameUser, id, game_id, user_id, card1, card2, card3, packed, seen, added_date, updated_date, name,
        mobile, profile_pic, wallet)
@@ -103,12 +108,12 @@ struct TPGameResponseData {
     rummy::TableDetail table_detail;
     QString active_game_id;
     int game_status = 0;
-    QString table_amount;
+    engine::Money table_amount;
     std::vector<TPGameLog> game_log;
     std::vector<TPUserData> all_users;
     std::vector<TPGameUser> game_users;
     QString chaal;
-    QString game_amount;
+    engine::Money game_amount;
     std::vector<TPCard> cards;
     std::vector<SlideShowItem> slide_show;
     std::vector<SlideShowCard> slide_show_from_cards;
@@ -123,8 +128,10 @@ RECORD(TPGameResponseData, table_users, table_detail, active_game_id, game_statu
 
 // One public table of the list.
 struct TeenPattiTableData {
-    QString id, boot_value, maximum_blind, chaal_limit, pot_limit, added_date, updated_date, isDeleted,
-        online_members, min_amount;
+    QString id;
+    engine::Money boot_value, maximum_blind, chaal_limit, pot_limit;
+    QString added_date, updated_date, isDeleted, online_members;
+    engine::Money min_amount;
 };
 RECORD(TeenPattiTableData, id, boot_value, maximum_blind, chaal_limit, pot_limit, added_date, updated_date,
        isDeleted, online_members, min_amount)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace cardtables::TeenPattiRules {
 
@@ -127,15 +128,27 @@ QString moveBadge(const TPGameLog& move) {
     return doubled ? name + QStringLiteral(" 2x") : name;
 }
 
-std::optional<int> bootWithin(const QString& typed, const QString& wallet) {
+std::optional<int> wholeBoot(const QString& typed) {
     const QString text = typed.trimmed();
     const bool digitsOnly =
         !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
     bool ok = false;
     const int boot = text.toInt(&ok);
-    if (!digitsOnly || !ok || boot < 1 || double(boot) > wallet.toDouble())
+    if (!digitsOnly || !ok || boot < 1)
         return std::nullopt;
     return boot;
+}
+
+std::optional<int> bootWithin(const QString& typed, engine::Money wallet) {
+    const std::optional<int> boot = wholeBoot(typed);
+    if (!boot || engine::Money::fromWhole(*boot) > wallet)
+        return std::nullopt;
+    return boot;
+}
+
+int bootCeiling(engine::Money wallet) {
+    const qint64 whole = wallet.units() / engine::Money::unitsPerWhole;
+    return int(std::clamp<qint64>(whole, 1, std::numeric_limits<int>::max()));
 }
 
 } // namespace cardtables::TeenPattiRules

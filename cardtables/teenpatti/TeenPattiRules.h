@@ -50,8 +50,13 @@ std::vector<TPUserData> ownFirst(std::vector<TPUserData> rows, const QString& us
 // The move badge of a log row: "Blind", "Blind 2x", "Chaal" or "Chaal 2x".
 QString moveBadge(const TPGameLog& move);
 
+// A boot typed or chosen on a slider: a whole number of at least 1 (blanks around it allowed); nothing
+// otherwise.
+std::optional<int> wholeBoot(const QString& typed);
 // A boot the player chose: a whole number from 1 up to the wallet; nothing otherwise.
-std::optional<int> bootWithin(const QString& typed, const QString& wallet);
+std::optional<int> bootWithin(const QString& typed, engine::Money wallet);
+// The top of the boot slider: the wallet's whole part, at least 1.
+int bootCeiling(engine::Money wallet);
 
 } // namespace TeenPattiRules
 

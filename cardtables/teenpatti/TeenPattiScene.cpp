@@ -1,5 +1,6 @@
 #include "cardtables/teenpatti/TeenPattiScene.h"
 
+#include "cardtables/CardTableParts.h"
 #include "cardtables/anim/GetCoin.h"
 #include "cardtables/anim/PattiAnimScript.h"
 #include "cardtables/teenpatti/CustomTableTP.h"
@@ -7,24 +8,20 @@
 #include "cardtables/teenpatti/TeenPattiPrivateHandler.h"
 #include "cardtables/teenpatti/TeenPattiSeat.h"
 #include "cardtables/teenpatti/TeenPattiSocketManager.h"
-#include "core/audio/AudioManager.h"
+#include "core/audio/AudioSwitches.h"
 #include "core/build/SceneLayout.h"
 #include "core/build/SceneStyle.h"
 #include "core/build/UiFactory.h"
-#include "core/config/Configuration.h"
 #include "core/network/SocketConnection.h"
 #include "core/scenes/GameSelection.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/VerticalLayoutGroup.h"
-#include "rummy/table/CachetaConnection.h"
 #include "rummy/table/ChaalSlider.h"
 
 namespace cardtables {
@@ -37,21 +34,12 @@ constexpr int potSpots = 8;
 constexpr float dealSeconds = 0.4f;
 constexpr float dealGap = 0.12f;
 
-template <class Target, class Handler> std::function<void()> call(Target* target, Handler handler) {
-    const engine::Ref<Target> owner(target);
-    return [owner, handler] {
-        if (core::AudioManager* audio = core::AudioManager::instance())
-            audio->buttonClick();
-        if (owner)
-            (owner.get()->*handler)();
-    };
-}
+using CardTableParts::call;
 
 std::function<void()> toggle(engine::GameObject* object, bool shown) {
     const engine::Ref<engine::GameObject> target(object);
     return [target, shown] {
-        if (core::AudioManager* audio = core::AudioManager::instance())
-            audio->buttonClick();
+        CardTableParts::click();
         if (target)
             target->setActive(shown);
     };
@@ -64,12 +52,8 @@ engine::GameObject* marker(const core::UiFactory& ui, engine::GameObject* seat, 
 }
 
 engine::Slider* bootSlider(const core::UiFactory& ui, engine::GameObject* panel, const QString& path) {
-    const QRectF place = ui.layout().rect(path).value_or(QRectF(0, 0, 400, 24));
     engine::Slider* slider = ui.bar(panel, QStringLiteral("BootSlider"),
-                                    {{0.5f, 0.5f},
-                                     {0.5f, 0.5f},
-                                     {float(place.x()), float(place.y())},
-                                     {float(place.width()), float(place.height())}});
+                                    CardTableParts::placementOf(ui, path, QRectF(0, 0, 400, 24)));
     slider->setInteractable(true);
     return slider;
 }
@@ -88,14 +72,15 @@ TeenPattiSeat* buildCards(const core::UiFactory& ui, engine::GameObject* object)
 }
 
 TeenPattiSeat* buildSeat(const core::UiFactory& ui, engine::GameObject* table, int index) {
-    const QString name = QStringLiteral("Seat%1").arg(index);
-    engine::GameObject* object = ui.node(table, name);
-    engine::Image* frame = ui.image(object, QStringLiteral("Frame"), Qt::white);
-    frame->setSprite(engine::ProceduralArt::circle(80, QColor(0xE0, 0x9A, 0x1F)));
+    const CardTableParts::Seat place = CardTableParts::seat(ui, table, index, QColor(0xE0, 0x9A, 0x1F));
+    engine::GameObject* object = place.object;
+    engine::Image* picture = ui.image(object, QStringLiteral("Picture"), Qt::transparent);
+    picture->setRaycastTarget(false);
     TeenPattiSeat* seat = buildCards(ui, object);
     for (int i = 0; i < 3; ++i)
         seat->slots[size_t(i)] = ui.node(object, QStringLiteral("Slot%1").arg(i + 1));
-    seat->frame = frame;
+    seat->frame = place.frame;
+    seat->picture = picture;
     seat->walletText = ui.label(object, QStringLiteral("Wallet"), TypeSize::Small);
     seat->emptyMark = marker(ui, object, "Empty");
     seat->packedMark = marker(ui, object, "Packed");
@@ -105,19 +90,7 @@ TeenPattiSeat* buildSeat(const core::UiFactory& ui, engine::GameObject* table, i
     seat->winnerMark = marker(ui, object, "Winner");
     seat->badge = ui.label(object, QStringLiteral("Badge"), TypeSize::Medium);
     seat->badge->gameObject()->setActive(false);
-    const QRectF place = ui.layout()
-                             .rect(QStringLiteral("Table/") + name + QStringLiteral("/Timer"))
-                             .value_or(QRectF(0, -60, 110, 10));
-    engine::Slider* bar = ui.bar(object, QStringLiteral("Timer"),
-                                 {{0.5f, 0.5f},
-                                  {0.5f, 0.5f},
-                                  {float(place.x()), float(place.y())},
-                                  {float(place.width()), float(place.height())}});
-    auto* timer = object->addComponent<rummy::ChaalSlider>();
-    timer->slider = bar;
-    timer->sliderimage = bar->fillRect()->gameObject()->getComponent<engine::Image>();
-    timer->timertext = ui.label(object, QStringLiteral("TimerText"), TypeSize::Small);
-    seat->timer = timer;
+    seat->timer = CardTableParts::turnTimer(ui, object, index, QRectF(0, -60, 110, 10));
     return seat;
 }
 
@@ -126,8 +99,7 @@ void buildActions(const core::UiFactory& ui, engine::GameObject* table, TeenPatt
     const engine::Ref<TeenPattiSocketManager> target(manager);
     const auto stake = [target](int doubled) {
         return [target, doubled] {
-            if (core::AudioManager* audio = core::AudioManager::instance())
-                audio->buttonClick();
+            CardTableParts::click();
             if (!target)
                 return;
             doubled ? target->add() : target->substract();
@@ -212,11 +184,9 @@ TeenPattiSocketManager* buildTable(const core::UiFactory& ui, engine::GameObject
     manager->typetext->gameObject()->setActive(false);
     ui.button(table, QStringLiteral("SeeButton"), call(manager, &TeenPattiSocketManager::SeeGame));
     ui.button(table, QStringLiteral("LeaveButton"), call(manager, &TeenPattiSocketManager::leave));
-    // The switches keep the app's stored music and sound settings, as on every table.
-    ui.toggle(table, QStringLiteral("Music"), core::Configuration::getMusic() == QLatin1String("on"))
-        ->onValueChanged.addListener([](bool on) { rummy::CachetaConnection::setMusic(on); });
-    ui.toggle(table, QStringLiteral("Sound"), core::Configuration::getSound() == QLatin1String("on"))
-        ->onValueChanged.addListener([](bool on) { rummy::CachetaConnection::setSound(on); });
+    engine::Toggle* music = ui.toggle(table, QStringLiteral("Music"), false);
+    engine::Toggle* sound = ui.toggle(table, QStringLiteral("Sound"), false);
+    core::AudioSwitches::attach(music, sound);
     buildActions(ui, table, manager);
     buildPanels(ui, table, manager);
     manager->waittext = ui.label(table, QStringLiteral("WaitText"), TypeSize::Title);
@@ -283,18 +253,13 @@ void buildChoice(const core::UiFactory& ui, engine::GameObject* canvas, TeenPatt
     engine::GameObject* header = ui.node(choice, QStringLiteral("Header"));
     for (const char* column : {"Boot", "MinAmount", "PotLimit", "Online"})
         ui.label(header, QString::fromLatin1(column), TypeSize::Small);
-    engine::GameObject* rows = ui.node(choice, QStringLiteral("List"));
-    auto* stack = rows->addComponent<engine::VerticalLayoutGroup>();
-    stack->setSpacing(8.0f);
-    stack->setChildAlignment(engine::TextAnchor::UpperCenter);
-    list->tableparent = rows;
+    list->tableparent = ui.scrollList(choice, QStringLiteral("List"));
     list->tableprefab = buildRow(ui, choice);
     list->choice = choice;
     list->table = table;
     const engine::Ref<core::GameSelection> navigation(home);
     ui.button(choice, QStringLiteral("BackButton"), [navigation] {
-        if (core::AudioManager* audio = core::AudioManager::instance())
-            audio->buttonClick();
+        CardTableParts::click();
         if (navigation)
             navigation->loaddynamicscenebyname(QStringLiteral("HomePage"));
     });

@@ -1,5 +1,8 @@
 #include "cardtables/teenpatti/TeenPattiSeat.h"
 
+#include "core/config/Configuration.h"
+#include "core/network/Endpoints.h"
+#include "core/ui/CommonUtil.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/GameObject.h"
@@ -26,6 +29,7 @@ void TeenPattiSeat::showEmpty() {
         nameText->setText(QString());
     if (walletText)
         walletText->setText(QString());
+    m_picture.clear(picture.get());
     setShown(emptyMark, true);
     for (const auto& marker : {packedMark, waitingMark, blindMark, seenMark, winnerMark})
         setShown(marker, false);
@@ -44,15 +48,23 @@ void TeenPattiSeat::showUser(const TPUserData& row) {
     if (nameText)
         nameText->setText(row.name);
     showBalance(row.wallet);
+    m_picture.show(this, picture.get(),
+                   row.profile_pic.isEmpty()
+                       ? QString()
+                       : core::Configuration::url(core::Endpoints::ProfileImage) + row.profile_pic);
     if (timer) {
         timer->id = row.user_id;
         timer->setEnabled(true);
     }
 }
 
-void TeenPattiSeat::showBalance(const QString& wallet) {
+void TeenPattiSeat::showPicture(const engine::Sprite& sprite) {
+    m_picture.showSprite(picture.get(), sprite);
+}
+
+void TeenPattiSeat::showBalance(engine::Money wallet) {
     if (walletText)
-        walletText->setText(wallet);
+        walletText->setText(core::CommonUtil::money(wallet));
 }
 
 void TeenPattiSeat::showRole(const TPGameUser* player, bool showBlind) {
@@ -107,6 +119,7 @@ void TeenPattiSeat::declareFields(engine::FieldList& fields) {
     fields.ref("nameText", nameText);
     fields.ref("walletText", walletText);
     fields.ref("frame", frame);
+    fields.ref("picture", picture);
     fields.ref("emptyMark", emptyMark);
     fields.ref("packedMark", packedMark);
     fields.ref("waitingMark", waitingMark);

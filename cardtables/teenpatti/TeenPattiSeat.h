@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cardtables/teenpatti/TeenPattiRecords.h"
+#include "core/pictures/SeatPicture.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Ref.h"
 
@@ -17,12 +18,17 @@ class ChaalSlider;
 
 namespace cardtables {
 
-// One seat of the teen patti table: who sits there, the three cards, the role markers and the turn timer.
+// One seat of the teen patti table: who sits there with their picture, the three cards, the role markers and
+// the turn timer.
 class TeenPattiSeat : public engine::Cloneable<TeenPattiSeat> {
 public:
     void showEmpty();
+    // The row's player; the picture comes from the picture cache, asked for on every row and downloaded
+    // once.
     void showUser(const TPUserData& row);
-    void showBalance(const QString& wallet);
+    // A picture at hand (the user's own, cached), cut to the seat's circle.
+    void showPicture(const engine::Sprite& sprite);
+    void showBalance(engine::Money wallet);
     // Playing, packed (greyed) or waiting, with the blind or seen marker while the blind shows.
     void showRole(const TPGameUser* player, bool showBlind);
     void showCardBacks();
@@ -32,6 +38,8 @@ public:
     engine::Ref<engine::Text> nameText;
     engine::Ref<engine::Text> walletText;
     engine::Ref<engine::Image> frame;
+    // The player's picture, inside the frame's circle.
+    engine::Ref<engine::Image> picture;
     engine::Ref<engine::GameObject> emptyMark;
     engine::Ref<engine::GameObject> packedMark;
     engine::Ref<engine::GameObject> waitingMark;
@@ -49,6 +57,8 @@ protected:
 
 private:
     engine::Routine hideBadge();
+
+    core::SeatPicture m_picture;
 };
 
 } // namespace cardtables

@@ -1,5 +1,6 @@
 #include "cardtables/teenpatti/TeenPattiSocketManager.h"
 
+#include "account/SpriteManager.h"
 #include "cardtables/Log.h"
 #include "cardtables/anim/CoinAmount.h"
 #include "cardtables/anim/GetCoin.h"
@@ -59,8 +60,8 @@ void setText(const engine::Ref<engine::Text>& text, const QString& value) {
         text->setText(value);
 }
 
-QString number(float value) {
-    return QString::number(double(value));
+QString money(engine::Money amount) {
+    return core::CommonUtil::money(amount);
 }
 
 constexpr float chipSeconds = 0.5f;
@@ -91,8 +92,11 @@ void TeenPattiSocketManager::openTable() {
         TPUserData own;
         own.user_id = userId();
         own.name = core::Configuration::getName();
-        own.wallet = core::Configuration::getWallet();
+        own.wallet = core::CommonUtil::storedWallet();
         profiles[0]->showUser(own);
+        if (account::SpriteManager* pictures = account::SpriteManager::instance();
+            pictures && !pictures->profile_image.isNull())
+            profiles[0]->showPicture(pictures->profile_image);
     }
     setActionsShown(false);
     registerHandlers();
@@ -390,12 +394,12 @@ void TeenPattiSocketManager::applyStatus(const TPGameResponseData& reply) {
     showTableUsers(reply);
     if (m_leaving)
         return;
-    const QString boot = reply.table_detail.boot_value;
+    const QString boot = money(reply.table_detail.boot_value);
     setText(infoText,
             QStringLiteral("#") + reply.active_game_id + QStringLiteral("     Teen Patti    ") + boot);
     setText(bootText, QStringLiteral("1. Boot Value - ") + boot);
-    setText(potLimitText, QStringLiteral("2. Pot Value - ") + reply.table_detail.pot_limit);
-    setText(maxBlindText, QStringLiteral("3. Max Blind - ") + reply.table_detail.maximum_blind);
+    setText(potLimitText, QStringLiteral("2. Pot Value - ") + money(reply.table_detail.pot_limit));
+    setText(maxBlindText, QStringLiteral("3. Max Blind - ") + money(reply.table_detail.maximum_blind));
     if (reply.game_log.empty())
         return;
     const TPGameLog& newest = reply.game_log.front();
@@ -424,7 +428,7 @@ void TeenPattiSocketManager::applyStatus(const TPGameResponseData& reply) {
         if (TeenPattiSeat* seat = seatOf(newest.user_id))
             seat->showBadge(TeenPattiRules::moveBadge(newest));
     showfromtocard(reply);
-    setText(potText, reply.game_amount);
+    setText(potText, money(reply.game_amount));
     for (const TPUserData& row : reply.all_users)
         if (TeenPattiSeat* seat = seatOf(row.user_id))
             seat->showBalance(row.wallet);
@@ -475,11 +479,11 @@ void TeenPattiSocketManager::showandsideshowbtn(const TPGameResponseData& reply)
     const TPGameUser* own = ownPlayer();
     if (own) {
         const bool blind = own->seen == QLatin1String("0");
-        amount = reply.table_amount.toFloat();
-        setText(blindText, number(amount));
-        setText(blind2xText, number(2 * amount));
-        setText(chaalText, number(amount));
-        setText(chaal2xText, number(2 * amount));
+        amount = reply.table_amount;
+        setText(blindText, money(amount));
+        setText(blind2xText, money(amount * 2));
+        setText(chaalText, money(amount));
+        setText(chaal2xText, money(amount * 2));
         setShown(blindButton, blind);
         setShown(blind2xButton, blind);
         setShown(chaalButton, !blind);
@@ -570,7 +574,7 @@ void TeenPattiSocketManager::chaalAnim(const TPGameResponseData& reply) {
         engine::GameObject::create(QStringLiteral("Amount"), chip, engine::GameObject::TransformKind::Rect);
     label->rectTransform()->setSizeDelta(QVector2D(120, 40));
     auto* amountText = label->addComponent<engine::Text>();
-    amountText->setText(newest.amount);
+    amountText->setText(money(newest.amount));
     amountText->setFontSize(48);
     chip->addComponent<CoinAmount>()->coinamount = amountText;
     chip->transform()->setPosition(seat->transform()->position());
@@ -733,7 +737,7 @@ void TeenPattiSocketManager::resetTable() {
     if (typetext)
         typetext->gameObject()->setActive(false);
     startinganim = false;
-    setText(potText, QStringLiteral("0.0"));
+    setText(potText, money(engine::Money()));
     gameover = false;
     gamestart = false;
     showblind = true;
@@ -757,7 +761,7 @@ void TeenPattiSocketManager::declareFields(engine::FieldList& fields) {
     fields.ref("typetext", typetext);
     fields.value("TableID", TableID);
     fields.value("gameID", gameID);
-    fields.value("amount", amount);
+    fields.value("amount", [this] { return amount.toText(); });
     fields.value("value", value);
     fields.value("user_type", user_type);
     fields.value("gameover", gameover);

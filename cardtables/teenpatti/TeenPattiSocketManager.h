@@ -86,7 +86,8 @@ public:
     QString TableID;
     QString gameID;
     std::optional<TPGameResponseData> TPresponseData;
-    float amount = 0.0f;
+    // The stake per turn, shown on the blind and chaal buttons.
+    engine::Money amount;
     int value = 0;
     QString user_type = QStringLiteral("0");
     bool gamestart = false;

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "engine/content/ContentCache.h"
+#include "engine/ui/ColorUtility.h"
 #include "net/JsonReader.h"
 
 #include <QFile>
@@ -46,8 +47,8 @@ QColor SceneLayout::color(const char* name, const QColor& fallback) const {
     const auto entry = colors->find(name);
     if (entry == colors->end() || !entry->is_string())
         return fallback;
-    const QColor color(QString::fromStdString(entry->get<std::string>()));
-    return color.isValid() ? color : fallback;
+    return engine::ColorUtility::tryParseHtmlString(QString::fromStdString(entry->get<std::string>()))
+        .value_or(fallback);
 }
 
 QString SceneLayout::text(const QString& path) const {

@@ -23,6 +23,8 @@ public:
 
     const records::Json& data() const { return m_data; }
     std::optional<QRectF> rect(const QString& path) const;
+    // The colour text named under "colors" ("#RRGGBB", "#RRGGBBAA" with the alpha last, or a colour name),
+    // fallback when it is missing or does not parse.
     QColor color(const char* name, const QColor& fallback) const;
     // Empty when the data names no text for path.
     QString text(const QString& path) const;

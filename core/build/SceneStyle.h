@@ -11,7 +11,8 @@ namespace core {
 // - Type: the sizes below, one per role. Every caption and label keeps inside its box: it shrinks to
 //   Smallest, then ends in "…" (UiFactory's fitCaption). Text never runs past a button.
 // - Space: the scene data's rectangles never overlap within a panel; captions sit CaptionInset inside their
-//   buttons, inputs and switches Inset from their edges.
+//   buttons, inputs and switches Inset from their edges; a list's rows sit RowSpacing apart.
+// - Lists: every list of rows scrolls within its own rectangle (ScrollList); nothing runs off a panel.
 // - State: the selected tab shows in full colour, the others dimmed by IdleTint; an empty list says so
 //   in Placeholder grey instead of leaving a blank area.
 // - Money: every balance reads after the Currency sign.
@@ -51,6 +52,8 @@ constexpr int Display = 48;
 constexpr float Inset = 10.0f;
 // Between a button's edge and its caption.
 constexpr float CaptionInset = 6.0f;
+// Between the rows of a list.
+constexpr float RowSpacing = 6.0f;
 
 } // namespace SceneStyle
 

@@ -174,6 +174,17 @@ engine::Toggle* UiFactory::toggle(engine::GameObject* parent, const QString& nam
     return toggle;
 }
 
+engine::GameObject* UiFactory::scrollList(engine::GameObject* parent, const QString& name,
+                                          ScrollList::Axis axis) const {
+    return ScrollList::rows(node(parent, name), axis);
+}
+
+engine::GridLayoutGroup* UiFactory::scrollGrid(engine::GameObject* parent, const QString& name,
+                                               ScrollList::Axis axis, const QSizeF& cell,
+                                               const QSizeF& spacing) const {
+    return ScrollList::grid(node(parent, name), axis, cell, spacing);
+}
+
 engine::Slider* UiFactory::bar(engine::GameObject* parent, const QString& name,
                                const Placement& placement) const {
     engine::GameObject* object = node(parent, name, placement);

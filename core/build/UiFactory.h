@@ -2,6 +2,7 @@
 
 #include "core/build/SceneLayout.h"
 #include "core/build/SceneStyle.h"
+#include "core/build/ScrollList.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -14,6 +15,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class GridLayoutGroup;
 class Image;
 class Slider;
 class Text;
@@ -65,6 +67,14 @@ public:
                               engine::InputField::ContentType type) const;
     // A switch with its box, checkmark and caption.
     engine::Toggle* toggle(engine::GameObject* parent, const QString& name, bool on) const;
+    // A list of rows that scrolls within the data's rectangle for name (ScrollList::rows); returns the
+    // content to fill.
+    engine::GameObject* scrollList(engine::GameObject* parent, const QString& name,
+                                   ScrollList::Axis axis = ScrollList::Axis::Vertical) const;
+    // The same with its rows in cells (ScrollList::grid); returns the content's grid.
+    engine::GridLayoutGroup* scrollGrid(engine::GameObject* parent, const QString& name,
+                                        ScrollList::Axis axis, const QSizeF& cell,
+                                        const QSizeF& spacing) const;
     // A bar that shows a value from 0 to 1 and takes no input: a faint track and its fill.
     engine::Slider* bar(engine::GameObject* parent, const QString& name, const Placement& placement) const;
 

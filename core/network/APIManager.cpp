@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/config/Configuration.h"
 #include "core/network/SharedHttpClient.h"
+#include "core/ui/CommonUtil.h"
 #include "engine/platform/PreferenceStore.h"
 #include "net/HttpClient.h"
 #include "records/CoreRecords.h"
@@ -62,7 +63,7 @@ engine::Task<void> APIManager::getWallet() {
         .then(
             [source](const records::Wallet& reply) {
                 if (reply.code == 200) {
-                    engine::PreferenceStore::setString(QStringLiteral("wallet"), reply.wallet);
+                    CommonUtil::storeAmount(QStringLiteral("wallet"), reply.wallet);
                     engine::PreferenceStore::save();
                 }
                 source.setResult();

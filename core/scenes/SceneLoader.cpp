@@ -16,9 +16,16 @@
 #include "slotkit/PSlider.h"
 #include "slotkit/PopUpsController.h"
 
-#include <algorithm>
-
 namespace core {
+
+namespace {
+
+void closeWindow(const engine::Ref<slotkit::PopUpsController>& reference) {
+    if (slotkit::PopUpsController* window = reference.get())
+        window->closeWindow(window->playClose);
+}
+
+} // namespace
 
 void SceneLoader::awake() {
     if (!claimInstance())
@@ -41,8 +48,9 @@ void SceneLoader::onDestroy() {
         InternetMonitor::onInternetRestored.removeListener(m_restoredListener);
     }
     // A packaged scene held back for the pop-up still comes in.
-    if (m_asyncLoad && !m_asyncLoad->isDone())
-        m_asyncLoad->setAllowSceneActivation(true);
+    for (const std::shared_ptr<engine::SceneLoadOperation>& operation : m_heldLoads)
+        if (!operation->isDone())
+            operation->setAllowSceneActivation(true);
 }
 
 slotkit::GuiController* SceneLoader::mgui() {
@@ -91,9 +99,8 @@ void SceneLoader::begin(Request request) {
     startRoutine(loadRoutine(std::move(request)));
 }
 
-void SceneLoader::closeLoadGroup() {
-    if (slotkit::PopUpsController* window = m_loadGroup.get())
-        window->closeWindow(window->playClose);
+void SceneLoader::forgetHeld(const std::shared_ptr<engine::SceneLoadOperation>& operation) {
+    std::erase(m_heldLoads, operation);
 }
 
 engine::Routine SceneLoader::loadRoutine(Request request) {
@@ -107,31 +114,35 @@ engine::Routine SceneLoader::loadRoutine(Request request) {
     // The marker lives in the scene being left: once it is gone, that scene has been unloaded.
     const engine::Ref<engine::GameObject> marker(
         engine::GameObject::create(QStringLiteral("LoadController")));
-    m_loading = true;
+    ++m_running;
     LoadPacer pacer;
     m_loadProgress = 0.0f;
 
-    m_loadGroup = nullptr;
-    m_simpleSlider = nullptr;
+    // This load's own window and slider: a load that starts meanwhile shows and closes its own.
+    engine::Ref<slotkit::PopUpsController> window;
+    engine::Ref<slotkit::PSlider> slider;
+    auto opened = std::make_shared<bool>(false);
     if (loadGroupPrefab) {
-        if (slotkit::GuiController* gui = mgui()) {
-            auto opened = std::make_shared<bool>(false);
-            m_loadGroup = gui->showPopUp(loadGroupPrefab.get(),
-                                         [opened](slotkit::PopUpsController*) { *opened = true; });
-            if (m_loadGroup) {
-                const engine::Ref<slotkit::PopUpsController> window = m_loadGroup;
-                auto isOpen = [opened, window] { return *opened || !window; };
-                const engine::WaitUntil open(isOpen);
-                co_await open;
-            }
-        } else {
+        if (slotkit::GuiController* gui = mgui())
+            window = gui->showPopUp(loadGroupPrefab.get(),
+                                    [opened](slotkit::PopUpsController*) { *opened = true; });
+        else
             qCWarning(lcCore) << "No GUI controller to show the loading window";
-        }
     }
-    if (slotkit::PopUpsController* window = m_loadGroup.get())
-        m_simpleSlider = window->getComponentInChildren<slotkit::PSlider>(true);
-    if (slotkit::PSlider* slider = m_simpleSlider.get())
-        slider->setFillAmount(0.0f);
+    m_loadGroup = window;
+    m_simpleSlider = nullptr;
+    if (window) {
+        auto isOpen = [opened, window] { return *opened || !window; };
+        const engine::WaitUntil open(isOpen);
+        co_await open;
+    }
+    if (slotkit::PopUpsController* shown = window.get()) {
+        slider = shown->getComponentInChildren<slotkit::PSlider>(true);
+        if (m_loadGroup == window)
+            m_simpleSlider = slider;
+    }
+    if (slotkit::PSlider* fill = slider.get())
+        fill->setFillAmount(0.0f);
 
     std::shared_ptr<engine::SceneLoadOperation> operation;
     if (request.kind == Kind::Downloadable) {
@@ -140,7 +151,7 @@ engine::Routine SceneLoader::loadRoutine(Request request) {
         operation = request.buildIndex >= 0 ? scenes.loadSceneAsync(request.buildIndex)
                                             : scenes.loadSceneAsync(request.name);
         operation->setAllowSceneActivation(false);
-        m_asyncLoad = operation;
+        m_heldLoads.push_back(operation);
     }
     double lastStep = engine::Time::time();
 
@@ -150,11 +161,10 @@ engine::Routine SceneLoader::loadRoutine(Request request) {
             qCWarning(lcCore).noquote()
                 << "Scene " + label + " could not be loaded: " + operation->errorMessage();
             CommonUtil::showToast(QStringLiteral("Unable to load, please try again."));
-            closeLoadGroup();
+            closeWindow(window);
             destroy(marker.get());
-            if (m_asyncLoad == operation)
-                m_asyncLoad = nullptr;
-            m_loading = false;
+            forgetHeld(operation);
+            --m_running;
             co_return;
         }
         if (pacer.finished(operation->progress())) {
@@ -166,8 +176,8 @@ engine::Routine SceneLoader::loadRoutine(Request request) {
         const float wait = pacer.step(now - lastStep, operation->progress());
         lastStep = now;
         m_loadProgress = pacer.progress();
-        if (slotkit::PSlider* slider = m_simpleSlider.get())
-            slider->setFillAmount(m_loadProgress);
+        if (slotkit::PSlider* fill = slider.get())
+            fill->setFillAmount(m_loadProgress);
         if (request.progressUpdate)
             request.progressUpdate(m_loadProgress);
         const engine::WaitForSeconds pace(wait);
@@ -176,24 +186,22 @@ engine::Routine SceneLoader::loadRoutine(Request request) {
 
     qCInfo(lcCore).noquote() << "------------->SceneActivation -  Load time: " +
                                     QString::number(pacer.measured());
+    auto markerGone = [marker] { return !marker; };
     if (request.kind == Kind::Downloadable) {
-        closeLoadGroup();
-        auto markerGone = [marker] { return !marker; };
+        closeWindow(window);
         const engine::WaitUntil unloaded(markerGone);
         co_await unloaded;
-        closeLoadGroup();
+        closeWindow(window);
     } else {
         operation->setAllowSceneActivation(true);
-        auto markerGone = [marker] { return !marker; };
         const engine::WaitUntil unloaded(markerGone);
         co_await unloaded;
-        closeLoadGroup();
-        if (m_asyncLoad == operation)
-            m_asyncLoad = nullptr;
+        closeWindow(window);
+        forgetHeld(operation);
     }
     if (request.completeCallBack)
         request.completeCallBack();
-    m_loading = false;
+    --m_running;
 }
 
 void SceneLoader::handleInternetLost() {

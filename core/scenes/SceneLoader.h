@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine {
 class SceneLoadOperation;
@@ -25,6 +26,8 @@ namespace core {
 // the only scene, showing the loading window (when a template is set) with a progress slider paced on game
 // time (LoadPacer), then a final second, and shows the no-internet panel while the connection is lost.
 // A load that fails closes the window and says so in the log and a toast.
+// A load asked for while another runs runs alongside it with a window of its own: each load closes the
+// window it opened, so no window outlives its load.
 // One process-wide instance, kept across scene loads; a second one destroys its own object.
 class SceneLoader : public engine::Cloneable<SceneLoader>, public engine::Singleton<SceneLoader> {
 public:
@@ -36,13 +39,14 @@ public:
     // Shown over everything while the connection is lost.
     engine::Ref<engine::GameObject> internetPenal;
 
-    // The loading window of the present load, and its slider.
+    // The loading window of the latest load, and its slider.
     slotkit::PopUpsController* loadGroup() const { return m_loadGroup.get(); }
     slotkit::PSlider* simpleSlider() const { return m_simpleSlider.get(); }
     // The scene's GUI controller: the cached one, else the first found among the loaded objects.
     slotkit::GuiController* mgui();
     float loadProgress() const { return m_loadProgress; }
-    bool loading() const { return m_loading; }
+    // Some load is running.
+    bool loading() const { return m_running > 0; }
 
     void loadDynamicScene(const QString& sceneName);
     void loadScene(const QString& sceneName);
@@ -75,14 +79,15 @@ private:
 
     void begin(Request request);
     engine::Routine loadRoutine(Request request);
-    void closeLoadGroup();
+    void forgetHeld(const std::shared_ptr<engine::SceneLoadOperation>& operation);
 
     engine::Ref<slotkit::GuiController> m_mGUI;
     engine::Ref<slotkit::PopUpsController> m_loadGroup;
     engine::Ref<slotkit::PSlider> m_simpleSlider;
-    std::shared_ptr<engine::SceneLoadOperation> m_asyncLoad;
+    // Packaged loads holding back their activation, let in should the loader go first.
+    std::vector<std::shared_ptr<engine::SceneLoadOperation>> m_heldLoads;
     float m_loadProgress = 0.0f;
-    bool m_loading = false;
+    int m_running = 0;
     bool m_subscribed = false;
     int m_lostListener = 0;
     int m_restoredListener = 0;

@@ -6,6 +6,7 @@
 #include "engine/format/DecimalNumber.h"
 #include "engine/format/NumberFormat.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PreferenceStore.h"
 
 #include <QUrl>
 
@@ -34,7 +35,18 @@ QString CommonUtil::money(const engine::Money& amount) {
 }
 
 engine::Money CommonUtil::storedWallet() {
-    return engine::Money::parse(Configuration::getWallet()).value_or(engine::Money());
+    return storedAmount(QStringLiteral("wallet"));
+}
+
+engine::Money CommonUtil::storedAmount(const QString& key) {
+    return engine::Money::parse(engine::PreferenceStore::getString(key)).value_or(engine::Money());
+}
+
+void CommonUtil::storeAmount(const QString& key, const std::optional<engine::Money>& amount) {
+    if (!amount)
+        return;
+    const QString cents = amount->twoDecimals();
+    engine::PreferenceStore::setString(key, engine::Money::parse(cents) == amount ? cents : amount->toText());
 }
 
 void CommonUtil::openTandC() {

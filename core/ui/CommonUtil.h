@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace core {
 
 // Shared helpers of the screens: 3-second toasts, the two-decimal wallet text, the legal pages and the log
@@ -23,6 +25,11 @@ public:
     static QString money(const engine::Money& amount);
     // The stored "wallet" as an amount; zero when it holds no decimal number.
     static engine::Money storedWallet();
+    // The amount stored under key; zero when it holds no decimal number.
+    static engine::Money storedAmount(const QString& key);
+    // Stores a balance under key as its exact decimal text with at least two decimals ("500.00", "12.345"),
+    // the form every screen reads back; without an amount the stored one stays. Not saved to disk here.
+    static void storeAmount(const QString& key, const std::optional<engine::Money>& amount);
 
     // The admin host's terms and privacy pages in the system browser.
     static void openTandC();

@@ -1,6 +1,7 @@
 #include "crash/aviator/AviatorAllHistoryPrefab.h"
 
 #include "account/SpriteManager.h"
+#include "core/ui/CommonUtil.h"
 #include "engine/platform/RandomSource.h"
 #include "engine/scene/FieldList.h"
 
@@ -30,9 +31,9 @@ void AviatorAllHistoryPrefab::setText(const AviatorgamehistorGameData& row,
     if (name)
         name->setText(row.name);
     if (amount)
-        amount->setText(row.amount);
+        amount->setText(core::CommonUtil::money(row.amount));
     if (winningAmount)
-        winningAmount->setText(row.winning_amount);
+        winningAmount->setText(core::CommonUtil::money(row.winning_amount));
     if (const engine::Sprite* picture = anyOf(coins); picture && coin)
         coin->setSprite(*picture);
     auto* pictures = account::SpriteManager::instance();

@@ -184,11 +184,11 @@ engine::Routine AviatorBetPanel::cancelStake(int standingBetId) {
         co_return;
     }
     m_lostIfRefused = false;
-    if (!reply.data.wallet.isEmpty()) {
-        engine::PreferenceStore::setString(QStringLiteral("wallet"), reply.data.wallet);
+    if (reply.data.wallet) {
+        core::CommonUtil::storeAmount(QStringLiteral("wallet"), reply.data.wallet);
         engine::PreferenceStore::save();
     }
-    setText(coinsText, core::CommonUtil::getFormattedWallet());
+    setText(coinsText, core::CommonUtil::money(core::CommonUtil::storedWallet()));
     becomeIdle();
     showLabel(betPlacedText, false);
     if (manager)
@@ -201,7 +201,7 @@ void AviatorBetPanel::redeemBet() {
     startRoutine(cashOut(manager->gameId, betId, multiplyTimer));
 }
 
-engine::Routine AviatorBetPanel::cashOut(QString gameId, int standingBetId, float multiplier) {
+engine::Routine AviatorBetPanel::cashOut(QString gameId, int standingBetId, double multiplier) {
     setPending(redeem.get(), true);
     const net::FormFields fields{{"user_id", core::Configuration::getId()},
                                  {"token", core::Configuration::getToken()},
@@ -224,8 +224,8 @@ engine::Routine AviatorBetPanel::cashOut(QString gameId, int standingBetId, floa
         if (manager)
             manager->hideIntoValue();
         becomeIdle();
-        setText(coinsText, core::CommonUtil::getFormattedWallet());
-        showWin(FlightCurve::wireText(float(reply.user_winning_amt + reply.admin_winning_amt)));
+        setText(coinsText, core::CommonUtil::money(core::CommonUtil::storedWallet()));
+        showWin(core::CommonUtil::money(reply.user_winning_amt + reply.admin_winning_amt));
         if (manager)
             manager->updateData();
         co_return;
@@ -283,11 +283,11 @@ void AviatorBetPanel::enterFlight() {
     show(betButton, false);
 }
 
-void AviatorBetPanel::showPayout(float multiplier) {
+void AviatorBetPanel::showPayout(double multiplier) {
     if (!m_inFlight)
         return;
     multiplyTimer = multiplier;
-    setText(multiplyText, FlightCurve::payoutText(multiplier, bet));
+    setText(multiplyText, core::CommonUtil::money(FlightCurve::payout(multiplier, bet)));
 }
 
 void AviatorBetPanel::endOfRound() {

@@ -37,7 +37,7 @@ public:
 
     // Called by the manager as the round goes.
     void takeOff();
-    void showPayout(float multiplier);
+    void showPayout(double multiplier);
     // The flight is over: a stake still in it is lost (unless a cash-out is still being answered).
     void endOfRound();
     // The server's crash: the payout empties and auto-bet places the next stake from an idle panel.
@@ -67,7 +67,7 @@ public:
     int bet = 0;
     int betId = 0;
     bool isBet = false;
-    float multiplyTimer = 1.0f;
+    double multiplyTimer = 1.0;
 
 protected:
     void declareFields(engine::FieldList& fields) override;
@@ -75,7 +75,7 @@ protected:
 private:
     engine::Routine placeBet(QString gameId, int stake, int flightAtSend);
     engine::Routine cancelStake(int standingBetId);
-    engine::Routine cashOut(QString gameId, int standingBetId, float multiplier);
+    engine::Routine cashOut(QString gameId, int standingBetId, double multiplier);
     engine::Routine waitNotice();
     void showAmount();
     void enterFlight();

@@ -2,6 +2,7 @@
 
 #include "account/SpriteManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/audio/AudioSwitches.h"
 #include "core/config/Configuration.h"
 #include "core/network/APIManager.h"
 #include "core/scenes/SceneLoader.h"
@@ -31,11 +32,6 @@ namespace {
 constexpr float BgScrollStart = 1145.0f;
 constexpr float BgScrollEnd = -5200.0f;
 constexpr float BgScrollSeconds = 120.0f;
-
-void store(const char* key, const QString& value) {
-    engine::PreferenceStore::setString(QString::fromLatin1(key), value);
-    engine::PreferenceStore::save();
-}
 
 core::AudioManager* audio() {
     return core::AudioManager::instance();
@@ -102,26 +98,14 @@ void AviatorManager::start() {
     if (userNameText)
         userNameText->setText(core::Configuration::getName());
     if (userWalletText)
-        userWalletText->setText(core::CommonUtil::getFormattedWallet());
+        userWalletText->setText(core::CommonUtil::money(core::CommonUtil::storedWallet()));
     if (auto* pictures = account::SpriteManager::instance(); pictures && userProfilePic)
         userProfilePic->setSprite(pictures->profile_image);
     connectSocket();
 
-    const engine::Ref<AviatorManager> self(this);
-    if (musicToggle) {
-        musicToggle->setIsOnWithoutNotify(core::Configuration::getMusic() == QStringLiteral("on"));
-        musicToggle->onValueChanged.addListener([self](bool on) {
-            if (self)
-                self->onMusicToggleChanged(on);
-        });
-    }
-    if (soundToggle) {
-        soundToggle->setIsOnWithoutNotify(core::Configuration::getSound() == QStringLiteral("on"));
-        soundToggle->onValueChanged.addListener([self](bool on) {
-            if (self)
-                self->onSoundToggleChanged(on);
-        });
-    }
+    core::AudioSwitches::show(musicToggle.get(), soundToggle.get());
+    core::AudioSwitches::listen(musicToggle.get(), soundToggle.get(), this,
+                                &AviatorManager::onMusicToggleChanged, &AviatorManager::onSoundToggleChanged);
     fixedAmountSecond(1000);
     fixedAmount(10);
 
@@ -227,9 +211,9 @@ void AviatorManager::takeOff() {
     if (auto* sound = audio())
         sound->planeTakeOff();
     eachPanel(&AviatorBetPanel::takeOff);
-    if (gameData.sec > 0.0f) {
+    if (gameData.sec > 0.0) {
         m_payout = startRoutine(payoutRoutine(gameData));
-        m_flightEnd = startRoutine(flightEnd(gameData.sec));
+        m_flightEnd = startRoutine(flightEnd(float(gameData.sec)));
         return;
     }
     // The round is already over.
@@ -245,10 +229,10 @@ void AviatorManager::eachPanel(void (AviatorBetPanel::*step)()) {
 }
 
 engine::Routine AviatorManager::payoutRoutine(AviatorGameData flight) {
-    float elapsed = 0.0f;
+    double elapsed = 0.0;
     while (elapsed < flight.sec) {
         elapsed += engine::Time::deltaTime();
-        const float multiplier = FlightCurve::multiplierAt(flight.time, flight.sec, elapsed);
+        const double multiplier = FlightCurve::multiplierAt(flight.time, flight.sec, elapsed);
         for (const engine::Ref<AviatorBetPanel>& panel : {panel1, panel2})
             if (panel)
                 panel->showPayout(multiplier);
@@ -264,7 +248,7 @@ void AviatorManager::runMultiplierLabel() {
 engine::Routine AviatorManager::multiplierLabelRoutine(AviatorGameData flight) {
     if (amount && amount->gameObject()->parent())
         amount->gameObject()->parent()->setActive(true);
-    float elapsed = 0.0f;
+    double elapsed = 0.0;
     while (elapsed < flight.sec) {
         elapsed += engine::Time::deltaTime();
         if (amount)
@@ -325,8 +309,11 @@ engine::Routine AviatorManager::balanceRefresh() {
         qCWarning(lcCrash) << "balance refresh refused:" << reply.message;
         co_return;
     }
-    store("wallet", reply.wallet);
-    const QString shown = core::CommonUtil::getFormattedWallet(reply.wallet);
+    if (!reply.wallet)
+        co_return;
+    core::CommonUtil::storeAmount(QStringLiteral("wallet"), reply.wallet);
+    engine::PreferenceStore::save();
+    const QString shown = core::CommonUtil::money(*reply.wallet);
     if (userWalletText)
         userWalletText->setText(shown);
     for (const engine::Ref<AviatorBetPanel>& panel : {panel1, panel2})
@@ -384,23 +371,13 @@ void AviatorManager::fixedAmountSecond(int value) {
 }
 
 void AviatorManager::onMusicToggleChanged(bool on) {
-    store("music", on ? QStringLiteral("on") : QString());
-    if (auto* sound = audio()) {
-        if (on)
-            sound->playBackgroundAudio();
-        else
-            sound->stopBackgroundAudio();
-    }
+    core::AudioSwitches::setMusic(on);
 }
 
+// Sound switched on mid-flight picks up the take-off clip again.
 void AviatorManager::onSoundToggleChanged(bool on) {
-    store("sound", on ? QStringLiteral("on") : QString());
-    auto* sound = audio();
-    if (!sound)
-        return;
-    if (!on)
-        sound->stopEffect();
-    else if (isFlyStart)
+    core::AudioSwitches::setSound(on);
+    if (auto* sound = audio(); sound && on && isFlyStart)
         sound->planeTakeOff();
 }
 

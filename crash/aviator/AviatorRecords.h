@@ -4,6 +4,7 @@
 
 #include "records/RecordJson.h"
 
+#include <optional>
 #include <vector>
 
 namespace crash {
@@ -11,9 +12,9 @@ namespace crash {
 // The take-off push "Game": the crash multiplier, the round id and the flight's length in seconds. Each
 // member takes any JSON number or numeric text.
 struct AviatorGameData {
-    float time = 0.0f;
-    float game_id = 0.0f;
-    float sec = 0.0f;
+    double time = 0.0;
+    double game_id = 0.0;
+    double sec = 0.0;
 };
 RECORD(AviatorGameData, time, game_id, sec)
 
@@ -23,10 +24,10 @@ struct ResultData {
     QString dragon_tiger_id;
     QString user_id;
     int bet = 0;
-    int amount = 0;
-    int winning_amount = 0;
-    int user_amount = 0;
-    int comission_amount = 0;
+    engine::Money amount;
+    engine::Money winning_amount;
+    engine::Money user_amount;
+    engine::Money comission_amount;
     QString added_date;
 };
 RECORD(ResultData, id, dragon_tiger_id, user_id, bet, amount, winning_amount, user_amount, comission_amount,
@@ -39,17 +40,16 @@ struct BetResponse {
 };
 RECORD(BetResponse, result, code, message)
 
-// The server's user row as the cancel and cash-out replies carry it; the client reads only the balance,
-// kept as the server's text so no digit of it is rounded away.
+// The server's user row as the cancel and cash-out replies carry it; the client reads only the balance.
 struct AviatorRedeemData {
     int id = 0;
-    QString wallet;
+    std::optional<engine::Money> wallet;
     int user_type = 0;
     QString name, bank_detail, adhar_card, upi, mobile, email;
     int source = 0;
     QString gender, profile_pic, referral_code;
     int referred_by = 0;
-    float unutilized_wallet = 0.0f, winning_wallet = 0.0f, bonus_wallet = 0.0f;
+    engine::Money unutilized_wallet, winning_wallet, bonus_wallet;
     int spin_remaining = 0;
     QString fcm, socket_id;
     int table_id = 0, poker_table_id = 0, head_tail_room_id = 0, rummy_table_id = 0,
@@ -88,17 +88,18 @@ RECORD(AviatorCancelBet, message, data, code)
 struct AviatorRedeemUserData {
     int code = 0;
     AviatorRedeemData data;
-    double user_winning_amt = 0.0;
-    double admin_winning_amt = 0.0;
+    engine::Money user_winning_amt;
+    engine::Money admin_winning_amt;
     QString message;
 };
 RECORD(AviatorRedeemUserData, code, data, user_winning_amt, admin_winning_amt, message)
 
 // One row of the crash-point list; only blast_time is shown.
 struct AviatorBlastGameData {
-    QString id, dragon_tiger_id, aviator_id, user_id, bet, bet_status, amount, winning_amount, user_amount,
-        comission_amount, minus_unutilized_wallet, minus_winning_wallet, minus_bonus_wallet, added_date,
-        status, blast_time, name;
+    QString id, dragon_tiger_id, aviator_id, user_id, bet, bet_status;
+    engine::Money amount, winning_amount, user_amount, comission_amount, minus_unutilized_wallet,
+        minus_winning_wallet, minus_bonus_wallet;
+    QString added_date, status, blast_time, name;
 };
 RECORD(AviatorBlastGameData, id, dragon_tiger_id, aviator_id, user_id, bet, bet_status, amount,
        winning_amount, user_amount, comission_amount, minus_unutilized_wallet, minus_winning_wallet,
@@ -112,8 +113,9 @@ RECORD(AviatorBlastRoot, game_data, code)
 
 // One bet of the all-bets and my-bets lists.
 struct AviatorgamehistorGameData {
-    QString id, dragon_tiger_id, user_id, bet, bet_status, amount, winning_amount, user_amount,
-        comission_amount, added_date, status, name, avatar;
+    QString id, dragon_tiger_id, user_id, bet, bet_status;
+    engine::Money amount, winning_amount, user_amount, comission_amount;
+    QString added_date, status, name, avatar;
 };
 RECORD(AviatorgamehistorGameData, id, dragon_tiger_id, user_id, bet, bet_status, amount, winning_amount,
        user_amount, comission_amount, added_date, status, name, avatar)

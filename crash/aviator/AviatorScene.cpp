@@ -20,7 +20,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace crash {
 
@@ -168,7 +167,7 @@ AviatorBetPanel* buildPanel(const core::UiFactory& ui, AviatorManager* manager, 
     panel->multiplyText = ui.label(root, QStringLiteral("MultiplyText"), TypeSize::Medium);
     panel->betPlacedText = ui.label(root, QStringLiteral("StatusText"), TypeSize::Small);
     panel->coinsText = ui.label(root, QStringLiteral("CoinsText"), TypeSize::Small);
-    panel->coinsText->setText(core::CommonUtil::getFormattedWallet());
+    panel->coinsText->setText(core::CommonUtil::money(core::CommonUtil::storedWallet()));
     panel->betToggle = ui.toggle(root, QStringLiteral("AutoBet"), false);
     panel->parentOfText = ui.node(root, QStringLiteral("WinPopups"));
     engine::Image* popup = ui.panel(root, QStringLiteral("WinPopup"));
@@ -205,19 +204,15 @@ engine::GameObject* buildHistory(const core::UiFactory& ui, AviatorHistory* hist
     engine::GameObject* panel = ui.panel(canvas, QStringLiteral("HistoryPanel"))->gameObject();
     ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
     history->allBetAmount = ui.label(panel, QStringLiteral("AllBetAmount"), TypeSize::Small);
-    engine::GameObject* all = ui.node(panel, QStringLiteral("AllBets"));
-    engine::GameObject* mine = ui.node(panel, QStringLiteral("MyBets"));
-    for (engine::GameObject* list : {all, mine}) {
-        auto* column = list->addComponent<engine::VerticalLayoutGroup>();
-        column->setSpacing(6.0f);
-        column->setChildAlignment(engine::TextAnchor::UpperCenter);
-    }
+    history->allHistoryContent = ui.scrollList(panel, QStringLiteral("AllBets"));
+    history->myHistoryContent = ui.scrollList(panel, QStringLiteral("MyBets"));
+    // The tabs show one list's view at a time.
+    engine::GameObject* all = history->allHistoryContent->parent();
+    engine::GameObject* mine = history->myHistoryContent->parent();
     mine->setActive(false);
     ui.button(panel, QStringLiteral("AllBetsTab"), showOnly(all, mine));
     ui.button(panel, QStringLiteral("MyBetsTab"), showOnly(mine, all));
     ui.button(panel, QStringLiteral("CloseButton"), showOnly(nullptr, panel));
-    history->allHistoryContent = all;
-    history->myHistoryContent = mine;
     history->allHistoryPrefab = buildRow(ui, panel);
     history->myHistoryPrefab = history->allHistoryPrefab;
     history->buttonsHistory = AviatorArt::coins();

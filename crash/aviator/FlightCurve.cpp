@@ -1,48 +1,37 @@
 #include "crash/aviator/FlightCurve.h"
 
-#include "engine/format/DecimalNumber.h"
-#include "engine/format/NumberFormat.h"
+#include "engine/format/Format.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace crash::FlightCurve {
 
-namespace {
-
-QString shortest(float value) {
-    return engine::NumberFormat::general(engine::DecimalNumber::fromFloat(value, 0), 0);
-}
-
-} // namespace
-
-float multiplierAt(float crash, float seconds, float elapsed) {
-    if (!std::isfinite(crash) || crash < 1.0f)
-        crash = 1.0f;
-    const float progress =
-        seconds > 0.0f && std::isfinite(elapsed) ? std::clamp(elapsed / seconds, 0.0f, 1.0f) : 1.0f;
-    const float multiplier = 1.0f + (crash - 1.0f) * progress;
+double multiplierAt(double crash, double seconds, double elapsed) {
+    if (!std::isfinite(crash) || crash < 1.0)
+        crash = 1.0;
+    const double progress =
+        seconds > 0.0 && std::isfinite(elapsed) ? std::clamp(elapsed / seconds, 0.0, 1.0) : 1.0;
+    const double multiplier = 1.0 + (crash - 1.0) * progress;
     // nearbyint rounds in the current mode, which is to nearest with ties to even.
-    return float(std::nearbyint(double(multiplier) * 100.0) / 100.0);
+    return std::nearbyint(multiplier * 100.0) / 100.0;
 }
 
-QString multiplierText(float multiplier) {
-    return QString::number(double(multiplier), 'f', 2) + u'x';
+QString multiplierText(double multiplier) {
+    return engine::Format::number(multiplier, u"F2") + u'x';
 }
 
-QString payoutText(float multiplier, int stake) {
-    return engine::NumberFormat::apply(engine::DecimalNumber::fromFloat(multiplier * float(stake), 0), u"F1")
-        .value_or(QStringLiteral("0.0"));
+engine::Money payout(double multiplier, int stake) {
+    const qint64 hundredths = std::isfinite(multiplier) ? qint64(std::llround(multiplier * 100.0)) : 0;
+    return engine::Money::fromWhole(stake).scaled(hundredths, 100).value_or(engine::Money());
 }
 
-QString wireText(float multiplier) {
-    return shortest(multiplier);
+QString wireText(double multiplier) {
+    return engine::Format::number(multiplier);
 }
 
-QString axisLabel(float value) {
-    if (std::fabs(value - std::round(value)) < 1e-5f)
-        return QString::number(double(std::round(value)), 'f', 1) + u'x';
-    return shortest(value) + u'x';
+QString axisLabel(double value) {
+    return engine::Format::number(value, u"0.0###") + u'x';
 }
 
 } // namespace crash::FlightCurve

@@ -124,7 +124,7 @@ void YAxisMovement::takeOffPicture() {
 
 engine::Routine YAxisMovement::labels() {
     while (!blasted && obj) {
-        amount += 0.2f;
+        amount += 0.2;
         yaxis += 75;
         engine::Text* label = instantiate(*obj, gameObject());
         label->gameObject()->setActive(true);

@@ -28,7 +28,7 @@ class XaxisMovement;
 class YAxisMovement : public engine::Cloneable<YAxisMovement> {
 public:
     static constexpr int StartYaxis = -25;
-    static constexpr float StartAmount = 1.8f;
+    static constexpr double StartAmount = 1.8;
     // Set at a crash, for both axes: they stop scrolling and adding labels.
     static bool blasted;
 
@@ -43,7 +43,7 @@ public:
     bool shouldMove = true;
     engine::Ref<engine::Text> obj;
     int yaxis = StartYaxis;
-    float amount = StartAmount;
+    double amount = StartAmount;
     std::vector<engine::Ref<engine::GameObject>> yaxisobjs;
     std::vector<engine::Ref<engine::GameObject>> xaxisobjs;
     // The plane, its trail, the trail's tip marker and the burst, each a picture with an animator.

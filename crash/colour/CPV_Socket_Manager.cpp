@@ -1,6 +1,7 @@
 #include "crash/colour/CPV_Socket_Manager.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/audio/AudioSwitches.h"
 #include "core/config/Configuration.h"
 #include "core/network/APIManager.h"
 #include "core/network/WebRequest.h"
@@ -71,7 +72,7 @@ std::optional<CPVJSONResponse> statusOf(const core::SocketConnection::Args& args
     return std::nullopt;
 }
 
-std::array<int, ColourBetCodes::OptionCount> stakesOf(const CPVJSONResponse& status) {
+std::array<engine::Money, ColourBetCodes::OptionCount> stakesOf(const CPVJSONResponse& status) {
     return {status.my_bet_0,  status.my_bet_1,  status.my_bet_2,  status.my_bet_3,   status.my_bet_4,
             status.my_bet_5,  status.my_bet_6,  status.my_bet_7,  status.my_bet_8,   status.my_bet_9,
             status.my_bet_10, status.my_bet_11, status.my_bet_12, status.my_bet_big, status.my_bet_small};
@@ -113,7 +114,7 @@ void CPV_Socket_Manager::declareFields(engine::FieldList& fields) {
     fields.value("bettype", bettype);
     fields.value("InitialAmt", initialAmt);
     fields.value("MultiPlayerAmout", multiPlayerAmout);
-    fields.value("betamount", betamount);
+    fields.value("betamount", [this] { return betamount.toText(); });
     fields.value("bigbutton", bigbutton);
     fields.value("smallbutton", smallbutton);
 }
@@ -132,11 +133,8 @@ void CPV_Socket_Manager::start() {
     engine::Platform::instance().setOrientation(engine::Platform::Orientation::Portrait);
     if (!colourPeriod(gamemode))
         gamemode = 0;
-    const QString stored = core::Configuration::getWallet();
-    bool decimal = false;
-    stored.toDouble(&decimal);
-    if (decimal)
-        showBalance(stored);
+    if (const std::optional<engine::Money> stored = engine::Money::parse(core::Configuration::getWallet()))
+        showBalance(core::CommonUtil::money(*stored));
     for (const engine::Ref<engine::Button>& chip : m_ContractButton) {
         if (!chip)
             continue;
@@ -163,21 +161,10 @@ void CPV_Socket_Manager::start() {
     if (histories)
         histories->refreshLastFive();
 
-    const engine::Ref<CPV_Socket_Manager> self(this);
-    if (musicToggle) {
-        musicToggle->setIsOnWithoutNotify(core::Configuration::getMusic() == QStringLiteral("on"));
-        musicToggle->onValueChanged.addListener([self](bool on) {
-            if (self)
-                self->onMusicToggleChanged(on);
-        });
-    }
-    if (soundToggle) {
-        soundToggle->setIsOnWithoutNotify(core::Configuration::getSound() == QStringLiteral("on"));
-        soundToggle->onValueChanged.addListener([self](bool on) {
-            if (self)
-                self->onSoundToggleChanged(on);
-        });
-    }
+    core::AudioSwitches::show(musicToggle.get(), soundToggle.get());
+    core::AudioSwitches::listen(musicToggle.get(), soundToggle.get(), this,
+                                &CPV_Socket_Manager::onMusicToggleChanged,
+                                &CPV_Socket_Manager::onSoundToggleChanged);
 }
 
 void CPV_Socket_Manager::connectPeriod() {
@@ -300,22 +287,22 @@ void CPV_Socket_Manager::restoreFromStatus() {
     totals = stakesOf(game_data);
     for (int option = 0; option < ColourBetCodes::OptionCount; ++option)
         showTotal(option);
-    bigbutton = totals[BigOption] != 0;
-    smallbutton = totals[SmallOption] != 0;
+    bigbutton = !totals[BigOption].isZero();
+    smallbutton = !totals[SmallOption].isZero();
 }
 
 void CPV_Socket_Manager::showTotal(int option) {
     if (option < 0 || option >= int(coins.size()) || !coins[option])
         return;
     engine::GameObject* marker = coins[option].get();
-    marker->setActive(totals[option] != 0);
+    marker->setActive(!totals[option].isZero());
     if (marker->childCount() > 0)
         if (auto* text = marker->child(0)->getComponent<engine::Text>())
-            text->setText(QString::number(totals[option]));
+            text->setText(core::CommonUtil::money(totals[option]));
 }
 
 void CPV_Socket_Manager::clearBoard() {
-    totals.fill(0);
+    totals.fill(engine::Money());
     for (const engine::Ref<engine::GameObject>& marker : coins)
         setShown(marker, false);
     bigbutton = false;
@@ -376,12 +363,12 @@ engine::Routine CPV_Socket_Manager::resultRoutine(CPVGameData round, int visit) 
             if (const engine::Ref<engine::Image>& picture = won ? winimg : looseimg)
                 picture->setSprite(green ? greensprite : redsprite);
             if (won) {
-                setText(winamounttext, QString::number(double(reply->win_amount)));
+                setText(winamounttext, core::CommonUtil::money(reply->win_amount));
                 core::CommonUtil::showToast(QStringLiteral("congratulation!! You Won ") +
-                                            QString::number(double(reply->win_amount)));
+                                            core::CommonUtil::money(reply->win_amount));
             } else {
                 core::CommonUtil::showToast(QStringLiteral("Better Luck Next Time, You Lost ") +
-                                            QString::number(double(reply->diff_amount)));
+                                            core::CommonUtil::money(reply->diff_amount));
             }
             startRoutine(
                 showPopup(won ? winpanel.get() : loosepanel.get(), won ? autoclose.get() : autoclose2.get()));
@@ -424,7 +411,7 @@ engine::Routine CPV_Socket_Manager::profileRefresh() {
         co_return;
     for (const records::UserDatum& user : reply.user_data) {
         store("wallet", user.wallet);
-        showBalance(core::Configuration::getWallet());
+        showBalance(core::CommonUtil::money(core::CommonUtil::storedWallet()));
     }
 }
 
@@ -457,10 +444,11 @@ void CPV_Socket_Manager::bet(const QString& code) {
 }
 
 void CPV_Socket_Manager::refreshStake() {
-    betamount = multiPlayerAmout * initialAmt;
+    betamount = engine::Money::fromWhole(initialAmt) * multiPlayerAmout;
     if (betamountmiddle)
         betamountmiddle->setTextWithoutNotify(QString::number(multiPlayerAmout));
-    setText(betamountpaneltext, QStringLiteral("Total contract money is: ") + QString::number(betamount));
+    setText(betamountpaneltext,
+            QStringLiteral("Total contract money is: ") + core::CommonUtil::money(betamount));
 }
 
 void CPV_Socket_Manager::selectamount(int unit) {
@@ -537,7 +525,7 @@ void CPV_Socket_Manager::showNotice(const QString& message) {
 }
 
 void CPV_Socket_Manager::sendBet() {
-    if (betamount <= 0) {
+    if (!betamount.isPositive()) {
         core::CommonUtil::showToast(QStringLiteral("Please Select Amount"));
         return;
     }
@@ -553,7 +541,7 @@ engine::Routine CPV_Socket_Manager::placeBetRoutine(BetRequest request) {
                                  {"token", core::Configuration::getToken()},
                                  {"game_id", request.round},
                                  {"bet", request.code},
-                                 {"amount", QString::number(request.stake)}};
+                                 {"amount", request.stake.toText()}};
     const engine::Task<CPTPutBetResponse> call = core::APIManager::postRaw<CPTPutBetResponse>(
         core::Configuration::socketUrl(period().path("/place_bet").toStdString()), fields);
     CPTPutBetResponse reply;
@@ -565,15 +553,15 @@ engine::Routine CPV_Socket_Manager::placeBetRoutine(BetRequest request) {
         co_return;
     }
     m_betInFlight = false;
-    bool decimal = false;
-    const double wallet = reply.wallet.toDouble(&decimal);
-    if (reply.code == 200 && decimal)
-        store("wallet", QString::number(wallet, 'f', 2));
+    if (reply.code == 200) {
+        core::CommonUtil::storeAmount(QStringLiteral("wallet"), reply.wallet);
+        engine::PreferenceStore::save();
+    }
     const CPVGameData* round = currentRound();
     // A reply that comes after its round (or period) has gone books its balance and nothing on the board.
     if (request.visit != m_visit || !round || round->id != request.round || !gamestart) {
         if (reply.code == 200)
-            showBalance(ColourFormats::shortBalance(core::Configuration::getWallet()));
+            showBalance(ColourFormats::shortBalance(core::CommonUtil::storedWallet()));
         else
             core::CommonUtil::showToast(reply.message);
         co_return;
@@ -592,7 +580,7 @@ engine::Routine CPV_Socket_Manager::placeBetRoutine(BetRequest request) {
         bigbutton = true;
     if (request.code == ColourBetCodes::Small)
         smallbutton = true;
-    showBalance(ColourFormats::shortBalance(core::Configuration::getWallet()));
+    showBalance(ColourFormats::shortBalance(core::CommonUtil::storedWallet()));
     startRoutine(flyChip(request.chip, option));
 }
 
@@ -660,10 +648,7 @@ void CPV_Socket_Manager::onApplicationPause(bool paused) {
         histories->refreshLastFive();
     }
     reconnected = true;
-    if (musicToggle)
-        musicToggle->setIsOnWithoutNotify(core::Configuration::getMusic() == QStringLiteral("on"));
-    if (soundToggle)
-        soundToggle->setIsOnWithoutNotify(core::Configuration::getSound() == QStringLiteral("on"));
+    core::AudioSwitches::show(musicToggle.get(), soundToggle.get());
 }
 
 void CPV_Socket_Manager::clickedmyhistory() {
@@ -718,15 +703,11 @@ void CPV_Socket_Manager::setwithdraw() {
 }
 
 void CPV_Socket_Manager::onMusicToggleChanged(bool on) {
-    store("music", on ? QStringLiteral("on") : QString());
-    if (auto* sound = audio())
-        on ? sound->playBackgroundAudio() : sound->stopBackgroundAudio();
+    core::AudioSwitches::setMusic(on);
 }
 
 void CPV_Socket_Manager::onSoundToggleChanged(bool on) {
-    store("sound", on ? QStringLiteral("on") : QString());
-    if (auto* sound = audio(); sound && !on)
-        sound->stopEffect();
+    core::AudioSwitches::setSound(on);
 }
 
 } // namespace crash

@@ -65,11 +65,11 @@ public:
     QString bettype;
     int initialAmt = 1;
     int multiPlayerAmout = 1;
-    int betamount = 0;
+    engine::Money betamount;
     bool bigbutton = false;
     bool smallbutton = false;
     // This round's stake on each option, in marker order (`downbet` big, `upbet` small last).
-    std::array<int, ColourBetCodes::OptionCount> totals{};
+    std::array<engine::Money, ColourBetCodes::OptionCount> totals{};
 
     engine::Ref<core::SocketConnection> connection;
     engine::Ref<ColourHistories> histories;
@@ -116,7 +116,7 @@ private:
     // What one bet request sent, booked by its reply whatever is selected by then.
     struct BetRequest {
         QString code;
-        int stake = 0;
+        engine::Money stake;
         engine::Ref<engine::Button> chip;
         QString round;
         int visit = 0;

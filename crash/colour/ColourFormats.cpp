@@ -1,26 +1,19 @@
 #include "crash/colour/ColourFormats.h"
 
+#include "core/build/SceneStyle.h"
+#include "core/ui/CommonUtil.h"
+
 namespace crash::ColourFormats {
 
-namespace {
-
-constexpr double Thousand = 1000.0;
-constexpr double TenThousand = 10000.0;
-
-} // namespace
-
-QString shortBalance(const QString& balance) {
-    bool number = false;
-    const double value = balance.toDouble(&number);
-    if (!number || value < Thousand)
-        return balance;
-    const double thousands = value / Thousand;
-    if (value < TenThousand)
-        return QString::number(thousands, 'f', 1) + QStringLiteral("k");
-    QString text = QString::number(thousands, 'f', 1);
-    if (text.endsWith(QStringLiteral(".0")))
-        text.chop(2);
-    return text + QStringLiteral("k");
+QString shortBalance(const engine::Money& balance) {
+    if (balance < engine::Money::fromWhole(1000))
+        return core::CommonUtil::money(balance);
+    constexpr qint64 unitsPerHundred = 100 * engine::Money::unitsPerWhole;
+    const qint64 tenths = (balance.units() + unitsPerHundred / 2) / unitsPerHundred;
+    const QString whole = QString::number(tenths / 10);
+    const QString tenth = QString::number(tenths % 10);
+    const bool fraction = balance < engine::Money::fromWhole(10000) || tenths % 10 != 0;
+    return core::SceneStyle::Currency + whole + (fraction ? u'.' + tenth : QString()) + u'k';
 }
 
 QString clock(int seconds) {

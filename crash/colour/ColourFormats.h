@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/format/Money.h"
+
 #include <QString>
 
 #include <optional>
@@ -9,9 +11,10 @@ namespace crash {
 // The colour prediction screen's number forms.
 namespace ColourFormats {
 
-// The balance in short form: below 1000 as it is, to below 10000 in thousands with one decimal ("2.0k"),
-// from 10000 in thousands with at most one ("12k", "12.5k"). Text that is no number stays as it is.
-QString shortBalance(const QString& balance);
+// The balance in short form after the currency sign: below 1000 as every amount reads ("₹999.99"), to
+// below 10000 in thousands with one decimal ("₹2.0k"), from 10000 in thousands with at most one ("₹12k",
+// "₹12.5k"); the thousands are rounded to the tenth, halves away from zero.
+QString shortBalance(const engine::Money& balance);
 // Seconds as "mm:ss".
 QString clock(int seconds);
 // A multiplier the player typed: a whole number of 1 or more, else nothing.

@@ -2,6 +2,7 @@
 
 #include "core/config/Configuration.h"
 #include "core/network/WebRequest.h"
+#include "core/ui/CommonUtil.h"
 #include "crash/Log.h"
 #include "crash/colour/ColourBetCodes.h"
 #include "crash/colour/ColourPeriods.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int ListRows = 11;
 constexpr int LastFiveCoins = 5;
-const QString Lost = QStringLiteral("0.00");
 
 engine::Text* textOf(engine::GameObject* row, int child) {
     if (!row || child >= row->childCount())
@@ -133,12 +133,14 @@ void ColourHistories::refreshMyBets() {
 
 void ColourHistories::refreshGameHistory() {
     clear(gamehistorylist);
-    startRoutine(gameHistoryRoutine(++m_gameHistoryRequest));
+    startRoutine(pastRoundsRoutine(++m_gameHistoryRequest, &ColourHistories::m_gameHistoryRequest,
+                                   &ColourHistories::showGameHistory));
 }
 
 void ColourHistories::refreshLastFive() {
     clear(m_fiveGameDataList);
-    startRoutine(lastFiveRoutine(++m_lastFiveRequest));
+    startRoutine(pastRoundsRoutine(++m_lastFiveRequest, &ColourHistories::m_lastFiveRequest,
+                                   &ColourHistories::showLastFive));
 }
 
 void ColourHistories::detailHistory(const QString& betid) {
@@ -160,12 +162,25 @@ engine::GameObject* ColourHistories::makeRow(engine::GameObject* prefab, engine:
     return row;
 }
 
-engine::Routine ColourHistories::myBetsRoutine(int request) {
+template <class Reply> engine::Task<std::optional<Reply>> ColourHistories::listOf(const char* path) const {
     const net::FormFields fields{{"user_id", core::Configuration::getId()},
                                  {"token", core::Configuration::getToken()}};
-    const std::optional<historyGameDataList> reply = co_await core::WebRequest::postForm<historyGameDataList>(
-        core::Configuration::adminUrl(period().path("/myHistory").toStdString()), fields,
-        QStringLiteral("Error"));
+    return core::WebRequest::postForm<Reply>(core::Configuration::adminUrl(period().path(path).toStdString()),
+                                             fields, QStringLiteral("Error"));
+}
+
+template <class Entry, class Fill>
+void ColourHistories::fillRows(const std::vector<Entry>& entries, int limit, engine::GameObject* prefab,
+                               engine::GameObject* parent, std::vector<engine::Ref<engine::GameObject>>& rows,
+                               Fill fill) {
+    clear(rows);
+    const int shown = std::min<int>(limit, int(entries.size()));
+    for (int i = 0; i < shown; ++i)
+        fill(entries[i], makeRow(prefab, parent, rows));
+}
+
+engine::Routine ColourHistories::myBetsRoutine(int request) {
+    const std::optional<historyGameDataList> reply = co_await listOf<historyGameDataList>("/myHistory");
     if (!reply || request != m_myBetsRequest || !historyprefab || !historycontent)
         co_return;
     historygamedata = *reply;
@@ -184,13 +199,13 @@ engine::Routine ColourHistories::myBetsRoutine(int request) {
         else if (entry.bet == QStringLiteral("11"))
             markColourBet(mark, ColourBetCodes::Blue);
         setChildText(row, 3, ColourBetCodes::sizeTag(entry.bet));
-        const bool lost = entry.winning_amount == Lost;
+        const bool lost = entry.winning_amount.isZero();
         if (engine::GameObject* outcome = row->childCount() > 4 ? row->child(4) : nullptr) {
             const QColor colour = lost ? ColourBetCodes::Red : ColourBetCodes::Green;
             setChildText(outcome, 0, lost ? QStringLiteral("FAILED") : QStringLiteral("SUCCESS"), colour);
             setChildText(outcome, 1,
-                         lost ? QStringLiteral("-") + entry.amount
-                              : QStringLiteral("+") + entry.winning_amount,
+                         lost ? QStringLiteral("-") + core::CommonUtil::money(entry.amount)
+                              : QStringLiteral("+") + core::CommonUtil::money(entry.winning_amount),
                          colour);
         }
         if (auto* button = row->getComponent<engine::Button>()) {
@@ -204,54 +219,45 @@ engine::Routine ColourHistories::myBetsRoutine(int request) {
     }
 }
 
-engine::Routine ColourHistories::gameHistoryRoutine(int request) {
-    const net::FormFields fields{{"user_id", core::Configuration::getId()},
-                                 {"token", core::Configuration::getToken()}};
+engine::Routine
+ColourHistories::pastRoundsRoutine(int request, int ColourHistories::*latest,
+                                   void (ColourHistories::*show)(const CPGameHistoryWinningData&)) {
     const std::optional<CPGameHistoryWinningData> reply =
-        co_await core::WebRequest::postForm<CPGameHistoryWinningData>(
-            core::Configuration::adminUrl(period().path("/GameHistory").toStdString()), fields,
-            QStringLiteral("Error"));
-    if (!reply || request != m_gameHistoryRequest || !gamehistoryprefab || !gamehistorycontent)
-        co_return;
-    gamehistory = *reply;
-    clear(gamehistorylist);
-    const int shown = std::min<int>(ListRows, int(reply->last_winning.size()));
-    for (int i = 0; i < shown; ++i) {
-        const CPGameHistoryWinningEntry& entry = reply->last_winning[i];
-        engine::GameObject* row = makeRow(gamehistoryprefab.get(), gamehistorycontent.get(), gamehistorylist);
-        const int digit = digitOf(entry.winning);
-        setChildText(row, 0, entry.id);
-        setChildText(row, 1, entry.winning);
-        setChildText(row, 2, entry.winning.toInt() > 4 ? QStringLiteral("BIG") : QStringLiteral("SMALL"));
-        if (digit >= 0)
-            markDigit(row->childCount() > 3 ? row->child(3) : nullptr, digit);
-    }
+        co_await listOf<CPGameHistoryWinningData>("/GameHistory");
+    if (reply && request == this->*latest)
+        (this->*show)(*reply);
 }
 
-engine::Routine ColourHistories::lastFiveRoutine(int request) {
-    const net::FormFields fields{{"user_id", core::Configuration::getId()},
-                                 {"token", core::Configuration::getToken()}};
-    const std::optional<CPGameHistoryWinningData> reply =
-        co_await core::WebRequest::postForm<CPGameHistoryWinningData>(
-            core::Configuration::adminUrl(period().path("/GameHistory").toStdString()), fields,
-            QStringLiteral("Error"));
-    if (!reply || request != m_lastFiveRequest || !fivegamehistoryPrefab || !fivegamehistoryContent)
-        co_return;
-    gamehistory = *reply;
-    clear(m_fiveGameDataList);
-    const int shown = std::min<int>(LastFiveCoins, int(reply->last_winning.size()));
-    for (int i = 0; i < shown; ++i) {
-        const QString& winning = reply->last_winning[i].winning;
-        engine::GameObject* coin =
-            makeRow(fivegamehistoryPrefab.get(), fivegamehistoryContent.get(), m_fiveGameDataList);
-        const int digit = digitOf(winning);
-        if (auto* image = coin->getComponent<engine::Image>(); image && digit >= 0) {
-            const std::size_t picture = std::size_t(coinPicture(digit));
-            if (picture < m_gameHistorySpritesList.size())
-                image->setSprite(m_gameHistorySpritesList[picture]);
-        }
-        setChildText(coin, 0, winning);
-    }
+void ColourHistories::showGameHistory(const CPGameHistoryWinningData& reply) {
+    if (!gamehistoryprefab || !gamehistorycontent)
+        return;
+    gamehistory = reply;
+    fillRows(reply.last_winning, ListRows, gamehistoryprefab.get(), gamehistorycontent.get(), gamehistorylist,
+             [](const CPGameHistoryWinningEntry& entry, engine::GameObject* row) {
+                 const int digit = digitOf(entry.winning);
+                 setChildText(row, 0, entry.id);
+                 setChildText(row, 1, entry.winning);
+                 setChildText(row, 2,
+                              entry.winning.toInt() > 4 ? QStringLiteral("BIG") : QStringLiteral("SMALL"));
+                 if (digit >= 0)
+                     markDigit(row->childCount() > 3 ? row->child(3) : nullptr, digit);
+             });
+}
+
+void ColourHistories::showLastFive(const CPGameHistoryWinningData& reply) {
+    if (!fivegamehistoryPrefab || !fivegamehistoryContent)
+        return;
+    gamehistory = reply;
+    fillRows(reply.last_winning, LastFiveCoins, fivegamehistoryPrefab.get(), fivegamehistoryContent.get(),
+             m_fiveGameDataList, [this](const CPGameHistoryWinningEntry& entry, engine::GameObject* coin) {
+                 const int digit = digitOf(entry.winning);
+                 if (auto* image = coin->getComponent<engine::Image>(); image && digit >= 0) {
+                     const std::size_t picture = std::size_t(coinPicture(digit));
+                     if (picture < m_gameHistorySpritesList.size())
+                         image->setSprite(m_gameHistorySpritesList[picture]);
+                 }
+                 setChildText(coin, 0, entry.winning);
+             });
 }
 
 engine::Routine ColourHistories::detailRoutine(QString betid, int request) {
@@ -262,15 +268,15 @@ engine::Routine ColourHistories::detailRoutine(QString betid, int request) {
     if (!reply || request != m_detailRequest)
         co_return;
     const BetIdDetails& bet = reply->bet_id_details;
-    const bool lost = bet.winning_amount == Lost;
+    const bool lost = bet.winning_amount.isZero();
     const QString values[] = {bet.id,
                               currentRoundId ? currentRoundId() : QString(),
-                              bet.amount,
-                              bet.user_amount,
-                              bet.comission_amount,
+                              core::CommonUtil::money(bet.amount),
+                              core::CommonUtil::money(bet.user_amount),
+                              core::CommonUtil::money(bet.comission_amount),
                               bet.winning,
                               lost ? QStringLiteral("Failed") : QStringLiteral("Passed"),
-                              lost ? QStringLiteral("-0.0") : bet.winning_amount,
+                              lost ? QStringLiteral("-0.0") : core::CommonUtil::money(bet.winning_amount),
                               bet.added_date,
                               lowerName(bet.bet)};
     for (std::size_t i = 0; i < std::size(values) && i < content.size(); ++i)

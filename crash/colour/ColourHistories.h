@@ -6,10 +6,12 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/Task.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace crash {
@@ -64,13 +66,22 @@ protected:
 
 private:
     engine::Routine myBetsRoutine(int request);
-    engine::Routine gameHistoryRoutine(int request);
-    engine::Routine lastFiveRoutine(int request);
+    // The past rounds of the period shown, handed to show unless a later request of its kind was made.
+    engine::Routine pastRoundsRoutine(int request, int ColourHistories::*latest,
+                                      void (ColourHistories::*show)(const CPGameHistoryWinningData&));
+    void showGameHistory(const CPGameHistoryWinningData& reply);
+    void showLastFive(const CPGameHistoryWinningData& reply);
     engine::Routine detailRoutine(QString betid, int request);
     void showTab(bool gameHistory);
+    // The list at path of the period shown, for the signed-in player.
+    template <class Reply> engine::Task<std::optional<Reply>> listOf(const char* path) const;
     static void clear(std::vector<engine::Ref<engine::GameObject>>& rows);
     engine::GameObject* makeRow(engine::GameObject* prefab, engine::GameObject* parent,
                                 std::vector<engine::Ref<engine::GameObject>>& rows);
+    // Replaces rows with one copy of prefab under parent for each entry, limit at most, filled by fill.
+    template <class Entry, class Fill>
+    void fillRows(const std::vector<Entry>& entries, int limit, engine::GameObject* prefab,
+                  engine::GameObject* parent, std::vector<engine::Ref<engine::GameObject>>& rows, Fill fill);
 
     int m_myBetsRequest = 0;
     int m_gameHistoryRequest = 0;

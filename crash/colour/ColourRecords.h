@@ -4,12 +4,15 @@
 
 #include "records/RecordJson.h"
 
+#include <optional>
 #include <vector>
 
 namespace crash {
 
 struct CPVBotUser {
-    QString id, name, gender, coin, avatar, added_date, updated_date, isDeleted;
+    QString id, name, gender;
+    engine::Money coin;
+    QString avatar, added_date, updated_date, isDeleted;
 };
 RECORD(CPVBotUser, id, name, gender, coin, avatar, added_date, updated_date, isDeleted)
 
@@ -28,8 +31,9 @@ RECORD(CPVGameCard, id, color_prediction_id, card, added_date)
 
 // A past round, as the status push and the game history carry it.
 struct CPGameHistoryWinningEntry {
-    QString id, room_id, card1, card2, card3, winning, status, winning_amount, user_amount, comission_amount,
-        total_amount, admin_profit, end_datetime, random, added_date, updated_date;
+    QString id, room_id, card1, card2, card3, winning, status;
+    engine::Money winning_amount, user_amount, comission_amount, total_amount, admin_profit;
+    QString end_datetime, random, added_date, updated_date;
 };
 RECORD(CPGameHistoryWinningEntry, id, room_id, card1, card2, card3, winning, status, winning_amount,
        user_amount, comission_amount, total_amount, admin_profit, end_datetime, random, added_date,
@@ -46,9 +50,8 @@ struct CPVJSONResponse {
     QString online;
     records::Json online_users = records::Json::array();
     records::Json last_bet = records::Json::array();
-    int my_bet_0 = 0, my_bet_1 = 0, my_bet_2 = 0, my_bet_3 = 0, my_bet_4 = 0, my_bet_5 = 0, my_bet_6 = 0,
-        my_bet_7 = 0, my_bet_8 = 0, my_bet_9 = 0, my_bet_10 = 0, my_bet_11 = 0, my_bet_12 = 0, my_bet_big = 0,
-        my_bet_small = 0;
+    engine::Money my_bet_0, my_bet_1, my_bet_2, my_bet_3, my_bet_4, my_bet_5, my_bet_6, my_bet_7, my_bet_8,
+        my_bet_9, my_bet_10, my_bet_11, my_bet_12, my_bet_big, my_bet_small;
     std::vector<CPVLastWinning> last_winning;
     int code = 0;
 };
@@ -56,27 +59,30 @@ RECORD(CPVJSONResponse, bot_user, message, game_data, game_cards, online, online
        my_bet_1, my_bet_2, my_bet_3, my_bet_4, my_bet_5, my_bet_6, my_bet_7, my_bet_8, my_bet_9, my_bet_10,
        my_bet_11, my_bet_12, my_bet_big, my_bet_small, last_winning, code)
 
+// The place-bet reply; wallet is the balance after the bet.
 struct CPTPutBetResponse {
-    QString message, bet_id, wallet;
+    QString message, bet_id;
+    std::optional<engine::Money> wallet;
     int code = 0;
 };
 RECORD(CPTPutBetResponse, message, bet_id, wallet, code)
 
 // The player's result of a round: 101 not ready, 102 won, 103 won when `win_amount` is above 0, else lost.
 struct VCPBetResult {
-    float win_amount = 0.0f, bet_amount = 0.0f, diff_amount = 0.0f;
+    engine::Money win_amount, bet_amount, diff_amount;
     QString message;
     int code = 0;
 
-    bool won() const { return code == 102 || (code == 103 && win_amount > 0.0f); }
+    bool won() const { return code == 102 || (code == 103 && win_amount.isPositive()); }
     bool settled() const { return code == 102 || code == 103; }
 };
 RECORD(VCPBetResult, win_amount, bet_amount, diff_amount, message, code)
 
-// One of the player's bets; `winning_amount` is "0.00" for a lost one.
+// One of the player's bets; `winning_amount` is zero for a lost one.
 struct historyGameData {
-    QString id, color_prediction_id, user_id, bet, amount, winning_amount, user_amount, comission_amount,
-        added_date, status;
+    QString id, color_prediction_id, user_id, bet;
+    engine::Money amount, winning_amount, user_amount, comission_amount;
+    QString added_date, status;
 };
 RECORD(historyGameData, id, color_prediction_id, user_id, bet, amount, winning_amount, user_amount,
        comission_amount, added_date, status)
@@ -93,7 +99,9 @@ struct CPGameHistoryWinningData {
 RECORD(CPGameHistoryWinningData, last_winning, code)
 
 struct BetIdDetails {
-    QString id, winning, status, bet, amount, winning_amount, user_amount, comission_amount, added_date, name;
+    QString id, winning, status, bet;
+    engine::Money amount, winning_amount, user_amount, comission_amount;
+    QString added_date, name;
 };
 RECORD(BetIdDetails, id, winning, status, bet, amount, winning_amount, user_amount, comission_amount,
        added_date, name)

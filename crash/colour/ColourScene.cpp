@@ -12,11 +12,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace crash {
 
@@ -139,14 +137,6 @@ void buildMark(const core::UiFactory& ui, engine::GameObject* parent, const QStr
     split->setActive(false);
 }
 
-engine::GameObject* listPanel(const core::UiFactory& ui, engine::GameObject* parent, const QString& name) {
-    engine::GameObject* panel = ui.node(parent, name);
-    auto* column = panel->addComponent<engine::VerticalLayoutGroup>();
-    column->setSpacing(4.0f);
-    column->setChildAlignment(engine::TextAnchor::UpperCenter);
-    return panel;
-}
-
 void buildHistories(const core::UiFactory& ui, CPV_Socket_Manager* manager, ColourHistories* histories,
                     engine::GameObject* canvas) {
     engine::GameObject* side = ui.panel(canvas, QStringLiteral("Histories"))->gameObject();
@@ -161,13 +151,12 @@ void buildHistories(const core::UiFactory& ui, CPV_Socket_Manager* manager, Colo
     histories->myhistorybutton->setSprite(histories->selectedsprite);
     histories->gamehistorybutton->setSprite(histories->normalbutton);
 
-    engine::GameObject* mine = listPanel(ui, side, QStringLiteral("MyHistory"));
-    engine::GameObject* rounds = listPanel(ui, side, QStringLiteral("GameHistory"));
-    rounds->setActive(false);
-    histories->myhistpanel = mine;
-    histories->gamehistpanel = rounds;
-    histories->historycontent = mine;
-    histories->gamehistorycontent = rounds;
+    histories->historycontent = ui.scrollList(side, QStringLiteral("MyHistory"));
+    histories->gamehistorycontent = ui.scrollList(side, QStringLiteral("GameHistory"));
+    // The tabs show one list's view at a time.
+    histories->myhistpanel = histories->historycontent->parent();
+    histories->gamehistpanel = histories->gamehistorycontent->parent();
+    histories->gamehistpanel->setActive(false);
 
     engine::Image* betRow = ui.panel(side, QStringLiteral("MyBetRow"));
     betRow->gameObject()->addComponent<engine::Button>();
@@ -190,10 +179,8 @@ void buildHistories(const core::UiFactory& ui, CPV_Socket_Manager* manager, Colo
 }
 
 void buildLastFive(const core::UiFactory& ui, ColourHistories* histories, engine::GameObject* canvas) {
-    engine::GameObject* strip = ui.node(canvas, QStringLiteral("LastFive"));
-    auto* row = strip->addComponent<engine::HorizontalLayoutGroup>();
-    row->setSpacing(10.0f);
-    row->setChildAlignment(engine::TextAnchor::MiddleCenter);
+    histories->fivegamehistoryContent =
+        ui.scrollList(canvas, QStringLiteral("LastFive"), core::ScrollList::Axis::Horizontal);
     histories->m_gameHistorySpritesList = {
         engine::ProceduralArt::circle(CoinSize, ColourBetCodes::Green),
         engine::ProceduralArt::circle(CoinSize, ColourBetCodes::Red),
@@ -206,7 +193,6 @@ void buildLastFive(const core::UiFactory& ui, ColourHistories* histories, engine
         ->setFontSize(TypeSize::Body);
     coin->gameObject()->setActive(false);
     histories->fivegamehistoryPrefab = coin->gameObject();
-    histories->fivegamehistoryContent = strip;
 }
 
 void buildBetPanel(const core::UiFactory& ui, CPV_Socket_Manager* manager, engine::GameObject* canvas) {
@@ -279,7 +265,7 @@ void buildPopups(const core::UiFactory& ui, CPV_Socket_Manager* manager, engine:
 
 void buildDetail(const core::UiFactory& ui, ColourHistories* histories, engine::GameObject* canvas) {
     engine::GameObject* panel = ui.panel(canvas, QStringLiteral("BetDetail"))->gameObject();
-    engine::GameObject* rows = listPanel(ui, panel, QStringLiteral("Rows"));
+    engine::GameObject* rows = ui.scrollList(panel, QStringLiteral("Rows"));
     for (int i = 0; i < DetailRows; ++i) {
         engine::GameObject* row = ui.node(rows, QStringLiteral("Row%1").arg(i));
         ui.label(row, QStringLiteral("Label"), TypeSize::Small, engine::TextAnchor::MiddleLeft);

@@ -15,7 +15,9 @@
 namespace crash {
 
 struct CPBotUser {
-    QString id, name, gender, coin, avatar, added_date, updated_date, isDeleted;
+    QString id, name, gender;
+    engine::Money coin;
+    QString avatar, added_date, updated_date, isDeleted;
 };
 RECORD(CPBotUser, id, name, gender, coin, avatar, added_date, updated_date, isDeleted)
 
@@ -25,8 +27,9 @@ struct CPGameData {
 RECORD(CPGameData, id, room_id, winning, status, added_date, time_remaining, end_datetime, updated_date)
 
 struct CPLastWinning {
-    QString id, room_id, card1, card2, card3, winning, status, winning_amount, user_amount, comission_amount,
-        total_amount, admin_profit, end_datetime, random, added_date, updated_date;
+    QString id, room_id, card1, card2, card3, winning, status;
+    engine::Money winning_amount, user_amount, comission_amount, total_amount, admin_profit;
+    QString end_datetime, random, added_date, updated_date;
 };
 RECORD(CPLastWinning, id, room_id, card1, card2, card3, winning, status, winning_amount, user_amount,
        comission_amount, total_amount, admin_profit, end_datetime, random, added_date, updated_date)

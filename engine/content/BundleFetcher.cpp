@@ -1,9 +1,10 @@
 #include "engine/content/BundleFetcher.h"
 
 #include "engine/Log.h"
+#include "engine/content/BundleValidator.h"
+#include "engine/platform/PrivateFiles.h"
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -88,14 +89,19 @@ QString BundleFetcher::verifyAndMove(const QByteArray& body) {
             .arg(m_bundle.size);
     if (QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex() != m_bundle.sha256)
         return QStringLiteral("bundle %1 does not match its SHA-256").arg(m_bundle.name);
-    QDir().mkpath(QFileInfo(m_partialPath).absolutePath());
+    // The catalogue's hash says only that this is what the host serves: the resource system would read
+    // outside a malformed file, at every start once it is cached.
+    if (const QString problem = BundleValidator::validate(body); !problem.isEmpty())
+        return QStringLiteral("bundle %1 is no sound resource file: %2").arg(m_bundle.name, problem);
+    if (!PrivateFiles::makePath(QFileInfo(m_partialPath).absolutePath()) ||
+        !PrivateFiles::makePath(QFileInfo(m_finalPath).absolutePath()))
+        return QStringLiteral("cannot create the folders of %1").arg(m_finalPath);
     QFile partial(m_partialPath);
     // On disk before it gets its name, so a crash never leaves a bundle file with missing bytes.
-    if (!partial.open(QIODevice::WriteOnly | QIODevice::Truncate) || partial.write(body) != body.size() ||
-        !partial.flush() || ::fsync(partial.handle()) != 0)
+    if (!PrivateFiles::createFile(partial) || partial.write(body) != body.size() || !partial.flush() ||
+        ::fsync(partial.handle()) != 0)
         return QStringLiteral("cannot write %1: %2").arg(m_partialPath, partial.errorString());
     partial.close();
-    QDir().mkpath(QFileInfo(m_finalPath).absolutePath());
     // rename() replaces an older file of the same name in one step.
     if (std::rename(QFile::encodeName(m_partialPath).constData(),
                     QFile::encodeName(m_finalPath).constData()) != 0)

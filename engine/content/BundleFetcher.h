@@ -8,9 +8,10 @@
 
 namespace engine {
 
-// Downloads one bundle, checks its size and SHA-256 against the catalogue, writes it into a partial file
-// and only then moves it to its place in the cache. A failed, broken or truncated download leaves nothing
-// behind; a reply longer than the catalogue's size is cut off as soon as it shows.
+// Downloads one bundle, checks its size and SHA-256 against the catalogue and its structure
+// (BundleValidator), writes it into a partial file and only then moves it to its place in the cache. A
+// failed, broken, truncated or malformed download leaves nothing behind; a reply longer than the
+// catalogue's size is cut off as soon as it shows.
 class BundleFetcher : public QObject {
     Q_OBJECT
 

@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 #include "engine/content/BundleFetcher.h"
+#include "engine/content/BundleValidator.h"
+#include "engine/platform/PrivateFiles.h"
 #include "net/HttpClient.h"
 
 #include <QCryptographicHash>
@@ -9,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QResource>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace engine {
@@ -20,23 +21,9 @@ namespace {
 constexpr qint64 maxCatalogBytes = 4 << 20;
 constexpr int stallTimeoutMs = 30000;
 
-QByteArray fileSha256(const QString& path) {
-    QFile file(path);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
-        return {};
-    return hash.result().toHex();
-}
-
 QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 } // namespace
@@ -63,6 +50,9 @@ ContentCache::ContentCache(const QUrl& contentHost, const QString& cacheFolder, 
       m_http(new net::HttpClient(this)) {
     // Whatever a killed process left half-downloaded.
     QDir(m_folder + QStringLiteral("/partial")).removeRecursively();
+    // Folders an older client made under an open umask are closed again.
+    PrivateFiles::narrowFolder(m_folder);
+    PrivateFiles::narrowFolder(m_folder + QStringLiteral("/bundles"));
 }
 
 ContentCache::~ContentCache() {
@@ -72,8 +62,8 @@ ContentCache::~ContentCache() {
     const QList<CatalogWaiter> waiters = std::exchange(m_catalogWaiters, {});
     for (const CatalogWaiter& waiter : waiters)
         waiter(QStringLiteral("content cache closed"));
-    for (auto it = m_mounted.cbegin(); it != m_mounted.cend(); ++it)
-        QResource::unregisterResource(bundlePath(it.key()));
+    for (const MountedBundle& mounted : std::as_const(m_mounted))
+        QResource::unregisterResource(reinterpret_cast<const uchar*>(mounted.bytes.constData()));
 }
 
 std::shared_ptr<ContentOperation> ContentCache::loadCatalog() {
@@ -100,7 +90,7 @@ std::shared_ptr<ContentOperation> ContentCache::checkForUpdates() {
             return;
         }
         const bool updated = body != readFile(catalogPath());
-        if (updated && !writeFileAtomically(catalogPath(), body)) {
+        if (updated && !PrivateFiles::replaceFile(catalogPath(), body).isEmpty()) {
             op->finish(QStringLiteral("catalogue cannot be written to the cache"));
             return;
         }
@@ -143,39 +133,25 @@ bool ContentCache::mount(const QString& keyOrLabel) {
         return false;
     }
     for (const ContentBundle& bundle : bundles) {
-        if (m_mounted.value(bundle.name) == bundle.sha256)
+        if (m_mounted.value(bundle.name).sha256 == bundle.sha256)
             continue;
-        // Checked afresh: the file is about to be used.
-        const QString path = bundlePath(bundle.name);
-        const QByteArray sha = fileSha256(path);
-        m_verified.insert(bundle.name, sha);
-        if (sha != bundle.sha256) {
-            qCWarning(lcEngine) << "Content not mounted, bundle missing or damaged:" << bundle.name;
+        if (!mountBundle(bundle))
             return false;
-        }
-        if (m_mounted.contains(bundle.name))
-            QResource::unregisterResource(path);
-        m_mounted.remove(bundle.name);
-        if (!QResource::registerResource(path)) {
-            qCWarning(lcEngine) << "Content not mounted, not a resource file:" << bundle.name;
-            return false;
-        }
-        m_mounted.insert(bundle.name, bundle.sha256);
     }
     return true;
 }
 
 bool ContentCache::isCached(const ContentBundle& bundle) {
-    const QString path = bundlePath(bundle.name);
-    const QFileInfo info(path);
+    const QFileInfo info(bundlePath(bundle.name));
     if (!info.isFile() || info.size() != bundle.size) {
         m_verified.remove(bundle.name);
         return false;
     }
-    auto it = m_verified.find(bundle.name);
-    if (it == m_verified.end())
-        it = m_verified.insert(bundle.name, fileSha256(path));
-    return *it == bundle.sha256;
+    const auto it = m_verified.constFind(bundle.name);
+    if (it != m_verified.cend())
+        return *it == bundle.sha256;
+    QString error;
+    return !readCachedBundle(bundle, &error).isEmpty();
 }
 
 QString ContentCache::resourcePath(const QString& key, const QString& file) {
@@ -223,7 +199,8 @@ void ContentCache::whenCatalogReady(CatalogWaiter waiter) {
     fetchCatalog([this](const QByteArray& body, const QString& fetchError) {
         m_catalogFetching = false;
         QString error = fetchError;
-        if (error.isEmpty() && adoptCatalog(body, &error) && !writeFileAtomically(catalogPath(), body))
+        if (error.isEmpty() && adoptCatalog(body, &error) &&
+            !PrivateFiles::replaceFile(catalogPath(), body).isEmpty())
             qCWarning(lcEngine) << "Content catalogue cannot be written to the cache";
         const QList<CatalogWaiter> waiters = std::exchange(m_catalogWaiters, {});
         for (const CatalogWaiter& w : waiters)
@@ -345,7 +322,7 @@ BundleFetcher* ContentCache::fetcherFor(const ContentBundle& bundle) {
         if (error.isEmpty()) {
             m_verified.insert(bundle.name, bundle.sha256);
             if (m_mounted.contains(bundle.name))
-                remount(bundle);
+                mountBundle(bundle);
         }
         fetcher->deleteLater();
     });
@@ -354,12 +331,55 @@ BundleFetcher* ContentCache::fetcherFor(const ContentBundle& bundle) {
     return fetcher;
 }
 
-void ContentCache::remount(const ContentBundle& bundle) {
+QByteArray ContentCache::readCachedBundle(const ContentBundle& bundle, QString* error) {
     const QString path = bundlePath(bundle.name);
-    QResource::unregisterResource(path);
-    m_mounted.remove(bundle.name);
-    if (QResource::registerResource(path))
-        m_mounted.insert(bundle.name, bundle.sha256);
+    QFile file(path);
+    const QByteArray bytes = QFileInfo(path).size() == bundle.size && file.open(QIODevice::ReadOnly)
+                                 ? file.readAll()
+                                 : QByteArray();
+    const QByteArray sha = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    if (bytes.size() != bundle.size || sha != bundle.sha256) {
+        m_verified.insert(bundle.name, sha);
+        *error = QStringLiteral("bundle missing or damaged: ") + bundle.name;
+        return {};
+    }
+    if (const QString problem = BundleValidator::validate(bytes); !problem.isEmpty()) {
+        // It has the catalogue's hash, so no download makes it any better.
+        QFile::remove(path);
+        m_verified.remove(bundle.name);
+        *error = QStringLiteral("bundle %1 is no sound resource file (%2) and was deleted")
+                     .arg(bundle.name, problem);
+        qCWarning(lcEngine).noquote() << "Content:" << *error;
+        return {};
+    }
+    m_verified.insert(bundle.name, sha);
+    return bytes;
+}
+
+bool ContentCache::mountBundle(const ContentBundle& bundle) {
+    // Checked afresh: the file is about to be used.
+    QString error;
+    const QByteArray bytes = readCachedBundle(bundle, &error);
+    if (bytes.isEmpty()) {
+        qCWarning(lcEngine).noquote() << "Content not mounted," << error;
+        return false;
+    }
+    unmount(bundle.name);
+    // Registered from the very bytes that were checked: the resource system reads nothing else.
+    if (!QResource::registerResource(reinterpret_cast<const uchar*>(bytes.constData()))) {
+        qCWarning(lcEngine) << "Content not mounted, not a resource file:" << bundle.name;
+        return false;
+    }
+    m_mounted.insert(bundle.name, {bundle.sha256, bytes});
+    return true;
+}
+
+void ContentCache::unmount(const QString& name) {
+    const auto it = m_mounted.constFind(name);
+    if (it == m_mounted.cend())
+        return;
+    QResource::unregisterResource(reinterpret_cast<const uchar*>(it->bytes.constData()));
+    m_mounted.erase(it);
 }
 
 QString ContentCache::bundlePath(const QString& name) const {

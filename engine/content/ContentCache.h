@@ -23,7 +23,9 @@ class BundleFetcher;
 // cache folder holds "catalog.json", "bundles/" and "partial/" (unfinished downloads, cleared on start).
 //
 // A key ("HomePage") or label ("Login-Home") names the bundles that serve it. A bundle counts as cached
-// only while its file matches the catalogue's size and SHA-256, and only a cached bundle is mounted.
+// only while its file matches the catalogue's size and SHA-256 and is a sound resource file
+// (BundleValidator); one with the catalogue's hash that is not is deleted. Only a cached bundle is mounted,
+// from the bytes just checked. The folders and files made here are the user's alone (PrivateFiles).
 //
 // With local content on, nothing is fetched or checked: every key reads as present (size 0), downloads
 // succeed at once, and content is read from the resources packaged with the app under the same
@@ -52,9 +54,9 @@ public:
 
     // Mounts the bundles of a key or label so that their files read under ":/content/". Uses the cached
     // catalogue when none is loaded yet. False (logged) when there is no catalogue, or a bundle is
-    // unknown, not cached or damaged.
+    // unknown, not cached, damaged or no sound resource file.
     bool mount(const QString& keyOrLabel);
-    // Whether the bundle's file is in the cache and matches the catalogue.
+    // Whether the bundle's file is in the cache, matches the catalogue and is a sound resource file.
     bool isCached(const ContentBundle& bundle);
     const std::optional<ContentCatalog>& catalog() const { return m_catalog; }
 
@@ -63,6 +65,10 @@ public:
 
 private:
     struct Download;
+    struct MountedBundle {
+        QByteArray sha256;
+        QByteArray bytes; // registered with the resource system while mounted
+    };
 
     using CatalogWaiter = std::function<void(const QString& error)>;
     using BundlesTask =
@@ -78,7 +84,10 @@ private:
     void removeStaleBundles();
     void runDownload(const std::shared_ptr<ContentOperation>& op, const QList<ContentBundle>& bundles);
     BundleFetcher* fetcherFor(const ContentBundle& bundle);
-    void remount(const ContentBundle& bundle);
+    // The bundle's file when it is cached (see isCached), else empty with the reason.
+    QByteArray readCachedBundle(const ContentBundle& bundle, QString* error);
+    bool mountBundle(const ContentBundle& bundle);
+    void unmount(const QString& name);
     QString bundlePath(const QString& name) const;
     QString catalogPath() const;
     std::shared_ptr<ContentOperation> finishedLater(const QString& error, qint64 result = 0);
@@ -92,7 +101,7 @@ private:
     bool m_catalogFetching{false};
     QHash<QString, BundleFetcher*> m_fetchers; // by bundle name, while downloading
     QHash<QString, QByteArray> m_verified;     // bundle name to the SHA-256 its file was found to have
-    QHash<QString, QByteArray> m_mounted;      // bundle name to the SHA-256 of the mounted file
+    QHash<QString, MountedBundle> m_mounted;   // by bundle name
 };
 
 } // namespace engine

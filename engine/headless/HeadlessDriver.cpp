@@ -108,6 +108,8 @@ bool HeadlessDriver::execute(const QString& line) {
         return tap(rest);
     if (*command == "drag")
         return drag(rest);
+    if (*command == "scroll")
+        return scroll(rest);
     if (*command == "type")
         return type(rest);
     if (*command == "key")
@@ -179,32 +181,51 @@ std::optional<QPointF> HeadlessDriver::screenCentre(const GameObject& object) {
     return QPointF(screen.x(), screen.y());
 }
 
+bool HeadlessDriver::pointAt(const QString& command, const QString& path,
+                             const std::function<void(const QPointF&)>& send) {
+    QString failure;
+    GameObject* object = find(path, failure);
+    if (!object)
+        return fail(command + QStringLiteral(" ") + failure);
+    if (!object->activeInHierarchy())
+        return fail(QStringLiteral("%1 %2: not active").arg(command, path));
+    const std::optional<QPointF> point = screenCentre(*object);
+    if (!point)
+        return fail(QStringLiteral("%1 %2: not on the screen").arg(command, path));
+    GameObject* hit = EventSystem::raycast(*point);
+    const QString hitPath = hit ? hit->path() : QString();
+    const bool reached = hit && isInside(hit, object);
+    send(*point);
+    if (!hit)
+        return fail(QStringLiteral("%1 %2: nothing to hit there").arg(command, path));
+    if (!reached)
+        return fail(QStringLiteral("%1 %2: reached %3").arg(command, path, hitPath));
+    return ok(QStringLiteral("%1 %2").arg(command, path));
+}
+
 bool HeadlessDriver::tap(QStringView arguments) {
     const std::optional<QString> path = takeArgument(arguments);
     if (!path)
         return fail(QStringLiteral("tap needs a path"));
-    QString failure;
-    GameObject* object = find(*path, failure);
-    if (!object)
-        return fail(QStringLiteral("tap ") + failure);
-    if (!object->activeInHierarchy())
-        return fail(QStringLiteral("tap %1: not active").arg(*path));
-    const std::optional<QPointF> point = screenCentre(*object);
-    if (!point)
-        return fail(QStringLiteral("tap %1: not on the screen").arg(*path));
-    const Ref<GameObject> target(object);
-    GameObject* hit = EventSystem::raycast(*point);
-    const QString hitPath = hit ? hit->path() : QString();
-    const bool reached = hit && isInside(hit, object);
-    Input::pointerDown(*point);
-    frame(frameSeconds, Pacing::None);
-    Input::pointerUp(*point);
-    frame(frameSeconds, Pacing::None);
-    if (!hit)
-        return fail(QStringLiteral("tap %1: nothing to hit there").arg(*path));
-    if (!reached)
-        return fail(QStringLiteral("tap %1: reached %2").arg(*path, hitPath));
-    return ok(QStringLiteral("tap %1").arg(*path));
+    return pointAt(QStringLiteral("tap"), *path, [this](const QPointF& point) {
+        Input::pointerDown(point);
+        frame(frameSeconds, Pacing::None);
+        Input::pointerUp(point);
+        frame(frameSeconds, Pacing::None);
+    });
+}
+
+bool HeadlessDriver::scroll(QStringView arguments) {
+    const std::optional<QString> path = takeArgument(arguments);
+    const std::optional<QString> amount = takeArgument(arguments);
+    bool valid = false;
+    const double notches = amount ? amount->toDouble(&valid) : 0.0;
+    if (!path || !valid || !std::isfinite(notches))
+        return fail(QStringLiteral("scroll needs a path and a number of notches"));
+    return pointAt(QStringLiteral("scroll"), *path, [this, notches](const QPointF& point) {
+        Input::pointerScroll(point, QPointF(0.0, notches));
+        frame(frameSeconds, Pacing::None);
+    });
 }
 
 bool HeadlessDriver::drag(QStringView arguments) {

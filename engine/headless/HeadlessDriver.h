@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 
 class QTextStream;
@@ -21,6 +22,8 @@ namespace engine {
 //                            press and release there, through the event system's drag and drop; TO may
 //                            be inactive at the press (a slot that shows once a drag has begun)
 //   type PATH TEXT           focus the input field on PATH and type TEXT (the rest of the line)
+//   scroll PATH NOTCHES      turn the mouse wheel over the object's screen centre by NOTCHES (positive
+//                            towards the start of a list, negative on along it)
 //   key NAME                 press and release a key: Enter, Backspace, Escape, Back, Tab, Space, or a key
 //                            name such as A or F1
 //   advance SECONDS          step game time
@@ -46,12 +49,12 @@ namespace engine {
 // PATH is object names joined by "/" from a root; a name followed by an index in square brackets is the
 // N-th sibling of that name, from 0 ("Canvas/Chips/Chip[2]" is the third Chip; see ObjectPath.h). An
 // argument with spaces goes in double quotes (a backslash takes the next character as it is). Empty lines
-// and lines starting with '#' are skipped. A tap fails when what lies under the object's centre is neither
-// the object nor inside it (the tap still reaches that object, as a player's would); a drag fails the same
-// way at FROM, and at the release when what lies there is neither inside TO nor inside FROM (carried
-// there, as a scrolled row is). Background and foreground fail when the app is already there. Waiting
-// frames give the network up to waitPacing milliseconds of real time each to deliver replies; advancing
-// frames let their own length of real time pass (at most waitPacing milliseconds), handling events
+// and lines starting with '#' are skipped. A tap or a scroll fails when what lies under the object's
+// centre is neither the object nor inside it (it still reaches that object, as a player's would); a drag
+// fails the same way at FROM, and at the release when what lies there is neither inside TO nor inside FROM
+// (carried there, as a scrolled row is). Background and foreground fail when the app is already there.
+// Waiting frames give the network up to waitPacing milliseconds of real time each to deliver replies;
+// advancing frames let their own length of real time pass (at most waitPacing milliseconds), handling events
 // meanwhile, so a script that only advances sees replies arrive as the window would.
 class HeadlessDriver {
 public:
@@ -78,6 +81,7 @@ public:
 private:
     bool tap(QStringView arguments);
     bool drag(QStringView arguments);
+    bool scroll(QStringView arguments);
     bool type(QStringView arguments);
     bool key(QStringView arguments);
     bool advance(QStringView arguments);
@@ -94,6 +98,10 @@ private:
     // One frame of game time after delivering pending events; with pacing, first waits for events.
     void frame(double seconds, Pacing pacing);
     GameObject* find(const QString& path, QString& failure) const;
+    // Sends pointer input at the screen centre of the active object on path and reports whether it reached
+    // that object (command names it in the result).
+    bool pointAt(const QString& command, const QString& path,
+                 const std::function<void(const QPointF&)>& send);
 
     QTextStream& m_output;
     int m_waitPacing = 16;

@@ -67,6 +67,13 @@ public:
     virtual void onDrop(PointerEventData& event) = 0;
 };
 
+// The mouse wheel turned over the object (PointerEventData::scrollDelta).
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void onScroll(PointerEventData& event) = 0;
+};
+
 // The selected object (EventSystem::currentSelectedGameObject) changes.
 class ISelectHandler {
 public:

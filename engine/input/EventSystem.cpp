@@ -141,6 +141,9 @@ void EventSystem::apply(const RawEvent& event) {
     case RawEvent::Kind::Up:
         release(event.pointerId, event.position);
         return;
+    case RawEvent::Kind::Scroll:
+        scroll(event.position, event.scrollDelta);
+        return;
     case RawEvent::Kind::KeyDown:
         if (!m_keysHeld.contains(event.key))
             m_keysDown.insert(event.key);
@@ -265,6 +268,20 @@ void EventSystem::release(int pointerId, const QPointF& position) {
     pointer.pointerDrag = nullptr;
     hover(pointer, nullptr);
     m_pointers.erase(pointerId);
+}
+
+void EventSystem::scroll(const QPointF& position, const QPointF& delta) {
+    // The wheel belongs to the mouse, pointer 0; it turns where the mouse is.
+    m_mousePosition = position;
+    PointerEventData& pointer = m_pointers[0];
+    pointer.pointerId = 0;
+    pointer.position = position;
+    GameObject* hit = raycast(position);
+    pointer.hit = hit;
+    hover(pointer, hit);
+    pointer.scrollDelta = delta;
+    executeHierarchy<IScrollHandler>(hit, [&](IScrollHandler& handler) { handler.onScroll(pointer); });
+    pointer.scrollDelta = QPointF();
 }
 
 void EventSystem::hover(PointerEventData& pointer, GameObject* target) {

@@ -22,8 +22,9 @@ namespace engine {
 // when no canvas graphic is there, the nearest box collider on the main camera's ray. From that object
 // upwards, the first object handling an event gets it (EventHandlers.h): down, up and click (press and
 // release on the same handler), enter and exit as the pointer moves, begin-drag, drag and end-drag once the
-// pressed pointer has moved dragThreshold pixels, and drop where a drag ends. A press selects nothing by
-// itself; it clears the selection unless it lands on the selected object (selectables select themselves).
+// pressed pointer has moved dragThreshold pixels, drop where a drag ends, and scroll where the wheel turns. A
+// press selects nothing by itself; it clears the selection unless it lands on the selected object
+// (selectables select themselves).
 class EventSystem {
 public:
     EventSystem();
@@ -50,12 +51,13 @@ private:
     friend class Input;
 
     struct RawEvent {
-        enum class Kind { Down, Move, Up, KeyDown, KeyUp, Text };
+        enum class Kind { Down, Move, Up, Scroll, KeyDown, KeyUp, Text };
         Kind kind = Kind::Move;
         int pointerId = 0;
         QPointF position;
         int key = 0;
         QString text;
+        QPointF scrollDelta;
     };
 
     void beginFrame();
@@ -63,6 +65,7 @@ private:
     void press(int pointerId, const QPointF& position);
     void move(int pointerId, const QPointF& position);
     void release(int pointerId, const QPointF& position);
+    void scroll(const QPointF& position, const QPointF& delta);
     void hover(PointerEventData& pointer, GameObject* target);
     void sendKey(int key, const QString& text);
     Input::Touch* touch(int pointerId);

@@ -84,32 +84,37 @@ QString Input::inputString() {
 
 void Input::pointerDown(const QPointF& position, int pointerId) {
     if (EventSystem* events = EventSystem::current(); events && (s_multiTouch || pointerId == 0))
-        events->m_queue.push_back({EventSystem::RawEvent::Kind::Down, pointerId, position, 0, {}});
+        events->m_queue.push_back({EventSystem::RawEvent::Kind::Down, pointerId, position, 0, {}, {}});
 }
 
 void Input::pointerMove(const QPointF& position, int pointerId) {
     if (EventSystem* events = EventSystem::current(); events && (s_multiTouch || pointerId == 0))
-        events->m_queue.push_back({EventSystem::RawEvent::Kind::Move, pointerId, position, 0, {}});
+        events->m_queue.push_back({EventSystem::RawEvent::Kind::Move, pointerId, position, 0, {}, {}});
 }
 
 void Input::pointerUp(const QPointF& position, int pointerId) {
     if (EventSystem* events = EventSystem::current(); events && (s_multiTouch || pointerId == 0))
-        events->m_queue.push_back({EventSystem::RawEvent::Kind::Up, pointerId, position, 0, {}});
+        events->m_queue.push_back({EventSystem::RawEvent::Kind::Up, pointerId, position, 0, {}, {}});
+}
+
+void Input::pointerScroll(const QPointF& position, const QPointF& delta) {
+    if (EventSystem* events = EventSystem::current(); events && !delta.isNull())
+        events->m_queue.push_back({EventSystem::RawEvent::Kind::Scroll, 0, position, 0, {}, delta});
 }
 
 void Input::keyDown(int key, const QString& text) {
     if (EventSystem* events = EventSystem::current())
-        events->m_queue.push_back({EventSystem::RawEvent::Kind::KeyDown, 0, {}, key, text});
+        events->m_queue.push_back({EventSystem::RawEvent::Kind::KeyDown, 0, {}, key, text, {}});
 }
 
 void Input::keyUp(int key) {
     if (EventSystem* events = EventSystem::current())
-        events->m_queue.push_back({EventSystem::RawEvent::Kind::KeyUp, 0, {}, key, {}});
+        events->m_queue.push_back({EventSystem::RawEvent::Kind::KeyUp, 0, {}, key, {}, {}});
 }
 
 void Input::typeText(const QString& text) {
     if (EventSystem* events = EventSystem::current(); events && !text.isEmpty())
-        events->m_queue.push_back({EventSystem::RawEvent::Kind::Text, 0, {}, 0, text});
+        events->m_queue.push_back({EventSystem::RawEvent::Kind::Text, 0, {}, 0, text, {}});
 }
 
 } // namespace engine

@@ -49,6 +49,8 @@ public:
     static void pointerDown(const QPointF& position, int pointerId = 0);
     static void pointerMove(const QPointF& position, int pointerId = 0);
     static void pointerUp(const QPointF& position, int pointerId = 0);
+    // The mouse wheel turned over position by delta notches (PointerEventData::scrollDelta).
+    static void pointerScroll(const QPointF& position, const QPointF& delta);
     // text: what the key types, if anything.
     static void keyDown(int key, const QString& text = {});
     static void keyUp(int key);

@@ -1,8 +1,8 @@
 #include "engine/platform/PreferenceStore.h"
 
 #include "engine/Log.h"
+#include "engine/platform/PrivateFiles.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions ownerOnly = PrivateFiles::FileMode;
 constexpr QFileDevice::Permissions groupOrOther = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
                                                   QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                                   QFileDevice::WriteOther | QFileDevice::ExeOther;
@@ -46,33 +46,17 @@ QString storeKey(const QString& fileKey) {
     return key;
 }
 
-// Creates the missing folders of `path` owner-only (mkpath would leave them open to all under umask 000);
-// folders that already exist keep their mode.
-bool makeOwnerOnlyPath(const QString& path) {
-    const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
-    QString prefix;
-    for (const QString& part : absolute.split(u'/', Qt::SkipEmptyParts)) {
-        prefix += u'/' + part;
-        if (QFileInfo(prefix).isDir())
-            continue;
-        if (!QDir().mkdir(prefix, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner) &&
-            !QFileInfo(prefix).isDir())
-            return false;
-    }
-    return QFileInfo(absolute).isDir();
-}
-
 // QSettings keeps the mode of an existing file when it rewrites it, so the file is created owner-only
 // before anything is written, and an existing one is narrowed to owner-only.
 bool prepareFile(const QString& path) {
     const QFileInfo info(path);
-    if (!makeOwnerOnlyPath(info.absolutePath())) {
+    if (!PrivateFiles::makePath(info.absolutePath())) {
         qCWarning(lcEngine) << "Preference folder cannot be created:" << info.absolutePath();
         return false;
     }
     QFile file(path);
     if (!info.exists()) {
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly)) {
+        if (!PrivateFiles::createFile(file)) {
             qCWarning(lcEngine) << "Preference file cannot be created:" << path << file.errorString();
             return false;
         }
@@ -123,7 +107,10 @@ bool PreferenceStore::has(const QString& key) {
 }
 
 QString PreferenceStore::getString(const QString& key) {
-    return store().values.value(key);
+    // Never the null text, which a payload would carry as null instead of "" (an INI entry written from a
+    // null text also reads back null).
+    const QString value = store().values.value(key);
+    return value.isNull() ? QStringLiteral("") : value;
 }
 
 void PreferenceStore::setString(const QString& key, const QString& value) {

@@ -5,7 +5,7 @@
 namespace engine {
 
 // The player's key-value preferences (login, balances, switches, table choices). Every value is text;
-// a key that was never written reads as the empty text.
+// a key that was never written reads as the empty text, never as a null QString.
 //
 // Backed by an INI settings file in the user's data folder, readable by the user only (mode 0600).
 // Writes reach the file at the latest on save(); once save() has returned true the values survive the

@@ -18,6 +18,7 @@ void ContentSizeFitter::fit() {
             text->preferredSize(m_horizontal == FitMode::PreferredSize ? 0.0f : float(area->rect().width()));
     else
         return;
+    preferred = preferred.expandedTo(m_minimumSize);
     // The rectangle's size is the anchors' span of the parent plus sizeDelta.
     const QSizeF current = area->rect().size();
     QVector2D delta = area->sizeDelta();

@@ -8,53 +8,83 @@
 namespace engine {
 
 namespace {
-bool isAsciiLetter(QChar ch) {
+bool isAsciiLetter(char32_t ch) {
     return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
 }
 
-bool isAsciiDigit(QChar ch) {
+bool isAsciiDigit(char32_t ch) {
     return ch >= '0' && ch <= '9';
 }
 
-QChar validateInteger(const QString& text, QChar ch) {
+char32_t validateInteger(const QString& text, char32_t ch) {
     if (isAsciiDigit(ch))
         return ch;
     if (ch == '-' && text.isEmpty())
         return ch;
-    return {};
+    return 0;
 }
 
-QChar validateName(const QString& text, QChar ch) {
+char32_t validateName(const QString& text, char32_t ch) {
     const QChar last = text.isEmpty() ? QChar(' ') : text.back();
-    if (ch.isLetter()) {
-        if (last == ' ' && ch.isLower())
-            return ch.toUpper();
-        if (last != ' ' && last != '\'' && ch.isUpper())
-            return ch.toLower();
+    if (QChar::isLetter(ch)) {
+        if (last == ' ' && QChar::isLower(ch))
+            return QChar::toUpper(ch);
+        if (last != ' ' && last != '\'' && QChar::isUpper(ch))
+            return QChar::toLower(ch);
         return ch;
     }
     if (ch == '\'')
-        return (last != ' ' && last != '\'' && !text.contains('\'')) ? ch : QChar();
+        return (last != ' ' && last != '\'' && !text.contains('\'')) ? ch : 0;
     if (ch == ' ')
-        return (!text.isEmpty() && last != ' ' && last != '\'') ? ch : QChar();
-    return {};
+        return (!text.isEmpty() && last != ' ' && last != '\'') ? ch : 0;
+    return 0;
 }
 
-QChar validateEmail(const QString& text, QChar ch) {
+char32_t validateEmail(const QString& text, char32_t ch) {
     static const QString Specials = QStringLiteral("!#$%&'*+-/=?^_`{|}~");
-    if (isAsciiLetter(ch) || isAsciiDigit(ch) || Specials.contains(ch))
+    if (isAsciiLetter(ch) || isAsciiDigit(ch) || (ch < 0x80 && Specials.contains(QChar(char16_t(ch)))))
         return ch;
     if (ch == '@')
-        return text.contains('@') ? QChar() : ch;
+        return text.contains('@') ? 0 : ch;
     if (ch == '.')
-        return (!text.isEmpty() && text.back() != '.') ? ch : QChar();
-    return {};
+        return (!text.isEmpty() && text.back() != '.') ? ch : 0;
+    return 0;
+}
+
+// The character of text at i, a surrogate pair read as one (i moves past it); a lone surrogate reads as
+// itself, which no content type takes.
+char32_t nextCharacter(const QString& text, qsizetype& i) {
+    const QChar unit = text[i++];
+    if (unit.isHighSurrogate() && i < text.size() && text[i].isLowSurrogate())
+        return QChar::surrogateToUcs4(unit, text[i++]);
+    return unit.unicode();
+}
+
+// How many UTF-16 units ch takes: 2 beyond the basic plane (an emoji), 1 otherwise.
+qsizetype widthOf(char32_t ch) {
+    return QChar::requiresSurrogates(ch) ? 2 : 1;
+}
+
+void append(QString& text, char32_t ch) {
+    if (QChar::requiresSurrogates(ch)) {
+        text += QChar(QChar::highSurrogate(ch));
+        text += QChar(QChar::lowSurrogate(ch));
+    } else {
+        text += QChar(char16_t(ch));
+    }
+}
+
+// text cut to at most limit UTF-16 units, never inside a surrogate pair.
+QString cut(const QString& text, qsizetype limit) {
+    if (text.size() <= limit)
+        return text;
+    return text.left(limit > 0 && text[limit - 1].isHighSurrogate() ? limit - 1 : limit);
 }
 } // namespace
 
-QChar InputField::validate(ContentType type, const QString& text, QChar ch) {
-    if (ch.isNull() || !ch.isPrint())
-        return {};
+char32_t InputField::validate(ContentType type, const QString& text, char32_t ch) {
+    if (ch == 0 || QChar::isSurrogate(ch) || !QChar::isPrint(ch))
+        return 0;
     switch (type) {
     case ContentType::Standard:
     case ContentType::Password:
@@ -64,35 +94,36 @@ QChar InputField::validate(ContentType type, const QString& text, QChar ch) {
         return validateInteger(text, ch);
     case ContentType::DecimalNumber:
         if (ch == '.')
-            return text.contains('.') ? QChar() : ch;
+            return text.contains('.') ? 0 : ch;
         return validateInteger(text, ch);
     case ContentType::Alphanumeric:
-        return (isAsciiLetter(ch) || isAsciiDigit(ch)) ? ch : QChar();
+        return (isAsciiLetter(ch) || isAsciiDigit(ch)) ? ch : 0;
     case ContentType::Name:
         return validateName(text, ch);
     case ContentType::EmailAddress:
         return validateEmail(text, ch);
     }
-    return {};
+    return 0;
 }
 
-QString InputField::filtered(const QString& text) const {
-    QString result;
-    for (const QChar ch : text) {
-        if (m_characterLimit > 0 && result.size() >= m_characterLimit)
+QString InputField::appended(QString text, const QString& typed) const {
+    for (qsizetype i = 0; i < typed.size();) {
+        const char32_t accepted = validate(m_contentType, text, nextCharacter(typed, i));
+        if (accepted == 0)
+            continue;
+        if (m_characterLimit > 0 && text.size() + widthOf(accepted) > m_characterLimit)
             break;
-        if (const QChar accepted = validate(m_contentType, result, ch); !accepted.isNull())
-            result += accepted;
+        append(text, accepted);
     }
-    return result;
+    return text;
 }
 
 void InputField::setText(const QString& text) {
-    set(filtered(text), true);
+    set(appended(QString(), text), true);
 }
 
 void InputField::setTextWithoutNotify(const QString& text) {
-    set(filtered(text), false);
+    set(appended(QString(), text), false);
 }
 
 void InputField::setContentType(ContentType type) {
@@ -103,7 +134,7 @@ void InputField::setContentType(ContentType type) {
 void InputField::setCharacterLimit(int limit) {
     m_characterLimit = std::max(0, limit);
     if (m_characterLimit > 0 && m_text.size() > m_characterLimit)
-        set(m_text.left(m_characterLimit), true);
+        set(cut(m_text, m_characterLimit), true);
 }
 
 void InputField::setTextComponent(Text* text) {
@@ -135,7 +166,7 @@ void InputField::deactivateInputField() {
 }
 
 QString InputField::displayedText() const {
-    return masked() ? QString(m_text.size(), QChar('*')) : m_text;
+    return masked() ? QString(QStringView(m_text).toUcs4().size(), QChar('*')) : m_text;
 }
 
 void InputField::forceLabelUpdate() {
@@ -189,8 +220,12 @@ void InputField::onKeyInput(const KeyInput& input) {
         return;
     switch (input.key) {
     case Qt::Key_Backspace:
-        if (!m_text.isEmpty())
-            set(m_text.left(m_text.size() - 1), true);
+        if (!m_text.isEmpty()) {
+            // An emoji goes whole: both halves of its surrogate pair.
+            const bool pair = m_text.size() >= 2 && m_text.back().isLowSurrogate() &&
+                              m_text[m_text.size() - 2].isHighSurrogate();
+            set(m_text.left(m_text.size() - (pair ? 2 : 1)), true);
+        }
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -201,14 +236,7 @@ void InputField::onKeyInput(const KeyInput& input) {
     default:
         break;
     }
-    QString text = m_text;
-    for (const QChar ch : input.text) {
-        if (m_characterLimit > 0 && text.size() >= m_characterLimit)
-            break;
-        if (const QChar accepted = validate(m_contentType, text, ch); !accepted.isNull())
-            text += accepted;
-    }
-    set(text, true);
+    set(appended(m_text, input.text), true);
 }
 
 void InputField::set(const QString& text, bool notify) {

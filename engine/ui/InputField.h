@@ -11,9 +11,10 @@ namespace engine {
 
 // A one-line text input. Selecting it (a press, or activateInputField()) focuses it; while focused, typed
 // characters are appended as the content type allows, Backspace removes the last one, and Enter or Escape
-// ends the edit. Ending the edit, by those keys, by selecting something else or by disabling the field,
-// calls onEndEdit. Its text component shows the text (masked with '*' for Password and Pin), its
-// placeholder shows while the text is empty.
+// ends the edit. A character beyond the basic plane (an emoji) is one character throughout: its surrogate
+// pair is taken, limited, erased and masked whole. Ending the edit, by those keys, by selecting something
+// else or by disabling the field, calls onEndEdit. Its text component shows the text (masked with '*' for
+// Password and Pin), its placeholder shows while the text is empty.
 class InputField : public Cloneable<InputField, Selectable>, public IKeyInputHandler {
 public:
     enum class ContentType {
@@ -35,7 +36,7 @@ public:
     // Switching the type keeps the text (a show-password switch flips Password and Standard).
     ContentType contentType() const { return m_contentType; }
     void setContentType(ContentType type);
-    // 0: no limit.
+    // In UTF-16 units (an emoji takes 2); 0: no limit.
     int characterLimit() const { return m_characterLimit; }
     void setCharacterLimit(int limit);
     Text* textComponent() const { return m_textComponent.get(); }
@@ -54,8 +55,8 @@ public:
     Listeners<const QString&> onValueChanged;
     Listeners<const QString&> onEndEdit;
 
-    // The character to append to text for a typed ch, or a null QChar when the content type refuses it.
-    static QChar validate(ContentType type, const QString& text, QChar ch);
+    // The character to append to text for a typed ch (a code point), or 0 when the content type refuses it.
+    static char32_t validate(ContentType type, const QString& text, char32_t ch);
 
 protected:
     void declareFields(FieldList& fields) override;
@@ -67,7 +68,8 @@ protected:
     void onKeyInput(const KeyInput& input) override;
 
 private:
-    QString filtered(const QString& text) const;
+    // text with the accepted characters of typed after it, up to the character limit.
+    QString appended(QString text, const QString& typed) const;
     void set(const QString& text, bool notify);
     void endEdit();
     bool masked() const {

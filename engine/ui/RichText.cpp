@@ -1,5 +1,7 @@
 #include "engine/ui/RichText.h"
 
+#include "engine/ui/ColorUtility.h"
+
 namespace engine {
 
 namespace {
@@ -39,10 +41,10 @@ bool applyTag(const QString& tag, Style& style) {
     } else if (name == "i" && !tag.contains('=')) {
         ++style.italic;
     } else if (name == "color") {
-        const QColor color = RichText::parseColor(value);
-        if (!color.isValid())
+        const std::optional<QColor> color = ColorUtility::tryParseHtmlString(value);
+        if (!color)
             return false;
-        style.colors.push_back(color);
+        style.colors.push_back(*color);
     } else if (name == "size") {
         bool ok = false;
         const int size = value.toInt(&ok);
@@ -114,24 +116,6 @@ QString RichText::plainText(const QString& markup) {
     for (const Run& run : parse(markup))
         text += run.text;
     return text;
-}
-
-QColor RichText::parseColor(const QString& value) {
-    if (value.startsWith('#')) {
-        const QString hex = value.mid(1);
-        bool ok = false;
-        const uint bits = hex.toUInt(&ok, 16);
-        if (!ok)
-            return {};
-        if (hex.size() == 6)
-            return QColor::fromRgb(QRgb(0xff000000u | bits));
-        if (hex.size() == 8)
-            return QColor((bits >> 24) & 0xff, (bits >> 16) & 0xff, (bits >> 8) & 0xff, bits & 0xff);
-        return {};
-    }
-    if (value.isEmpty() || !QColor::isValidColorName(value))
-        return {};
-    return QColor::fromString(value);
 }
 
 } // namespace engine

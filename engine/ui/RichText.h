@@ -7,9 +7,9 @@
 
 namespace engine {
 
-// The markup of rich text: <color=#rrggbb>, <color=#rrggbbaa> or <color=name>, <b>, <i> and <size=N>, each
-// closed by its end tag (</color>, </b>, </i>, </size>); tags nest. A tag that does not parse, and an end
-// tag without an open tag of its kind, stay in the text as typed.
+// The markup of rich text: <color=#rrggbb>, <color=#rrggbbaa> or <color=name> (read by ColorUtility), <b>,
+// <i> and <size=N>, each closed by its end tag (</color>, </b>, </i>, </size>); tags nest. A tag that does
+// not parse, and an end tag without an open tag of its kind, stay in the text as typed.
 class RichText {
 public:
     // A stretch of visible text in one style.
@@ -27,9 +27,6 @@ public:
     static std::vector<Run> parse(const QString& markup);
     // The visible text of markup, without its tags.
     static QString plainText(const QString& markup);
-    // A colour value of a color tag: "#rrggbb", "#rrggbbaa" or a colour name ("red", "white"); invalid when
-    // it does not parse.
-    static QColor parseColor(const QString& value);
 };
 
 } // namespace engine

@@ -4,15 +4,22 @@
 #include "engine/ui/RectTransformUtility.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 namespace {
+// Viewport units the content travels for one notch of the wheel.
+constexpr double WheelNotch = 40.0;
+
 double low(const QRectF& rect, int axis) {
     return axis == 0 ? rect.left() : rect.top();
 }
 double extent(const QRectF& rect, int axis) {
     return axis == 0 ? rect.width() : rect.height();
+}
+bool scrolls(const ScrollRect& scroll, int axis) {
+    return axis == 0 ? scroll.horizontal() : scroll.vertical();
 }
 } // namespace
 
@@ -42,6 +49,18 @@ QRectF ScrollRect::contentBounds() const {
         bottom = first ? point.y() : std::min(bottom, double(point.y()));
         top = first ? point.y() : std::max(top, double(point.y()));
         first = false;
+    }
+    // Content smaller than the viewport counts as the viewport's size, grown away from its pivot: clamped,
+    // its pivot's side then meets the viewport's.
+    const QRectF viewRect = view->rect();
+    const QVector2D pivot = content->pivot();
+    if (const double excess = viewRect.width() - (right - left); excess > 0.0) {
+        left -= excess * double(pivot.x());
+        right = left + viewRect.width();
+    }
+    if (const double excess = viewRect.height() - (top - bottom); excess > 0.0) {
+        bottom -= excess * double(pivot.y());
+        top = bottom + viewRect.height();
     }
     return QRectF(left, bottom, right - left, top - bottom);
 }
@@ -92,11 +111,44 @@ void ScrollRect::setVerticalNormalizedPosition(float position) {
 }
 
 void ScrollRect::clamp() {
+    RectTransform* content = m_content.get();
+    const RectTransform* view = viewport();
+    if (!content || !view)
+        return;
+    const QRectF viewRect = view->rect();
+    const QRectF bounds = contentBounds();
+    QVector2D anchored = content->anchoredPosition();
+    bool moved = false;
     for (int axis = 0; axis < 2; ++axis) {
-        const float position = normalized(axis);
-        if (position < 0.0f || position > 1.0f)
-            setNormalized(axis, position);
+        if (!scrolls(*this, axis))
+            continue;
+        // The bounds are at least the viewport's size, so at most one of their edges lies inside it.
+        const double start = low(viewRect, axis) - low(bounds, axis);
+        const double end = start + extent(viewRect, axis) - extent(bounds, axis);
+        const double offset = start < 0.0 ? start : std::max(end, 0.0);
+        if (std::abs(offset) > 1e-4) {
+            anchored[axis] += float(offset);
+            moved = true;
+        }
     }
+    if (moved)
+        content->setAnchoredPosition(anchored);
+}
+
+void ScrollRect::move(const QPointF& travel) {
+    RectTransform* content = m_content.get();
+    const RectTransform* view = viewport();
+    if (!content || !view)
+        return;
+    const QRectF viewRect = view->rect();
+    const QRectF bounds = contentBounds();
+    QVector2D anchored = content->anchoredPosition();
+    if (m_horizontal && bounds.width() > viewRect.width())
+        anchored.setX(anchored.x() + float(travel.x()));
+    if (m_vertical && bounds.height() > viewRect.height())
+        anchored.setY(anchored.y() + float(travel.y()));
+    content->setAnchoredPosition(anchored);
+    clamp();
 }
 
 void ScrollRect::lateUpdate() {
@@ -109,9 +161,8 @@ void ScrollRect::onBeginDrag(PointerEventData&) {
 }
 
 void ScrollRect::onDrag(PointerEventData& event) {
-    RectTransform* content = m_content.get();
     const RectTransform* view = viewport();
-    if (!content || !view)
+    if (!m_content || !view)
         return;
     QPointF from;
     QPointF to;
@@ -119,20 +170,23 @@ void ScrollRect::onDrag(PointerEventData& event) {
                                                                   from) ||
         !RectTransformUtility::screenPointToLocalPointInRectangle(view, event.position, nullptr, to))
         return;
-    const QPointF travel = to - from;
-    const QRectF viewRect = view->rect();
-    const QRectF bounds = contentBounds();
-    QVector2D anchored = content->anchoredPosition();
-    if (m_horizontal && bounds.width() > viewRect.width())
-        anchored.setX(anchored.x() + float(travel.x()));
-    if (m_vertical && bounds.height() > viewRect.height())
-        anchored.setY(anchored.y() + float(travel.y()));
-    content->setAnchoredPosition(anchored);
-    clamp();
+    move(to - from);
 }
 
 void ScrollRect::onEndDrag(PointerEventData&) {
     m_dragging = false;
+}
+
+void ScrollRect::onScroll(PointerEventData& event) {
+    QPointF wheel = event.scrollDelta;
+    // A view that scrolls one way takes whichever wheel turned more, so a mouse with one wheel moves a row.
+    const double larger = std::abs(wheel.x()) > std::abs(wheel.y()) ? wheel.x() : wheel.y();
+    if (m_vertical && !m_horizontal)
+        wheel = QPointF(0.0, larger);
+    else if (m_horizontal && !m_vertical)
+        wheel = QPointF(larger, 0.0);
+    // Towards the start: a column's content moves down, a row's to the right.
+    move(QPointF(wheel.x() * WheelNotch, -wheel.y() * WheelNotch));
 }
 
 } // namespace engine

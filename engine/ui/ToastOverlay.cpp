@@ -5,10 +5,12 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ToastPill.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -17,7 +19,9 @@ constexpr int FontSize = 24;
 constexpr float MaxTextWidth = 860.0f;
 constexpr float PaddingX = 32.0f;
 constexpr float PaddingY = 14.0f;
-constexpr float BottomMargin = 72.0f;
+// Kept free at the top and bottom edges of the screen, and between the stack and a control.
+constexpr float EdgeMargin = 48.0f;
+constexpr float Clearance = 8.0f;
 constexpr float Gap = 12.0f;
 const QColor PillColor(24, 24, 24, 230);
 } // namespace
@@ -74,14 +78,26 @@ void ToastOverlay::update() {
         destroy(shown.toast.get());
         return true;
     });
-    if (expired == m_shown.end())
-        return;
     m_shown.erase(expired, m_shown.end());
+    // Every frame: a panel that opens or a scene that loads may put a control where the stack is.
     layOut();
 }
 
 void ToastOverlay::layOut() {
-    float bottom = BottomMargin;
+    if (m_shown.empty()) {
+        m_top.reset();
+        return;
+    }
+    float stackHeight = -Gap;
+    float stackWidth = 0.0f;
+    for (const Shown& shown : m_shown)
+        if (const RectTransform* rect = shown.toast ? shown.toast->rectTransform() : nullptr) {
+            stackHeight += rect->sizeDelta().y() + Gap;
+            stackWidth = std::max(stackWidth, rect->sizeDelta().x());
+        }
+    m_top = chooseTop(controlSpans(stackWidth / 2.0f), stackHeight);
+
+    float bottom = *m_top - stackHeight;
     for (auto shown = m_shown.rbegin(); shown != m_shown.rend(); ++shown) {
         RectTransform* rect = shown->toast ? shown->toast->rectTransform() : nullptr;
         if (!rect)
@@ -89,6 +105,78 @@ void ToastOverlay::layOut() {
         rect->setAnchoredPosition(QVector2D(0.0f, bottom));
         bottom += rect->sizeDelta().y() + Gap;
     }
+}
+
+std::vector<ToastOverlay::Span> ToastOverlay::controlSpans(float halfWidth) const {
+    const RectTransform* own = gameObject()->rectTransform();
+    const QRectF area = own->rect();
+    const float left = float(area.center().x()) - halfWidth - Clearance;
+    const float right = float(area.center().x()) + halfWidth + Clearance;
+    std::vector<Span> spans;
+    for (GameObject* root : Engine::instance().roots()) {
+        if (root == gameObject() || root->destroyPending())
+            continue;
+        for (const Selectable* control : root->getComponentsInChildren<Selectable>()) {
+            const RectTransform* rect = control->gameObject()->rectTransform();
+            if (!rect || !control->isActiveAndEnabled() || !Canvas::of(control->gameObject()))
+                continue;
+            // The control's corners in the overlay's space: canvases may scale and place differently.
+            const QRectF local = rect->rect();
+            float minX = std::numeric_limits<float>::max();
+            float maxX = std::numeric_limits<float>::lowest();
+            Span span{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+            for (const QPointF& corner :
+                 {local.topLeft(), local.topRight(), local.bottomLeft(), local.bottomRight()}) {
+                const QVector3D point = own->inverseTransformPoint(
+                    rect->transformPoint(QVector3D(float(corner.x()), float(corner.y()), 0.0f)));
+                minX = std::min(minX, point.x());
+                maxX = std::max(maxX, point.x());
+                span.low = std::min(span.low, point.y() - float(area.y()));
+                span.high = std::max(span.high, point.y() - float(area.y()));
+            }
+            if (maxX < left || minX > right)
+                continue;
+            spans.push_back({span.low - Clearance, span.high + Clearance});
+        }
+    }
+    return spans;
+}
+
+float ToastOverlay::chooseTop(const std::vector<Span>& controls, float stackHeight) const {
+    const float floor = EdgeMargin;
+    const float ceiling = float(gameObject()->rectTransform()->rect().height()) - EdgeMargin;
+
+    // The free bands between the controls, highest first.
+    std::vector<Span> taken = controls;
+    std::sort(taken.begin(), taken.end(), [](const Span& a, const Span& b) { return a.high > b.high; });
+    std::vector<Span> free;
+    float top = ceiling;
+    for (const Span& control : taken) {
+        if (const float bandLow = std::max(control.high, floor); bandLow < top)
+            free.push_back({bandLow, top});
+        top = std::min(top, control.low);
+        if (top <= floor)
+            break;
+    }
+    if (top > floor)
+        free.push_back({floor, top});
+
+    const auto fits = [stackHeight](const Span& band, float bandTop) {
+        return bandTop <= band.high && bandTop - stackHeight >= band.low;
+    };
+    if (m_top)
+        for (const Span& band : free)
+            if (fits(band, *m_top))
+                return *m_top;
+    for (const Span& band : free)
+        if (fits(band, band.high))
+            return band.high;
+    // No band is tall enough: the tallest, kept on the screen.
+    const auto tallest = std::max_element(free.begin(), free.end(), [](const Span& a, const Span& b) {
+        return a.high - a.low < b.high - b.low;
+    });
+    const float chosen = tallest == free.end() ? ceiling : tallest->high;
+    return std::max(chosen, std::min(ceiling, floor + stackHeight));
 }
 
 } // namespace engine

@@ -74,18 +74,19 @@ void PointRummyTableManager::showTableListing(const ResponseData& response, cons
     for (engine::GameObject* row : table_parent->children())
         destroy(row);
     for (TableData entry : response.table_data) {
-        if (entry.boot_value == QLatin1String("0.00"))
+        // A table without a boot is not offered, however the server writes its zero.
+        if (entry.boot_value.isZero())
             continue;
         RoomPrefabUI* row = instantiate(*table_prefab.get(), table_parent.get());
         row->gameObject()->setActive(true);
         row->transform()->setLocalScale(QVector3D(1, 1, 1));
-        row->point_value->setText(entry.point_value);
-        row->min_entry->setText(entry.boot_value);
+        row->point_value->setText(core::CommonUtil::money(entry.point_value));
+        row->min_entry->setText(core::CommonUtil::money(entry.boot_value));
         row->max_players->setText(player_number);
         row->total_players->setText(entry.online_members);
         entry.no_of_players = player_number;
         const engine::Ref<PointRummyTableManager> self(this);
-        const QString boot = entry.boot_value;
+        const engine::Money boot = entry.boot_value;
         row->play_button->onClick.addListener([self, boot, player_number] {
             if (self)
                 self->rummyScene(boot, player_number);
@@ -93,25 +94,26 @@ void PointRummyTableManager::showTableListing(const ResponseData& response, cons
     }
 }
 
-void PointRummyTableManager::rummyScene(const QString& value, const QString& players) {
+void PointRummyTableManager::rummyScene(engine::Money boot, const QString& players) {
     if (m_opening)
         return;
     m_opening = true;
-    storeChoice(value, players);
+    storeChoice(boot, players);
     if (core::SceneLoader* loader = core::SceneLoader::instance())
         loader->loadDynamicScene(QString::fromLatin1(TableScene));
     else
         engine::Engine::instance().scenes().loadDownloadableSceneAsync(QString::fromLatin1(TableScene));
 }
 
-engine::Routine PointRummyTableManager::openSeatedTable(QString players, QString boot) {
+engine::Routine PointRummyTableManager::openSeatedTable(QString players, engine::Money boot) {
     storeChoice(boot, players);
     co_await engine::WaitForSeconds(seatedDelay);
     engine::Engine::instance().scenes().loadDownloadableSceneAsync(QString::fromLatin1(TableScene));
 }
 
-void PointRummyTableManager::storeChoice(const QString& boot, const QString& players) {
-    engine::PreferenceStore::setString(QStringLiteral("Getpointboot"), boot);
+void PointRummyTableManager::storeChoice(engine::Money boot, const QString& players) {
+    // The table sends the stored boot back to the server as text.
+    engine::PreferenceStore::setString(QStringLiteral("Getpointboot"), boot.toText());
     engine::PreferenceStore::setString(QStringLiteral("Getpointplayer"), players);
     engine::PreferenceStore::save();
 }

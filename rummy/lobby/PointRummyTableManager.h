@@ -23,7 +23,7 @@ public:
     // Draws a list reply for tables of player_number seats.
     void showTableListing(const ResponseData& response, const QString& player_number);
     // Stores the choice and opens the table; a second tap while the table opens does nothing.
-    void rummyScene(const QString& value, const QString& players);
+    void rummyScene(engine::Money boot, const QString& players);
 
     engine::Ref<RoomPrefabUI> table_prefab;
     engine::Ref<engine::GameObject> table_parent;
@@ -38,8 +38,8 @@ protected:
 private:
     void choosePlayers(const QString& players);
     engine::Routine tableListingAPI(QString no_of_players, int request);
-    engine::Routine openSeatedTable(QString players, QString boot);
-    static void storeChoice(const QString& boot, const QString& players);
+    engine::Routine openSeatedTable(QString players, engine::Money boot);
+    static void storeChoice(engine::Money boot, const QString& players);
 
     // Only the reply of the latest list request is drawn: a slower reply for the other size is stale.
     int m_request = 0;

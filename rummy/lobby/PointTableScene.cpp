@@ -9,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "rummy/lobby/PointRummyTableManager.h"
 #include "rummy/lobby/RoomPrefabUI.h"
 
@@ -72,11 +71,7 @@ void PointTableScene::build() {
     engine::GameObject* header = ui.node(panel, QStringLiteral("Header"));
     for (const char* column : {"PointValue", "MinEntry", "MaxPlayers", "Online"})
         ui.label(header, QString::fromLatin1(column), TypeSize::Small);
-    engine::GameObject* list = ui.node(panel, QStringLiteral("List"));
-    auto* stack = list->addComponent<engine::VerticalLayoutGroup>();
-    stack->setSpacing(8.0f);
-    stack->setChildAlignment(engine::TextAnchor::UpperCenter);
-    manager->table_parent = list;
+    manager->table_parent = ui.scrollList(panel, QStringLiteral("List"));
     manager->table_prefab = buildRow(ui, panel);
 
     const engine::Ref<core::GameSelection> home(navigation);

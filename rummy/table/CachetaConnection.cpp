@@ -7,7 +7,6 @@
 #include "core/network/WebRequest.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/ui/CommonUtil.h"
-#include "engine/platform/PreferenceStore.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/FieldList.h"
@@ -181,7 +180,7 @@ void CachetaConnection::start() {
         TableUser own;
         own.user_id = userId();
         own.name = core::Configuration::getName();
-        own.wallet = core::Configuration::getWallet();
+        own.wallet = core::CommonUtil::storedWallet();
         profiles[0]->showUser(own);
         if (account::SpriteManager* pictures = account::SpriteManager::instance();
             pictures && profiles[0]->picture && !pictures->profile_image.isNull())
@@ -304,7 +303,7 @@ void CachetaConnection::onGetDropCard(const QString& payload) {
     if (!cardsdropped.isEmpty())
         cardsdropped.pop_back();
     if (rummymanager) {
-        rummymanager->setOpenPileTop(openPileTop());
+        rummymanager->setOpenPileTop(openPileTop(), m_joker);
         rummymanager->instantiateSingleCard(askedCard, rummymanager->discardArea.get());
     }
 }
@@ -347,15 +346,30 @@ void CachetaConnection::onLeaveTable() {
     goHome();
 }
 
-void CachetaConnection::goHome() {
+bool CachetaConnection::leaveScreen() {
     if (m_wentHome)
-        return;
+        return false;
     m_wentHome = true;
     in_game = false;
+    return true;
+}
+
+void CachetaConnection::goHome() {
+    if (!leaveScreen())
+        return;
     if (core::SceneLoader* loader = core::SceneLoader::instance())
         loader->loadDynamicScene(QStringLiteral("HomePage"));
     else
         engine::Engine::instance().scenes().loadDownloadableSceneAsync(QStringLiteral("HomePage"));
+}
+
+void CachetaConnection::startOver() {
+    if (!leaveScreen())
+        return;
+    if (core::SceneLoader* loader = core::SceneLoader::instance())
+        loader->loadScene(QStringLiteral("OPTHomePage"));
+    else
+        engine::Engine::instance().scenes().loadSceneAsync(QStringLiteral("OPTHomePage"));
 }
 
 engine::Routine CachetaConnection::leaveAfter(float seconds) {
@@ -372,10 +386,10 @@ engine::Routine CachetaConnection::goHomeAfter(float seconds) {
 
 void CachetaConnection::apiCallStatus(const QString& gameid) {
     qCDebug(lcRummy).noquote() << "status for" << gameid;
-    startRoutine(statusCall(++m_statusRequests));
+    startRoutine(statusCall());
 }
 
-engine::Routine CachetaConnection::statusCall(int request) {
+engine::Routine CachetaConnection::statusCall() {
     const QString tableId = socketResponse && !socketResponse->table_data.empty()
                                 ? socketResponse->table_data.front().table_id
                                 : QString();
@@ -388,11 +402,7 @@ engine::Routine CachetaConnection::statusCall(int request) {
     const std::optional<StatusBody> reply = co_await call;
     if (!reply || !reply->body || !in_game)
         co_return;
-    // Calls overlap: a reply that a later call has overtaken describes an older table.
-    if (request != m_statusRequests) {
-        qCInfo(lcRummy) << "A status reply overtaken by a later call is dropped";
-        co_return;
-    }
+    // Calls overlap without a guard: each reply redraws the table as it arrives.
     applyStatus(*reply->body);
 }
 
@@ -402,7 +412,14 @@ void CachetaConnection::applyStatus(const records::Json& reply) {
         return;
     }
     const CachetaGameData live = reply.get<CachetaGameData>();
+    // The game whose result this screen showed cannot be running again: such a reply left the server
+    // before the result did and describes an earlier round.
+    if (live.game_status == 1 && !live.active_game_id.isEmpty() && live.active_game_id == m_resultShownFor) {
+        qCInfo(lcRummy) << "A status reply showing a finished game running is ignored";
+        return;
+    }
     const PointRummyGameData finished = reply.get<PointRummyGameData>();
+    ++m_statusApplied;
     gameDataList = {live};
     m_joker = live.joker;
 
@@ -447,7 +464,7 @@ void CachetaConnection::applyStatus(const records::Json& reply) {
     const std::optional<std::vector<TableUser>> seats = TableRules::seatsFromUser(live.table_users, me);
     if (!seats) {
         qCWarning(lcRummy) << "The user has no seat at this table any more";
-        goHome();
+        startOver();
         return;
     }
     showTableUsers(*seats);
@@ -494,7 +511,7 @@ void CachetaConnection::applyStatus(const records::Json& reply) {
 
     if (rummymanager) {
         if (myTurn)
-            startRoutine(allowPlayAfter(m_statusRequests));
+            startRoutine(allowPlayAfter(m_statusApplied));
         else
             rummymanager->ischaal = false;
     }
@@ -506,14 +523,14 @@ void CachetaConnection::applyStatus(const records::Json& reply) {
             if (iamagameuser)
                 dealIfReady();
         }
-        rummymanager->setOpenPileTop(top);
+        rummymanager->setOpenPileTop(top, live.joker);
     }
 }
 
-engine::Routine CachetaConnection::allowPlayAfter(int request) {
+engine::Routine CachetaConnection::allowPlayAfter(int status) {
     co_await engine::WaitForSeconds(playDelay);
     // A later status may have passed the turn on meanwhile.
-    if (request != m_statusRequests || !rummymanager)
+    if (status != m_statusApplied || !rummymanager)
         co_return;
     rummymanager->ischaal = true;
     rummymanager->getcard = true;
@@ -656,7 +673,7 @@ void CachetaConnection::resettostart() {
         }
     if (rummymanager) {
         rummymanager->resetHand();
-        rummymanager->setOpenPileTop(QString());
+        rummymanager->setOpenPileTop(QString(), QString());
     }
     if (resultPanel)
         resultPanel->hide();
@@ -672,26 +689,6 @@ void CachetaConnection::resettostart() {
     countdownTime = nextCountdown;
     gameID.clear();
     setGlows(false, false, false);
-}
-
-// ---- Switches ----------------------------------------------------------------------------------------
-
-void CachetaConnection::setMusic(bool on) {
-    engine::PreferenceStore::setString(QStringLiteral("music"), on ? QStringLiteral("on") : QString());
-    engine::PreferenceStore::save();
-    if (core::AudioManager* audio = core::AudioManager::instance()) {
-        if (on)
-            audio->playBackgroundAudio();
-        else
-            audio->stopBackgroundAudio();
-    }
-}
-
-void CachetaConnection::setSound(bool on) {
-    engine::PreferenceStore::setString(QStringLiteral("sound"), on ? QStringLiteral("on") : QString());
-    engine::PreferenceStore::save();
-    if (!on)
-        core::AudioManager::stopAudio();
 }
 
 void CachetaConnection::declareFields(engine::FieldList& fields) {

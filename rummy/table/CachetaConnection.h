@@ -51,9 +51,6 @@ public:
     void apiCallDeclareBack();
     void callLeaveTable();
     void leave() { callLeaveTable(); }
-    // The music and sound switches: stored "on" or the empty text.
-    static void setMusic(bool on);
-    static void setSound(bool on);
     // The status call; gameid is only logged, the stored gameID goes out.
     void apiCallStatus(const QString& gameid);
 
@@ -127,10 +124,11 @@ private:
     basicID basic() const;
     GamePackData packData() const;
     void registerHandlers();
-    engine::Routine statusCall(int request);
+    engine::Routine statusCall();
     engine::Routine leaveAfter(float seconds);
     engine::Routine goHomeAfter(float seconds);
-    engine::Routine allowPlayAfter(int request);
+    // Play opens unless another status has been applied meanwhile.
+    engine::Routine allowPlayAfter(int status);
     engine::Routine countdown();
     void showWaiting(bool shown);
     void showTableUsers(const std::vector<TableUser>& users);
@@ -140,17 +138,22 @@ private:
     TableSeat* seatOf(const QString& userId) const;
     void flyCardBack(engine::GameObject* from, engine::GameObject* to);
     void setGlows(bool deck, bool pile, bool finish);
+    // Once per screen: the table is left for good.
+    bool leaveScreen();
+    // The home scene "HomePage", after a leave.
     void goHome();
-    bool m_wentHome = false;
+    // The built-in "OPTHomePage", when the table no longer seats the user.
+    void startOver();
 
     QString m_joker;
     int m_chaaltimer = 0;
-    int m_statusRequests = 0;
+    int m_statusApplied = 0;
     int m_packedGame = 0;
     bool m_declareSeen = false;
     bool m_declareBackSent = false;
     bool m_packSent = false;
     bool m_leaving = false;
+    bool m_wentHome = false;
     bool m_startPending = false;
     // The game whose result was shown: later replies for it show nothing again.
     QString m_resultShownFor;

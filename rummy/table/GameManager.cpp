@@ -21,7 +21,8 @@ constexpr QVector2D cardSize{84.0f, 116.0f};
 constexpr float cardStep = 46.0f;
 constexpr float groupGap = 40.0f;
 constexpr float raisedBy = 24.0f;
-constexpr float labelAbove = 80.0f;
+// Clear of a raised card's top edge (raisedBy + half a card) by more than half a label.
+constexpr float labelAbove = 100.0f;
 const QColor selectedTint(0x74, 0x74, 0x74);
 
 void playCardSound() {
@@ -316,6 +317,8 @@ void GameManager::discardAfterOnResponse(bool accepted, const QString& message) 
             isdeclared = wrongdecralre = false;
             finishNo();
         }
+        // The card goes back to its place in the row, not to the raised selection.
+        lowerSelection();
         returnCard(cardId);
         core::CommonUtil::showToast(message);
         return;
@@ -323,8 +326,8 @@ void GameManager::discardAfterOnResponse(bool accepted, const QString& message) 
     const bool declaring = isdeclared;
     landCard(cardId, declaring ? finishDesk.get() : discardArea.get());
     if (declaring && cachetmanager) {
-        const HandCheck& check = m_hand.check();
-        if (!wrongdecralre && check.isValidDeclaration())
+        // The hand decides, whichever finish button was used: a valid hand declares.
+        if (m_hand.check().isValidDeclaration())
             cachetmanager->apiCallDeclare();
         else
             cachetmanager->apiCallWrongdeclare();
@@ -337,6 +340,8 @@ void GameManager::landCard(int cardId, engine::GameObject* area) {
     const HandCard* card = m_hand.card(cardId);
     const QString code = card ? card->card.name() : QString();
     if (HandCardView* cardView = view(cardId)) {
+        // The flight to the area ends here: a tween left running would carry on in the new parent's space.
+        engine::Tweens::kill(cardView->rectTransform());
         if (area == finishDesk.get() && finishDesk) {
             cardView->gameObject()->setParent(finishDesk.get(), false);
             cardView->rectTransform()->setAnchoredPosition({});
@@ -350,7 +355,7 @@ void GameManager::landCard(int cardId, engine::GameObject* area) {
     m_views.erase(cardId);
     m_hand.removeCard(cardId);
     if (area == discardArea.get() && !code.isEmpty())
-        setOpenPileTop(code);
+        setOpenPileTop(code, m_hand.wildcardName());
     if (finishdeskcard == cardId)
         finishdeskcard = 0;
     if (drawnard == cardId)
@@ -431,7 +436,7 @@ void GameManager::autoDiscardCard(int cardId) {
     checkAfterEveryMove();
 }
 
-void GameManager::setOpenPileTop(const QString& code) {
+void GameManager::setOpenPileTop(const QString& code, const QString& joker) {
     if (!discardArea)
         return;
     for (engine::GameObject* child : discardArea->children())
@@ -446,7 +451,8 @@ void GameManager::setOpenPileTop(const QString& code) {
     auto* face = top->addComponent<engine::Image>();
     face->setSprite(engine::ProceduralArt::cardFace(card->name()));
     face->setRaycastTarget(false);
-    if (m_hand.wildcardRank() != RummyCard::noRank && card->rank() == m_hand.wildcardRank()) {
+    if (const std::optional<RummyCard> wild = RummyCard::parse(joker);
+        wild && wild->rank() != RummyCard::noRank && card->rank() == wild->rank()) {
         auto* badge =
             engine::GameObject::create(QStringLiteral("Joker"), top, engine::GameObject::TransformKind::Rect)
                 ->addComponent<engine::Image>();
@@ -600,6 +606,7 @@ void GameManager::declareFields(engine::FieldList& fields) {
     fields.value("getcard", getcard);
     fields.value("finished", finished);
     fields.value("isdeclared", isdeclared);
+    fields.value("wrongdecralre", wrongdecralre);
 }
 
 } // namespace rummy

@@ -68,8 +68,9 @@ public:
     // The user's turn ran out holding a drawn card: it goes to the pile without an event.
     void discardOnTimeout();
     void autoDiscardCard(int cardId);
-    // The top of the open pile, or an empty pile.
-    void setOpenPileTop(const QString& code);
+    // The top of the open pile, or an empty pile; it carries the joker badge when it has the rank of the
+    // wild card `joker` (the status names it before the hand is dealt, and to players who sit out).
+    void setOpenPileTop(const QString& code, const QString& joker);
     void checkAfterEveryMove();
     void showWarning(const QString& text);
 

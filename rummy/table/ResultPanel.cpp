@@ -1,5 +1,6 @@
 #include "rummy/table/ResultPanel.h"
 
+#include "core/ui/CommonUtil.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/RectTransform.h"
@@ -9,15 +10,33 @@
 #include "rummy/RummyRecords.h"
 #include "rummy/table/TableRules.h"
 
+#include <array>
+
 namespace rummy {
 
 namespace {
 
-constexpr float rowHeight = 78.0f;
+// Six rows fit the list without scrolling.
+constexpr float rowHeight = 64.0f;
 constexpr float rowWidth = 1100.0f;
 constexpr QVector2D stripCard{36.0f, 50.0f};
 constexpr float stripStep = 28.0f;
-constexpr float stripLeft = -250.0f;
+
+// A row's columns from left to right: the texts the rows fill and the card strip, each a box of the row.
+// The header's titles take the same boxes.
+struct Column {
+    const char* name;
+    float x;
+    float width;
+};
+constexpr Column nameColumn{"Text0", -470.0f, 150.0f};
+constexpr Column resultColumn{"Text1", -330.0f, 110.0f};
+constexpr Column stripColumn{"Cards", 2.0f, 540.0f};
+constexpr Column scoreColumn{"Text2", 340.0f, 80.0f};
+constexpr Column winColumn{"Text3", 430.0f, 90.0f};
+constexpr Column lastColumn{"Text4", 510.0f, 60.0f};
+constexpr std::array<Column, 6> columns{nameColumn,  resultColumn, stripColumn,
+                                        scoreColumn, winColumn,    lastColumn};
 
 engine::GameObject* rect(const QString& name, engine::GameObject* parent, const QVector2D& at,
                          const QVector2D& size) {
@@ -28,9 +47,12 @@ engine::GameObject* rect(const QString& name, engine::GameObject* parent, const 
     return object;
 }
 
-void addText(engine::GameObject* row, int index, const QString& value, float x, float width) {
-    auto* text = rect(QStringLiteral("Text%1").arg(index), row, {x, 0.0f}, {width, 40.0f})
-                     ->addComponent<engine::Text>();
+engine::GameObject* columnBox(engine::GameObject* row, const Column& column, float height) {
+    return rect(QString::fromLatin1(column.name), row, {column.x, 0.0f}, {column.width, height});
+}
+
+void addText(engine::GameObject* row, const Column& column, const QString& value) {
+    auto* text = columnBox(row, column, 40.0f)->addComponent<engine::Text>();
     text->setText(value);
     text->setFontSize(18);
     text->setColor(Qt::white);
@@ -39,6 +61,14 @@ void addText(engine::GameObject* row, int index, const QString& value, float x, 
 }
 
 } // namespace
+
+std::vector<engine::GameObject*> ResultPanel::addColumnBoxes(engine::GameObject* header) {
+    std::vector<engine::GameObject*> boxes;
+    const float height = header->rectTransform() ? header->rectTransform()->sizeDelta().y() : 28.0f;
+    for (const Column& column : columns)
+        boxes.push_back(columnBox(header, column, height));
+    return boxes;
+}
 
 void ResultPanel::show(const RummyGameData& game) {
     if (!rows)
@@ -49,13 +79,13 @@ void ResultPanel::show(const RummyGameData& game) {
     const int wildRank = wild ? wild->rank() : RummyCard::noRank;
     for (size_t i = 0; i < game.game_users.size(); ++i) {
         const GameUser& player = game.game_users[i];
-        engine::GameObject* row = addRow(int(i));
-        addText(row, 0, player.name, -470.0f, 150.0f);
-        addText(row, 1, TableRules::resultText(player, game.winner_user_id), -330.0f, 110.0f);
-        addText(row, 2, player.score, 340.0f, 80.0f);
-        addText(row, 3, player.win, 430.0f, 90.0f);
-        addText(row, 4, QStringLiteral("0"), 510.0f, 60.0f);
-        engine::GameObject* strip = rect(QStringLiteral("Cards"), row, {}, {0.0f, 0.0f});
+        engine::GameObject* row = addRow();
+        addText(row, nameColumn, player.name);
+        addText(row, resultColumn, TableRules::resultText(player, game.winner_user_id));
+        addText(row, scoreColumn, player.score);
+        addText(row, winColumn, core::CommonUtil::money(player.win));
+        addText(row, lastColumn, QStringLiteral("0"));
+        engine::GameObject* strip = columnBox(row, stripColumn, stripCard.y());
         // Row i pairs with strip i; a strip of another player (or none) shows the hidden hand.
         const bool paired =
             i < game.flattened_user_cards.size() && game.flattened_user_cards[i].user_id == player.user_id;
@@ -81,17 +111,15 @@ void ResultPanel::show(const RummyGameData& game) {
     gameObject()->setActive(true);
 }
 
-engine::GameObject* ResultPanel::addRow(int index) {
-    const float top = rows->rectTransform() ? rows->rectTransform()->sizeDelta().y() / 2.0f : 0.0f;
-    engine::GameObject* row =
-        rect(QStringLiteral("RESULT_PENAL"), rows.get(),
-             {0.0f, top - rowHeight / 2.0f - float(index) * rowHeight}, {rowWidth, rowHeight - 6.0f});
+engine::GameObject* ResultPanel::addRow() {
+    // The list's layout places the row below the others.
+    engine::GameObject* row = rect(QStringLiteral("RESULT_PENAL"), rows.get(), {}, {rowWidth, rowHeight});
     row->addComponent<engine::Image>()->setColor(QColor(255, 255, 255, 28));
     return row;
 }
 
 void ResultPanel::addCard(engine::GameObject* strip, int slot, const QString& code, int wildRank) {
-    const QVector2D at(stripLeft + float(slot) * stripStep, 0.0f);
+    const QVector2D at(-stripColumn.width / 2.0f + stripCard.x() / 2.0f + float(slot) * stripStep, 0.0f);
     const std::optional<RummyCard> card = RummyCard::parse(code);
     auto* face = rect(card ? card->name() : QStringLiteral("Back"), strip, at, stripCard)
                      ->addComponent<engine::Image>();

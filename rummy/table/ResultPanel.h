@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace engine {
 class Text;
 }
@@ -25,7 +27,11 @@ public:
     void show(const RummyGameData& game);
     void hide();
     void setCountdown(const QString& text);
+    // One box per column of the rows under header, named and placed as the rows' own ("Text0" to
+    // "Text4", "Cards"), for the scene to caption as the column titles.
+    static std::vector<engine::GameObject*> addColumnBoxes(engine::GameObject* header);
 
+    // The content of the rows' list.
     engine::Ref<engine::GameObject> rows;
     engine::Ref<engine::GameObject> wildcard;
     engine::Ref<engine::Text> countdown;
@@ -34,7 +40,7 @@ protected:
     void declareFields(engine::FieldList& fields) override;
 
 private:
-    engine::GameObject* addRow(int index);
+    engine::GameObject* addRow();
     static void addCard(engine::GameObject* strip, int slot, const QString& code, int wildRank);
 };
 

@@ -1,10 +1,10 @@
 #include "rummy/table/RummyTableScene.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/audio/AudioSwitches.h"
 #include "core/build/SceneLayout.h"
 #include "core/build/SceneStyle.h"
 #include "core/build/UiFactory.h"
-#include "core/config/Configuration.h"
 #include "core/network/SocketConnection.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
@@ -161,12 +161,9 @@ void RummyTableScene::build() {
                                           ->gameObject();
     connection->declareBackButton = declareBack;
     ui.button(table, QStringLiteral("LeaveButton"), call(connection, &CachetaConnection::leave));
-    engine::Toggle* music =
-        ui.toggle(table, QStringLiteral("Music"), core::Configuration::getMusic() == "on");
-    music->onValueChanged.addListener([](bool on) { CachetaConnection::setMusic(on); });
-    engine::Toggle* sound =
-        ui.toggle(table, QStringLiteral("Sound"), core::Configuration::getSound() == "on");
-    sound->onValueChanged.addListener([](bool on) { CachetaConnection::setSound(on); });
+    engine::Toggle* music = ui.toggle(table, QStringLiteral("Music"), false);
+    engine::Toggle* sound = ui.toggle(table, QStringLiteral("Sound"), false);
+    core::AudioSwitches::attach(music, sound);
 
     // The hand draws over the table areas, its labels beside it.
     hand->newGroup = buildArea(ui, table, QStringLiteral("New_Group"), {}, {});
@@ -209,7 +206,10 @@ void RummyTableScene::build() {
     engine::GameObject* resultObject = ui.panel(canvas, QStringLiteral("ResultPanel"))->gameObject();
     auto* result = resultObject->addComponent<ResultPanel>();
     ui.label(resultObject, QStringLiteral("Title"), TypeSize::Title);
-    result->rows = ui.node(resultObject, QStringLiteral("Rows"));
+    for (engine::GameObject* title :
+         ResultPanel::addColumnBoxes(ui.node(resultObject, QStringLiteral("Header"))))
+        ui.text(title, TypeSize::Small)->setRaycastTarget(false);
+    result->rows = ui.scrollList(resultObject, QStringLiteral("Rows"));
     result->wildcard = ui.node(resultObject, QStringLiteral("WildCard"));
     result->countdown = ui.label(resultObject, QStringLiteral("Countdown"), TypeSize::Large);
     connection->resultPanel = result;

@@ -1,5 +1,7 @@
 #include "rummy/table/TableRules.h"
 
+#include "core/ui/CommonUtil.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,8 +17,9 @@ QString countdownText(float seconds) {
     return QStringLiteral("New game starts in %1!").arg(int(std::lround(seconds)));
 }
 
-QString infoText(const QString& gameId, const QString& title, const QString& boot) {
-    return QStringLiteral("#") + gameId + QStringLiteral("     ") + title + QStringLiteral("    ") + boot;
+QString infoText(const QString& gameId, const QString& title, engine::Money boot) {
+    return QStringLiteral("#") + gameId + QStringLiteral("     ") + title + QStringLiteral("    ") +
+           core::CommonUtil::money(boot);
 }
 
 std::optional<std::vector<TableUser>> seatsFromUser(const std::vector<TableUser>& users,

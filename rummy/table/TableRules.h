@@ -15,8 +15,8 @@ namespace TableRules {
 QString waitingText(int seconds);
 // "New game starts in 7!" (the seconds without decimals).
 QString countdownText(float seconds);
-// "#" + game id + "     Point Rummy    " + boot value, with the table kind's title.
-QString infoText(const QString& gameId, const QString& title, const QString& boot);
+// "#" + game id + "     Point Rummy    " + the boot with its currency sign, with the table kind's title.
+QString infoText(const QString& gameId, const QString& title, engine::Money boot);
 // The seats with the user's row first, the others following in the server's order around the table;
 // nothing when the user has no row.
 std::optional<std::vector<TableUser>> seatsFromUser(const std::vector<TableUser>& users,

@@ -1,12 +1,11 @@
 #include "rummy/table/TableSeat.h"
 
-#include "account/ImageUtil.h"
 #include "core/config/Configuration.h"
 #include "core/network/Endpoints.h"
+#include "core/ui/CommonUtil.h"
 #include "engine/scene/FieldList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "rummy/Log.h"
 #include "rummy/RummyRecords.h"
 #include "rummy/table/ChaalSlider.h"
 
@@ -17,8 +16,7 @@ void TableSeat::showEmpty() {
         nameText->setText(QString());
     if (walletText)
         walletText->setText(QString());
-    clearPicture();
-    pictureFile.clear();
+    m_picture.clear(picture.get());
     if (timer) {
         timer->resetForNewGame();
         timer->id.clear();
@@ -36,40 +34,15 @@ void TableSeat::showUser(const TableUser& user) {
     if (nameText)
         nameText->setText(user.name);
     if (walletText)
-        walletText->setText(user.wallet);
-    if (user.profile_pic != pictureFile) {
-        pictureFile = user.profile_pic;
-        clearPicture();
-        if (!pictureFile.isEmpty())
-            startRoutine(loadPicture(pictureFile));
-    }
-}
-
-engine::Routine TableSeat::loadPicture(QString file) {
-    const engine::Task<engine::Sprite> download = account::ImageUtil::getSpriteFromURLAsync(
-        core::Configuration::url(core::Endpoints::ProfileImage) + file);
-    const engine::Sprite sprite = co_await download;
-    // A later row may have taken the seat meanwhile.
-    if (file != pictureFile || !picture)
-        co_return;
-    if (sprite.isNull())
-        qCInfo(lcRummy) << "A seat picture did not load";
-    else
-        showPicture(sprite);
+        walletText->setText(core::CommonUtil::money(user.wallet));
+    m_picture.show(this, picture.get(),
+                   user.profile_pic.isEmpty()
+                       ? QString()
+                       : core::Configuration::url(core::Endpoints::ProfileImage) + user.profile_pic);
 }
 
 void TableSeat::showPicture(const engine::Sprite& sprite) {
-    if (!picture)
-        return;
-    picture->setSprite(sprite);
-    picture->setColor(Qt::white);
-}
-
-void TableSeat::clearPicture() {
-    if (!picture)
-        return;
-    picture->setSprite({});
-    picture->setColor(Qt::transparent);
+    m_picture.showSprite(picture.get(), sprite);
 }
 
 void TableSeat::setPacked(bool packed) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pictures/SeatPicture.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Ref.h"
@@ -22,10 +23,12 @@ class TableSeat : public engine::Cloneable<TableSeat> {
 public:
     // An empty seat: no player, its timer off.
     void showEmpty();
-    // The player's row; the picture downloads once per file name.
+    // The player's row; the picture comes from the picture cache, asked for on every row and downloaded
+    // once.
     void showUser(const TableUser& user);
     void setPacked(bool packed);
     void setWaiting(bool waiting);
+    // A picture at hand (the user's own, cached), cut to the seat's circle.
     void showPicture(const engine::Sprite& sprite);
 
     engine::Ref<engine::Text> nameText;
@@ -34,14 +37,12 @@ public:
     engine::Ref<engine::GameObject> packedMark;
     engine::Ref<engine::GameObject> waitingMark;
     engine::Ref<ChaalSlider> timer;
-    QString pictureFile;
 
 protected:
     void declareFields(engine::FieldList& fields) override;
 
 private:
-    engine::Routine loadPicture(QString file);
-    void clearPicture();
+    core::SeatPicture m_picture;
 };
 
 } // namespace rummy

@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "support/GameTime.h"
+#include "support/PeerSetup.h"
 
 const QString AccountFixture::ApiToken = QString(64, u'c') + QString(64, u'4');
 const QString AccountFixture::SignUpOtp = QStringLiteral("4321");
@@ -25,10 +26,7 @@ AccountFixture::~AccountFixture() = default;
 bool AccountFixture::startPeer() {
     if (!peer.start())
         return false;
-    core::DeploymentSettings settings;
-    settings.adminHost = peer.baseUrl() + "/";
-    settings.socketHost = peer.baseUrl();
-    settings.apiToken = ApiToken;
+    core::DeploymentSettings settings = support::peerDeployment(peer, ApiToken);
     settings.signUpOtp = SignUpOtp;
     settings.signUpOtpId = SignUpOtpId;
     settings.chatChannelUrl = QStringLiteral("https://chat.example/service");
@@ -82,10 +80,7 @@ void AccountFixture::settle(double gameSeconds) {
 }
 
 QStringList AccountFixture::toasts() const {
-    QStringList shown;
-    for (const engine::RecordingPlatform::Call& call : platform.callsNamed(QStringLiteral("showToast")))
-        shown.push_back(call.args.value(0).toString());
-    return shown;
+    return support::toastsOf(platform);
 }
 
 AccountFixture::Json AccountFixture::posts() {

@@ -34,8 +34,10 @@ private Q_SLOTS:
     void playerLogsInAndReachesTheHomeScreen() {
         const QString login = QDir(m_artifacts).filePath("login-screen.png");
         const QString home = QDir(m_artifacts).filePath("home-screen.png");
+        const QString games = QDir(m_artifacts).filePath("home-games.png");
         QFile::remove(login);
         QFile::remove(home);
+        QFile::remove(games);
         const QStringList script{
             "wait-active Canvas/LogInPnl/LogInButton 30",
             "advance 0.6",
@@ -51,11 +53,16 @@ private Q_SLOTS:
             "wait-active Canvas/HomePage 30",
             // The tournament types come after the profile load, so the screen is complete once they show.
             "tap Canvas/Tabs/TournamentTab",
-            "wait-active Canvas/tournamentcontent/Tournamentprefab 30",
-            "advance 0.5",
+            "wait-active Canvas/tournamentcontent/Content/Tournamentprefab 30",
+            // The scene loader's window closes a moment after the scene shows.
+            "advance 3",
             "screenshot \"" + home + "\"",
             "dump Canvas/TopBar/name",
             "dump AudioManager",
+            // Back on a games tab, the grid takes the tournament types' place again.
+            "tap Canvas/Tabs/Tab0",
+            "advance 1",
+            "screenshot \"" + games + "\"",
             "quit",
         };
 
@@ -77,6 +84,7 @@ private Q_SLOTS:
         QVERIFY2(sounds.contains(R"("clip":":/Audio/button-click.wav")"), qPrintable(sounds));
         QCOMPARE(QImage(login).size(), QSize(1280, 720));
         QCOMPARE(QImage(home).size(), QSize(1280, 720));
+        QCOMPARE(QImage(games).size(), QSize(1280, 720));
 
         // The session and the player's figures are stored; the password never is.
         QFile prefs(QDir(m_folder.filePath("data")).filePath("prefs.ini"));

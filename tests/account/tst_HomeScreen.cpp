@@ -335,6 +335,39 @@ private Q_SLOTS:
         QVERIFY(m_fx.stepUntil([&] { return home->tournamentcontent->childCount() == 0; }));
     }
 
+    void tournamentTabShowsItsTilesInPlaceOfTheGrid() {
+        m_fx.peer.setJsonReply("/api/rummy-tournament/types",
+                               {{"message", "Success"},
+                                {"data", {{{"id", 3}, {"name", "Daily"}, {"image", "d.png"}}}},
+                                {"code", 200}});
+        QVERIFY(openHome());
+        m_fx.settle();
+        engine::GameObject* grid = m_fx.find("Canvas/gamecontent");
+        engine::GameObject* tournaments = m_fx.find("Canvas/tournamentcontent");
+        engine::GameObject* empty = m_fx.find("Canvas/NoGames");
+        const auto tap = [&](const QString& tab) {
+            m_fx.find("Canvas/Tabs/" + tab)->getComponent<engine::Button>()->onClick.invoke();
+        };
+        QVERIFY(grid->activeInHierarchy());
+        QVERIFY(!tournaments->activeInHierarchy());
+
+        // From a tab without games, so its notice must go too.
+        tap("Tab3");
+        QVERIFY(empty->activeSelf());
+        tap("TournamentTab");
+        QVERIFY(!grid->activeInHierarchy());
+        QVERIFY(!empty->activeSelf());
+        QVERIFY(tournaments->activeInHierarchy());
+        QVERIFY(
+            m_fx.stepUntil([&] { return m_fx.find("Canvas/tournamentcontent/Content")->childCount() == 1; }));
+        QVERIFY(m_fx.find("Canvas/tournamentcontent/Content")->child(0)->activeInHierarchy());
+
+        tap("Tab0");
+        QVERIFY(grid->activeInHierarchy());
+        QVERIFY(!tournaments->activeInHierarchy());
+        QCOMPARE(shownTiles(), Tiles);
+    }
+
     void tileDownloadsItsGameWithProgressOnTheTile() {
         const QByteArray bundle = BuiltContent::loginHomeBundle();
         if (bundle.isEmpty())
@@ -361,7 +394,7 @@ private Q_SLOTS:
             ++tableOpened;
             engine::GameObject::create("Points table stand-in");
         });
-        engine::GameObject* tile = m_fx.find("Canvas/gamecontent/point_rummy");
+        engine::GameObject* tile = m_fx.find("Canvas/gamecontent/Content/point_rummy");
         const engine::Ref<engine::GameObject> overlay = tile->findPath("Overlay");
         const engine::Ref<engine::Text> percent = overlay->findPath("Text")->getComponent<engine::Text>();
         const engine::Ref<engine::Image> artwork = tile->findPath("Art/Face")->getComponent<engine::Image>();
@@ -475,7 +508,7 @@ private:
     QStringList shownTiles() const {
         QStringList shown;
         for (const QString& tile : Tiles)
-            if (engine::GameObject* object = m_fx.find("Canvas/gamecontent/" + tile);
+            if (engine::GameObject* object = m_fx.find("Canvas/gamecontent/Content/" + tile);
                 object && object->activeSelf())
                 shown.push_back(tile);
         return shown;

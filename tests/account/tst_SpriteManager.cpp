@@ -3,6 +3,7 @@
 #include "account/SpriteManager.h"
 #include "core/LogCapture.h"
 #include "core/config/DeploymentSettings.h"
+#include "core/pictures/PictureCache.h"
 #include "core/scenes/SceneLoader.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Engine.h"
@@ -11,6 +12,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using Json = PeerProcess::Json;
@@ -116,6 +118,41 @@ private Q_SLOTS:
         QCOMPARE(fields(records[3]), (Fields{{"user_id", "1001"}, {"token", "session-1"}}));
         QCOMPARE(records[0]["headers"]["token"].get<std::string>(), ApiToken.toStdString());
         QVERIFY(!records[1]["headers"].contains("token"));
+    }
+
+    // A hostile settings reply: more banners than the strip shows, each a small PNG of 5600 x 5600 that
+    // would decode into 125 MB. Only the first few are asked for, and none is decoded or held.
+    void bannersAreBoundedAndHugePicturesRefused() {
+        signIn("1001", "session-1", "");
+        constexpr std::size_t Shown = account::SpriteManager::MaxBanners;
+        const Json huge{{"base64", testPng(5600, 5600).toBase64().toStdString()},
+                        {"contentType", "image/png"}};
+        Json banners = Json::array();
+        for (std::size_t i = 0; i < Shown + 5; ++i) {
+            const std::string name = "huge" + std::to_string(i) + ".png";
+            banners.push_back({{"banner", name}});
+            m_peer.setReply("GET", QString::fromStdString("/uploads/banner/" + name), huge);
+        }
+        m_peer.setJsonReply("/api/User/profile", {{"user_data", {{{"id", "1001"}}}}, {"code", 200}});
+        m_peer.setJsonReply("/api/user/setting", {{"app_banner", banners}, {"code", 200}});
+        const qint64 held = core::PictureCache::instance().heldBytes();
+        LogCapture log;
+
+        account::SpriteManager* cache = create();
+        QVERIFY(GameTime::stepUntil([&] { return cache->app_banner.size() == Shown; }, 60.0, GameTime::Frame,
+                                    60000));
+        // Time for a download past the bound to show.
+        GameTime::stepUntil([] { return false; }, 0.5, GameTime::Frame, 200);
+        QCOMPARE(cache->app_banner.size(), Shown);
+        for (const engine::Sprite& banner : cache->app_banner)
+            QVERIFY(banner.isNull());
+        QCOMPARE(std::size_t(std::ranges::count_if(
+                     paths(m_peer.httpRecords()),
+                     [](const std::string& p) { return p.rfind("GET /uploads/banner/", 0) == 0; })),
+                 Shown);
+        QCOMPARE(core::PictureCache::instance().heldBytes(), held);
+        QVERIFY(log.contains("Picture too large: 5600 x 5600"));
+        QVERIFY(log.contains(QString("lists %1 banners").arg(Shown + 5)));
     }
 
     void emptyProfilePictureSendsNoRequest() {

@@ -9,9 +9,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstdlib>
+
 // The app shell's feedback through the built client against the demo peer: toasts on the screen and in the
-// tree, the loading window of a scene load, the no-internet panel while the server is away, and the
-// sign-out of a session used on another device. Screenshots go to CLIENT_ARTIFACTS_DIR when it is set.
+// tree, the loading window of a scene load (and of two that overlap), the no-internet panel while the server
+// is away, and the sign-out of a session used on another device. Screenshots go to CLIENT_ARTIFACTS_DIR when
+// it is set.
 class TestClientRoads : public QObject {
     Q_OBJECT
 
@@ -100,6 +104,39 @@ private Q_SLOTS:
         QVERIFY2(!after.contains("id=") && !after.contains("token="), after.constData());
     }
 
+    // Play tapped in the rummy lobby while the lobby's own loading window still shows (it lets taps
+    // through): each load shows and closes its own window, so none is left over the table.
+    void tapDuringALoadLeavesNoLoadingWindow() {
+        HeadlessClient client;
+        QVERIFY(
+            client.start(m_client, {"--settings", m_settings, "--data", m_folder.filePath("data-overlap")}));
+        ok(client, "wait-active Canvas/LogInPnl/LogInButton 30");
+        ok(client, "type Canvas/LogInPnl/MobileInputfield 9876543210");
+        ok(client, "type Canvas/LogInPnl/PasswordInputfield demo@123");
+        ok(client, "tap Canvas/LogInPnl/logintoggle");
+        ok(client, "tap Canvas/LogInPnl/LogInButton");
+        ok(client, "wait-active Canvas/HomePage 30");
+        QVERIFY(waitWindowClosed(client, 10.0));
+        // The first tap downloads the rummy content, the second opens the lobby.
+        ok(client, "tap Canvas/gamecontent/Content/point_rummy");
+        ok(client, "advance 2");
+        ok(client, "tap Canvas/gamecontent/Content/point_rummy");
+        ok(client, "wait-active LoaderCanvas/LoadGroup 10");
+        ok(client, "wait-active Canvas/Panel/List/Content/Row/Play 10");
+        QCOMPARE(loadingWindows(client), 1);
+        ok(client, "tap Canvas/Panel/List/Content/Row/Play");
+        ok(client, "advance 0.2");
+        QCOMPARE(loadingWindows(client), 2);
+
+        ok(client, "wait-active Canvas/Table 30");
+        QVERIFY(waitWindowClosed(client, 10.0));
+        ok(client, "advance 3");
+        QCOMPARE(loadingWindows(client), 0);
+        QVERIFY(isActive(client, "Canvas/Table"));
+        screenshot(client, "table-after-a-tap-during-a-load.png");
+        QCOMPARE(client.finish(), 0);
+    }
+
 private:
     void writeSettings() {
         QFile demo(qEnvironmentVariable("CLIENT_SOURCE_DIR") + "/tests/peer/demo/demo.json");
@@ -140,13 +177,22 @@ private:
         return ok(client, "dump " + path).startsWith("ok {\"active\":false");
     }
 
-    // Advances until the loader's canvas holds no shown loading window (a failed dump would end the client).
+    static bool isActive(HeadlessClient& client, const QString& path) {
+        return ok(client, "dump " + path).startsWith("ok {\"active\":true");
+    }
+
+    // The loading windows shown on the loader's canvas (a failed dump would end the client).
+    static int loadingWindows(HeadlessClient& client) {
+        int shown = 0;
+        for (const QJsonValue child : dumped(ok(client, "dump LoaderCanvas"))["children"].toArray())
+            shown += child["name"].toString() == "LoadGroup" ? 1 : 0;
+        return shown;
+    }
+
+    // Advances until the loader's canvas holds no shown loading window.
     static bool waitWindowClosed(HeadlessClient& client, double limit) {
         for (double waited = 0.0; waited <= limit; waited += 0.25) {
-            bool shown = false;
-            for (const QJsonValue child : dumped(ok(client, "dump LoaderCanvas"))["children"].toArray())
-                shown = shown || child["name"].toString() == "LoadGroup";
-            if (!shown)
+            if (loadingWindows(client) == 0)
                 return true;
             ok(client, "advance 0.25");
         }
@@ -160,19 +206,22 @@ private:
         return file;
     }
 
-    // The toast's dark pill near the bottom centre of the screen, with white text on it.
+    // The toast's dark grey pill across the middle of some row of the screen, with white text on it (the
+    // screens' own dark backgrounds are blue).
     static bool showsToast(const QImage& screen) {
-        if (screen.isNull())
-            return false;
-        const int y = screen.height() - 72 - 28;
-        bool dark = false;
-        bool white = false;
-        for (int x = screen.width() / 2 - 200; x < screen.width() / 2 + 200; ++x) {
-            const QColor pixel = screen.pixelColor(x, y);
-            dark = dark || pixel.lightness() < 40;
-            white = white || pixel.lightness() > 230;
+        for (int y = 0; y < screen.height(); ++y) {
+            bool pill = false;
+            bool white = false;
+            for (int x = screen.width() / 2 - 200; x < screen.width() / 2 + 200; ++x) {
+                const QColor pixel = screen.pixelColor(x, y);
+                pill = pill || (std::max({pixel.red(), pixel.green(), pixel.blue()}) < 40 &&
+                                std::abs(pixel.red() - pixel.blue()) < 8);
+                white = white || pixel.lightness() > 230;
+            }
+            if (pill && white)
+                return true;
         }
-        return dark && white;
+        return false;
     }
 
     PeerProcess m_peer;

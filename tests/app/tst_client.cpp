@@ -3,6 +3,7 @@
 #include "support/EventWait.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -13,11 +14,32 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 // Settings the client runs with, against nothing (content packaged, no host answers on port 9).
 const QString Valid = "[deployment]\nadmin_host=http://127.0.0.1:9/\nsocket_host=http://127.0.0.1:9\n"
                       "api_token=t0ken\napp_version=1\nlocal_content=true\nsign_up_otp=1234\n"
                       "sign_up_otp_id=123456\n";
+
+// What below folder holds (itself included) whose mode is not 0700 for a folder and 0600 for a file.
+QStringList notOwnerOnly(const QString& folder) {
+    QStringList open;
+    QStringList paths{folder};
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths << it.next();
+    for (const QString& path : paths) {
+        struct stat info {};
+        if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+            continue;
+        const mode_t expected = S_ISDIR(info.st_mode) ? 0700 : 0600;
+        if ((info.st_mode & 07777) != expected)
+            open << QString("%1 %2").arg(info.st_mode & 07777, 0, 8).arg(path);
+    }
+    return open;
+}
 
 struct Result {
     int status = -1;
@@ -275,7 +297,8 @@ void ClientTest::dataFolderIsPrivateAndMustBeWritable() {
 }
 
 // Only advance between the commands: the login reply must still arrive, as it would in the window, and the
-// downloaded content lands in the data folder.
+// downloaded content lands in the data folder. Run under an open umask, every folder and file the client
+// makes, the data folder's parents included, is the user's alone.
 void ClientTest::loginThenAdvanceReachesTheHomeScreen() {
     const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
     qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
@@ -289,10 +312,14 @@ void ClientTest::loginThenAdvanceReachesTheHomeScreen() {
         write("peer.ini", QString("[deployment]\nadmin_host=%1\nsocket_host=%1\ncontent_host=%1/content\n"
                                   "api_token=%2\napp_version=1\nsign_up_otp=1234\nsign_up_otp_id=123456\n")
                               .arg(peer.baseUrl(), QString::fromUtf8(token.readAll()).trimmed()));
-    const QString data = m_folder.filePath("peer-data");
+    const QString data = m_folder.filePath("peer-parent/peer-data");
 
+    // The client makes its files owner-only itself, whatever umask it inherits.
+    const mode_t umaskBefore = ::umask(0);
     HeadlessClient client;
-    QVERIFY(client.start(m_binary, {"--settings", settings, "--data", data}));
+    const bool started = client.start(m_binary, {"--settings", settings, "--data", data});
+    ::umask(umaskBefore);
+    QVERIFY(started);
     QVERIFY(advanceUntilShown(client, "Canvas/LogInPnl/LogInButton"));
     for (const char* command : {"type Canvas/LogInPnl/MobileInputfield 9876543210",
                                 "type Canvas/LogInPnl/PasswordInputfield demo@123",
@@ -301,6 +328,8 @@ void ClientTest::loginThenAdvanceReachesTheHomeScreen() {
     QVERIFY(advanceUntilShown(client, "Canvas/HomePage"));
     QCOMPARE(client.finish(), 0);
     QVERIFY(!QDir(QDir(data).filePath("content")).isEmpty());
+    const QStringList open = notOwnerOnly(m_folder.filePath("peer-parent"));
+    QVERIFY2(open.isEmpty(), qPrintable(open.join(", ")));
 }
 
 void ClientTest::peerSaysWhereItListens() {

@@ -45,13 +45,13 @@ private Q_SLOTS:
             "wait-active Canvas/HomePage 30",
             "advance 1",
             // The first tap downloads the game, the second opens it.
-            "tap Canvas/gamecontent/poker",
-            "wait-active Canvas/gamecontent/poker/Overlay 30",
-            "wait-inactive Canvas/gamecontent/poker/Overlay 60",
-            "tap Canvas/gamecontent/poker",
-            "wait-active Canvas/PokerTableListing/List/Room1/Play 30",
-            "dump Canvas/PokerTableListing/List/Room2/Bet",
-            "tap Canvas/PokerTableListing/List/Room1/Play",
+            "tap Canvas/gamecontent/Content/poker",
+            "wait-active Canvas/gamecontent/Content/poker/Overlay 30",
+            "wait-inactive Canvas/gamecontent/Content/poker/Overlay 60",
+            "tap Canvas/gamecontent/Content/poker",
+            "wait-active Canvas/PokerTableListing/List/Content/Room1/Play 30",
+            "dump Canvas/PokerTableListing/List/Content/Room2/Bet",
+            "tap Canvas/PokerTableListing/List/Content/Room1/Play",
             // The countdown, the deal and the player's first turn: the small blind owes the big one.
             "wait-active Canvas/Table/CallRaisePanel 40",
             "dump Canvas/Table/CallRaisePanel/RaiseButton/Text",
@@ -76,14 +76,15 @@ private Q_SLOTS:
         QCOMPARE(QImage(table).size(), QSize(1280, 720));
 
         const auto printedFor = [&](const char* command) { return lines[script.indexOf(command)]; };
-        const QString secondRoom = printedFor("dump Canvas/PokerTableListing/List/Room2/Bet");
-        QVERIFY2(secondRoom.contains("Bet starts from 2.5k"), qPrintable(secondRoom));
+        const QString secondRoom = printedFor("dump Canvas/PokerTableListing/List/Content/Room2/Bet");
+        QVERIFY2(secondRoom.contains(QStringLiteral("Bet starts from \u20B92500.00")),
+                 qPrintable(secondRoom));
         // Twice the amount to call (the big blind 100 less the small blind 50).
         const QString raise = printedFor("dump Canvas/Table/CallRaisePanel/RaiseButton/Text");
-        QVERIFY2(raise.contains("\"RAISE 100\""), qPrintable(raise));
+        QVERIFY2(raise.contains(QStringLiteral("\"RAISE \u20B9100.00\"")), qPrintable(raise));
         // The small blind and the call (50 each) left the balance; the bot took the pot.
         const QString wallet = printedFor("dump Canvas/Table/Seat0/Wallet");
-        QVERIFY2(wallet.contains("\"1150.50\""), qPrintable(wallet));
+        QVERIFY2(wallet.contains(QStringLiteral("\"\u20B91150.50\"")), qPrintable(wallet));
 
         QStringList events;
         for (const Json& socket : m_peer.socketRecords())

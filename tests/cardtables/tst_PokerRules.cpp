@@ -53,33 +53,32 @@ private Q_SLOTS:
         QCOMPARE(PokerRules::cardValueSum({"rpk", "rpx", "bla"}), 27);
     }
 
-    void shortAmount_data() {
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("below a thousand") << "999"
-                                          << "999";
-        QTest::newRow("2500") << "2500"
-                              << "2.5k";
-        QTest::newRow("2000") << "2000"
-                              << "2.0k";
-        QTest::newRow("25000") << "25000"
-                               << "25k";
-        QTest::newRow("12500") << "12500"
-                               << "12.5k";
-        QTest::newRow("not a number") << "n/a"
-                                      << "n/a";
+    // The raise is a whole percent of the own bet, to the cent; a float once sent 1234567.88 for a bet of
+    // 1234567.89.
+    void sliderRaise_data() {
+        QTest::addColumn<float>("slider");
+        QTest::addColumn<QString>("bet");
+        QTest::addColumn<QString>("raise");
+        QTest::newRow("half way") << 50.0f << "100"
+                                  << "150";
+        QTest::newRow("at the start") << 0.0f << "60"
+                                      << "60";
+        QTest::newRow("a whole percent") << 33.4f << "12.35"
+                                         << "16.43";
+        QTest::newRow("half a cent up") << 50.0f << "0.25"
+                                        << "0.38";
+        QTest::newRow("every digit at the start") << 0.0f << "1234567.89"
+                                                  << "1234567.89";
+        QTest::newRow("every digit at the end") << 100.0f << "1234567.89"
+                                                << "2469135.78";
+        QTest::newRow("past the end") << 140.0f << "10"
+                                      << "20";
     }
-    void shortAmount() {
-        QFETCH(QString, value);
-        QFETCH(QString, shown);
-        QCOMPARE(PokerRules::shortAmount(value), shown);
-    }
-
     void sliderRaise() {
-        QCOMPARE(PokerRules::sliderRaiseAmount(50, 100), 150.0);
-        QCOMPARE(PokerRules::sliderRaiseAmount(0, 60), 60.0);
-        QCOMPARE(PokerRules::amountText(150.0), QStringLiteral("150"));
-        QCOMPARE(PokerRules::amountText(37.5), QStringLiteral("37.50"));
+        QFETCH(float, slider);
+        QFETCH(QString, bet);
+        QFETCH(QString, raise);
+        QCOMPARE(PokerRules::sliderRaiseAmount(slider, *engine::Money::parse(bet)).toText(), raise);
     }
 };
 

@@ -1,23 +1,19 @@
-#include "PeerProcess.h"
 #include "account/SpriteManager.h"
 #include "cardtables/CardTablesScenes.h"
 #include "cardtables/poker/PokerGameSocketManager.h"
 #include "cardtables/poker/PokerSeat.h"
 #include "cardtables/poker/PokerTableListing.h"
-#include "core/config/DeploymentSettings.h"
 #include "core/ui/LoaderUtil.h"
-#include "engine/input/EventSystem.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/PreferenceStore.h"
-#include "engine/platform/RecordingPlatform.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "rummy/table/TableSeat.h"
 #include "support/GameTime.h"
 #include "support/PushBarrier.h"
+#include "support/TableFixture.h"
 
 #include <QLoggingCategory>
 #include <QtTest>
@@ -68,48 +64,27 @@ void keepMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
 
 // The poker table's controller against the stand-in socket host: the join reply, the status redraw, the
 // actions it emits and leaving the table.
-class TestPokerTable : public QObject {
+class TestPokerTable : public QObject, public support::TableFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError()));
-        core::DeploymentSettings settings;
-        settings.adminHost = m_peer.baseUrl() + "/";
-        settings.socketHost = m_peer.baseUrl();
-        settings.apiToken = QString(64, u'a');
-        core::DeploymentSettings::setCurrent(settings);
-    }
+    void initTestCase() { QVERIFY2(startPeer(QString(64, u'a')), qPrintable(m_peer.lastError())); }
 
     void init() {
-        m_peer.reset();
-        engine::PreferenceStore::deleteAll();
-        engine::PreferenceStore::setString("id", Me);
-        engine::PreferenceStore::setString("token", Session);
-        engine::PreferenceStore::setString("wallet", "500.00");
-        m_platform.clearCalls();
-        engine::Platform::install(&m_platform);
-        m_engine = std::make_unique<engine::Engine>();
-        m_events = std::make_unique<engine::EventSystem>();
+        setUp({{"id", Me}, {"token", Session}, {"wallet", "500.00"}});
         cardtables::registerScenes(m_engine->scenes());
-        engine::GameObject* services = engine::GameObject::create(QStringLiteral("Services"));
-        services->addComponent<core::LoaderUtil>();
-        services->addComponent<account::SpriteManager>();
+        keepServices<core::LoaderUtil, account::SpriteManager>();
         m_peer.setJsonReply("/api/poker/get_table_master", {{"table_data", Json::array()}, {"code", 200}});
         m_peer.setJsonReply("/api/poker/status", myTurn());
 
         m_engine->scenes().loadDownloadableSceneAsync(QStringLiteral("PokerGamePlay"));
         QVERIFY(GameTime::stepUntil([this] { return listing() != nullptr; }, 2.0));
-        listing()->Pokerscene(QStringLiteral("50"));
+        listing()->Pokerscene(engine::Money::fromWhole(50));
         QVERIFY(GameTime::stepUntil([this] { return connected(); }, 5.0));
         QVERIFY(GameTime::stepUntil([this] { return !emitsOf("table-users").empty(); }));
     }
 
-    void cleanup() {
-        m_events.reset();
-        m_engine.reset();
-        engine::Platform::install(nullptr);
-    }
+    void cleanup() { tearDown(); }
 
     // The join carries the chosen room's blind.
     void joinSendsTheChosenBlind() {
@@ -151,8 +126,8 @@ private Q_SLOTS:
     // player's own bet so far, not on another player's.
     void raiseSendsTheAmountItShows() {
         showMyTurn();
-        QCOMPARE(manager()->raiseText->text(), QStringLiteral("RAISE 80"));
-        QCOMPARE(manager()->callText->text(), QStringLiteral("CALL 40"));
+        QCOMPARE(manager()->raiseText->text(), QStringLiteral("RAISE \u20B980.00"));
+        QCOMPARE(manager()->callText->text(), QStringLiteral("CALL \u20B940.00"));
         manager()->Raise();
         QVERIFY(GameTime::stepUntil([this] { return !emitsOf("chaal").empty(); }));
         const Json raise = emitsOf("chaal").back();
@@ -173,10 +148,40 @@ private Q_SLOTS:
         QVERIFY(GameTime::stepUntil([this] { return manager()->callRaisePanel->activeSelf(); }));
 
         manager()->SliderRaise(50.0f);
-        QCOMPARE(manager()->sliderText->text(), QStringLiteral("90.00"));
+        QCOMPARE(manager()->sliderText->text(), QStringLiteral("\u20B990.00"));
         manager()->SliderRaiseButton();
         QVERIFY(GameTime::stepUntil([this] { return emitsOf("chaal").size() == 2; }));
         QCOMPARE(emitsOf("chaal").back()["amount"], "90");
+    }
+
+    // Amounts of many digits and cents keep every one: the amount to call was a whole number and the slider
+    // a float, which lost the cents.
+    void amountsKeepEveryDigit() {
+        Json big = myTurn();
+        big["table_amount"] = 12345.75;
+        big["game_amount"] = "1234567.89";
+        big["game_users"][1]["total_amount"] = "1234567.89";
+        m_peer.setJsonReply("/api/poker/status", big);
+        showMyTurn();
+        QCOMPARE(manager()->callText->text(), QStringLiteral("CALL \u20B912345.75"));
+        QCOMPARE(manager()->raiseText->text(), QStringLiteral("RAISE \u20B924691.50"));
+        QCOMPARE(manager()->totalBetText->text(), QStringLiteral("Total Bet: \u20B91234567.89"));
+        QCOMPARE(manager()->sliderText->text(), QStringLiteral("\u20B91234567.89"));
+        manager()->SliderRaiseButton();
+        QVERIFY(GameTime::stepUntil([this] { return !emitsOf("chaal").empty(); }));
+        QCOMPARE(emitsOf("chaal").back()["amount"], "1234567.89");
+
+        Json theirs = big;
+        theirs["chaal"] = "9101";
+        m_peer.setJsonReply("/api/poker/status", theirs);
+        QVERIFY(push("trigger", "call_status"));
+        QVERIFY(GameTime::stepUntil([this] { return manager()->chaalID == "9101"; }));
+        m_peer.setJsonReply("/api/poker/status", big);
+        QVERIFY(push("trigger", "call_status"));
+        QVERIFY(GameTime::stepUntil([this] { return manager()->callRaisePanel->activeSelf(); }));
+        manager()->Raise();
+        QVERIFY(GameTime::stepUntil([this] { return emitsOf("chaal").size() == 2; }));
+        QCOMPARE(emitsOf("chaal").back()["amount"], "24691.5");
     }
 
     // One action per turn: a status that still names the player keeps the buttons away, a refusal brings
@@ -224,8 +229,9 @@ private Q_SLOTS:
         showMyTurn();
         QCOMPARE(manager()->seats[0]->userId(), QString(Me));
         QCOMPARE(manager()->seats[1]->userId(), QStringLiteral("9101"));
-        QCOMPARE(manager()->seats[0]->betText->text(), QStringLiteral("60"));
-        QCOMPARE(manager()->totalBetText->text(), QStringLiteral("Total Bet: 160"));
+        QCOMPARE(manager()->seats[0]->betText->text(), QStringLiteral("\u20B960.00"));
+        QCOMPARE(manager()->seats[0]->seat->walletText->text(), QStringLiteral("\u20B9440.00"));
+        QCOMPARE(manager()->totalBetText->text(), QStringLiteral("Total Bet: \u20B9160.00"));
         // The flop's reveal grows the cards to full size.
         settle(0.5);
         for (int i = 0; i < 5; ++i)
@@ -259,7 +265,7 @@ private Q_SLOTS:
         Json later = myTurn();
         later["game_amount"] = "999";
         manager()->applyStatus(later.get<cardtables::PokerGameData>());
-        QCOMPARE(manager()->totalBetText->text(), QStringLiteral("Total Bet: 160"));
+        QCOMPARE(manager()->totalBetText->text(), QStringLiteral("Total Bet: \u20B9160.00"));
         manager()->onTrigger(QStringLiteral("call_status"));
         settle(0.5);
         QCOMPARE(requests("/api/poker/status"), statusCalls);
@@ -302,10 +308,6 @@ private Q_SLOTS:
     }
 
 private:
-    static void settle(double seconds) {
-        GameTime::stepUntil([] { return false; }, seconds, GameTime::Frame, 200);
-    }
-
     // The table past its countdown, redrawn from myTurn().
     void showMyTurn() {
         QVERIFY(push("table-users", Json({{"message", "Success"},
@@ -327,12 +329,7 @@ private:
         return object ? object->getComponent<PokerGameSocketManager>() : nullptr;
     }
 
-    bool connected() {
-        for (const Json& socket : m_peer.socketRecords())
-            if (socket["namespace"] == Nsp.toStdString() && socket["live"] == true)
-                return true;
-        return false;
-    }
+    bool connected() { return live(Nsp); }
 
     bool push(const QString& event, const std::string& text) {
         return m_peer.emitEvent(Nsp, event, Json::array({text})) > 0;
@@ -341,34 +338,12 @@ private:
     // The first argument of every emit of the event, parsed.
     std::vector<Json> emitsOf(const std::string& event) {
         std::vector<Json> found;
-        for (const Json& socket : m_peer.socketRecords())
-            if (socket["namespace"] == Nsp.toStdString())
-                for (const Json& emit : socket["emits"])
-                    if (emit["event"] == event && !emit["args"].empty())
-                        found.push_back(emit["args"][0].is_string()
-                                            ? Json::parse(emit["args"][0].get<std::string>())
-                                            : emit["args"][0]);
+        for (const Json& emit : emitsOn(Nsp, event))
+            if (!emit["args"].empty())
+                found.push_back(emit["args"][0].is_string() ? Json::parse(emit["args"][0].get<std::string>())
+                                                            : emit["args"][0]);
         return found;
     }
-
-    int requests(const std::string& path) {
-        int count = 0;
-        for (const Json& record : m_peer.httpRecords())
-            count += record["path"] == path;
-        return count;
-    }
-
-    QStringList toasts() const {
-        QStringList shown;
-        for (const engine::RecordingPlatform::Call& call : m_platform.callsNamed(QStringLiteral("showToast")))
-            shown.push_back(call.args.value(0).toString());
-        return shown;
-    }
-
-    PeerProcess m_peer;
-    engine::RecordingPlatform m_platform;
-    std::unique_ptr<engine::Engine> m_engine;
-    std::unique_ptr<engine::EventSystem> m_events;
 };
 
 QTEST_MAIN(TestPokerTable)

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <map>
+
 using Json = PeerProcess::Json;
 
 // The built client, headless, against the demo peer's teen patti table: from the home tile through the
@@ -38,13 +40,13 @@ private Q_SLOTS:
             "wait-active Canvas/HomePage 30",
             "advance 1",
             // The first tap downloads the game, the second opens it.
-            "tap Canvas/gamecontent/teen_patti",
-            "wait-active Canvas/gamecontent/teen_patti/Overlay 30",
-            "wait-inactive Canvas/gamecontent/teen_patti/Overlay 60",
-            "tap Canvas/gamecontent/teen_patti",
+            "tap Canvas/gamecontent/Content/teen_patti",
+            "wait-active Canvas/gamecontent/Content/teen_patti/Overlay 30",
+            "wait-inactive Canvas/gamecontent/Content/teen_patti/Overlay 60",
+            "tap Canvas/gamecontent/Content/teen_patti",
             // The second of the public tables, the one of boot 50.
-            "wait-active Canvas/TableChoice/List/Row[1]/Play 30",
-            "tap Canvas/TableChoice/List/Row[1]/Play",
+            "wait-active Canvas/TableChoice/List/Content/Row[1]/Play 30",
+            "tap Canvas/TableChoice/List/Content/Row[1]/Play",
             "wait-active Canvas/Table/Actions/BlindButton 40",
             "dump Canvas/Table/Actions/SideShowButton",
             "tap Canvas/Table/Actions/BlindButton",
@@ -60,6 +62,9 @@ private Q_SLOTS:
             "advance 2.5",
             "dump Canvas/Table/ShowPanel/Result",
             "wait-active Canvas/Table/WaitText 30",
+            "dump Canvas/Table/Seat0/Picture",
+            "dump Canvas/Table/Seat1/Picture",
+            "dump Canvas/Table/Seat2/Picture",
             "tap Canvas/Table/LeaveButton",
             "wait-active Canvas/HomePage 30",
             "quit",
@@ -80,6 +85,20 @@ private Q_SLOTS:
         QVERIFY2(show.startsWith(R"(ok {"active":true)"), qPrintable(show));
         const QString result = printedFor("dump Canvas/Table/ShowPanel/Result");
         QVERIFY2(result.contains(" wins"), qPrintable(result));
+        // Every seat shows its player's picture, the user's own included, each downloaded once.
+        const qsizetype firstSeat = script.indexOf("dump Canvas/Table/Seat0/Picture");
+        const QString seats = lines.mid(firstSeat, 3).join('\n');
+        for (const char* picture :
+             {"/data/post/profile_1001.png", "/data/post/avatar_4.png", "/data/post/avatar_5.png"})
+            QVERIFY2(seats.contains(picture), qPrintable(seats));
+        std::map<std::string, int> downloads;
+        for (const Json& record : m_peer.httpRecords())
+            if (record["method"] == "GET" && !record["path"].get<std::string>().starts_with("/content"))
+                ++downloads[record["path"].get<std::string>()];
+        for (const char* picture : {"/data/post/avatar_4.png", "/data/post/avatar_5.png"})
+            QCOMPARE(downloads[picture], 1);
+        for (const auto& [path, count] : downloads)
+            QVERIFY2(count == 1, qPrintable(QString::fromStdString(path) + " " + QString::number(count)));
 
         QStringList events;
         Json chaal;

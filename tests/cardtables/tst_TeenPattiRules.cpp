@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using namespace cardtables;
 namespace Rules = cardtables::TeenPattiRules;
 
@@ -173,8 +175,16 @@ private Q_SLOTS:
     void aBootIsAWholeNumberUpToTheWallet() {
         QFETCH(QString, typed);
         QFETCH(int, boot);
-        const std::optional<int> chosen = Rules::bootWithin(typed, "1250.50");
+        const std::optional<int> chosen = Rules::bootWithin(typed, engine::Money::fromCents(125050));
         QCOMPARE(chosen.value_or(0), boot);
+    }
+
+    // The boot slider runs in whole boots up to the wallet's whole part, never below one.
+    void theBootSliderEndsAtTheWalletsWholePart() {
+        QCOMPARE(Rules::bootCeiling(engine::Money::fromCents(125050)), 1250);
+        QCOMPARE(Rules::bootCeiling(engine::Money::fromCents(50)), 1);
+        QCOMPARE(Rules::bootCeiling(engine::Money()), 1);
+        QCOMPARE(Rules::bootCeiling(engine::Money::fromWhole(5000000000LL)), std::numeric_limits<int>::max());
     }
 
     void moveBadges() {

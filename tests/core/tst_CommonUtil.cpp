@@ -106,6 +106,32 @@ private Q_SLOTS:
         QCOMPARE(core::CommonUtil::money(*engine::Money::parse(amount)), shown);
     }
 
+    // Balances are stored exactly, with at least two decimals, the form the screens read back.
+    void amountsAreStoredExactly_data() {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("whole") << "500"
+                               << "500.00";
+        QTest::newRow("tenths") << "490.5"
+                                << "490.50";
+        QTest::newRow("beyond the paisa") << "12.345"
+                                          << "12.345";
+        QTest::newRow("large") << "1234567.89"
+                               << "1234567.89";
+        QTest::newRow("negative") << "-0.5"
+                                  << "-0.50";
+        QTest::newRow("no amount keeps the stored one") << ""
+                                                        << "7.00";
+    }
+    void amountsAreStoredExactly() {
+        QFETCH(QString, amount);
+        QFETCH(QString, stored);
+        engine::PreferenceStore::setString("winning", "7.00");
+        core::CommonUtil::storeAmount("winning", engine::Money::parse(amount));
+        QCOMPARE(engine::PreferenceStore::getString("winning"), stored);
+        QCOMPARE(core::CommonUtil::storedAmount("winning"), *engine::Money::parse(stored));
+    }
+
     void toastsLastThreeSeconds() {
         core::CommonUtil::showToast("Coming Soon");
         core::CommonUtil::showToastDebug("debug");

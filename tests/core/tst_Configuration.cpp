@@ -1,6 +1,7 @@
 #include "core/config/Configuration.h"
 #include "core/config/DeploymentSettings.h"
 #include "engine/platform/PreferenceStore.h"
+#include "records/RecordJson.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,6 +61,19 @@ const Getter Getters[] = {
     {"getcryptofilledornot", &core::Configuration::getcryptofilledornot, "getcryptofilledornot"},
 };
 
+// QString's == does not tell null from empty; a null text would go out as null in a payload.
+bool isEmptyText(const QString& text) {
+    return text.isEmpty() && !text.isNull();
+}
+
+// A table request built from stored values, as the teen patti table asks for its table.
+struct TableRequest {
+    QString user_id;
+    QString token;
+    QString boot_value;
+};
+RECORD(TableRequest, user_id, token, boot_value)
+
 } // namespace
 
 // The stored-settings getters over the preference store, and the deployment settings behind the hosts.
@@ -83,7 +97,7 @@ private Q_SLOTS:
         for (const Getter& other : Getters)
             if (QLatin1String(other.key) != key)
                 engine::PreferenceStore::setString(QString::fromLatin1(other.key), QStringLiteral("other"));
-        QCOMPARE(getter.read(), QString());
+        QVERIFY(isEmptyText(getter.read()));
 
         // Stored: the text exactly as written, untrimmed.
         const QString value = QStringLiteral("  12.50 \u20b9 ");
@@ -91,12 +105,20 @@ private Q_SLOTS:
         QCOMPARE(getter.read(), value);
 
         engine::PreferenceStore::deleteKey(key);
-        QCOMPARE(getter.read(), QString());
+        QVERIFY(isEmptyText(getter.read()));
     }
 
     void everyGetterIsEmptyBeforeFirstLogin() {
         for (const Getter& getter : Getters)
-            QVERIFY2(getter.read().isEmpty(), getter.name);
+            QVERIFY2(isEmptyText(getter.read()), getter.name);
+    }
+
+    // A key never written goes out as "" in a payload, never as null; a member left unset stays null.
+    void payloadFromANeverWrittenKeyCarriesTheEmptyText() {
+        engine::PreferenceStore::setString("id", "1001");
+        const TableRequest request{core::Configuration::getId(), {}, core::Configuration::gettpboot()};
+        QCOMPARE(QString::fromStdString(records::serialize(request)),
+                 QStringLiteral(R"({"user_id":"1001","token":null,"boot_value":""})"));
     }
 
     void bothMobileGettersReadTheSameKey() {

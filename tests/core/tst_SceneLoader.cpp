@@ -140,6 +140,47 @@ private Q_SLOTS:
                  (QVariantList{"Unable to load, please try again.", 3.0}));
     }
 
+    void overlappingLoadsEachCloseTheirOwnWindow_data() {
+        QTest::addColumn<bool>("packaged");
+        QTest::newRow("downloadable") << false;
+        QTest::newRow("packaged") << true;
+    }
+    // A second load asked for while the first climbs runs alongside it with a window of its own; each load
+    // closes its own, so none stays behind on a window manager kept across scenes (as the app's is).
+    void overlappingLoadsEachCloseTheirOwnWindow() {
+        QFETCH(bool, packaged);
+        // A scene without a window manager of its own, so that the kept one is the loader's.
+        m_engine->scenes().registerScene("Bare", [] { engine::GameObject::create("BareRoot"); });
+        m_engine->scenes().loadSceneAsync("Bare");
+        GameTime::stepFrames(2, Dt);
+        engine::GameObject* kept = engine::GameObject::create("Gui", m_loader->gameObject(),
+                                                              engine::GameObject::TransformKind::Rect);
+        kept->addComponent<slotkit::GuiController>();
+        const auto load = [&](const QString& key, const QString& name) {
+            if (packaged)
+                m_loader->loadScene(name);
+            else
+                m_loader->loadDynamicScene(key);
+        };
+
+        load("HomePage", "Main");
+        GameTime::stepSeconds(0.3, Dt);
+        load("Rummy_13", "MenuScene");
+        GameTime::stepSeconds(0.2, Dt);
+        QCOMPARE(openWindows(kept), 2);
+
+        // The first load ends and closes its window; the second still runs under its own.
+        QVERIFY(GameTime::stepUntil([&] { return openWindows(kept) == 1; }, 5.0, Dt));
+        QVERIFY(m_loader->loading());
+        QVERIFY(m_loader->loadGroup());
+
+        QVERIFY(GameTime::stepUntil([&] { return !m_loader->loading(); }, 5.0, Dt));
+        GameTime::stepSeconds(0.5, Dt);
+        QVERIFY(m_engine->find(packaged ? "MenuRoot" : "RummyRoot"));
+        QCOMPARE(openWindows(kept), 0);
+        QVERIFY(!m_loader->loadGroup());
+    }
+
     void withoutTemplateLoadsWithoutWindow() {
         m_loader->loadGroupPrefab = nullptr;
         m_loader->loadDynamicScene("HomePage");
@@ -236,6 +277,13 @@ private Q_SLOTS:
     }
 
 private:
+    static int openWindows(engine::GameObject* gui) {
+        int open = 0;
+        for (engine::GameObject* child : gui->children())
+            open += child->getComponent<slotkit::PopUpsController>() && !child->destroyPending() ? 1 : 0;
+        return open;
+    }
+
     core::SceneLoader* makeLoader(const QString& name) {
         engine::GameObject* object =
             engine::GameObject::create(name, nullptr, engine::GameObject::TransformKind::Rect);

@@ -47,10 +47,10 @@ private Q_SLOTS:
             "wait-active Canvas/HomePage 30",
             "advance 1",
             // The first tap downloads the game, the second opens it.
-            "tap Canvas/gamecontent/Aviator",
-            "wait-active Canvas/gamecontent/Aviator/Overlay 30",
-            "wait-inactive Canvas/gamecontent/Aviator/Overlay 60",
-            "tap Canvas/gamecontent/Aviator",
+            "tap Canvas/gamecontent/Content/Aviator",
+            "wait-active Canvas/gamecontent/Content/Aviator/Overlay 30",
+            "wait-inactive Canvas/gamecontent/Content/Aviator/Overlay 60",
+            "tap Canvas/gamecontent/Content/Aviator",
             "wait-active Canvas/Panel1/BetButton 30",
             // The countdown of a round whose id has come.
             "wait-active Canvas/Flight/WaitingText 30",
@@ -91,7 +91,7 @@ private Q_SLOTS:
         const double expected = 1250.50 - 10 + std::round(10 * multiplier.toDouble() * 100) / 100;
         balance = QString::number(expected, 'f', 2);
         const QString wallet = lines[script.indexOf("dump Canvas/TopBar/UserWalletText")];
-        QVERIFY2(wallet.contains("\"" + balance + "\""), qPrintable(wallet + " expected " + balance));
+        QVERIFY2(wallet.contains("\"₹" + balance + "\""), qPrintable(wallet + " expected " + balance));
         const QString win = lines[script.indexOf("dump Canvas/Panel1/WinPopups")];
         QVERIFY2(win.contains("\"+"), qPrintable(win));
     }

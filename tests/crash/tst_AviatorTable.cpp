@@ -1,18 +1,14 @@
-#include "PeerProcess.h"
 #include "account/SpriteManager.h"
-#include "core/config/DeploymentSettings.h"
 #include "core/ui/LoaderUtil.h"
 #include "crash/CrashScenes.h"
 #include "crash/aviator/AviatorBetPanel.h"
 #include "crash/aviator/AviatorManager.h"
-#include "engine/input/EventSystem.h"
-#include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/platform/RecordingPlatform.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "support/GameTime.h"
+#include "support/TableFixture.h"
 
 #include <QtTest>
 
@@ -32,33 +28,16 @@ Json betReply(int id) {
 
 // The crash game's controller against the stand-in socket host: the pushes of a round drive the two bet
 // panels, and every stake, cancel and cash-out changes the screen only on the server's success reply.
-class TestAviatorTable : public QObject {
+class TestAviatorTable : public QObject, public support::TableFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError()));
-        core::DeploymentSettings settings;
-        settings.adminHost = m_peer.baseUrl() + "/";
-        settings.socketHost = m_peer.baseUrl();
-        settings.apiToken = Token;
-        core::DeploymentSettings::setCurrent(settings);
-    }
+    void initTestCase() { QVERIFY2(startPeer(Token), qPrintable(m_peer.lastError())); }
 
     void init() {
-        m_peer.reset();
-        engine::PreferenceStore::deleteAll();
-        engine::PreferenceStore::setString("id", "7");
-        engine::PreferenceStore::setString("token", "session-7");
-        engine::PreferenceStore::setString("wallet", "500.00");
-        m_platform.clearCalls();
-        engine::Platform::install(&m_platform);
-        m_engine = std::make_unique<engine::Engine>();
-        m_events = std::make_unique<engine::EventSystem>();
+        setUp({{"id", "7"}, {"token", "session-7"}, {"wallet", "500.00"}});
         crash::registerScenes(m_engine->scenes());
-        engine::GameObject* services = engine::GameObject::create(QStringLiteral("Services"));
-        services->addComponent<core::LoaderUtil>();
-        services->addComponent<account::SpriteManager>();
+        keepServices<core::LoaderUtil, account::SpriteManager>();
         m_peer.setJsonReply("/api/User/wallet", {{"message", "ok"}, {"wallet", "480.00"}, {"code", 200}});
         for (const char* list :
              {"/api/User/aviatorHistory", "/api/User/aviator_GameHistory", "/api/User/aviator_myHistory"})
@@ -71,11 +50,7 @@ private Q_SLOTS:
         QVERIFY(GameTime::stepUntil([this] { return manager()->gameId == "41"; }));
     }
 
-    void cleanup() {
-        m_events.reset();
-        m_engine.reset();
-        engine::Platform::install(nullptr);
-    }
+    void cleanup() { tearDown(); }
 
     // On connecting the client asks for the game with the text "Game".
     void connectAsksForTheGame() {
@@ -178,7 +153,7 @@ private Q_SLOTS:
         manager()->cancelBetButton();
         QVERIFY(panel1()->isBet);
         QVERIFY(GameTime::stepUntil([this] { return !panel1()->isBet; }));
-        QCOMPARE(engine::PreferenceStore::getString("wallet"), QString("490.5"));
+        QCOMPARE(engine::PreferenceStore::getString("wallet"), QString("490.50"));
         QCOMPARE(panel1()->betId, 0);
         QVERIFY(panel1()->betButton->gameObject()->activeSelf());
         QCOMPARE(cancelRequests(), 1);
@@ -211,14 +186,14 @@ private Q_SLOTS:
         m_peer.setJsonReply(
             "/api/aviator/redeem",
             {{"code", 200}, {"user_winning_amt", 14.5}, {"admin_winning_amt", 0.5}, {"message", "ok"}});
-        const float multiplier = panel1()->multiplyTimer;
+        const double multiplier = panel1()->multiplyTimer;
         manager()->redeemButton();
-        QVERIFY(GameTime::stepUntil([this] { return toasts().contains("Congratulation you win 15"); }));
+        QVERIFY(GameTime::stepUntil([this] { return toasts().contains("Congratulation you win ₹15.00"); }));
         QVERIFY(panel1()->isIdle());
         const Json sent = Json::parse(lastRequest("/api/aviator/redeem")["jsonText"].get<std::string>());
         QCOMPARE(sent["bet_id"].get<std::string>(), std::string("11"));
         QCOMPARE(sent["game_id"].get<std::string>(), std::string("41"));
-        QCOMPARE(QString::fromStdString(sent["amount"].get<std::string>()).toFloat(), multiplier);
+        QCOMPARE(QString::fromStdString(sent["amount"].get<std::string>()).toDouble(), multiplier);
         settle(3.0);
         QVERIFY(!toasts().contains(LostNotice));
     }
@@ -259,11 +234,6 @@ private Q_SLOTS:
     }
 
 private:
-    // Lets game time pass with replies arriving meanwhile, for checks that something did not happen.
-    static void settle(double seconds) {
-        GameTime::stepUntil([] { return false; }, seconds, GameTime::Frame, 200);
-    }
-
     crash::AviatorManager* manager() const {
         engine::GameObject* object = m_engine->findPath(QStringLiteral("Canvas/AviatorManager"));
         return object ? object->getComponent<crash::AviatorManager>() : nullptr;
@@ -271,12 +241,7 @@ private:
     crash::AviatorBetPanel* panel1() const { return manager()->panel1.get(); }
     crash::AviatorBetPanel* panel2() const { return manager()->panel2.get(); }
 
-    bool connected() {
-        for (const Json& socket : m_peer.socketRecords())
-            if (socket["namespace"] == Nsp.toStdString() && socket["live"] == true)
-                return true;
-        return false;
-    }
+    bool connected() { return live(Nsp); }
 
     bool push(const QString& event, const char* text) {
         return m_peer.emitEvent(Nsp, event, Json::array({text})) > 0;
@@ -296,32 +261,7 @@ private:
         QCOMPARE(panel->betId, id);
     }
 
-    QStringList toasts() const {
-        QStringList shown;
-        for (const engine::RecordingPlatform::Call& call : m_platform.callsNamed(QStringLiteral("showToast")))
-            shown.push_back(call.args.value(0).toString());
-        return shown;
-    }
-
-    int requests(const std::string& path) {
-        int count = 0;
-        for (const Json& record : m_peer.httpRecords())
-            count += record["path"] == path;
-        return count;
-    }
     int cancelRequests() { return requests("/api/aviator/cancelBet"); }
-    Json lastRequest(const std::string& path) {
-        Json found;
-        for (const Json& record : m_peer.httpRecords())
-            if (record["path"] == path)
-                found = record;
-        return found;
-    }
-
-    PeerProcess m_peer;
-    engine::RecordingPlatform m_platform;
-    std::unique_ptr<engine::Engine> m_engine;
-    std::unique_ptr<engine::EventSystem> m_events;
 };
 
 QTEST_MAIN(TestAviatorTable)

@@ -40,10 +40,10 @@ private Q_SLOTS:
             "wait-active Canvas/HomePage 30",
             "advance 1",
             // The first tap downloads the table, the second opens it.
-            "tap Canvas/gamecontent/color_prediction_30",
-            "wait-active Canvas/gamecontent/color_prediction_30/Overlay 30",
-            "wait-inactive Canvas/gamecontent/color_prediction_30/Overlay 60",
-            "tap Canvas/gamecontent/color_prediction_30",
+            "tap Canvas/gamecontent/Content/color_prediction_30",
+            "wait-active Canvas/gamecontent/Content/color_prediction_30/Overlay 30",
+            "wait-inactive Canvas/gamecontent/Content/color_prediction_30/Overlay 60",
+            "tap Canvas/gamecontent/Content/color_prediction_30",
             "wait-active Canvas/ColorPredicationManager 30",
             // The first tick opens betting: the banner says so.
             "wait-active Canvas/showstop 30",
@@ -69,7 +69,7 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), script.size());
         const auto printedFor = [&](const char* command) { return lines[script.indexOf(command)]; };
         const QString own = printedFor("dump Canvas/Big/Own");
-        QVERIFY2(own.contains("\"text\":\"10\""), qPrintable(own));
+        QVERIFY2(own.contains("\"text\":\"₹10.00\""), qPrintable(own));
 
         // One bet of the smallest chip on big, then the own result of that round and the balance.
         std::vector<Json> bets, results, wallets;

@@ -1,11 +1,7 @@
-#include "PeerProcess.h"
-#include "core/config/DeploymentSettings.h"
 #include "crash/CrashScenes.h"
 #include "crash/colour30/Colour30Scene.h"
 #include "crash/colour30/DigitColours.h"
-#include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/platform/RecordingPlatform.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -14,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "roundtables/RoundTableManager.h"
 #include "support/GameTime.h"
+#include "support/TableFixture.h"
 
 #include <QtTest>
 
@@ -44,28 +41,14 @@ Json betReply(int code, const std::string& wallet, const std::string& message = 
 
 // The 30-second colour prediction table against the stand-in socket host: the stakes it sends, the bets
 // it books, the result it reads and shows, and how it rides out a dropped connection.
-class TestColour30Table : public QObject {
+class TestColour30Table : public QObject, public support::TableFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError()));
-        core::DeploymentSettings settings;
-        settings.adminHost = m_peer.baseUrl() + "/";
-        settings.socketHost = m_peer.baseUrl();
-        settings.apiToken = QString(64, u'a');
-        core::DeploymentSettings::setCurrent(settings);
-    }
+    void initTestCase() { QVERIFY2(startPeer(QString(64, u'a')), qPrintable(m_peer.lastError())); }
 
     void init() {
-        m_peer.reset();
-        engine::PreferenceStore::deleteAll();
-        engine::PreferenceStore::setString("id", "1001");
-        engine::PreferenceStore::setString("token", "session-1");
-        engine::PreferenceStore::setString("wallet", "500.00");
-        m_platform.clearCalls();
-        engine::Platform::install(&m_platform);
-        m_engine = std::make_unique<engine::Engine>();
+        setUp({{"id", "1001"}, {"token", "session-1"}, {"wallet", "500.00"}});
         crash::registerScenes(m_engine->scenes());
         m_engine->scenes().registerDownloadableScene("Elsewhere", [] {});
         m_peer.setJsonReply("/api/User/wallet", {{"message", "ok"}, {"wallet", "777.00"}, {"code", 200}});
@@ -74,10 +57,7 @@ private Q_SLOTS:
         QVERIFY(GameTime::stepUntil([this] { return joinedTimes() == 1; }, 5.0));
     }
 
-    void cleanup() {
-        m_engine.reset();
-        engine::Platform::install(nullptr);
-    }
+    void cleanup() { tearDown(); }
 
     // Only a whole stake of 1 or more goes out, whatever the selection holds.
     void onlyWholeStakesAreSent_data() {
@@ -121,8 +101,8 @@ private Q_SLOTS:
         table()->clickedOption("15");
         // The player picks another chip before the reply comes.
         table()->chipClicked(0);
-        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(13) > 0; }));
-        QCOMPARE(table()->ownTotal(13), 50);
+        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(13).isPositive(); }));
+        QCOMPARE(table()->ownTotal(13), engine::Money::fromWhole(50));
         GameTime::stepSeconds(1.2);
         QVERIFY(m_engine->findPath("Canvas/Big/OwnCoin50") != nullptr);
         QVERIFY(m_engine->findPath("Canvas/Big/OwnCoin10") == nullptr);
@@ -148,8 +128,8 @@ private Q_SLOTS:
         openBetting("40");
         m_peer.setJsonReply(PlaceBet, betReply(code, "1.00", "Refused"));
         table()->clickedOption("12");
-        QVERIFY(GameTime::stepUntil([this, toast] { return shownToasts().contains(toast); }));
-        QCOMPARE(table()->ownTotal(12), 0);
+        QVERIFY(GameTime::stepUntil([this, toast] { return toasts().contains(toast); }));
+        QCOMPARE(table()->ownTotal(12), engine::Money());
         QCOMPARE(table()->tableChipCount(), 0);
         QCOMPARE(engine::PreferenceStore::getString("wallet"), QString("500.00"));
     }
@@ -159,8 +139,9 @@ private Q_SLOTS:
         openBetting("40");
         m_peer.setJsonReply(PlaceBet, betReply(200, "0.00"));
         table()->clickedOption("10");
-        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(10) == 10; }));
-        QVERIFY(shownToasts().isEmpty());
+        QVERIFY(
+            GameTime::stepUntil([this] { return table()->ownTotal(10) == engine::Money::fromWhole(10); }));
+        QVERIFY(toasts().isEmpty());
     }
 
     void outsideBettingTheTapIsRefused() {
@@ -170,7 +151,7 @@ private Q_SLOTS:
         table()->clickedOption("7");
         GameTime::stepSeconds(0.5);
         QVERIFY(posts(PlaceBet).empty());
-        QVERIFY(shownToasts().contains("Please wait for the round to start"));
+        QVERIFY(toasts().contains("Please wait for the round to start"));
     }
 
     // 103 is a win when it carries a win amount above 0.
@@ -178,9 +159,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("code");
         QTest::addColumn<double>("win");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("102") << 102 << 20.0 << "congratulation!! You Won 20";
-        QTest::newRow("103 with a win amount") << 103 << 15.0 << "congratulation!! You Won 15";
-        QTest::newRow("103 without") << 103 << 0.0 << "Better Luck Next Time, You Lost 10";
+        QTest::newRow("102") << 102 << 20.0 << "congratulation!! You Won ₹20.00";
+        QTest::newRow("103 with a win amount") << 103 << 15.0 << "congratulation!! You Won ₹15.00";
+        // A 32-bit float toasted this win as "12345.8".
+        QTest::newRow("every paisa of the win") << 102 << 12345.75 << "congratulation!! You Won ₹12345.75";
+        QTest::newRow("103 without") << 103 << 0.0 << "Better Luck Next Time, You Lost ₹10.00";
         QTest::newRow("101") << 101 << 0.0 << "";
     }
     void theOwnResultIsShown() {
@@ -190,7 +173,7 @@ private Q_SLOTS:
         openBetting("40");
         m_peer.setJsonReply(PlaceBet, betReply(200, "490.00"));
         table()->clickedOption("0");
-        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(0) == 10; }));
+        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(0) == engine::Money::fromWhole(10); }));
         m_peer.setJsonReply(GetResult, {{"win_amount", win},
                                         {"bet_amount", 10},
                                         {"diff_amount", win - 10},
@@ -204,7 +187,7 @@ private Q_SLOTS:
         QCOMPARE(resultToasts(), toast.isEmpty() ? QStringList{} : QStringList{toast});
         const Json asked = posts(GetResult).at(0);
         QCOMPARE(asked["urlencoded"][2]["value"], Json("40"));
-        QVERIFY(GameTime::stepUntil([this] { return walletText() == "777.00"; }));
+        QVERIFY(GameTime::stepUntil([this] { return walletText() == "₹777.00"; }));
     }
 
     // Every closed status of a round starts its end once: one toast, one wheel, then the table is empty.
@@ -219,7 +202,7 @@ private Q_SLOTS:
         QVERIFY(m_engine->findPath("Canvas/Wheel/Slot5/Highlight")->activeSelf());
         QVERIFY(!m_engine->findPath("Canvas/Wheel/Slot4/Highlight")->activeSelf());
         QVERIFY(GameTime::stepUntil([this] { return table()->tableChipCount() == 0; }, 5.0));
-        QCOMPARE(shownToasts().count("winning: 5 , Game Id: 40"), 1);
+        QCOMPARE(toasts().count("winning: 5 , Game Id: 40"), 1);
     }
 
     // The caption, the wheel's balls and the history strip read one digit-to-colour table.
@@ -255,14 +238,14 @@ private Q_SLOTS:
         table()->clickedOption("2");
         GameTime::stepSeconds(0.3);
         QVERIFY(posts(PlaceBet).empty());
-        QVERIFY(shownToasts().contains("Connection lost, reconnecting..."));
+        QVERIFY(toasts().contains("Connection lost, reconnecting..."));
         QVERIFY(GameTime::stepUntil([this] { return table()->connected(); }, 10.0));
         QVERIFY(GameTime::stepUntil([this] { return joinedTimes() == 2; }, 3.0));
         m_peer.setJsonReply(PlaceBet, betReply(200, "490.00"));
         m_peer.emitEvent(Nsp, "color_prediction_timer", Json::array({"6"}));
         QVERIFY(GameTime::stepUntil([this] { return table()->bettingEnabled(); }));
         table()->clickedOption("2");
-        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(2) == 10; }));
+        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(2) == engine::Money::fromWhole(10); }));
     }
 
     void leavingClosesTheConnection() {
@@ -273,7 +256,7 @@ private Q_SLOTS:
         QVERIFY(GameTime::stepUntil([this] { return table() == nullptr; }, 2.0));
         QVERIFY(GameTime::stepUntil([this] { return posts(PlaceBet).size() == 1; }));
         GameTime::stepSeconds(1.0);
-        QVERIFY(shownToasts().isEmpty());
+        QVERIFY(toasts().isEmpty());
         QVERIFY(GameTime::stepUntil([this] { return !m_peer.socketRecords().back()["live"].get<bool>(); }));
     }
 
@@ -314,32 +297,13 @@ private:
         return m_engine->findPath("Canvas/TopBar/UserWalletText")->getComponent<engine::Text>()->text();
     }
 
-    std::vector<Json> posts(const QString& path) {
-        std::vector<Json> found;
-        for (const Json& record : m_peer.httpRecords())
-            if (record["method"] == "POST" && record["path"] == path.toStdString())
-                found.push_back(record);
-        return found;
-    }
-
-    QStringList shownToasts() const {
-        QStringList shown;
-        for (const auto& call : m_platform.callsNamed("showToast"))
-            shown.push_back(call.args.value(0).toString());
-        return shown;
-    }
-
     QStringList resultToasts() const {
         QStringList results;
-        for (const QString& shown : shownToasts())
+        for (const QString& shown : toasts())
             if (shown.startsWith("congratulation") || shown.startsWith("Better Luck"))
                 results.push_back(shown);
         return results;
     }
-
-    PeerProcess m_peer;
-    engine::RecordingPlatform m_platform;
-    std::unique_ptr<engine::Engine> m_engine;
 };
 
 QTEST_GUILESS_MAIN(TestColour30Table)

@@ -50,10 +50,10 @@ private Q_SLOTS:
             "wait-active Canvas/HomePage 30",
             "advance 1",
             // The first tap downloads the game, the second opens it.
-            "tap Canvas/gamecontent/ColorPrediction",
-            "wait-active Canvas/gamecontent/ColorPrediction/Overlay 30",
-            "wait-inactive Canvas/gamecontent/ColorPrediction/Overlay 60",
-            "tap Canvas/gamecontent/ColorPrediction",
+            "tap Canvas/gamecontent/Content/ColorPrediction",
+            "wait-active Canvas/gamecontent/Content/ColorPrediction/Overlay 30",
+            "wait-inactive Canvas/gamecontent/Content/ColorPrediction/Overlay 60",
+            "tap Canvas/gamecontent/Content/ColorPrediction",
             "wait-active Canvas/Board/Digit7 30",
             // Joined during a round: wait for it to end and the next one's "PLACE BET".
             "wait-active Canvas/Stop 30",
@@ -99,11 +99,11 @@ private Q_SLOTS:
         QCOMPARE(bets, 1);
         const auto printedFor = [&](const char* command) { return lines[script.indexOf(command)]; };
         const QString marker = printedFor("dump Canvas/Board/Digit7/Marker");
-        QVERIFY2(marker.contains("\"300\""), qPrintable(marker));
+        QVERIFY2(marker.contains("\"₹300.00\""), qPrintable(marker));
         const QString colour = printedFor("dump Canvas/WinPanel/Colour");
         QVERIFY2(colour.contains("\"Green\""), qPrintable(colour));
         const QString balance = printedFor("dump Canvas/TopBar/UserAmount");
-        QVERIFY2(balance.contains("\"3650.50\""), qPrintable(balance));
+        QVERIFY2(balance.contains("\"₹3650.50\""), qPrintable(balance));
     }
 
 private:

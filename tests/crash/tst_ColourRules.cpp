@@ -95,26 +95,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("balance");
         QTest::addColumn<QString>("shown");
         QTest::newRow("below a thousand") << "950"
-                                          << "950";
+                                          << "₹950.00";
         QTest::newRow("decimals below a thousand") << "999.99"
-                                                   << "999.99";
+                                                   << "₹999.99";
         QTest::newRow("a thousand") << "1000"
-                                    << "1.0k";
+                                    << "₹1.0k";
         QTest::newRow("two thousand") << "2000"
-                                      << "2.0k";
+                                      << "₹2.0k";
         QTest::newRow("just below ten thousand") << "9949.00"
-                                                 << "9.9k";
+                                                 << "₹9.9k";
+        // The thousands round to the tenth, an exact half away from zero.
+        QTest::newRow("half a hundred up") << "1250.00"
+                                           << "₹1.3k";
         QTest::newRow("twelve thousand") << "12000"
-                                         << "12k";
+                                         << "₹12k";
         QTest::newRow("twelve and a half thousand") << "12500"
-                                                    << "12.5k";
-        QTest::newRow("not a number") << "abc"
-                                      << "abc";
+                                                    << "₹12.5k";
+        QTest::newRow("beyond a float's digits") << "123456789.99"
+                                                 << "₹123456.8k";
     }
     void balanceShortForm() {
         QFETCH(QString, balance);
         QFETCH(QString, shown);
-        QCOMPARE(ColourFormats::shortBalance(balance), shown);
+        QCOMPARE(ColourFormats::shortBalance(*engine::Money::parse(balance)), shown);
     }
 
     void clockShowsMinutesAndSeconds() {
@@ -145,23 +148,23 @@ private Q_SLOTS:
 
     void resultCodesTellWinsFromLosses_data() {
         QTest::addColumn<int>("code");
-        QTest::addColumn<float>("win");
+        QTest::addColumn<int>("win");
         QTest::addColumn<bool>("settled");
         QTest::addColumn<bool>("won");
-        QTest::newRow("won") << 102 << 20.0f << true << true;
-        QTest::newRow("103 with a win") << 103 << 15.0f << true << true;
-        QTest::newRow("103 without") << 103 << 0.0f << true << false;
-        QTest::newRow("not ready") << 101 << 0.0f << false << false;
-        QTest::newRow("other") << 406 << 30.0f << false << false;
+        QTest::newRow("won") << 102 << 20 << true << true;
+        QTest::newRow("103 with a win") << 103 << 15 << true << true;
+        QTest::newRow("103 without") << 103 << 0 << true << false;
+        QTest::newRow("not ready") << 101 << 0 << false << false;
+        QTest::newRow("other") << 406 << 30 << false << false;
     }
     void resultCodesTellWinsFromLosses() {
         QFETCH(int, code);
-        QFETCH(float, win);
+        QFETCH(int, win);
         QFETCH(bool, settled);
         QFETCH(bool, won);
         VCPBetResult result;
         result.code = code;
-        result.win_amount = win;
+        result.win_amount = engine::Money::fromWhole(win);
         QCOMPARE(result.settled(), settled);
         QCOMPARE(result.won(), won);
     }

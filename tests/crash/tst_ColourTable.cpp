@@ -1,18 +1,15 @@
-#include "PeerProcess.h"
 #include "account/SpriteManager.h"
-#include "core/config/DeploymentSettings.h"
 #include "core/ui/LoaderUtil.h"
 #include "crash/CrashScenes.h"
 #include "crash/colour/CPV_Socket_Manager.h"
 #include "crash/colour/ColourHistories.h"
-#include "engine/input/EventSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/platform/RecordingPlatform.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "support/GameTime.h"
+#include "support/TableFixture.h"
 
 #include <QtTest>
 
@@ -64,33 +61,16 @@ QString textAt(engine::GameObject* row, int child) {
 
 // The colour prediction controller against the stand-in socket host: the pushes of a round drive the
 // board, every stake and balance follows the server's replies, and the lists follow the period shown.
-class TestColourTable : public QObject {
+class TestColourTable : public QObject, public support::TableFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError()));
-        core::DeploymentSettings settings;
-        settings.adminHost = m_peer.baseUrl() + "/";
-        settings.socketHost = m_peer.baseUrl();
-        settings.apiToken = Token;
-        core::DeploymentSettings::setCurrent(settings);
-    }
+    void initTestCase() { QVERIFY2(startPeer(Token), qPrintable(m_peer.lastError())); }
 
     void init() {
-        m_peer.reset();
-        engine::PreferenceStore::deleteAll();
-        engine::PreferenceStore::setString("id", "7");
-        engine::PreferenceStore::setString("token", "session-7");
-        engine::PreferenceStore::setString("wallet", "500.00");
-        m_platform.clearCalls();
-        engine::Platform::install(&m_platform);
-        m_engine = std::make_unique<engine::Engine>();
-        m_events = std::make_unique<engine::EventSystem>();
+        setUp({{"id", "7"}, {"token", "session-7"}, {"wallet", "500.00"}});
         crash::registerScenes(m_engine->scenes());
-        engine::GameObject* services = engine::GameObject::create(QStringLiteral("Services"));
-        services->addComponent<core::LoaderUtil>();
-        services->addComponent<account::SpriteManager>();
+        keepServices<core::LoaderUtil, account::SpriteManager>();
         m_peer.setJsonReply("/api/User/profile",
                             {{"user_data", {{{"id", "7"}, {"wallet", "980.00"}}}}, {"code", 200}});
         for (const char* family : {"ColorPrediction", "ColorPrediction1Min"}) {
@@ -105,11 +85,7 @@ private Q_SLOTS:
         QVERIFY(GameTime::stepUntil([this] { return live(Nsp); }, 5.0));
     }
 
-    void cleanup() {
-        m_events.reset();
-        m_engine.reset();
-        engine::Platform::install(nullptr);
-    }
+    void cleanup() { tearDown(); }
 
     // The screen stands upright while it is open and asks the server for the period's countdown.
     void openingTurnsPortraitAndAsksForTheCountdown() {
@@ -137,8 +113,8 @@ private Q_SLOTS:
         m->selectamount(10);
         m->plus();
         m->plus();
-        QCOMPARE(m->betamount, 30);
-        QCOMPARE(m->betamountpaneltext->text(), QStringLiteral("Total contract money is: 30"));
+        QCOMPARE(m->betamount, engine::Money::fromWhole(30));
+        QCOMPARE(m->betamountpaneltext->text(), QStringLiteral("Total contract money is: ₹30.00"));
         m_peer.setReply("POST", "/api/ColorPrediction/place_bet", betReply(200, "470", 400));
         m->placebet();
         m->placebet();
@@ -155,13 +131,13 @@ private Q_SLOTS:
                              {"game_id", "41"},
                              {"bet", "3"},
                              {"amount", "30"}}));
-        QCOMPARE(m->totals[3], 30);
-        QCOMPARE(m->totals[7], 0);
+        QCOMPARE(m->totals[3], engine::Money::fromWhole(30));
+        QCOMPARE(m->totals[7], engine::Money());
         QVERIFY(m->coins[3]->activeSelf());
-        QCOMPARE(textAt(m->coins[3].get(), 0), QStringLiteral("30"));
+        QCOMPARE(textAt(m->coins[3].get(), 0), QStringLiteral("₹30.00"));
         QVERIFY(!m->coins[7]->activeSelf());
         QCOMPARE(engine::PreferenceStore::getString("wallet"), QStringLiteral("470.00"));
-        QCOMPARE(m->useramount->text(), QStringLiteral("470.00"));
+        QCOMPARE(m->useramount->text(), QStringLiteral("₹470.00"));
         engine::GameObject* flying = m_engine->findPath(QStringLiteral("Canvas/FlyingChips/FlyingChip"));
         QVERIFY2(flying, "no chip flies to the marker");
         QCOMPARE(textAt(flying, 0), QStringLiteral("10"));
@@ -175,7 +151,7 @@ private Q_SLOTS:
         m_peer.setReply("POST", "/api/ColorPrediction/place_bet", betReply(406));
         m->placebet();
         QVERIFY(GameTime::stepUntil([this] { return toasts().contains("Betting is closed"); }));
-        QCOMPARE(m->totals[10], 0);
+        QCOMPARE(m->totals[10], engine::Money());
         QVERIFY(!m->coins[10]->activeSelf());
         QCOMPARE(engine::PreferenceStore::getString("wallet"), QStringLiteral("500.00"));
     }
@@ -191,7 +167,7 @@ private Q_SLOTS:
         QVERIFY(pushStatus(status("41", "1", "4")));
         QVERIFY(GameTime::stepUntil([m] { return !m->gamestart; }));
         QVERIFY(GameTime::stepUntil([m] { return !m->betInFlight(); }, 5.0));
-        QCOMPARE(m->totals[4], 0);
+        QCOMPARE(m->totals[4], engine::Money());
         QVERIFY(!m->coins[4]->activeSelf());
         QCOMPARE(engine::PreferenceStore::getString("wallet"), QStringLiteral("490.00"));
     }
@@ -214,7 +190,7 @@ private Q_SLOTS:
         m->betamountmiddle->setText(typed);
         m->onChangeText();
         QCOMPARE(m->multiPlayerAmout, 1);
-        QCOMPARE(m->betamount, 10);
+        QCOMPARE(m->betamount, engine::Money::fromWhole(10));
         m_peer.setReply("POST", "/api/ColorPrediction/place_bet", betReply(200));
         m->placebet();
         QVERIFY(GameTime::stepUntil([this] { return requests("/api/ColorPrediction/place_bet") == 1; }));
@@ -302,9 +278,9 @@ private Q_SLOTS:
         QCOMPARE((won ? m->periodtext : m->periodtext2)->text(), QStringLiteral("Period: 30 Sec 41"));
         const Json asked = lastRequest("/api/ColorPrediction/get_result");
         QVERIFY(asked["urlencoded"].dump().find("\"41\"") != std::string::npos);
-        QCOMPARE(m->totals[3], 0);
+        QCOMPARE(m->totals[3], engine::Money());
         QVERIFY(!m->coins[3]->activeSelf());
-        QVERIFY(GameTime::stepUntil([m] { return m->useramount->text() == "980.00"; }));
+        QVERIFY(GameTime::stepUntil([m] { return m->useramount->text() == "₹980.00"; }));
         QVERIFY(GameTime::stepUntil([panel] { return !panel->activeSelf(); }, 4.0));
     }
 
@@ -319,14 +295,14 @@ private Q_SLOTS:
         QVERIFY(GameTime::stepUntil(
             [this] { return liveCount(Nsp) == 1 && m_peer.socketRecords().size() >= 2; }, 5.0));
         m->bigbutton = false;
-        m->totals.fill(0);
+        m->totals.fill(engine::Money());
         QVERIFY(pushStatus(status("41", "0", "", {{"my_bet_3", 20}, {"my_bet_big", 50}})));
         QVERIFY(GameTime::stepUntil([m] { return !m->reconnected; }));
-        QCOMPARE(m->totals[3], 20);
-        QCOMPARE(m->totals[BigOption], 50);
-        QCOMPARE(m->totals[SmallOption], 0);
+        QCOMPARE(m->totals[3], engine::Money::fromWhole(20));
+        QCOMPARE(m->totals[BigOption], engine::Money::fromWhole(50));
+        QCOMPARE(m->totals[SmallOption], engine::Money());
         QVERIFY(m->coins[BigOption]->activeSelf());
-        QCOMPARE(textAt(m->coins[BigOption].get(), 0), QStringLiteral("50"));
+        QCOMPARE(textAt(m->coins[BigOption].get(), 0), QStringLiteral("₹50.00"));
         QVERIFY(m->bigbutton);
         QVERIFY(!m->smallbutton);
         m->bet("16");
@@ -342,7 +318,7 @@ private Q_SLOTS:
         QVERIFY(pushStatusWhenLive(status("42", "0", "", {{"my_bet_3", 20}})));
         QVERIFY(GameTime::stepUntil([m] { return !m->reconnected; }));
         for (int option = 0; option < 15; ++option)
-            QCOMPARE(m->totals[option], 0);
+            QCOMPARE(m->totals[option], engine::Money());
         QVERIFY(!m->coins[BigOption]->activeSelf());
         QVERIFY(!m->bigbutton);
     }
@@ -413,14 +389,14 @@ private Q_SLOTS:
         QCOMPARE(lost->child(2)->child(0)->getComponent<engine::Image>()->color(), QColor(0, 255, 0));
         QCOMPARE(textAt(lost, 3), QStringLiteral("BIG"));
         QCOMPARE(textAt(lost->child(4), 0), QStringLiteral("FAILED"));
-        QCOMPARE(textAt(lost->child(4), 1), QStringLiteral("-10"));
+        QCOMPARE(textAt(lost->child(4), 1), QStringLiteral("-₹10.00"));
         QCOMPARE(lost->child(4)->child(1)->getComponent<engine::Text>()->color(), QColor(255, 0, 0));
 
         engine::GameObject* won = h->historylist[1].get();
         QCOMPARE(textAt(won, 1), QStringLiteral("Small"));
         QCOMPARE(textAt(won, 3), QStringLiteral("Small"));
         QCOMPARE(textAt(won->child(4), 0), QStringLiteral("SUCCESS"));
-        QCOMPARE(textAt(won->child(4), 1), QStringLiteral("+19.60"));
+        QCOMPARE(textAt(won->child(4), 1), QStringLiteral("+₹19.60"));
 
         QCOMPARE(textAt(h->historylist[2].get(), 1), QStringLiteral("Green"));
         engine::GameObject* zero = h->historylist[3].get()->child(2);
@@ -453,6 +429,33 @@ private Q_SLOTS:
                  h->m_gameHistorySpritesList[3]);
     }
 
+    // Each list keeps only the reply to its own latest request: a slow answer to an earlier refresh of the
+    // past rounds does not overwrite the later one, and the coins asked for meanwhile still fill.
+    void eachListKeepsItsLatestReply() {
+        const char* path = "/api/ColorPrediction/GameHistory";
+        const auto rounds = [](std::initializer_list<const char*> digits) {
+            Json list = Json::array();
+            for (const char* digit : digits)
+                list.push_back({{"id", std::string("4") + digit}, {"winning", digit}});
+            return Json{{"last_winning", list}, {"code", 200}};
+        };
+        // The screen asked for the coins as it opened.
+        QVERIFY(GameTime::stepUntil([this, path] { return requests(path) == 1; }));
+        settle(0.5);
+        m_peer.setReply("POST", path, {{"json", rounds({"1", "2"})}, {"once", true}, {"delayMs", 300}});
+        m_peer.setJsonReply(path, rounds({"7", "8", "9"}));
+        crash::ColourHistories* h = manager()->histories.get();
+        for (int i = 0; i < 3; ++i)
+            h->refreshGameHistory();
+        h->refreshLastFive();
+        QVERIFY(GameTime::stepUntil([this, path] { return requests(path) == 5; }));
+        // Long enough in real time for the slow answer to have come.
+        GameTime::pumpUntil([] { return false; }, 1000);
+        QCOMPARE(int(h->gamehistorylist.size()), 3);
+        QCOMPARE(textAt(h->gamehistorylist[0].get(), 1), QStringLiteral("7"));
+        QCOMPARE(int(h->m_fiveGameDataList.size()), 3);
+    }
+
     void betDetailFillsItsRows() {
         openRound("41");
         m_peer.setJsonReply("/api/ColorPrediction/get_bet_details", {{"bet_id_details",
@@ -469,8 +472,8 @@ private Q_SLOTS:
         crash::ColourHistories* h = manager()->histories.get();
         manager()->showDetails("81");
         QVERIFY(GameTime::stepUntil([h] { return h->history->activeSelf(); }));
-        const QStringList expected{"81", "41",     "10",   "9.8",        "0.2",
-                                   "3",  "Failed", "-0.0", "2026-12-27", "small"};
+        const QStringList expected{"81", "41",     "₹10.00", "₹9.80",      "₹0.20",
+                                   "3",  "Failed", "-0.0",   "2026-12-27", "small"};
         for (int i = 0; i < expected.size(); ++i)
             QCOMPARE(textAt(h->content[i].get(), 1), expected[i]);
         const std::string form = lastRequest("/api/ColorPrediction/get_bet_details")["urlencoded"].dump();
@@ -479,22 +482,10 @@ private Q_SLOTS:
     }
 
 private:
-    static void settle(double seconds) {
-        GameTime::stepUntil([] { return false; }, seconds, GameTime::Frame, 200);
-    }
-
     CPV_Socket_Manager* manager() const {
         engine::GameObject* object = m_engine->findPath(QStringLiteral("Canvas/CPV_Socket_Manager"));
         return object ? object->getComponent<CPV_Socket_Manager>() : nullptr;
     }
-
-    int liveCount(const QString& nsp) {
-        int count = 0;
-        for (const Json& socket : m_peer.socketRecords())
-            count += socket["namespace"] == nsp.toStdString() && socket["live"] == true;
-        return count;
-    }
-    bool live(const QString& nsp) { return liveCount(nsp) > 0; }
 
     bool push(const QString& event, const char* text, const QString& nsp = Nsp) {
         return m_peer.emitEvent(nsp, event, Json::array({text})) > 0;
@@ -533,32 +524,6 @@ private:
             return requests("/api/ColorPrediction/place_bet") == before + 1 && !m->betInFlight();
         }));
     }
-
-    QStringList toasts() const {
-        QStringList shown;
-        for (const engine::RecordingPlatform::Call& call : m_platform.callsNamed(QStringLiteral("showToast")))
-            shown.push_back(call.args.value(0).toString());
-        return shown;
-    }
-
-    int requests(const std::string& path) {
-        int count = 0;
-        for (const Json& record : m_peer.httpRecords())
-            count += record["path"] == path;
-        return count;
-    }
-    Json lastRequest(const std::string& path) {
-        Json found;
-        for (const Json& record : m_peer.httpRecords())
-            if (record["path"] == path)
-                found = record;
-        return found;
-    }
-
-    PeerProcess m_peer;
-    engine::RecordingPlatform m_platform;
-    std::unique_ptr<engine::Engine> m_engine;
-    std::unique_ptr<engine::EventSystem> m_events;
 };
 
 QTEST_MAIN(TestColourTable)

@@ -1,4 +1,5 @@
 #include "LoopbackHttpServer.h"
+#include "ResourceFiles.h"
 #include "support/EventWait.h"
 
 #include "engine/content/ContentCache.h"
@@ -9,10 +10,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLibraryInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -49,37 +50,18 @@ QByteArray noise(int size, quint32 seed) {
     return bytes;
 }
 
-QString rccTool() {
-    return QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + "/rcc";
-}
-
-// Packs files (path under ":/content/" to bytes) into a binary resource file, as the bundle tool does.
-QByteArray packResources(const QMap<QString, QByteArray>& files) {
-    QTemporaryDir dir;
-    QString qrc = "<RCC><qresource prefix=\"/content\">";
-    for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        const QString source = dir.filePath(QString::number(qHash(it.key())));
-        QFile file(source);
-        if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())
-            return {};
-        qrc += QString("<file alias=\"%1\">%2</file>").arg(it.key(), source);
-    }
-    qrc += "</qresource></RCC>";
-    QFile qrcFile(dir.filePath("bundle.qrc"));
-    if (!qrcFile.open(QIODevice::WriteOnly))
-        return {};
-    qrcFile.write(qrc.toUtf8());
-    qrcFile.close();
-    QProcess rcc;
-    rcc.start(rccTool(), {"--binary", "-o", dir.filePath("bundle.rcc"), qrcFile.fileName()});
-    if (!rcc.waitForFinished(support::EventWaitMs) || rcc.exitCode() != 0)
-        return {};
-    QFile out(dir.filePath("bundle.rcc"));
-    return out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
-}
-
 QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot);
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+mode_t modeOf(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
 } // namespace
@@ -228,6 +210,112 @@ private Q_SLOTS:
         QCOMPARE(size->result(), qint64(listed.bytes.size()));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("missing or damaged"));
         QVERIFY(!cache.mount("PointTable"));
+    }
+
+    // A host that lists the very bytes it serves: the hash matches, the structure is bent.
+    void malformedBundlesAreRefusedAndLeaveNothing_data() {
+        QTest::addColumn<QByteArray>("bundle");
+        const QByteArray login = m_login.bytes;
+        const ResourceLayout layout(login);
+        // root, content, LoginRegister, scene.json
+        QTest::newRow("tree past the end") << patched(login, 8, bigEndian32(quint32(login.size())));
+        QTest::newRow("folder in itself") << patched(login, layout.node(2) + 10, bigEndian32(2));
+        QTest::newRow("data past the end") << patched(login, layout.node(3) + 10, bigEndian32(0x7fff0000));
+        const QByteArray packed = packResources({{"PointTable/strip.txt", QByteArray(5000, 'x')}});
+        const qint64 block =
+            ResourceLayout(packed).data + ResourceLayout::read32(packed, ResourceLayout(packed).node(3) + 10);
+        // Its zstd frame claims 9 EB: the resource system would allocate that on the first read.
+        QTest::newRow("file claims too much unpacked")
+            << patched(packed, block + 8, QByteArray("\xe0\0\0\0\0\0\0\0\x7f", 9));
+    }
+    void malformedBundlesAreRefusedAndLeaveNothing() {
+        QFETCH(QByteArray, bundle);
+        const TestBundle listed{"game", bundle, {"PointTable"}, {}};
+        m_server.serve("/catalog.json", catalogJson({listed}));
+        m_server.serve("/game.rcc", bundle);
+        engine::ContentCache cache(m_server.url(), m_dir->path());
+
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Content: bundle game is no sound resource file: "));
+        auto download = cache.download("PointTable");
+        QVERIFY(finishes(download));
+        QVERIFY(!download->succeeded());
+        QVERIFY2(download->error().contains("no sound resource file"), qPrintable(download->error()));
+        QVERIFY(filesIn(m_dir->filePath("bundles")).isEmpty());
+        QVERIFY(filesIn(m_dir->filePath("partial")).isEmpty());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("missing or damaged"));
+        QVERIFY(!cache.mount("PointTable"));
+    }
+
+    // As a client that checked only the hash left it: cached, and listed in the cached catalogue. It is
+    // checked before its first use at every start, deleted, and downloaded again once the host has a
+    // sound one.
+    void malformedCachedBundleIsDeletedBeforeUse_data() {
+        QTest::addColumn<bool>("mountFirst");
+        QTest::newRow("boot mounts it") << true;
+        QTest::newRow("boot asks its size") << false;
+    }
+    void malformedCachedBundleIsDeletedBeforeUse() {
+        QFETCH(bool, mountFirst);
+        const QByteArray bent =
+            patched(m_home.bytes, ResourceLayout(m_home.bytes).node(2) + 10, bigEndian32(2));
+        const TestBundle listed{"home", bent, m_home.keys, m_home.labels};
+        QVERIFY(QDir().mkpath(m_dir->filePath("bundles")));
+        QVERIFY(writeFile(m_dir->filePath("catalog.json"), catalogJson({m_login, listed})));
+        QVERIFY(writeFile(m_dir->filePath("bundles/home.rcc"), bent));
+
+        engine::ContentCache cache(m_server.url(), m_dir->path());
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Content: bundle home is no sound resource file "
+                                                "\\(.+\\) and was deleted$"));
+        if (mountFirst) {
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^Content not mounted, bundle home is no sound"));
+            QVERIFY(!cache.mount("HomePage"));
+        } else {
+            auto size = cache.downloadSize("HomePage");
+            QVERIFY(finishes(size));
+            QCOMPARE(size->result(), qint64(bent.size()));
+        }
+        QVERIFY(!QFile::exists(m_dir->filePath("bundles/home.rcc")));
+        QVERIFY(!QFile::exists(engine::ContentCache::resourcePath("HomePage", "scene.json")));
+
+        auto update = cache.checkForUpdates();
+        QVERIFY(finishes(update));
+        QCOMPARE(update->result(), qint64(1));
+        QVERIFY(finishes(cache.download("HomePage")));
+        QVERIFY(cache.mount("HomePage"));
+        QFile scene(engine::ContentCache::resourcePath("HomePage", "scene.json"));
+        QVERIFY(scene.open(QIODevice::ReadOnly));
+        QCOMPARE(scene.readAll(), QByteArray(R"({"scene":"home"})"));
+    }
+
+    void foldersAndFilesAreOwnerOnlyUnderAnOpenUmask() {
+        const QString folder = m_dir->filePath("data/content");
+        const mode_t previous = ::umask(0);
+        bool downloaded = false;
+        {
+            engine::ContentCache cache(m_server.url(), folder);
+            auto download = cache.download("Login-Home");
+            downloaded = finishes(download) && download->succeeded();
+        }
+        ::umask(previous);
+        QVERIFY(downloaded);
+        for (const QString& made :
+             {m_dir->filePath("data"), folder, folder + "/bundles", folder + "/partial"})
+            QCOMPARE(modeOf(made), mode_t(0700));
+        for (const QString& made :
+             {folder + "/catalog.json", folder + "/bundles/login.rcc", folder + "/bundles/home.rcc"})
+            QCOMPARE(modeOf(made), mode_t(0600));
+    }
+
+    void foldersAnOlderClientLeftOpenAreClosed() {
+        QVERIFY(QDir().mkpath(m_dir->filePath("bundles")));
+        for (const QString& folder : {m_dir->path(), m_dir->filePath("bundles")})
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x7777)));
+        engine::ContentCache cache(m_server.url(), m_dir->path());
+        QCOMPARE(modeOf(m_dir->path()), mode_t(0700));
+        QCOMPARE(modeOf(m_dir->filePath("bundles")), mode_t(0700));
     }
 
     void damagedCachedBundleIsNotUsed() {

@@ -91,13 +91,34 @@ private Q_SLOTS:
         QCOMPARE(engine::PreferenceStore::getString("other"), QString("kept"));
     }
 
-    void missingKeyReadsEmpty() {
-        QVERIFY(engine::PreferenceStore::open(m_path));
-        QVERIFY(!engine::PreferenceStore::has("id"));
-        QCOMPARE(engine::PreferenceStore::getString("id"), QString());
-        engine::PreferenceStore::setString("id", "");
-        QVERIFY(engine::PreferenceStore::has("id"));
-        QCOMPARE(engine::PreferenceStore::getString("id"), QString(""));
+    void missingOrNullReadsTheEmptyText_data() {
+        QTest::addColumn<bool>("onFile");
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("reopened");
+        QTest::newRow("never written") << true << false << QString() << false;
+        QTest::newRow("never written, memory only") << false << false << QString() << false;
+        QTest::newRow("written empty") << true << true << QString("") << false;
+        QTest::newRow("written null") << true << true << QString() << false;
+        QTest::newRow("written null, read back from the file") << true << true << QString() << true;
+    }
+    // QString's == does not tell null from empty; a null text goes out as null in a payload, so the
+    // check is on isNull itself.
+    void missingOrNullReadsTheEmptyText() {
+        QFETCH(bool, onFile);
+        QFETCH(bool, write);
+        QFETCH(QString, written);
+        QFETCH(bool, reopened);
+        if (onFile)
+            QVERIFY(engine::PreferenceStore::open(m_path));
+        if (write)
+            engine::PreferenceStore::setString("id", written);
+        if (reopened)
+            reopen();
+        QCOMPARE(engine::PreferenceStore::has("id"), write);
+        const QString value = engine::PreferenceStore::getString("id");
+        QVERIFY(value.isEmpty());
+        QVERIFY(!value.isNull());
     }
 
     void keysAreCaseSensitive() {

@@ -163,6 +163,7 @@ private Q_SLOTS:
     void waitGivesTheNetworkRealTimeAsWell();
     void failures_data();
     void failures();
+    void scrollTurnsTheWheelOverAList();
     void runStopsAtFirstFailureAndAtQuit();
     void screenshotWritesPng();
     void pickAnswersTheNextGalleryPick();
@@ -333,6 +334,14 @@ void HeadlessDriverTest::failures_data() {
                                                 << "ok tap Canvas/Cover";
     QTest::newRow("inactive object") << "tap \"Canvas/Home Panel\""
                                      << "error tap Canvas/Home Panel: not active";
+    QTest::newRow("scroll without notches") << "scroll Canvas/Login"
+                                            << "error scroll needs a path and a number of notches";
+    QTest::newRow("scroll of a word") << "scroll Canvas/Login down"
+                                      << "error scroll needs a path and a number of notches";
+    QTest::newRow("scroll of an unknown object") << "scroll Canvas/Missing 1"
+                                                 << "error scroll no object Canvas/Missing";
+    QTest::newRow("scroll where nothing lies") << "scroll \"Canvas/Home Panel\" 1"
+                                               << "error scroll Canvas/Home Panel: not active";
     QTest::newRow("no input field") << "type Canvas/Login 123"
                                     << "error type Canvas/Login: no input field";
     QTest::newRow("wait times out") << "wait-exists Canvas/Never 0.25"
@@ -388,6 +397,38 @@ void HeadlessDriverTest::failures() {
     driver.setWaitPacing(0);
     QCOMPARE(driver.execute(line), !result.startsWith("error"));
     QCOMPARE(printed.trimmed(), result);
+}
+
+void HeadlessDriverTest::scrollTurnsTheWheelOverAList() {
+    engine::Engine engine;
+    engine::EventSystem events;
+    engine::GameObject* root = canvas();
+    engine::GameObject* view = rect("List", root, {640, 360}, {400, 200});
+    view->addComponent<engine::Image>();
+    view->addComponent<engine::RectMask2D>();
+    auto* scroll = view->addComponent<engine::ScrollRect>();
+    scroll->setHorizontal(false);
+    engine::GameObject* content = rect("Content", view, {200, -200}, {400, 600});
+    scroll->setContent(content->rectTransform());
+    QStringList clicks;
+    for (int i = 0; i < 6; ++i) {
+        engine::GameObject* row = rect(QString("Row%1").arg(i), content, {200, 550.0 - 100 * i}, {380, 90});
+        row->addComponent<engine::Image>();
+        row->addComponent<engine::Button>()->onClick.addListener(
+            [&clicks, i] { clicks << QString::number(i); });
+    }
+    QString printed;
+    QTextStream output(&printed);
+    engine::HeadlessDriver driver(output);
+    driver.setWaitPacing(0);
+
+    // The last row lies below the view: a tap at it reaches what is there instead.
+    QVERIFY(!driver.execute("tap Canvas/List/Content/Row5"));
+    QVERIFY(driver.execute("scroll Canvas/List -20"));
+    QVERIFY(driver.execute("tap Canvas/List/Content/Row5"));
+    QVERIFY(!driver.execute("tap Canvas/List/Content/Row0"));
+    QCOMPARE(clicks, QStringList{"5"});
+    QVERIFY(printed.contains("ok scroll Canvas/List\n"));
 }
 
 void HeadlessDriverTest::runStopsAtFirstFailureAndAtQuit() {

@@ -66,6 +66,7 @@ private Q_SLOTS:
     void contentTypeFilters_data();
     void contentTypeFilters();
     void characterLimitCutsTypedAndSetText();
+    void emojiStaysWholeWhenErasedLimitedAndMasked();
     void nonInteractableFieldTakesNoFocus();
 };
 
@@ -173,6 +174,14 @@ void InputFieldTest::contentTypeFilters_data() {
                                       << "1234";
     QTest::newRow("standard takes anything printable") << Type::Standard << "any thing!"
                                                        << "any thing!";
+    QTest::newRow("standard keeps emoji whole") << Type::Standard << "ok 😀👍🏽!"
+                                                << "ok 😀👍🏽!";
+    QTest::newRow("standard drops a lone surrogate")
+        << Type::Standard << QString("a") + QChar(0xD83D) + "b" + QChar(0xDE00) << "ab";
+    QTest::newRow("name takes letters beyond the basic plane") << Type::Name << "𝐀nn 😀"
+                                                               << "𝐀nn ";
+    QTest::newRow("email refuses emoji") << Type::EmailAddress << "a😀@b.c"
+                                         << "a@b.c";
 }
 
 void InputFieldTest::contentTypeFilters() {
@@ -185,8 +194,12 @@ void InputFieldTest::contentTypeFilters() {
     build(form);
     form.field->setContentType(type);
     form.field->activateInputField();
-    for (const QChar ch : typed)
-        engine::Input::keyDown(Qt::Key_unknown, QString(ch));
+    // One key press per character, an emoji's surrogate pair in one press as a keyboard sends it.
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const bool pair = typed[i].isHighSurrogate() && i + 1 < typed.size() && typed[i + 1].isLowSurrogate();
+        engine::Input::keyDown(Qt::Key_unknown, typed.mid(i, pair ? 2 : 1));
+        i += pair ? 1 : 0;
+    }
     frames();
     QCOMPARE(form.field->text(), kept);
 
@@ -207,6 +220,35 @@ void InputFieldTest::characterLimitCutsTypedAndSetText() {
     QCOMPARE(form.field->text(), QString("abcd"));
     form.field->setCharacterLimit(2);
     QCOMPARE(form.field->text(), QString("ab"));
+}
+
+void InputFieldTest::emojiStaysWholeWhenErasedLimitedAndMasked() {
+    engine::Engine engine;
+    engine::EventSystem events;
+    Form form;
+    build(form);
+    form.field->activateInputField();
+    type("hi 😀");
+    QCOMPARE(form.field->text(), QString("hi 😀"));
+    press(Qt::Key_Backspace);
+    QCOMPARE(form.field->text(), QString("hi "));
+    press(Qt::Key_Backspace);
+    QCOMPARE(form.field->text(), QString("hi"));
+
+    // A limit counts UTF-16 units and never keeps half a pair.
+    form.field->setCharacterLimit(3);
+    type("😀");
+    QCOMPARE(form.field->text(), QString("hi"));
+    form.field->setText("a😀b");
+    QCOMPARE(form.field->text(), QString("a😀"));
+    form.field->setCharacterLimit(0);
+    form.field->setText("ab😀");
+    form.field->setCharacterLimit(3);
+    QCOMPARE(form.field->text(), QString("ab"));
+
+    form.field->setContentType(engine::InputField::ContentType::Password);
+    form.field->setText("😀x");
+    QCOMPARE(form.label->text(), QString("**"));
 }
 
 void InputFieldTest::nonInteractableFieldTakesNoFocus() {

@@ -141,6 +141,15 @@ void LayoutTest::verticalListWithFitterGrowsWithRows() {
     rect("Row 3", content, {0, 0}, {50, 20});
     frames();
     QCOMPARE(content->rectTransform()->rect().height(), 8.0 + 3 * 60 + 20 + 3 * 4 + 12);
+
+    // Below its minimum it stops shrinking.
+    fitter->setMinimumSize({0, 500});
+    engine::Object::destroy(rows[0]);
+    frames(2);
+    QCOMPARE(content->rectTransform()->rect().height(), 500.0);
+    fitter->setMinimumSize({0, 100});
+    engine::LayoutGroup::rebuildTree(root);
+    QCOMPARE(content->rectTransform()->rect().height(), 8.0 + 2 * 60 + 20 + 2 * 4 + 12);
 }
 
 void LayoutTest::horizontalRowWithStretch() {

@@ -43,6 +43,19 @@ protected:
     void onEndDrag(engine::PointerEventData&) override { ++ends; }
 };
 
+// Records the wheel turns it gets.
+class WheelLog : public engine::Cloneable<WheelLog>, public engine::IScrollHandler {
+public:
+    QList<QPointF> turns;
+    QList<QPointF> positions;
+
+protected:
+    void onScroll(engine::PointerEventData& event) override {
+        turns.append(event.scrollDelta);
+        positions.append(event.position);
+    }
+};
+
 bool near(const QVector2D& a, const QVector2D& b) {
     return (a - b).length() < 1e-3f;
 }
@@ -59,6 +72,7 @@ private Q_SLOTS:
     void maskClipsHits();
     void dragMovesObjectByPointerTravel();
     void dragInsideScrollViewCancelsButtonClick();
+    void wheelReachesTheScrollHandlerUnderIt();
     void pollingStateFollowsFrames();
 };
 
@@ -177,6 +191,37 @@ void PointerInputTest::dragInsideScrollViewCancelsButtonClick() {
     QVERIFY(clicks.isEmpty());
     tap({640, 460});
     QCOMPARE(clicks, QStringList{"Row"});
+}
+
+void PointerInputTest::wheelReachesTheScrollHandlerUnderIt() {
+    engine::Engine engine;
+    engine::EventSystem events;
+    engine::GameObject* root = canvas();
+    engine::GameObject* viewport = rect("Viewport", root, {300, 300}, {200, 200});
+    viewport->addComponent<engine::RectMask2D>();
+    auto* log = viewport->addComponent<WheelLog>();
+    // A row with no wheel handler of its own; its right half lies outside the mask.
+    rect("Row", viewport, {200, 100}, {200, 50})->addComponent<engine::Image>();
+    QStringList clicks;
+    button("Elsewhere", root, {900, 300}, {200, 100}, &clicks);
+    frames();
+
+    // Over the row: its parent handles the wheel, after the next frame starts.
+    engine::Input::pointerScroll({350, 300}, {0, -2});
+    QVERIFY(log->turns.isEmpty());
+    frames();
+    QCOMPARE(log->turns, QList<QPointF>{QPointF(0, -2)});
+    QCOMPARE(log->positions, QList<QPointF>{QPointF(350, 300)});
+    QCOMPARE(engine::Input::mousePosition(), QPointF(350, 300));
+    // Over the row's clipped half, over an object without a handler, and a turn of nothing: none.
+    engine::Input::pointerScroll({450, 300}, {0, 1});
+    engine::Input::pointerScroll({900, 300}, {0, 1});
+    engine::Input::pointerScroll({350, 300}, {0, 0});
+    frames();
+    QCOMPARE(log->turns.size(), 1);
+    // The wheel presses nothing.
+    QVERIFY(clicks.isEmpty());
+    QVERIFY(!engine::Input::getMouseButton(0));
 }
 
 void PointerInputTest::pollingStateFollowsFrames() {

@@ -34,6 +34,24 @@ bool near(float a, float b) {
     return std::abs(a - b) < 1e-4f;
 }
 
+// A 400 x 300 scroll view at the screen's centre onto content of size, hung from the view's top-left corner.
+engine::ScrollRect* scrollView(engine::GameObject* root, const QSizeF& size, bool horizontal, bool vertical) {
+    engine::GameObject* view = rect("Scroll View", root, {640, 360}, {400, 300});
+    view->addComponent<engine::Image>();
+    auto* scroll = view->addComponent<engine::ScrollRect>();
+    scroll->setHorizontal(horizontal);
+    scroll->setVertical(vertical);
+    engine::GameObject* content =
+        engine::GameObject::create("Content", view, engine::GameObject::TransformKind::Rect);
+    engine::RectTransform* area = content->rectTransform();
+    area->setAnchorMin(QVector2D(0, 1));
+    area->setAnchorMax(QVector2D(0, 1));
+    area->setPivot(QVector2D(0, 1));
+    area->setSizeDelta(QVector2D(float(size.width()), float(size.height())));
+    scroll->setContent(area);
+    return scroll;
+}
+
 } // namespace
 
 class WidgetTest : public QObject {
@@ -44,6 +62,9 @@ private Q_SLOTS:
     void toggleGroupMayAllowNone();
     void sliderClampsRoundsAndFollowsPointer();
     void scrollRectNormalisedPosition();
+    void scrollRectWheel_data();
+    void scrollRectWheel();
+    void scrollRectKeepsWithinItsEnds();
     void dropdownPicksAnOptionThroughItsList();
     void buttonTintFollowsState();
     void animatorStatesParametersAndHistory();
@@ -163,6 +184,67 @@ void WidgetTest::scrollRectNormalisedPosition() {
     drag({640, 300}, {640, 700});
     QVERIFY(near(scroll->verticalNormalizedPosition(), 0.0f));
     QVERIFY(near(area->anchoredPosition().x(), 0.0f));
+}
+
+void WidgetTest::scrollRectWheel_data() {
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<QPointF>("wheel");
+    QTest::addColumn<QVector2D>("travel");
+    // One notch is 40 units; turning the wheel towards the user reads on down a column or along a row.
+    QTest::newRow("column, wheel towards the user") << false << true << QPointF(0, -1) << QVector2D(0, 40);
+    QTest::newRow("column, wheel away") << false << true << QPointF(0, 2) << QVector2D(0, -80);
+    QTest::newRow("column, tilt wheel") << false << true << QPointF(-1, 0.5) << QVector2D(0, 40);
+    QTest::newRow("row, wheel towards the user") << true << false << QPointF(0, -1) << QVector2D(-40, 0);
+    QTest::newRow("row, tilt wheel left") << true << false << QPointF(1, 0) << QVector2D(40, 0);
+    QTest::newRow("both ways") << true << true << QPointF(1, -1) << QVector2D(40, 40);
+    QTest::newRow("neither way") << false << false << QPointF(1, -1) << QVector2D(0, 0);
+}
+
+void WidgetTest::scrollRectWheel() {
+    QFETCH(bool, horizontal);
+    QFETCH(bool, vertical);
+    QFETCH(QPointF, wheel);
+    QFETCH(QVector2D, travel);
+    engine::Engine engine;
+    engine::EventSystem events;
+    engine::ScrollRect* scroll = scrollView(canvas(), {1200, 900}, horizontal, vertical);
+    frames();
+    scroll->setNormalizedPosition(QVector2D(0.5f, 0.5f));
+    const QVector2D before = scroll->content()->anchoredPosition();
+    engine::Input::pointerScroll({640, 360}, wheel);
+    frames();
+    QVERIFY(((scroll->content()->anchoredPosition() - before) - travel).length() < 1e-3f);
+}
+
+void WidgetTest::scrollRectKeepsWithinItsEnds() {
+    engine::Engine engine;
+    engine::EventSystem events;
+    engine::ScrollRect* scroll = scrollView(canvas(), {400, 900}, false, true);
+    engine::RectTransform* area = scroll->content();
+    frames();
+    QVERIFY(near(scroll->verticalNormalizedPosition(), 1.0f));
+    // The wheel and the pointer stop at the ends.
+    engine::Input::pointerScroll({640, 360}, {0, -100});
+    frames();
+    QVERIFY(near(scroll->verticalNormalizedPosition(), 0.0f));
+    QCOMPARE(area->anchoredPosition().y(), 600.0f);
+    drag({640, 300}, {640, 600});
+    QVERIFY(near(scroll->verticalNormalizedPosition(), 0.0f));
+    engine::Input::pointerScroll({640, 360}, {0, 100});
+    frames();
+    QVERIFY(near(scroll->verticalNormalizedPosition(), 1.0f));
+    QCOMPARE(area->anchoredPosition().y(), 0.0f);
+
+    // Content that shrinks below the view's height while scrolled away returns to the top, and stays there.
+    scroll->setVerticalNormalizedPosition(0.0f);
+    area->setSizeDelta(QVector2D(400, 100));
+    frames();
+    QCOMPARE(area->anchoredPosition().y(), 0.0f);
+    drag({640, 360}, {640, 500});
+    engine::Input::pointerScroll({640, 360}, {0, -3});
+    frames();
+    QCOMPARE(area->anchoredPosition().y(), 0.0f);
 }
 
 void WidgetTest::dropdownPicksAnOptionThroughItsList() {

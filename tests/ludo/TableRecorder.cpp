@@ -84,7 +84,7 @@ void TableRecorder::tieBreak(const ludo::TieBreakerModelData& tieBreak, const st
 void TableRecorder::battleFinished(const ludo::BattleFinishData& result) {
     QStringList rows;
     for (const ludo::AvtarData& row : result.payload.players)
-        rows << QStringLiteral("%1:%2").arg(row.winType).arg(row.winAmount);
+        rows << QStringLiteral("%1:%2").arg(row.winType).arg(row.winAmount.toText());
     add(QStringLiteral("finish ") + rows.join(' '));
 }
 

@@ -96,9 +96,9 @@ private Q_SLOTS:
         QCOMPARE(user.username, QString("Asha"));
         QVERIFY(user.isPlaying);
         QCOMPARE(user.winType, QString("loss"));
-        QCOMPARE(user.winAmount, 0.0);
+        QCOMPARE(user.winAmount, engine::Money());
         QCOMPARE(won.payload.players[1].winType, QString("win"));
-        QCOMPARE(won.payload.players[1].winAmount, 400.0);
+        QCOMPARE(won.payload.players[1].winAmount, engine::Money::fromWhole(400));
         QCOMPARE(won.payload.players[3].username, QString("Com.3"));
         QVERIFY(!won.payload.players[3].isPlaying);
         QCOMPARE(won.payload.players[2].score, 1);
@@ -109,7 +109,7 @@ private Q_SLOTS:
         QCOMPARE(int(tie.payload.players.size()), 2);
         for (const ludo::AvtarData& row : tie.payload.players) {
             QCOMPARE(row.winType, QString("tie"));
-            QCOMPARE(row.winAmount, 50.0);
+            QCOMPARE(row.winAmount, engine::Money::fromWhole(50));
         }
     }
 

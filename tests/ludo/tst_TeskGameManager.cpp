@@ -20,9 +20,9 @@ void configure(ludo::TeskGameManager& holder) {
     holder.gameModeId = "m1";
     holder.noOfPlayer = 4;
     holder.nofRound = 3;
-    holder.entryFee = 10;
-    holder.minEntryFee = 2.5f;
-    holder.maxEntryFee = 1000;
+    holder.entryFee = engine::Money::fromWhole(10);
+    holder.minEntryFee = engine::Money::fromCents(250);
+    holder.maxEntryFee = engine::Money::fromWhole(1000);
     holder.gameModeName = "DICE";
     holder.projectType = "ludo";
     holder.serverType = ludo::ServerType::Staging;
@@ -79,10 +79,10 @@ private Q_SLOTS:
         const ludo::SDKConfigData& data = holder.sdkConfig.data;
         QCOMPARE(data.accessToken, QString("tok-1"));
         QCOMPARE(data.lobbyData._id, QString("lobby-7"));
-        QCOMPARE(data.lobbyData.entryFee, 10.0);
-        QCOMPARE(data.lobbyData.minEntryFee, 2.5f);
+        QCOMPARE(data.lobbyData.entryFee, engine::Money::fromWhole(10));
+        QCOMPARE(data.lobbyData.minEntryFee, engine::Money::fromCents(250));
         QCOMPARE(data.lobbyData.minPlayer, 2);
-        QCOMPARE(data.lobbyData.winningAmount, 18.0);
+        QCOMPARE(data.lobbyData.winningAmount, engine::Money::fromWhole(18));
         QVERIFY(data.lobbyData.isUseBot);
         QVERIFY(!data.lobbyData.IsFTUE);
         QCOMPARE(data.gameData.gameId, QString("g9"));
@@ -100,7 +100,7 @@ private Q_SLOTS:
                                       R"("gameData":{"gameId":"new","gameID":"old"},"extra":[1]}})"));
         const ludo::SDKConfigData& data = holder.sdkConfig.data;
         QCOMPARE(data.lobbyData.noOfPlayer, 2);
-        QCOMPARE(data.lobbyData.entryFee, 0.0);
+        QCOMPARE(data.lobbyData.entryFee, engine::Money());
         QCOMPARE(data.lobbyData._id, QString());
         QCOMPARE(data.gameData.gameId, QString("new"));
         QVERIFY(data.playerData.empty());

@@ -41,6 +41,11 @@ struct Purse {
 };
 RECORD(Purse, wallet)
 
+struct Balance {
+    std::optional<engine::Money> wallet;
+};
+RECORD(Balance, wallet)
+
 namespace {
 template <typename T> T fieldOf(const char* key, const char* value) {
     const auto parsed = records::parse<T>(std::string("{\"") + key + "\":" + value + "}");
@@ -73,6 +78,28 @@ private Q_SLOTS:
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignored field wallet"));
         QCOMPARE(fieldOf<Purse>("wallet", value.constData()).wallet.toText(), text);
     }
+    // A balance the client stores is there only when the server sent one.
+    void storedBalancesAreThereOnlyWhenSent_data() {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("text") << QByteArray(R"({"wallet":"490.50"})") << "490.5";
+        QTest::newRow("number") << QByteArray(R"({"wallet":1234567.89})") << "1234567.89";
+        QTest::newRow("zero") << QByteArray(R"({"wallet":"0"})") << "0";
+        QTest::newRow("missing") << QByteArray(R"({})") << "";
+        QTest::newRow("null") << QByteArray(R"({"wallet":null})") << "";
+        QTest::newRow("empty text") << QByteArray(R"({"wallet":" "})") << "";
+        QTest::newRow("no amount") << QByteArray(R"({"wallet":"abc"})") << "";
+    }
+    void storedBalancesAreThereOnlyWhenSent() {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, text);
+        if (reply.contains("abc"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignored field wallet"));
+        const std::optional<Balance> parsed = records::parse<Balance>(reply.toStdString());
+        QVERIFY(parsed);
+        QCOMPARE(parsed->wallet ? parsed->wallet->toText() : QString(), text);
+    }
+
     void amountsWriteAsNumbers() {
         QCOMPARE(records::serialize(Purse{*engine::Money::parse(u"12.5")}),
                  std::string(R"({"wallet":12.5})"));

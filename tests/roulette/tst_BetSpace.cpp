@@ -6,6 +6,7 @@
 #include <QtTest>
 
 using namespace roulette;
+using engine::Money;
 
 // The chips of the cloth's spaces: each bet's chip is its own, so a refusal takes back only what its tap
 // laid.
@@ -30,9 +31,9 @@ private Q_SLOTS:
         BetSpace* space = makeSpace("high17", {17});
         QVERIFY(space->ApplyBet(10) != 0);
         QCOMPARE(space->ApplyBet(50), 0);
-        QCOMPARE(space->total_bet, 60);
+        QCOMPARE(space->total_bet, Money::fromWhole(60));
         QCOMPARE(space->stack->chips().size(), std::size_t(1));
-        QCOMPARE(space->stack->stake, 60);
+        QCOMPARE(space->stack->stake, Money::fromWhole(60));
     }
 
     void aRefusalTakesBackOnlyItsOwnChip() {
@@ -44,11 +45,11 @@ private Q_SLOTS:
         // The refusal of the first tap arrives late, after the next space was tapped.
         first->RefuseBet(firstChip, 10);
         QVERIFY(first->stack->chips().empty());
-        QCOMPARE(first->total_bet, 0);
+        QCOMPARE(first->total_bet, Money());
         QCOMPARE(first->betnum, 0);
         QCOMPARE(next->stack->chips().size(), std::size_t(1));
         QCOMPARE(next->stack->chips().front().id, nextChip);
-        QCOMPARE(next->total_bet, 10);
+        QCOMPARE(next->total_bet, Money::fromWhole(10));
     }
 
     void aRefusedRaiseKeepsTheAcceptedChip() {
@@ -58,10 +59,10 @@ private Q_SLOTS:
         const int raise = space->ApplyBet(50);
         space->RefuseBet(raise, 50);
         QCOMPARE(space->stack->chips().size(), std::size_t(1));
-        QCOMPARE(space->total_bet, 10);
+        QCOMPARE(space->total_bet, Money::fromWhole(10));
         // The space stays taken for this round: a new bet raises it again.
         QCOMPARE(space->ApplyBet(5), 0);
-        QCOMPARE(space->total_bet, 15);
+        QCOMPARE(space->total_bet, Money::fromWhole(15));
     }
 
     void theLocalEstimatePaysByTheNumbersCovered() {
@@ -73,16 +74,16 @@ private Q_SLOTS:
         straight->ApplyBet(10);
         corner->ApplyBet(10);
         loser->ApplyBet(10);
-        QCOMPARE(straight->ResolveBet(10), 360);
-        QCOMPARE(corner->ResolveBet(10), 90);
-        QCOMPARE(loser->ResolveBet(10), 0);
+        QCOMPARE(straight->ResolveBet(10), Money::fromWhole(360));
+        QCOMPARE(corner->ResolveBet(10), Money::fromWhole(90));
+        QCOMPARE(loser->ResolveBet(10), Money());
         QVERIFY(loser->stack->chips().empty());
         QVERIFY(straight->highlighted);
         QVERIFY(!corner->highlighted);
         BetSpace::numLenght = 37;
         BetSpace* american = makeSpace("high3", {3});
         american->ApplyBet(10);
-        QCOMPARE(american->ResolveBet(3), 370);
+        QCOMPARE(american->ResolveBet(3), Money::fromWhole(370));
     }
 };
 

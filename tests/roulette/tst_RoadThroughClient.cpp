@@ -1,5 +1,6 @@
 #include "ClientSession.h"
 #include "PeerProcess.h"
+#include "core/ui/CommonUtil.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
+
+using engine::Money;
 
 // The built client against the demo peer's roulette rounds, as a player goes: the home tile, the board,
 // a bet while betting is open, the round's result and the balance as the server has it.
@@ -50,18 +53,19 @@ private Q_SLOTS:
                                          return field(d, "canbet").toBool() && tableTimerAtLeast(client, 10);
                                      }),
                  qPrintable(client.transcript()));
-        const double before = serverWallet();
+        const Money before = serverWallet();
         // A straight on 17 and a split of 17 and 20, each with a chip of 10, tapped through the camera's ray.
         QVERIFY(ok("tap Canvas/Chips/10"));
         QVERIFY2(ok("tap Table/Cloth/high17"), qPrintable(client.transcript()));
         QVERIFY2(ok("tap Table/Cloth/17and20"), qPrintable(client.transcript()));
-        QVERIFY2(client.advanceUntil(
-                     manager, 30, [&](const QJsonObject& d) { return field(d, "total_bet").toInt() == 20; }),
-                 qPrintable(client.transcript()));
+        QVERIFY2(
+            client.advanceUntil(
+                manager, 30, [&](const QJsonObject& d) { return field(d, "total_bet").toString() == "20"; }),
+            qPrintable(client.transcript()));
         QCOMPARE(
             ClientSession::field(client.dump("Table/Cloth/high17/ChipStack"), "ChipStack", "chips").toInt(),
             1);
-        QCOMPARE(serverWallet(), before - 20.0);
+        QCOMPARE(serverWallet(), before - Money::fromWhole(20));
 
         // The wheel turns, the ball drops into 17, the own result and the refreshed balance follow.
         QVERIFY2(client.advanceUntil("Table/Ball", 40,
@@ -70,19 +74,19 @@ private Q_SLOTS:
                                                 !ClientSession::field(d, "BallManager", "spinning").toBool();
                                      }),
                  qPrintable(client.transcript()));
-        const double after = serverWallet();
-        QCOMPARE(after, before - 20.0 + 360.0 + 180.0);
+        const Money after = serverWallet();
+        QCOMPARE(after, before - Money::fromWhole(20) + Money::fromWhole(360 + 180));
         QString shown;
         client.advanceUntil("Canvas/TopBar/UserWalletText", 30, [&](const QJsonObject& d) {
             shown = ClientSession::field(d, "Text", "text").toString();
-            return shown == QString::number(after, 'f', 2);
+            return shown == core::CommonUtil::money(after);
         });
-        QCOMPARE(shown, QString::number(after, 'f', 2));
+        QCOMPARE(shown, core::CommonUtil::money(after));
         // The winning chips were collected and the losing ones cleared.
         QCOMPARE(
             ClientSession::field(client.dump("Table/Cloth/high17/ChipStack"), "ChipStack", "chips").toInt(),
             0);
-        QCOMPARE(field(client.dump(manager), "total_bet").toInt(), 0);
+        QCOMPARE(field(client.dump(manager), "total_bet").toString(), QString("0"));
         client.quit();
     }
 
@@ -115,36 +119,39 @@ private Q_SLOTS:
                                      }),
                  qPrintable(client.transcript()));
         const QString round = field(client.dump(manager), "round").toString();
-        const double before = serverWallet();
+        const Money before = serverWallet();
         QVERIFY(ok("tap Canvas/Chips/10"));
         QVERIFY(ok("tap Canvas/Board/space17"));
-        QVERIFY2(client.advanceUntil(
-                     manager, 30, [&](const QJsonObject& d) { return field(d, "total_Bet").toInt() == 10; }),
-                 qPrintable(client.transcript()));
+        QVERIFY2(
+            client.advanceUntil(
+                manager, 30, [&](const QJsonObject& d) { return field(d, "total_Bet").toString() == "10"; }),
+            qPrintable(client.transcript()));
         QVERIFY(ok("wait-exists Canvas/Board/space17/coin 30"));
-        QCOMPARE(serverWallet(), before - 10.0);
+        QCOMPARE(serverWallet(), before - Money::fromWhole(10));
 
         // The round ends on 17: the wheel shows it, the own result shows the win, the board is cleared and
         // the balance is the server's.
         QVERIFY2(client.advanceUntil("Canvas/TopBar/winningText", 60,
                                      [&](const QJsonObject& d) {
-                                         return ClientSession::field(d, "Text", "text").toString() == "360";
+                                         return ClientSession::field(d, "Text", "text").toString() ==
+                                                core::CommonUtil::money(Money::fromWhole(360));
                                      }),
                  qPrintable(client.transcript()));
-        QVERIFY2(client.advanceUntil(
-                     manager, 30, [&](const QJsonObject& d) { return field(d, "total_Bet").toInt() == 0; }),
-                 qPrintable(client.transcript()));
+        QVERIFY2(
+            client.advanceUntil(
+                manager, 30, [&](const QJsonObject& d) { return field(d, "total_Bet").toString() == "0"; }),
+            qPrintable(client.transcript()));
         // A failed command ends the headless client, so the space's children are read instead.
         for (const QJsonValue& child : client.dump("Canvas/Board/space17").value("children").toArray())
             QVERIFY(child.toObject().value("name").toString() != "coin");
-        const double after = serverWallet();
-        QCOMPARE(after, before + 350.0);
+        const Money after = serverWallet();
+        QCOMPARE(after, before + Money::fromWhole(350));
         QString shown;
         client.advanceUntil("Canvas/TopBar/UserWalletText", 30, [&](const QJsonObject& d) {
             shown = ClientSession::field(d, "Text", "text").toString();
-            return shown == QString::number(after, 'f', 2);
+            return shown == core::CommonUtil::money(after);
         });
-        QCOMPARE(shown, QString::number(after, 'f', 2));
+        QCOMPARE(shown, core::CommonUtil::money(after));
         const QJsonObject wheel = client.dump("Canvas/Wheel");
         QCOMPARE(ClientSession::field(wheel, "RotateBall", "winning").toString(), QString("17"));
         client.quit();
@@ -182,18 +189,18 @@ private:
             return false;
         if (!ok("tap Canvas/LogInPnl/logintoggle") || !ok("tap Canvas/LogInPnl/LogInButton"))
             return false;
-        if (!ok("wait-active Canvas/gamecontent/roulette 30"))
+        if (!ok("wait-active Canvas/gamecontent/Content/roulette 30"))
             return false;
         // The game switches lay the grid out again once they arrive.
         if (!ok("advance 1"))
             return false;
         // The first tap downloads the game, the second opens it.
-        if (!ok("tap Canvas/gamecontent/roulette"))
+        if (!ok("tap Canvas/gamecontent/Content/roulette"))
             return false;
-        if (!ok("wait-active Canvas/gamecontent/roulette/Overlay 30") ||
-            !ok("wait-inactive Canvas/gamecontent/roulette/Overlay 60"))
+        if (!ok("wait-active Canvas/gamecontent/Content/roulette/Overlay 30") ||
+            !ok("wait-inactive Canvas/gamecontent/Content/roulette/Overlay 60"))
             return false;
-        if (!ok("tap Canvas/gamecontent/roulette"))
+        if (!ok("tap Canvas/gamecontent/Content/roulette"))
             return false;
         return ok("wait-exists Table/Cloth/high17 60");
     }
@@ -210,7 +217,7 @@ private:
         return text.startsWith("0 : ") && text.mid(4).toInt() >= seconds;
     }
 
-    double serverWallet() {
+    Money serverWallet() {
         QNetworkAccessManager network;
         QNetworkRequest request(QUrl(m_peer.baseUrl() + "/api/User/wallet"));
         request.setRawHeader("Token", demoToken().toUtf8());
@@ -223,7 +230,7 @@ private:
         done.wait(5000);
         const QJsonObject body = QJsonDocument::fromJson(reply->readAll()).object();
         reply->deleteLater();
-        return body.value("wallet").toString().toDouble();
+        return engine::Money::parse(body.value("wallet").toString()).value_or(Money());
     }
 
     QJsonObject demoData() const {

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 using namespace roulette;
+using engine::Money;
 using Verdict = TapRules::Verdict;
 
 Q_DECLARE_METATYPE(Verdict)
@@ -18,20 +19,20 @@ private Q_SLOTS:
         QTest::addColumn<TapState>("tap");
         QTest::addColumn<Verdict>("verdict");
         QTest::addColumn<QString>("message");
-        const TapState open{10, 0, true, true, true, true, 100.0};
+        const TapState open{10, Money(), true, true, true, true, Money::fromWhole(100)};
         QTest::newRow("a bet") << open << Verdict::Bet << "";
         TapState t = open;
-        t.balance = 10.0;
+        t.balance = Money::fromWhole(10);
         QTest::newRow("a balance equal to the chip pays for it") << t << Verdict::Bet << "";
-        t.balance = 9.99;
+        t.balance = Money::fromCents(999);
         QTest::newRow("a lower balance is refused") << t << Verdict::Refused << "Insufficient Balance";
         t = open;
         t.chipValue = 500;
-        t.stakeOnSpace = 2600;
-        t.balance = 5000;
+        t.stakeOnSpace = Money::fromWhole(2600);
+        t.balance = Money::fromWhole(5000);
         QTest::newRow("beyond 3000 on a space")
             << t << Verdict::Refused << "Bet more than 3000 cannot be placed on a single number";
-        t.stakeOnSpace = 2500;
+        t.stakeOnSpace = Money::fromWhole(2500);
         QTest::newRow("3000 on a space") << t << Verdict::Bet << "";
         t = open;
         t.roundKnown = false;

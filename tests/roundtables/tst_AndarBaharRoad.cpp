@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <map>
 
 using Json = PeerProcess::Json;
 
@@ -43,10 +44,10 @@ private Q_SLOTS:
             "wait-active Canvas/HomePage 30",
             "advance 1",
             // The first tap downloads the table, the second opens it.
-            "tap Canvas/gamecontent/andar_bahar",
-            "wait-active Canvas/gamecontent/andar_bahar/Overlay 30",
-            "wait-inactive Canvas/gamecontent/andar_bahar/Overlay 60",
-            "tap Canvas/gamecontent/andar_bahar",
+            "tap Canvas/gamecontent/Content/andar_bahar",
+            "wait-active Canvas/gamecontent/Content/andar_bahar/Overlay 30",
+            "wait-inactive Canvas/gamecontent/Content/andar_bahar/Overlay 60",
+            "tap Canvas/gamecontent/Content/andar_bahar",
             "wait-active Canvas/AndarBaharManager 30",
             "wait-active Canvas/OnlineUsers 30",
             // Away and back: the table rebuilds its connection and follows the rounds on it.
@@ -62,10 +63,11 @@ private Q_SLOTS:
             // The own result and the balance are in before the next betting phase.
             "wait-active Canvas/OnlineUsers 60",
             "dump Canvas/TopBar/UserWalletText",
+            "dump Canvas/Seats/Seat0/UserCome/ProfileImage",
             "tap Canvas/TopBar/BackButton",
             "wait-active Canvas/HomePage 30",
             "advance 1",
-            "tap Canvas/gamecontent/andar_bahar",
+            "tap Canvas/gamecontent/Content/andar_bahar",
             "wait-active Canvas/AndarBaharManager 30",
             "quit",
         };
@@ -75,7 +77,7 @@ private Q_SLOTS:
         const QStringList lines = printed.trimmed().split('\n');
         QCOMPARE(lines.size(), script.size());
         const QString own = lines[script.indexOf("dump Canvas/Andar/Own")];
-        QVERIFY2(own.contains("\"text\":\"10\""), qPrintable(own));
+        QVERIFY2(own.contains("\"text\":\"₹10.00\""), qPrintable(own));
 
         // One bet of the smallest chip on andar, then the own result of that round and the balance.
         std::vector<Json> bets, results, wallets;
@@ -115,6 +117,18 @@ private Q_SLOTS:
             QCOMPARE(socket["emits"][0]["event"], Json("ander_bahar_timer"));
             QCOMPARE(socket["emits"][0]["args"], Json::array({"ander_bahar_timer"}));
         }
+
+        // The bot seat shows its picture; over every status of the rounds, and the way home and back in,
+        // each picture was downloaded once.
+        const QString picture = lines[script.indexOf("dump Canvas/Seats/Seat0/UserCome/ProfileImage")];
+        QVERIFY2(picture.contains("/data/post/avatar_2.png"), qPrintable(picture));
+        std::map<std::string, int> downloads;
+        for (const Json& record : m_peer.httpRecords())
+            if (record["method"] == "GET" && !record["path"].get<std::string>().starts_with("/content"))
+                ++downloads[record["path"].get<std::string>()];
+        QVERIFY(downloads.count("/data/post/avatar_2.png"));
+        for (const auto& [path, count] : downloads)
+            QVERIFY2(count == 1, qPrintable(QString::fromStdString(path) + " " + QString::number(count)));
     }
 
 private:

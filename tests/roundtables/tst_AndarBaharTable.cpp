@@ -1,17 +1,16 @@
-#include "PeerProcess.h"
-#include "core/config/DeploymentSettings.h"
-#include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/platform/RecordingPlatform.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "roundtables/AndarBaharScene.h"
 #include "roundtables/RoundTableManager.h"
 #include "roundtables/RoundTableScenes.h"
 #include "support/GameTime.h"
+#include "support/TableFixture.h"
 
+#include <QImage>
 #include <QtTest>
 
 using Json = PeerProcess::Json;
@@ -24,9 +23,10 @@ const QString PlaceBet = QStringLiteral("/api/AnderBahar/place_bet");
 const QString GetResult = QStringLiteral("//api/AnderBahar/get_result");
 
 Json status(const std::string& round, const std::string& state, const Json& cards = Json::array(),
-            const std::string& winning = "") {
+            const std::string& winning = "",
+            const Json& bots = Json::array({{{"name", "Ravi"}, {"avatar", "a.png"}}})) {
     Json record = {
-        {"bot_user", {{{"name", "Ravi"}, {"avatar", "a.png"}}}},
+        {"bot_user", bots},
         {"game_data", {{{"id", round}, {"status", state}, {"main_card", "RP7"}, {"winning", winning}}}},
         {"game_cards", cards},
         {"last_winning", {{{"winning", "0"}}, {{"winning", "1"}}}},
@@ -42,28 +42,14 @@ Json betReply(int code, const std::string& wallet, const std::string& message = 
 
 // The andar bahar table against the stand-in socket host: the rounds it follows, the bets it places and
 // books, the refusals it shows, and what it ignores (earlier rounds, closed betting, replies after leaving).
-class TestAndarBaharTable : public QObject {
+class TestAndarBaharTable : public QObject, public support::TableFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError()));
-        core::DeploymentSettings settings;
-        settings.adminHost = m_peer.baseUrl() + "/";
-        settings.socketHost = m_peer.baseUrl();
-        settings.apiToken = QString(64, u'a');
-        core::DeploymentSettings::setCurrent(settings);
-    }
+    void initTestCase() { QVERIFY2(startPeer(QString(64, u'a')), qPrintable(m_peer.lastError())); }
 
     void init() {
-        m_peer.reset();
-        engine::PreferenceStore::deleteAll();
-        engine::PreferenceStore::setString("id", "1001");
-        engine::PreferenceStore::setString("token", "session-1");
-        engine::PreferenceStore::setString("wallet", "500.00");
-        m_platform.clearCalls();
-        engine::Platform::install(&m_platform);
-        m_engine = std::make_unique<engine::Engine>();
+        setUp({{"id", "1001"}, {"token", "session-1"}, {"wallet", "500.00"}});
         roundtables::RoundTableScenes::registerWith(m_engine->scenes());
         m_engine->scenes().registerDownloadableScene("Elsewhere", [] {});
         m_peer.setJsonReply("/api/User/wallet", {{"message", "ok"}, {"wallet", "777.00"}, {"code", 200}});
@@ -72,15 +58,12 @@ private Q_SLOTS:
         QVERIFY(GameTime::stepUntil([this] { return joined(); }, 5.0));
     }
 
-    void cleanup() {
-        m_engine.reset();
-        engine::Platform::install(nullptr);
-    }
+    void cleanup() { tearDown(); }
 
     void aRefusedBetLeavesNoChip_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("code");
-        QTest::addColumn<QStringList>("toasts");
+        QTest::addColumn<QStringList>("shown");
         QTest::newRow("402") << 200 << 402 << QStringList{"Low balance"};
         QTest::newRow("406") << 200 << 406 << QStringList{"Low balance"};
         QTest::newRow("other code") << 200 << 500 << QStringList{};
@@ -89,16 +72,16 @@ private Q_SLOTS:
     void aRefusedBetLeavesNoChip() {
         QFETCH(int, status);
         QFETCH(int, code);
-        QFETCH(QStringList, toasts);
+        QFETCH(QStringList, shown);
         openBetting("12");
         m_peer.setJsonReply(PlaceBet, betReply(code, "1.00", "Low balance"), status);
         table()->clickedOption("0");
         QVERIFY(GameTime::stepUntil([this] { return posts(PlaceBet).size() == 1; }));
         GameTime::stepSeconds(1.5);
-        QCOMPARE(table()->ownTotal(0), 0);
+        QCOMPARE(table()->ownTotal(0), engine::Money());
         QCOMPARE(ownChips("Andar"), 0);
         QCOMPARE(engine::PreferenceStore::getString("wallet"), QString("500.00"));
-        QCOMPARE(shownToasts(), toasts);
+        QCOMPARE(toasts(), shown);
     }
 
     void aReplyBooksWhatItsRequestSent() {
@@ -108,9 +91,9 @@ private Q_SLOTS:
         table()->clickedOption("1");
         // The player picks another chip before the reply comes.
         table()->chipClicked(0);
-        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(1) > 0; }));
-        QCOMPARE(table()->ownTotal(1), 50);
-        QCOMPARE(table()->ownTotal(0), 0);
+        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(1).isPositive(); }));
+        QCOMPARE(table()->ownTotal(1), engine::Money::fromWhole(50));
+        QCOMPARE(table()->ownTotal(0), engine::Money());
         GameTime::stepSeconds(1.2);
         QCOMPARE(ownChips("Bahar"), 1);
         QCOMPARE(m_engine->findPath("Canvas/Bahar/OwnCoin50") != nullptr, true);
@@ -129,14 +112,16 @@ private Q_SLOTS:
         m_peer.setJsonReply(PlaceBet, betReply(200, "10"));
         table()->clickedOption("0");
         table()->clickedOption("1");
-        QVERIFY(
-            GameTime::stepUntil([this] { return table()->ownTotal(0) == 10 && table()->ownTotal(1) == 10; }));
-        QVERIFY(shownToasts().isEmpty());
+        QVERIFY(GameTime::stepUntil([this] {
+            return table()->ownTotal(0) == engine::Money::fromWhole(10) &&
+                   table()->ownTotal(1) == engine::Money::fromWhole(10);
+        }));
+        QVERIFY(toasts().isEmpty());
         engine::PreferenceStore::setString("wallet", "9.99");
         table()->clickedOption("1");
         GameTime::stepSeconds(0.5);
         QCOMPARE(posts(PlaceBet).size(), std::size_t(2));
-        QCOMPARE(shownToasts(), QStringList{"Insufficient Balance"});
+        QCOMPARE(toasts(), QStringList{"Insufficient Balance"});
     }
 
     void oneBetPerOptionIsOnItsWay() {
@@ -144,9 +129,9 @@ private Q_SLOTS:
         m_peer.setReply("POST", PlaceBet, {{"json", betReply(200, "490.00")}, {"delayMs", 400}});
         table()->clickedOption("0");
         table()->clickedOption("0");
-        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(0) > 0; }));
+        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(0).isPositive(); }));
         table()->clickedOption("0");
-        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(0) == 20; }));
+        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(0) == engine::Money::fromWhole(20); }));
         QCOMPARE(posts(PlaceBet).size(), std::size_t(2));
     }
 
@@ -157,7 +142,7 @@ private Q_SLOTS:
         table()->clickedOption("0");
         GameTime::stepSeconds(0.5);
         QVERIFY(posts(PlaceBet).empty());
-        QVERIFY(shownToasts().isEmpty());
+        QVERIFY(toasts().isEmpty());
     }
 
     void aStatusOfAnEarlierRoundIsIgnored() {
@@ -177,7 +162,7 @@ private Q_SLOTS:
         openBetting("13");
         QVERIFY(GameTime::stepUntil([] { return engine::PreferenceStore::getString("wallet") == "490.00"; }));
         GameTime::stepSeconds(0.3);
-        QCOMPARE(table()->ownTotal(0), 0);
+        QCOMPARE(table()->ownTotal(0), engine::Money());
         QCOMPARE(ownChips("Andar"), 0);
     }
 
@@ -189,7 +174,7 @@ private Q_SLOTS:
         QVERIFY(GameTime::stepUntil([this] { return table() == nullptr; }, 2.0));
         QVERIFY(GameTime::stepUntil([this] { return posts(PlaceBet).size() == 1; }));
         GameTime::stepSeconds(1.0);
-        QVERIFY(shownToasts().isEmpty());
+        QVERIFY(toasts().isEmpty());
         // Leaving closed the namespace's connection.
         QVERIFY(GameTime::stepUntil([this] { return !m_peer.socketRecords().back()["live"].get<bool>(); }));
     }
@@ -198,7 +183,7 @@ private Q_SLOTS:
         openBetting("12");
         m_peer.setJsonReply(PlaceBet, betReply(200, "490.00"));
         table()->clickedOption("1");
-        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(1) == 10; }));
+        QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(1) == engine::Money::fromWhole(10); }));
         m_peer.setJsonReply(GetResult,
                             {{"win_amount", 20}, {"bet_amount", 10}, {"message", "ok"}, {"code", 102}});
         m_peer.emitEvent(Nsp, "ander_bahar_timer", Json::array({"1"}));
@@ -206,12 +191,12 @@ private Q_SLOTS:
         m_peer.emitEvent(Nsp, "ander_bahar_status", status("12", "1", cards, "1"));
         QVERIFY(GameTime::stepUntil([this] { return !posts(GetResult).empty(); }, 6.0));
         QCOMPARE(m_engine->findPath("Canvas/CardTable")->childCount(), 2);
-        QVERIFY(GameTime::stepUntil([this] { return shownToasts().contains("congratulation!! You Won 20"); },
+        QVERIFY(GameTime::stepUntil([this] { return toasts().contains("congratulation!! You Won ₹20.00"); },
                                     4.0));
-        QCOMPARE(shownToasts().first(), QString("winning: 1 , Game Id: 12"));
+        QCOMPARE(toasts().first(), QString("winning: 1 , Game Id: 12"));
         QVERIFY(GameTime::stepUntil([this] {
             return m_engine->findPath("Canvas/TopBar/UserWalletText")->getComponent<engine::Text>()->text() ==
-                   "777.00";
+                   "₹777.00";
         }));
         const Json asked = posts(GetResult).at(0);
         QCOMPARE(asked["multipart"].size(), std::size_t(3));
@@ -219,7 +204,45 @@ private Q_SLOTS:
         QVERIFY(!table()->bettingEnabled());
     }
 
+    void seatPicturesAreDownloadedOnceOverManyRounds() {
+        m_peer.setReply("GET", "/data/post/bot-ravi.png", {{"base64", greenPng().toBase64().toStdString()}});
+        m_peer.setReply("GET", "/data/post/bot-gone.png", {{"status", 404}, {"text", "gone"}});
+        const Json bots = {{{"name", "Ravi"}, {"avatar", "bot-ravi.png"}},
+                           {{"name", "Meena"}, {"avatar", "bot-gone.png"}},
+                           {{"name", "Sunil"}, {"avatar", ""}}};
+        // Fourteen rounds, each a status a second while betting is open and a few once it closed.
+        for (int round = 20; round < 34; ++round) {
+            const std::string id = std::to_string(round);
+            for (int push = 0; push < 6; ++push) {
+                m_peer.emitEvent(Nsp, "ander_bahar_status",
+                                 status(id, push < 4 ? "0" : "1", Json::array(), "", bots));
+                GameTime::stepSeconds(0.1);
+            }
+        }
+        QVERIFY(GameTime::stepUntil([this] { return table()->status().roundId == "33"; }));
+        GameTime::stepSeconds(0.5);
+        QCOMPARE(gets("/data/post/bot-ravi.png"), 1);
+        QCOMPARE(gets("/data/post/bot-gone.png"), 1);
+        QCOMPARE(gets("/data/post/"), 0);
+
+        // The first seat draws its picture; the others keep the empty seat's circle.
+        QVERIFY(seatPicture(0).name().endsWith("/data/post/bot-ravi.png"));
+        const QImage drawn = seatPicture(0).render(QSize(90, 90));
+        QCOMPARE(drawn.pixelColor(45, 45).rgb(), QColor(Qt::green).rgb());
+        for (int seat : {1, 2}) {
+            QVERIFY(!seatPicture(seat).name().endsWith(".png"));
+            QCOMPARE(seatPicture(seat).render(QSize(90, 90)).pixelColor(45, 45).rgb(),
+                     QColor(Qt::lightGray).rgb());
+        }
+    }
+
 private:
+    engine::Sprite seatPicture(int seat) const {
+        return m_engine->findPath(QStringLiteral("Canvas/Seats/Seat%1/UserCome/ProfileImage").arg(seat))
+            ->getComponent<engine::Image>()
+            ->sprite();
+    }
+
     RoundTableManager* table() const {
         engine::GameObject* controller = m_engine->findPath("Canvas/AndarBaharManager");
         return controller ? controller->getComponent<RoundTableManager>() : nullptr;
@@ -245,31 +268,12 @@ private:
         return m_engine->findPath("Canvas/timertext")->getComponent<engine::Text>()->text();
     }
 
-    std::vector<Json> posts(const QString& path) {
-        std::vector<Json> found;
-        for (const Json& record : m_peer.httpRecords())
-            if (record["method"] == "POST" && record["path"] == path.toStdString())
-                found.push_back(record);
-        return found;
-    }
-
     int ownChips(const QString& area) const {
         int count = 0;
         for (engine::GameObject* chip : m_engine->findPath("Canvas/" + area)->children())
             count += chip->name().startsWith("OwnCoin") ? 1 : 0;
         return count;
     }
-
-    QStringList shownToasts() const {
-        QStringList shown;
-        for (const auto& call : m_platform.callsNamed("showToast"))
-            shown.push_back(call.args.value(0).toString());
-        return shown;
-    }
-
-    PeerProcess m_peer;
-    engine::RecordingPlatform m_platform;
-    std::unique_ptr<engine::Engine> m_engine;
 };
 
 QTEST_GUILESS_MAIN(TestAndarBaharTable)

@@ -3,12 +3,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 using Json = PeerProcess::Json;
 
@@ -21,8 +25,9 @@ const QString RegroupedHand =
 
 // The built client, headless, against the stand-in servers in demo mode: from the home screen's rummy
 // tile through the points lobby to a table, where the player is dealt 13 cards, drags two of them into
-// other groups, draws, discards, drops and sees the result before the next game deals again; screenshots
-// of each screen are kept in CLIENT_ARTIFACTS_DIR when it is set.
+// other groups, draws, discards, drops and sees the result before the next game deals again; and the
+// six-seat table with a card raised. The screenshots show the table at 1280 x 720 with nothing covering the
+// hand's labels, the seats or the header; they are kept in CLIENT_ARTIFACTS_DIR when it is set.
 class TestClientRummy : public QObject {
     Q_OBJECT
 
@@ -33,89 +38,106 @@ private Q_SLOTS:
         if (build.isEmpty() || !QFile::exists(m_client))
             QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
         qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
+    }
+
+    // Each road on a fresh demo server, so each first game deals from the same shuffle.
+    void init() {
+        if (m_client.isEmpty())
+            return;
         QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
-        QVERIFY(m_folder.isValid());
-        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid());
+        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder->filePath("artifacts"));
         QVERIFY(QDir().mkpath(m_artifacts));
     }
 
+    void cleanup() { m_peer.stop(); }
+
     void playerPlaysAPointsGameToItsResult() {
-        const auto shot = [this](const char* name) {
-            return "screenshot \"" + QDir(m_artifacts).filePath(QString::fromLatin1(name)) + "\"";
-        };
-        const QStringList script{
-            "wait-active Canvas/LogInPnl/LogInButton 30",
-            "type Canvas/LogInPnl/MobileInputfield 9876543210",
-            "type Canvas/LogInPnl/PasswordInputfield demo@123",
-            "tap Canvas/LogInPnl/logintoggle",
-            "tap Canvas/LogInPnl/LogInButton",
-            "wait-active Canvas/HomePage 30",
-            "advance 1.5",
-            // The first tap downloads the rummy content, the second opens the lobby.
-            "tap Canvas/gamecontent/point_rummy",
-            "wait-active Canvas/gamecontent/point_rummy/Overlay 30",
-            "wait-inactive Canvas/gamecontent/point_rummy/Overlay 60",
-            "tap Canvas/gamecontent/point_rummy",
-            "wait-active Canvas/Panel/List/Row 30",
-            shot("rummy-lobby.png"),
-            "tap Canvas/Panel/List/Row/Play",
-            // Dealt, and the user's turn: the closed deck glows.
-            "wait-active Canvas/Table/placeholderCard/Glow 30",
-            "advance 1",
-            shot("rummy-table.png"),
+        QStringList script = toTheTable("TwoPlayers", "rummy-lobby.png");
+        script
+            << shot("rummy-table.png")
             // The fixed shuffle deals RP2 RP6 | BL2 BL2 BL3 BL5 BL9 BLQ | RSA | BPA BP2 BP9 BP10: the ace of
             // diamonds goes between the hearts, the second two of spades to a group of its own.
-            "drag Canvas/Table/Hand/rsa Canvas/Table/Hand/rp6",
-            "drag Canvas/Table/Hand/bl2[1] Canvas/Table/New_Group",
-            "dump Canvas/GameManager",
-            "tap Canvas/Table/placeholderCard",
+            << "drag Canvas/Table/Hand/rsa Canvas/Table/Hand/rp6"
+            << "drag Canvas/Table/Hand/bl2[1] Canvas/Table/New_Group"
+            << "dump Canvas/GameManager"
+            << "tap Canvas/Table/placeholderCard"
             // The demo's first game comes from a fixed shuffle whose next deck card is the queen of hearts.
-            "wait-exists Canvas/Table/Hand/rpq 30",
-            "advance 0.6",
-            shot("rummy-drawn.png"),
-            "tap Canvas/Table/Hand/rpq",
-            "tap Canvas/Table/DiscardButton",
-            "tap Canvas/Table/DiscardButton",
-            "advance 1",
+            << "wait-exists Canvas/Table/Hand/rpq 30"
+            << "advance 0.6" << shot("rummy-drawn.png") << "tap Canvas/Table/Hand/rpq"
+            << "advance 0.5" << shot("rummy-raised.png") << "tap Canvas/Table/DiscardButton"
+            << "tap Canvas/Table/DiscardButton"
+            << "advance 1"
             // The bot draws and throws; the turn comes back.
-            "wait-active Canvas/Table/placeholderCard/Glow 30",
-            "tap Canvas/Table/DropButton",
-            "tap Canvas/DropPopup/Confirm",
-            "wait-active Canvas/ResultPanel 30",
-            "advance 0.5",
-            shot("rummy-result.png"),
-            "dump Canvas/ResultPanel/Rows",
+            << "wait-active Canvas/Table/placeholderCard/Glow 30"
+            << "tap Canvas/Table/DropButton"
+            << "tap Canvas/DropPopup/Confirm"
+            << "wait-active Canvas/ResultPanel 30"
+            << "advance 0.5" << shot("rummy-result.png") << "dump Canvas/ResultPanel/Rows/Content"
+            << "dump Canvas/ResultPanel/Header"
             // The next game deals after the 5-second countdown.
-            "wait-active Canvas/Table/placeholderCard/Glow 30",
-            "advance 1.5",
-            shot("rummy-next-game.png"),
-            "dump Canvas/GameManager",
-            "quit",
-        };
+            << "wait-active Canvas/Table/placeholderCard/Glow 30"
+            << "advance 1.5" << shot("rummy-next-game.png") << "dump Canvas/GameManager"
+            << "quit";
 
-        QString printed;
-        const int status = run(script, printed);
-        QVERIFY2(status == 0, qPrintable(printed));
-        const QStringList lines = printed.trimmed().split('\n');
-        QCOMPARE(lines.size(), script.size());
-        for (const QString& line : lines)
-            QVERIFY2(line.startsWith("ok "), qPrintable(line));
-        const QString rows = lines[script.indexOf("dump Canvas/ResultPanel/Rows")];
+        QStringList lines;
+        run(script, lines);
+        if (QTest::currentTestFailed())
+            return;
+        const QString rows = lines[script.indexOf("dump Canvas/ResultPanel/Rows/Content")];
         QCOMPARE(rows.count("RESULT_PENAL"), 2);
         for (const char* text : {"Asha Verma", "Dropped", "Ravi", "Winner"})
             QVERIFY2(rows.contains(text), text);
         const QString regrouped = lines[script.indexOf("dump Canvas/GameManager")];
         QVERIFY2(regrouped.contains(RegroupedHand), qPrintable(regrouped));
+        // The columns carry their titles.
+        const QString titles = lines[script.indexOf("dump Canvas/ResultPanel/Header")];
+        for (const char* text : {"Player", "Result", "Cards", "Score", "Won", "Total"})
+            QVERIFY2(titles.contains(QStringLiteral("\"%1\"").arg(text)), text);
         const QString hand = lines[script.lastIndexOf("dump Canvas/GameManager")];
         QVERIFY2(hand.contains("\"cards\":13"), qPrintable(hand));
 
+        // Every group label shows whole, a card raised and the discard button up.
+        for (const char* screen : {"rummy-drawn.png", "rummy-raised.png"}) {
+            const QStringList covered = coveredLabels(QImage(artifact(screen)));
+            QVERIFY2(covered.isEmpty(), qPrintable(QString(screen) + ": " + covered.join("; ")));
+        }
+        // The result panel leaves the header's table and game ids as they were.
+        const QRect ids(0, 0, 400, 64);
+        QCOMPARE(QImage(artifact("rummy-result.png")).copy(ids),
+                 QImage(artifact("rummy-table.png")).copy(ids));
+
         // The lobby's choice reached the table through the store.
-        QSettings prefs(QDir(m_folder.filePath("data")).filePath("prefs.ini"), QSettings::IniFormat);
-        QCOMPARE(prefs.value("Getpointboot").toString(), QStringLiteral("80.00"));
+        QSettings prefs(QDir(m_folder->filePath("data")).filePath("prefs.ini"), QSettings::IniFormat);
+        QCOMPARE(prefs.value("Getpointboot").toString(), QStringLiteral("80"));
         QCOMPARE(prefs.value("Getpointplayer").toString(), QStringLiteral("2"));
 
         checkEmits();
         checkStatusCalls();
+    }
+
+    // The six-seat table with a card raised: the group and discard buttons leave the seats and the labels
+    // free (a tap on the bottom-right seat's name and balance reaches them).
+    void theSixSeatTableKeepsItsSeatsFree() {
+        QStringList script = toTheTable("SixPlayers", "rummy-six-lobby.png");
+        script << "tap Canvas/Table/placeholderCard"
+               << "wait-exists Canvas/Table/Hand/rpq 30"
+               << "advance 0.6"
+               << "tap Canvas/Table/Hand/rpq"
+               << "advance 0.5" << shot("rummy-six-raised.png") << "tap Canvas/Table/Seat5/Name"
+               << "tap Canvas/Table/Seat5/Wallet"
+               << "tap Canvas/Table/Seat4/Name"
+               << "tap Canvas/Table/DiscardButton"
+               << "quit";
+        QStringList lines;
+        run(script, lines);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList covered = coveredLabels(QImage(artifact("rummy-six-raised.png")));
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join("; ")));
+        QSettings prefs(QDir(m_folder->filePath("data")).filePath("prefs.ini"), QSettings::IniFormat);
+        QCOMPARE(prefs.value("Getpointplayer").toString(), QStringLiteral("6"));
     }
 
 private:
@@ -145,7 +167,7 @@ private:
         const std::string raw = getTable["raw"].get<std::string>();
         const std::string head = "{\"user_id\":\"1001\",\"token\":\"";
         const std::string tail =
-            "\"no_of_players\":\"2\",\"tournament_id\":null,\"boot_value\":\"80.00\",\"Id\":null}";
+            "\"no_of_players\":\"2\",\"tournament_id\":null,\"boot_value\":\"80\",\"Id\":null}";
         QVERIFY2(raw.find(head) != std::string::npos, raw.c_str());
         QVERIFY2(raw.find(tail) != std::string::npos, raw.c_str());
         const Json drop = dropCard["args"][0];
@@ -175,15 +197,106 @@ private:
         QVERIFY(calls >= 5);
     }
 
-    int run(const QStringList& script, QString& printed) {
+    // From the login through the home tile and the lobby (the size button given) to a table dealt on the
+    // user's turn.
+    QStringList toTheTable(const char* size, const char* lobbyShot) const {
+        return {
+            "wait-active Canvas/LogInPnl/LogInButton 30",
+            "type Canvas/LogInPnl/MobileInputfield 9876543210",
+            "type Canvas/LogInPnl/PasswordInputfield demo@123",
+            "tap Canvas/LogInPnl/logintoggle",
+            "tap Canvas/LogInPnl/LogInButton",
+            "wait-active Canvas/HomePage 30",
+            "advance 1.5",
+            // The first tap downloads the rummy content, the second opens the lobby.
+            "tap Canvas/gamecontent/Content/point_rummy",
+            "wait-active Canvas/gamecontent/Content/point_rummy/Overlay 30",
+            "wait-inactive Canvas/gamecontent/Content/point_rummy/Overlay 60",
+            "tap Canvas/gamecontent/Content/point_rummy",
+            "wait-active Canvas/Panel/List/Content/Row 30",
+            QStringLiteral("tap Canvas/Panel/") + size,
+            // The list of that size replaces the rows.
+            "advance 2",
+            "wait-active Canvas/Panel/List/Content/Row 30",
+            shot(lobbyShot),
+            "tap Canvas/Panel/List/Content/Row/Play",
+            // Dealt, and the user's turn: the closed deck glows.
+            "wait-active Canvas/Table/placeholderCard/Glow 30",
+            "advance 1",
+        };
+    }
+
+    QString artifact(const char* name) const { return QDir(m_artifacts).filePath(QString::fromLatin1(name)); }
+    QString shot(const char* name) const { return "screenshot \"" + artifact(name) + "\""; }
+
+    // The group labels (their red or green panels) that something covers: a label shown whole has the felt
+    // all around it, one pixel outside its panel.
+    static QStringList coveredLabels(const QImage& screen) {
+        const QImage image = screen.convertToFormat(QImage::Format_RGB32);
+        const QSet<QRgb> panels{qRgb(0xB0, 0x30, 0x30), qRgb(0x2E, 0x8B, 0x3E)};
+        const QColor felt(0x0B, 0x5D, 0x3B);
+        const auto isFelt = [&image, &felt](int x, int y) {
+            if (!image.rect().contains(x, y))
+                return true;
+            const QColor pixel = image.pixelColor(x, y);
+            return std::abs(pixel.red() - felt.red()) + std::abs(pixel.green() - felt.green()) +
+                       std::abs(pixel.blue() - felt.blue()) <
+                   30;
+        };
+        QStringList covered;
+        QVector<bool> seen(image.width() * image.height(), false);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (seen[y * image.width() + x] || !panels.contains(image.pixel(x, y)))
+                    continue;
+                // The panel's extent: its pixels of the same colour, connected.
+                const QRgb colour = image.pixel(x, y);
+                QRect box(x, y, 1, 1);
+                QVector<QPoint> open{QPoint(x, y)};
+                seen[y * image.width() + x] = true;
+                while (!open.isEmpty()) {
+                    const QPoint at = open.takeLast();
+                    box = box.united(QRect(at, QSize(1, 1)));
+                    for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                        const QPoint next = at + step;
+                        if (!image.rect().contains(next) || seen[next.y() * image.width() + next.x()] ||
+                            image.pixel(next) != colour)
+                            continue;
+                        seen[next.y() * image.width() + next.x()] = true;
+                        open.push_back(next);
+                    }
+                }
+                // Stray pixels of that colour elsewhere (a card's picture) are no label.
+                if (box.width() < 60 || box.height() < 16)
+                    continue;
+                bool whole = true;
+                for (int i = box.left(); i <= box.right(); ++i)
+                    whole = whole && isFelt(i, box.top() - 1) && isFelt(i, box.bottom() + 1);
+                for (int j = box.top(); j <= box.bottom(); ++j)
+                    whole = whole && isFelt(box.left() - 1, j) && isFelt(box.right() + 1, j);
+                if (!whole)
+                    covered.push_back(QStringLiteral("label at %1,%2 %3x%4")
+                                          .arg(box.x())
+                                          .arg(box.y())
+                                          .arg(box.width())
+                                          .arg(box.height()));
+            }
+        return covered;
+    }
+
+    // Runs the script through the built client and checks that every command answered "ok".
+    void run(const QStringList& script, QStringList& lines) {
         const support::ClientRun result =
-            support::runScriptedClient(m_client, m_peer.baseUrl(), m_folder, script, 150000);
-        printed = result.printed;
-        return result.status;
+            support::runScriptedClient(m_client, m_peer.baseUrl(), *m_folder, script, 150000);
+        QVERIFY2(result.status == 0, qPrintable(result.printed));
+        lines = result.printed.trimmed().split('\n');
+        QCOMPARE(lines.size(), script.size());
+        for (const QString& line : lines)
+            QVERIFY2(line.startsWith("ok "), qPrintable(line));
     }
 
     PeerProcess m_peer;
-    QTemporaryDir m_folder;
+    std::unique_ptr<QTemporaryDir> m_folder;
     QString m_client;
     QString m_artifacts;
 };

@@ -46,8 +46,8 @@ private Q_SLOTS:
     void textsOfTheTable() {
         QCOMPARE(TableRules::countdownText(10.0f), QStringLiteral("New game starts in 10!"));
         QCOMPARE(TableRules::countdownText(4.6f), QStringLiteral("New game starts in 5!"));
-        QCOMPARE(TableRules::infoText("501", "Point Rummy", "80.00"),
-                 QStringLiteral("#501     Point Rummy    80.00"));
+        QCOMPARE(TableRules::infoText("501", "Point Rummy", engine::Money::fromWhole(80)),
+                 QStringLiteral("#501     Point Rummy    \u20B980.00"));
         QCOMPARE(TableRules::triggerGameId("call_status"), QString());
         QCOMPARE(TableRules::triggerGameId(" 502 "), QStringLiteral("502"));
     }

@@ -10,16 +10,24 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
 #include "slots/FreeSpinManager.h"
 #include "slots/InstantSlotScene.h"
 #include "slots/MainLogic.h"
 #include "slots/SlotSocketIOManager.h"
 #include "slots/SlotsScenes.h"
-#include "support/GameTime.h"
+#include "support/PeerSetup.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 namespace {
 const QString apiToken = QString(64, u'a') + QString(64, u'7');
 constexpr float dt = 0.05f;
+// Real time one reply may take on a loaded machine before the wait gives up.
+constexpr int replyWaitMs = 60000;
 } // namespace
 
 InstantSlotFixture::InstantSlotFixture() = default;
@@ -28,15 +36,11 @@ InstantSlotFixture::~InstantSlotFixture() = default;
 bool InstantSlotFixture::startPeer() {
     if (!peer.start())
         return false;
-    core::DeploymentSettings settings;
-    settings.adminHost = peer.baseUrl() + "/";
-    settings.socketHost = peer.baseUrl();
-    settings.apiToken = apiToken;
-    core::DeploymentSettings::setCurrent(settings);
+    core::DeploymentSettings::setCurrent(support::peerDeployment(peer, apiToken));
     return true;
 }
 
-bool InstantSlotFixture::open(int freeSpinChance) {
+bool InstantSlotFixture::open(int freeSpinChance, int bet) {
     peer.reset();
     engine::PreferenceStore::deleteAll();
     engine::PreferenceStore::setString("id", "1001");
@@ -62,7 +66,7 @@ bool InstantSlotFixture::open(int freeSpinChance) {
     logic = root->getComponent<slots::MainLogic>();
     network = root->getComponent<slots::SlotSocketIOManager>();
     freeSpins = root->getComponent<slots::FreeSpinManager>();
-    logic->betsData = {9, 18};
+    logic->betsData = {bet, 2 * bet};
     logic->betCounter = 0;
     logic->reelSpeedTrigger = 0;
     logic->freeSpinChanceTrigger = freeSpinChance;
@@ -80,21 +84,50 @@ void InstantSlotFixture::tearDown() {
     engine::Platform::install(nullptr);
 }
 
-void InstantSlotFixture::replySpin(const Json& body, int status) {
-    peer.setJsonReply("/api/user/slot_spin", body, status);
+void InstantSlotFixture::replySpin(const Json& body, int status, int delayMs) {
+    peer.setReply("POST", "/api/user/slot_spin",
+                  Json{{"status", status}, {"json", body}, {"delayMs", delayMs}});
 }
 
-void InstantSlotFixture::replyPayout(const Json& body) {
-    peer.setJsonReply("/api/user/slot_payout", body);
+void InstantSlotFixture::replyPayout(const Json& body, int delayMs) {
+    peer.setReply("POST", "/api/user/slot_payout",
+                  Json{{"status", 200}, {"json", body}, {"delayMs", delayMs}});
 }
 
-InstantSlotFixture::Json InstantSlotFixture::accepted(float win, float wallet, const char* slotId) {
+InstantSlotFixture::Json InstantSlotFixture::accepted(double win, double wallet, const char* slotId) {
     return {{"win_amount", win}, {"message", "Success"}, {"bet_id", 1},
             {"wallet", wallet},  {"slot_id", slotId},    {"code", 200}};
 }
 
 bool InstantSlotFixture::stepUntil(const std::function<bool()>& condition, double gameSeconds) {
-    return GameTime::stepUntil(condition, gameSeconds, dt);
+    const double end = engine::Time::unscaledTime() + gameSeconds;
+    QTimer wake;
+    wake.start(10);
+    QEventLoop loop;
+    QElapsedTimer waiting;
+    while (true) {
+        QCoreApplication::processEvents();
+        if (condition())
+            return true;
+        if (network && network->requestsInFlight() > 0) {
+            if (!waiting.isValid())
+                waiting.start();
+            else if (waiting.elapsed() > replyWaitMs)
+                return false;
+            loop.processEvents(QEventLoop::WaitForMoreEvents);
+            // A zero-length frame resumes the routine awaiting the reply.
+            engine::Engine::instance().step(0.0f);
+            continue;
+        }
+        waiting.invalidate();
+        if (engine::Time::unscaledTime() + 1e-6 >= end)
+            return false;
+        engine::Engine::instance().step(dt);
+    }
+}
+
+void InstantSlotFixture::settle(double gameSeconds) {
+    stepUntil([] { return false; }, gameSeconds);
 }
 
 std::vector<InstantSlotFixture::Json> InstantSlotFixture::postsTo(const std::string& path) {
@@ -112,8 +145,5 @@ std::vector<InstantSlotFixture::Json> InstantSlotFixture::postsTo(const std::str
 }
 
 QStringList InstantSlotFixture::toasts() const {
-    QStringList shown;
-    for (const engine::RecordingPlatform::Call& call : platform.callsNamed(QStringLiteral("showToast")))
-        shown.push_back(call.args.value(0).toString());
-    return shown;
+    return support::toastsOf(platform);
 }

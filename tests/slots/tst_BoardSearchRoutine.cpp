@@ -1,3 +1,5 @@
+#include "MoneyText.h"
+
 #include "engine/platform/RandomSource.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Engine.h"
@@ -36,11 +38,12 @@ public:
     long long doneOnFrame = -1;
 };
 
-slots::BoardRequest request(float target) {
+// At 1 a line on the 9 lines.
+slots::BoardRequest request(engine::Money target) {
     slots::BoardRequest r;
-    r.currentBetPerLine = 1;
+    r.currentBetPerLine = slots::BetPerLine(engine::Money::fromWhole(9), 9);
     r.moneyToGiveRound = target;
-    r.rtp = target / 9;
+    r.rtp = slots::Rtp(target, engine::Money::fromWhole(9));
     return r;
 }
 
@@ -54,7 +57,7 @@ private Q_SLOTS:
         auto* spinner = engine::GameObject::create("Spin")->addComponent<Spinner>(5);
         // No board pays this much: every attempt runs, twenty a frame.
         const long long startFrame = engine::Time::frameCount();
-        spinner->startRoutine(spinner->spin(request(1e6f)));
+        spinner->startRoutine(spinner->spin(request(amount("1000000"))));
         GameTime::stepFrames(1, 1.0f / 60);
         QCOMPARE(spinner->doneOnFrame, -1);
         GameTime::stepFrames(1000, 1.0f / 60);
@@ -68,7 +71,7 @@ private Q_SLOTS:
 
         // The same seed at once gives the same board.
         Spinner atOnce(5);
-        const slots::BoardOutcome& direct = atOnce.search.run(request(1e6f));
+        const slots::BoardOutcome& direct = atOnce.search.run(request(amount("1000000")));
         QCOMPARE(direct.board, spinner->search.outcome().board);
         QCOMPARE(direct.attempts, attempts);
     }
@@ -76,9 +79,9 @@ private Q_SLOTS:
     void zeroTargetFinishesWithoutWaiting() {
         engine::Engine engine;
         auto* spinner = engine::GameObject::create("Spin")->addComponent<Spinner>(1);
-        spinner->startRoutine(spinner->spin(request(0)));
+        spinner->startRoutine(spinner->spin(request(engine::Money())));
         QCOMPARE(spinner->doneOnFrame, engine::Time::frameCount());
-        QCOMPARE(spinner->search.outcome().finalPayout, 0.0f);
+        QCOMPARE(spinner->search.outcome().finalPayout, engine::Money());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "PeerProcess.h"
+#include "engine/format/Money.h"
 #include "support/ScriptedClient.h"
 
 #include <QDir>
@@ -36,11 +37,11 @@ private Q_SLOTS:
             "tap Canvas/LogInPnl/LogInButton",
             "wait-active Canvas/HomePage 30",
             "tap Canvas/Tabs/Tab5",
-            "wait-active Canvas/gamecontent/instant_slot 10",
+            "wait-active Canvas/gamecontent/Content/instant_slot 10",
             // The first tap downloads the game, the second opens it.
-            "tap Canvas/gamecontent/instant_slot",
+            "tap Canvas/gamecontent/Content/instant_slot",
             "advance 1",
-            "tap Canvas/gamecontent/instant_slot",
+            "tap Canvas/gamecontent/Content/instant_slot",
             "wait-active Canvas/InstantSlot 30",
             "dump Canvas/TopBar/userWalletText",
             "tap Canvas/BottomBar/SpinButton",
@@ -58,14 +59,16 @@ private Q_SLOTS:
         QVERIFY2(status == 0, qPrintable(printed));
         const QStringList lines = printed.trimmed().split('\n');
         QCOMPARE(lines.size(), script.size());
-        QVERIFY2(lines[12].contains("\"1250.50\""), qPrintable(lines[12]));
-        const QRegularExpression text(R"re("text":"([0-9.]+)")re");
+        const QRegularExpression text(R"re("text":"₹([0-9.]+)")re");
+        QVERIFY2(text.match(lines[12]).captured(1) == "1250.50", qPrintable(lines[12]));
         const QRegularExpressionMatch win = text.match(lines[16]);
         QVERIFY2(win.hasMatch() && win.captured(1).toDouble() > 0, qPrintable(lines[16]));
 
-        // The balance is the demo server's: the bet of 10 taken, the payout the board showed added.
-        const QString balance = QString::number(1250.50 - 10 + win.captured(1).toDouble(), 'f', 2);
-        QVERIFY2(lines[18].contains("\"" + balance + "\""), qPrintable(lines[18] + " " + balance));
+        // The balance is the demo server's: the bet of 10 taken, the win it gave, shown and paid, added.
+        const engine::Money balance = engine::Money::fromWhole(1240) + engine::Money::parse(u"0.50").value() +
+                                      engine::Money::parse(win.captured(1)).value();
+        QVERIFY2(text.match(lines[18]).captured(1) == balance.twoDecimals(),
+                 qPrintable(lines[18] + " " + balance.twoDecimals()));
         int spins = 0;
         int payouts = 0;
         for (const PeerProcess::Json& record : m_peer.httpRecords()) {

@@ -20,6 +20,7 @@ private Q_SLOTS:
 
 namespace {
 const slots::SymbolValues values(8);
+const slots::BetPerLine onePerLine(engine::Money::fromWhole(1), 1);
 const std::vector<slots::SlotCombinationCalculation::Symbol> table = {
     {0, 3, 5}, {1, 3, 5}, {2, 3, 5}, {3, 3, 5}};
 
@@ -74,7 +75,7 @@ void tst_LosingSymbolFiller::keepsThePlainFillUnlessItCompletesARun() {
     QFETCH(slots::BoardLayout, layout);
     QFETCH(int, scatters);
     const slots::SlotLayout& shape = slots::SlotLayoutTable::builtIn().layout(layout);
-    const slots::PayLineEvaluator evaluator(shape, table, values, 1);
+    const slots::PayLineEvaluator evaluator(shape, table, values, onePerLine);
     int mended = 0;
     int refused = 0;
 
@@ -145,7 +146,7 @@ void tst_LosingSymbolFiller::keepsThePlainFillUnlessItCompletesARun() {
 
 void tst_LosingSymbolFiller::failsWhenEveryChoiceCompletesARun() {
     const slots::SlotLayout& shape = slots::SlotLayoutTable::builtIn().layout(slots::BoardLayout::Layout3x5);
-    const slots::PayLineEvaluator evaluator(shape, table, values, 1);
+    const slots::PayLineEvaluator evaluator(shape, table, values, onePerLine);
     engine::SeededRandom random(1);
 
     // One symbol to fill with: the top row becomes a run whatever is done.
@@ -156,7 +157,7 @@ void tst_LosingSymbolFiller::failsWhenEveryChoiceCompletesARun() {
 
 void tst_LosingSymbolFiller::scattersWhereTheyCompleteNoRun() {
     const slots::SlotLayout& shape = slots::SlotLayoutTable::builtIn().layout(slots::BoardLayout::Layout3x5);
-    const slots::PayLineEvaluator evaluator(shape, table, values, 1);
+    const slots::PayLineEvaluator evaluator(shape, table, values, onePerLine);
     engine::SeededRandom random(1);
 
     // One empty cell carries one of three scatters.

@@ -1,4 +1,5 @@
 #include "BoardText.h"
+#include "MoneyText.h"
 
 #include "engine/platform/RandomSource.h"
 #include "slots/InstantSlotPayTable.h"
@@ -7,10 +8,9 @@
 
 #include <QtTest>
 
-#include <cmath>
-
 using Source = slots::BoardOutcome::Source;
 using Symbol = slots::SlotCombinationCalculation::Symbol;
+using engine::Money;
 
 class tst_SlotBoardSearch : public QObject {
     Q_OBJECT
@@ -18,6 +18,8 @@ class tst_SlotBoardSearch : public QObject {
 private Q_SLOTS:
     void composedBoardsPayWhatTheyReport_data();
     void composedBoardsPayWhatTheyReport();
+    void exactTargetsAreMetInTheExactAttempts_data();
+    void exactTargetsAreMetInTheExactAttempts();
     void triggeringSpinShowsScatters_data();
     void triggeringSpinShowsScatters();
     void seedReproducesBoard();
@@ -32,8 +34,6 @@ private Q_SLOTS:
     void impossibleTargetShowsCachedBoard();
     void noLosingSymbolsIsAnError();
     void noPayLinesIsAnError();
-    void payoutReport_data();
-    void payoutReport();
 };
 
 namespace {
@@ -50,21 +50,21 @@ struct Scene {
     }
 
     // A search for target at a total bet spread over the layout's lines.
-    const slots::BoardOutcome& run(float target, float currentBet, bool isFreeSpin = false,
-                                   bool freeSpinInstance = false, float freeSpinPayout = 0) {
+    const slots::BoardOutcome& run(Money target, int currentBet, bool isFreeSpin = false) {
         slots::BoardRequest request;
-        request.currentBetPerLine = currentBet / std::max(layout.linesCount(), 1);
+        request.currentBetPerLine = betPerLine(currentBet);
         request.moneyToGiveRound = target;
-        request.rtp = target / currentBet;
+        request.rtp = slots::Rtp(target, Money::fromWhole(currentBet));
         request.isFreeSpin = isFreeSpin;
-        request.freeSpinInstance = freeSpinInstance;
-        request.freeSpinPayout = freeSpinPayout;
         return search.run(request);
     }
 
-    slots::PayLineEvaluator evaluator(float currentBet) const {
-        return slots::PayLineEvaluator(layout, calculation.symbols, values,
-                                       currentBet / std::max(layout.linesCount(), 1));
+    slots::BetPerLine betPerLine(int currentBet) const {
+        return slots::BetPerLine(Money::fromWhole(currentBet), layout.linesCount());
+    }
+
+    slots::PayLineEvaluator evaluator(int currentBet) const {
+        return slots::PayLineEvaluator(layout, calculation.symbols, values, betPerLine(currentBet));
     }
 
     const slots::SlotLayout& layout;
@@ -108,7 +108,7 @@ int cellsOnRuns(const slots::SlotLayout& layout, const slots::BoardOutcome& outc
 
 // Fails unless the shown board holds only pictures and evaluates to exactly what the outcome reports,
 // every listed line paying.
-QString boardFault(const Scene& scene, const slots::BoardOutcome& outcome, float currentBet) {
+QString boardFault(const Scene& scene, const slots::BoardOutcome& outcome, int currentBet) {
     const slots::SlotBoard& board = outcome.board;
     if (board.rows() != scene.layout.row || board.columns() != scene.layout.column)
         return QStringLiteral("board of the wrong size");
@@ -127,8 +127,8 @@ QString boardFault(const Scene& scene, const slots::BoardOutcome& outcome, float
     if (outcome.source != Source::NotFound && outcome.source != Source::NoWinBoard &&
         wins.summaryDetails != outcome.summaryDetails)
         return QStringLiteral("summary %1, board %2").arg(outcome.summaryDetails, wins.summaryDetails);
-    for (float win : wins.lineWin) {
-        if (!(win > 0))
+    for (Money win : wins.lineWin) {
+        if (!win.isPositive())
             return QStringLiteral("a drawn run pays nothing: %1").arg(wins.summaryDetails);
     }
     return {};
@@ -157,7 +157,7 @@ void tst_SlotBoardSearch::composedBoardsPayWhatTheyReport() {
     QFETCH(bool, isFreeSpin);
     const slots::InstantSlotPayTable table =
         fewSymbolTable ? fewSymbols() : slots::InstantSlotPayTable::builtIn();
-    const float bets[] = {9, 10, 25};
+    const int bets[] = {9, 10, 25};
     int exactTargets = 0;
     int exactNotFound = 0;
     int crowded = 0;
@@ -166,10 +166,9 @@ void tst_SlotBoardSearch::composedBoardsPayWhatTheyReport() {
         Scene scene(layout, table, seed);
         engine::SeededRandom targets(seed * 7919);
         for (int n = 0; n < 6; ++n) {
-            const float currentBet = bets[targets.range(0, 3)];
-            const float betPerLine = currentBet / scene.layout.linesCount();
+            const int currentBet = bets[targets.range(0, 3)];
             const bool exact = n % 2 == 0;
-            float target = 0;
+            Money target;
             if (exact) {
                 // The win of 1 to 4 drawable rows.
                 long long sum = 0;
@@ -180,16 +179,14 @@ void tst_SlotBoardSearch::composedBoardsPayWhatTheyReport() {
                     while (row.combination > scene.layout.column);
                     sum += row.multiplier;
                 }
-                target = static_cast<float>(sum) * betPerLine;
+                target = scene.betPerLine(currentBet).win(sum);
             } else {
-                target = std::round(targets.range(0.01f, 60.0f * currentBet) * 100) / 100;
+                target = Money::fromCents(targets.range(1, 6000 * currentBet));
             }
 
             const slots::BoardOutcome& outcome = scene.run(target, currentBet, isFreeSpin);
-            const QString where = QStringLiteral("seed %1, target %2, bet %3: ")
-                                      .arg(seed)
-                                      .arg(double(target))
-                                      .arg(double(currentBet));
+            const QString where =
+                QStringLiteral("seed %1, target %2, bet %3: ").arg(seed).arg(target.toText()).arg(currentBet);
             const QString fault = boardFault(scene, outcome, currentBet);
             QVERIFY2(fault.isEmpty(), qPrintable(where + fault + QStringLiteral(" on ") +
                                                  boardToText(outcome.board, scene.values)));
@@ -197,10 +194,9 @@ void tst_SlotBoardSearch::composedBoardsPayWhatTheyReport() {
             if (!fewSymbolTable || outcome.error != slots::BoardOutcome::Error::NoLosingSymbols)
                 QCOMPARE(outcome.error, slots::BoardOutcome::Error::None);
             if (outcome.source == Source::Composed) {
-                const float margin = 1e-6f * target;
-                const float tolerance = std::max(0, outcome.attempts - 199);
-                QVERIFY2(outcome.finalPayout <= target + margin, qPrintable(where + outcome.summaryDetails));
-                QVERIFY2(target - outcome.finalPayout <= tolerance + margin,
+                const Money tolerance = Money::fromWhole(std::max(0, outcome.attempts - 199));
+                QVERIFY2(outcome.finalPayout <= target, qPrintable(where + outcome.summaryDetails));
+                QVERIFY2(target - outcome.finalPayout <= tolerance,
                          qPrintable(where + outcome.summaryDetails));
                 // Scatters stand off the winning runs; a board crowded with runs has room for fewer.
                 const int scatters = countOf(outcome.board, scene.values.scatterSymbol);
@@ -223,6 +219,32 @@ void tst_SlotBoardSearch::composedBoardsPayWhatTheyReport() {
           exactNotFound, exactTargets, crowded);
 }
 
+void tst_SlotBoardSearch::exactTargetsAreMetInTheExactAttempts_data() {
+    QTest::addColumn<int>("currentBet");
+    QTest::addColumn<Money>("target");
+    // 10 over 9 lines: 45 line multipliers pay 50 exactly (a float sum reads 50.0000005 and loses the
+    // board), 10 pay 11.11 and 15 pay 16.67 to the cent.
+    QTest::newRow("50 at 10/9") << 10 << amount("50");
+    QTest::newRow("11.11 at 10/9") << 10 << amount("11.11");
+    QTest::newRow("16.67 at 10/9") << 10 << amount("16.67");
+    QTest::newRow("1111.11 at 10/9") << 10 << amount("1111.11");
+    QTest::newRow("5.56 at 10/9") << 10 << amount("5.56");
+    QTest::newRow("25 at 1 a line") << 9 << amount("25");
+}
+
+void tst_SlotBoardSearch::exactTargetsAreMetInTheExactAttempts() {
+    QFETCH(int, currentBet);
+    QFETCH(Money, target);
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        Scene scene(slots::BoardLayout::Layout3x5, slots::InstantSlotPayTable::builtIn(), seed);
+        const slots::BoardOutcome& outcome = scene.run(target, currentBet);
+        QCOMPARE(outcome.source, Source::Composed);
+        QCOMPARE(outcome.finalPayout, target);
+        QVERIFY2(outcome.attempts < 200, qPrintable(QString::number(outcome.attempts)));
+        QVERIFY(boardFault(scene, outcome, currentBet).isEmpty());
+    }
+}
+
 void tst_SlotBoardSearch::triggeringSpinShowsScatters_data() {
     QTest::addColumn<slots::BoardLayout>("layout");
     for (slots::BoardLayout layout :
@@ -240,12 +262,11 @@ void tst_SlotBoardSearch::triggeringSpinShowsScatters() {
         const Symbol& row = table.symbols[seed % table.symbols.size()];
         if (row.combination > scene.layout.column)
             continue;
-        const float currentBet = 10;
-        const float target = currentBet / scene.layout.linesCount() * row.multiplier;
-        const slots::BoardOutcome& outcome = scene.run(target, currentBet, true, false, 3 * target);
+        const int currentBet = 10;
+        const Money target = scene.betPerLine(currentBet).win(row.multiplier);
+        const slots::BoardOutcome& outcome = scene.run(target, currentBet, true);
         QCOMPARE(outcome.source, Source::Composed);
         QCOMPARE(outcome.finalPayout, target);
-        QCOMPARE(outcome.payoutToSend, std::optional<float>(3 * target));
         const int scatters = countOf(outcome.board, scene.values.scatterSymbol);
         QVERIFY2(scatters == 3 || scatters == 4, qPrintable(boardToText(outcome.board, scene.values)));
         QVERIFY(boardFault(scene, outcome, currentBet).isEmpty());
@@ -255,7 +276,7 @@ void tst_SlotBoardSearch::triggeringSpinShowsScatters() {
 void tst_SlotBoardSearch::seedReproducesBoard() {
     const auto boardFor = [](std::uint32_t seed) {
         Scene scene(slots::BoardLayout::Layout4x5, slots::InstantSlotPayTable::builtIn(), seed);
-        return scene.run(37.5f, 12, true).board;
+        return scene.run(amount("37.5"), 12, true).board;
     };
     QCOMPARE(boardFor(5), boardFor(5));
     QVERIFY(boardFor(5) != boardFor(6));
@@ -264,14 +285,14 @@ void tst_SlotBoardSearch::seedReproducesBoard() {
 void tst_SlotBoardSearch::stepsGiveTheSameBoard() {
     // 13.37 is no sum of line wins: the search needs the tolerance of attempt 200 and later.
     Scene whole(slots::BoardLayout::Layout3x5, slots::InstantSlotPayTable::builtIn(), 11);
-    const slots::BoardOutcome expected = whole.run(13.37f, 9);
+    const slots::BoardOutcome expected = whole.run(amount("13.37"), 9);
     QVERIFY(expected.attempts >= 200);
 
     Scene stepped(slots::BoardLayout::Layout3x5, slots::InstantSlotPayTable::builtIn(), 11);
     slots::BoardRequest request;
-    request.currentBetPerLine = 1;
-    request.moneyToGiveRound = 13.37f;
-    request.rtp = 13.37f / 9;
+    request.currentBetPerLine = stepped.betPerLine(9);
+    request.moneyToGiveRound = amount("13.37");
+    request.rtp = slots::Rtp(amount("13.37"), Money::fromWhole(9));
     stepped.search.start(request);
     int batches = 0;
     while (!stepped.search.finished()) {
@@ -288,29 +309,28 @@ void tst_SlotBoardSearch::stepsGiveTheSameBoard() {
 void tst_SlotBoardSearch::zeroTargetGivesNoWinBoard_data() {
     QTest::addColumn<slots::BoardLayout>("layout");
     QTest::addColumn<bool>("isFreeSpin");
-    QTest::addColumn<float>("target");
+    QTest::addColumn<Money>("target");
 
     for (int i = 0; i <= static_cast<int>(slots::BoardLayout::Layout6x6); ++i) {
         const auto layout = static_cast<slots::BoardLayout>(i);
         const QByteArray name = slots::boardLayoutName(layout).toLatin1();
-        QTest::newRow(name + " free spins") << layout << true << 0.0f;
-        QTest::newRow(name) << layout << false << 0.0f;
+        QTest::newRow(name + " free spins") << layout << true << Money();
+        QTest::newRow(name) << layout << false << Money();
     }
-    QTest::newRow("NaN target") << slots::BoardLayout::Layout3x5 << true << std::nanf("");
+    QTest::newRow("negative target") << slots::BoardLayout::Layout3x5 << true << amount("-5");
 }
 
 void tst_SlotBoardSearch::zeroTargetGivesNoWinBoard() {
     QFETCH(slots::BoardLayout, layout);
     QFETCH(bool, isFreeSpin);
-    QFETCH(float, target);
+    QFETCH(Money, target);
 
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         Scene scene(layout, slots::InstantSlotPayTable::builtIn(), seed);
         const slots::BoardOutcome& outcome = scene.run(target, 10, isFreeSpin);
         QCOMPARE(outcome.source, Source::NoWinBoard);
         QCOMPARE(outcome.resultSummary, QString());
-        QCOMPARE(outcome.finalPayout, 0.0f);
-        QVERIFY(!outcome.payoutToSend);
+        QCOMPARE(outcome.finalPayout, Money());
         QCOMPARE(outcome.attempts, 0);
         QVERIFY(scene.cache.empty());
         QVERIFY(scene.evaluator(10).checkWinningLines(outcome.board).fillLinesIndex.empty());
@@ -350,7 +370,7 @@ void tst_SlotBoardSearch::noWinBoardAvoidsRunsWithFewSymbols() {
         table.symbols.push_back({symbol, 3, 5});
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
         Scene scene(slots::BoardLayout::Layout5x5, table, seed);
-        const slots::BoardOutcome& outcome = scene.run(0, 14, seed % 2 == 0);
+        const slots::BoardOutcome& outcome = scene.run(Money(), 14, seed % 2 == 0);
         const slots::WinningLines wins = scene.evaluator(14).checkWinningLines(outcome.board);
         QVERIFY2(wins.fillLinesIndex.empty(), qPrintable(boardToText(outcome.board, scene.values)));
     }
@@ -360,50 +380,49 @@ void tst_SlotBoardSearch::undrawableGreedyChoiceFallsBack() {
     // At 1 per line the greedy pass meets 40 with eight lines of the first row, which no three-row board can
     // show alone: they cover the first three columns, so the ninth line wins too. One line of 40 can.
     Scene scene(slots::BoardLayout::Layout3x4, slots::InstantSlotPayTable::builtIn(), 12);
-    const slots::BoardOutcome& outcome = scene.run(40, 9);
+    const slots::BoardOutcome& outcome = scene.run(amount("40"), 9);
     QCOMPARE(outcome.source, Source::Composed);
-    QCOMPARE(outcome.finalPayout, 40.0f);
+    QCOMPARE(outcome.finalPayout, amount("40"));
     QVERIFY(outcome.attempts > 3000);
     QVERIFY(!scene.calculation.greedyChoice);
     QCOMPARE(scene.calculation.winningSymbolList(), std::vector<int>{4});
     QCOMPARE(outcome.lineSize, std::vector<int>{4});
-    QCOMPARE(scene.calculation.combinationSymbols(40),
+    QCOMPARE(scene.calculation.combinationSymbols(amount("40")),
              std::vector<Symbol>(8, slots::InstantSlotPayTable::builtIn().symbols.front()));
 }
 
 void tst_SlotBoardSearch::nearestBelowUnreachableTarget() {
     // At 1 per line every line wins a multiple of 5: 52.5 is met by 50 once the tolerance allows it.
     Scene scene(slots::BoardLayout::Layout3x5, slots::InstantSlotPayTable::builtIn(), 3);
-    const slots::BoardOutcome& outcome = scene.run(52.5f, 9);
+    const slots::BoardOutcome& outcome = scene.run(amount("52.5"), 9);
     QCOMPARE(outcome.source, Source::Composed);
-    QCOMPARE(outcome.finalPayout, 50.0f);
+    QCOMPARE(outcome.finalPayout, amount("50"));
     QVERIFY(outcome.attempts >= 200);
-    QCOMPARE(outcome.payoutToSend, std::optional<float>(50.0f));
-    QCOMPARE(scene.cache.at(52.5f / 9).size(), std::size_t(1));
-    QCOMPARE(scene.cache.at(52.5f / 9).front(), outcome.board);
+    // 105 on a bet of 18 is the same rtp.
+    const slots::Rtp rtp(amount("105"), Money::fromWhole(18));
+    QCOMPARE(scene.cache.at(rtp).size(), std::size_t(1));
+    QCOMPARE(scene.cache.at(rtp).front(), outcome.board);
 }
 
 void tst_SlotBoardSearch::targetBelowEveryRowPaysNothing() {
     // The smallest row wins 5: no line is planned, and the empty board is accepted at attempt 200.
     Scene scene(slots::BoardLayout::Layout3x5, slots::InstantSlotPayTable::builtIn(), 4);
-    const slots::BoardOutcome& outcome = scene.run(0.5f, 9);
+    const slots::BoardOutcome& outcome = scene.run(amount("0.5"), 9);
     QCOMPARE(outcome.source, Source::Composed);
     QCOMPARE(outcome.attempts, 200);
-    QCOMPARE(outcome.finalPayout, 0.0f);
+    QCOMPARE(outcome.finalPayout, Money());
     QVERIFY(outcome.fillLinesIndex.empty());
-    QVERIFY(!outcome.payoutToSend);
     QCOMPARE(outcome.summaryDetails, QStringLiteral("Return to Player Rs: 0.00\n\nMultipliers: "));
 }
 
 void tst_SlotBoardSearch::impossibleTargetFails() {
     Scene scene(slots::BoardLayout::Layout3x5, slots::InstantSlotPayTable::builtIn(), 5);
-    const slots::BoardOutcome& outcome = scene.run(1e6f, 9, true);
+    const slots::BoardOutcome& outcome = scene.run(amount("1000000"), 9, true);
     QCOMPARE(outcome.source, Source::NotFound);
     QCOMPARE(outcome.error, slots::BoardOutcome::Error::None);
     QCOMPARE(outcome.attempts, 3000);
     QCOMPARE(outcome.resultSummary, notFoundText);
     QVERIFY(outcome.fillLinesIndex.empty());
-    QVERIFY(!outcome.payoutToSend);
     QVERIFY(scene.evaluator(9).checkWinningLines(outcome.board).fillLinesIndex.empty());
     const int scatters = countOf(outcome.board, scene.values.scatterSymbol);
     QVERIFY(scatters == 3 || scatters == 4);
@@ -412,24 +431,23 @@ void tst_SlotBoardSearch::impossibleTargetFails() {
 void tst_SlotBoardSearch::impossibleTargetShowsCachedBoard() {
     Scene scene(slots::BoardLayout::Layout3x5, slots::InstantSlotPayTable::builtIn(), 6);
     slots::BoardRequest request;
-    request.currentBetPerLine = 1;
-    request.rtp = 2;
-    request.moneyToGiveRound = 30;
+    request.currentBetPerLine = scene.betPerLine(9);
+    request.rtp = slots::Rtp(amount("2"), amount("1"));
+    request.moneyToGiveRound = amount("30");
     const slots::SlotBoard found = scene.search.run(request).board;
-    QCOMPARE(scene.search.outcome().finalPayout, 30.0f);
+    QCOMPARE(scene.search.outcome().finalPayout, amount("30"));
 
     // At twice the bet per line the cached board pays twice as much.
-    request.currentBetPerLine = 2;
-    request.moneyToGiveRound = 1e6f;
+    request.currentBetPerLine = scene.betPerLine(18);
+    request.moneyToGiveRound = amount("1000000");
     const slots::BoardOutcome& outcome = scene.search.run(request);
     QCOMPARE(outcome.source, Source::Cached);
     QCOMPARE(outcome.board, found);
-    QCOMPARE(outcome.finalPayout, 60.0f);
-    QCOMPARE(outcome.payoutToSend, std::optional<float>(60.0f));
+    QCOMPARE(outcome.finalPayout, amount("60"));
     QCOMPARE(outcome.resultSummary, outcome.summaryDetails);
     QVERIFY(outcome.summaryDetails.startsWith(
         QStringLiteral("Return to Player Rs: 60.00\n\nMultipliers: Line ")));
-    QCOMPARE(scene.cache.at(2.0f).size(), std::size_t(1));
+    QCOMPARE(scene.cache.at(slots::Rtp(amount("20"), amount("10"))).size(), std::size_t(1));
 }
 
 void tst_SlotBoardSearch::noLosingSymbolsIsAnError() {
@@ -438,58 +456,24 @@ void tst_SlotBoardSearch::noLosingSymbolsIsAnError() {
     table.symbols = {{0, 3, 5}, {1, 3, 7}};
     Scene scene(slots::BoardLayout::Layout3x5, table, 7);
     // 12 needs both symbols.
-    const slots::BoardOutcome& outcome = scene.run(12, 9, true);
+    const slots::BoardOutcome& outcome = scene.run(amount("12"), 9, true);
     QCOMPARE(outcome.error, slots::BoardOutcome::Error::NoLosingSymbols);
     QVERIFY(!outcome.errorText.isEmpty());
     QCOMPARE(outcome.source, Source::NotFound);
     QCOMPARE(outcome.resultSummary, notFoundText);
     QCOMPARE(outcome.attempts, 0);
-    QVERIFY(!outcome.payoutToSend);
     QVERIFY(scene.values.isNormal(outcome.board.at(0, 0)));
     QCOMPARE(scene.calculation.winningSymbolList(), (std::vector<int>{0, 1}));
 }
 
 void tst_SlotBoardSearch::noPayLinesIsAnError() {
     Scene scene(slots::BoardLayout::Layout6x5, slots::InstantSlotPayTable::builtIn(), 8);
-    const slots::BoardOutcome& outcome = scene.run(10, 10);
+    const slots::BoardOutcome& outcome = scene.run(amount("10"), 10);
     QCOMPARE(outcome.error, slots::BoardOutcome::Error::NoPayLines);
     QVERIFY(!outcome.errorText.isEmpty());
     QCOMPARE(outcome.source, Source::NotFound);
     QCOMPARE(outcome.board.rows(), 6);
     QCOMPARE(outcome.board.columns(), 5);
-}
-
-void tst_SlotBoardSearch::payoutReport_data() {
-    QTest::addColumn<bool>("cached");
-    QTest::addColumn<bool>("freeSpinInstance");
-    QTest::addColumn<bool>("isFreeSpin");
-    QTest::addColumn<std::optional<float>>("payoutToSend");
-    QTest::addColumn<float>("balanceIncrease");
-
-    // The board pays 20; a triggering spin reports the free-spin payout 55 instead.
-    QTest::newRow("spin") << false << false << false << std::optional<float>(20) << 0.0f;
-    QTest::newRow("triggering spin") << false << false << true << std::optional<float>(55) << 20.0f;
-    QTest::newRow("free spin") << false << true << false << std::optional<float>() << 20.0f;
-    QTest::newRow("cached, spin") << true << false << false << std::optional<float>(20) << 0.0f;
-    QTest::newRow("cached, triggering spin") << true << false << true << std::optional<float>(55) << 0.0f;
-    QTest::newRow("cached, free spin") << true << true << false << std::optional<float>() << 0.0f;
-}
-
-void tst_SlotBoardSearch::payoutReport() {
-    QFETCH(bool, cached);
-    QFETCH(bool, freeSpinInstance);
-    QFETCH(bool, isFreeSpin);
-
-    Scene scene(slots::BoardLayout::Layout3x5, slots::InstantSlotPayTable::builtIn(), 9);
-    if (cached) {
-        QCOMPARE(scene.run(20, 9).source, Source::Composed);
-        scene.search.boardgenerationFrequency = 0;
-    }
-    const slots::BoardOutcome& outcome = scene.run(20, 9, isFreeSpin, freeSpinInstance, 55);
-    QCOMPARE(outcome.source, cached ? Source::Cached : Source::Composed);
-    QCOMPARE(outcome.finalPayout, 20.0f);
-    QTEST(outcome.payoutToSend, "payoutToSend");
-    QTEST(outcome.balanceIncrease, "balanceIncrease");
 }
 
 QTEST_GUILESS_MAIN(tst_SlotBoardSearch)

@@ -1,11 +1,16 @@
+#include "MoneyText.h"
+
 #include "engine/platform/RandomSource.h"
 #include "slots/FreeSpinCarve.h"
 #include "slots/SpinSplit.h"
 
 #include <QtTest>
 
+#include <climits>
 #include <deque>
 #include <numeric>
+
+using engine::Money;
 
 namespace {
 
@@ -26,7 +31,9 @@ private:
     std::deque<int> m_draws;
 };
 
-const std::vector<float> lineWins{5, 10, 25, 50};
+const std::vector<Money> lineWins{amount("5"), amount("10"), amount("25"), amount("50")};
+// The line wins of a bet of 10 over 9 lines, to the cent.
+const std::vector<Money> unevenLineWins{amount("5.56"), amount("11.11"), amount("27.78")};
 
 } // namespace
 
@@ -36,9 +43,12 @@ class TestSpinSplit : public QObject {
 
 private Q_SLOTS:
     void capIsBetTimesHighestPayoutTimesLines() {
-        QCOMPARE(slots::SpinSplit::capWin(1000, 10, 5, 9), 450.0f);
-        QCOMPARE(slots::SpinSplit::capWin(450, 10, 5, 9), 450.0f);
-        QCOMPARE(slots::SpinSplit::capWin(30, 10, 5, 9), 30.0f);
+        QCOMPARE(slots::SpinSplit::capWin(amount("1000"), 10, 5, 9), amount("450"));
+        QCOMPARE(slots::SpinSplit::capWin(amount("450.01"), 10, 5, 9), amount("450"));
+        QCOMPARE(slots::SpinSplit::capWin(amount("450"), 10, 5, 9), amount("450"));
+        QCOMPARE(slots::SpinSplit::capWin(amount("30"), 10, 5, 9), amount("30"));
+        // A product past any amount cuts nothing.
+        QCOMPARE(slots::SpinSplit::capWin(amount("1000000"), INT_MAX, INT_MAX, 14), amount("1000000"));
     }
 
     void freeSpinOdds_data() {
@@ -56,39 +66,42 @@ private Q_SLOTS:
         QFETCH(int, draw);
         QFETCH(bool, freeSpins);
         ScriptedRandom random({draw, 1});
-        const slots::SpinSplit split = slots::SpinSplit::decide(30, lineWins, trigger, random);
+        const slots::SpinSplit split = slots::SpinSplit::decide(amount("30"), lineWins, trigger, random);
         QCOMPARE(split.isFreeSpin, freeSpins);
-        QCOMPARE(split.basePayout, freeSpins ? 10.0f : 30.0f);
-        QCOMPARE(split.freeSpinMoney, freeSpins ? 20.0f : 0.0f);
+        QCOMPARE(split.basePayout, amount(freeSpins ? "10" : "30"));
+        QCOMPARE(split.freeSpinMoney, amount(freeSpins ? "20" : "0"));
     }
 
     void aWinBelowEveryLineWinGoesWhollyToTheFreeSpins() {
         ScriptedRandom random({0});
-        const slots::SpinSplit split = slots::SpinSplit::decide(3, lineWins, 29, random);
+        const slots::SpinSplit split = slots::SpinSplit::decide(amount("3"), lineWins, 29, random);
         QVERIFY(split.isFreeSpin);
-        QCOMPARE(split.basePayout, 0.0f);
-        QCOMPARE(split.freeSpinMoney, 3.0f);
+        QCOMPARE(split.basePayout, Money());
+        QCOMPARE(split.freeSpinMoney, amount("3"));
     }
 
     void freeSpinAmountsAddUpToTheMoney_data() {
-        QTest::addColumn<float>("money");
-        QTest::newRow("none") << 0.0f;
-        QTest::newRow("below every line win") << 3.0f;
-        QTest::newRow("a sum of line wins") << 90.0f;
-        QTest::newRow("not a sum of line wins") << 57.5f;
-        QTest::newRow("more than eight spins can carve") << 1000.0f;
+        QTest::addColumn<Money>("money");
+        QTest::addColumn<std::vector<Money>>("wins");
+        QTest::newRow("none") << Money() << lineWins;
+        QTest::newRow("below every line win") << amount("3") << lineWins;
+        QTest::newRow("a sum of line wins") << amount("90") << lineWins;
+        QTest::newRow("not a sum of line wins") << amount("57.5") << lineWins;
+        QTest::newRow("more than eight spins can carve") << amount("1000") << lineWins;
+        QTest::newRow("cents of an uneven bet per line") << amount("1111.11") << unevenLineWins;
+        QTest::newRow("a cent above a line win") << amount("11.12") << unevenLineWins;
     }
 
     void freeSpinAmountsAddUpToTheMoney() {
-        QFETCH(float, money);
+        QFETCH(Money, money);
+        QFETCH(std::vector<Money>, wins);
         for (std::uint32_t seed = 1; seed <= 50; ++seed) {
             engine::SeededRandom random(seed);
-            const std::vector<float> amounts = slots::carveFreeSpinMoney(money, lineWins, random);
+            const std::vector<Money> amounts = slots::carveFreeSpinMoney(money, wins, random);
             QVERIFY(amounts.size() >= 2 && amounts.size() <= 8);
-            QCOMPARE(std::accumulate(amounts.begin(), amounts.end(), 0.0f), money);
+            QCOMPARE(std::accumulate(amounts.begin(), amounts.end(), Money()), money);
             for (std::size_t i = 0; i + 1 < amounts.size(); ++i)
-                QVERIFY(amounts[i] == 0 ||
-                        std::find(lineWins.begin(), lineWins.end(), amounts[i]) != lineWins.end());
+                QVERIFY(amounts[i].isZero() || std::find(wins.begin(), wins.end(), amounts[i]) != wins.end());
         }
     }
 };

@@ -1,6 +1,10 @@
 #include "TestPicture.h"
 #include "WalletScreen.h"
 #include "account/SpriteManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/ScenePainter.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/RectTransform.h"
 #include "wallet/ChipUI.h"
 #include "wallet/PaymentManager.h"
 #include "wallet/TransactionUI.h"
@@ -21,13 +25,37 @@ Json plansReply() {
     return {{"code", 200}, {"message", "Success"}, {"PlanDetails", plans}};
 }
 
-Json orderReply(int code = 200) {
+Json orderReply(int code = 200, const char* link = "upi://pay?pa=shop@upi&am=100") {
     return {{"order_id", 77},
             {"Total_Amount", "100"},
-            {"intent_url", "upi://pay?am=100"},
-            {"intentData", "upi://pay?pa=shop@upi&am=100"},
+            {"intent_url", link},
+            {"intentData", link},
             {"message", code == 200 ? "Order placed" : "Gateway is busy"},
             {"code", code}};
+}
+
+// Where an object's rectangle lies in a render (y down).
+QRect imageRect(const engine::GameObject* object) {
+    const engine::RectTransform* area = object->rectTransform();
+    const QRectF rect = area->rect();
+    const QVector3D low = area->transformPoint(QVector3D(float(rect.left()), float(rect.top()), 0.0f));
+    const QVector3D high = area->transformPoint(QVector3D(float(rect.right()), float(rect.bottom()), 0.0f));
+    const double height = engine::Screen::height();
+    return QRectF(QPointF(low.x(), height - high.y()), QPointF(high.x(), height - low.y())).toRect();
+}
+
+QPointF centreOf(const engine::GameObject* object) {
+    const QRect rect = imageRect(object);
+    return QPointF(rect.center().x(), engine::Screen::height() - rect.center().y());
+}
+
+// Whether the renders differ inside (or outside) area.
+bool differ(const QImage& a, const QImage& b, const QRect& area, bool inside) {
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (area.contains(x, y) == inside && a.pixel(x, y) != b.pixel(x, y))
+                return true;
+    return false;
 }
 
 } // namespace
@@ -73,8 +101,37 @@ private Q_SLOTS:
             prices << textAt(chip, "coinText");
             badges << chip->getComponent<wallet::ChipUI>()->percentageobj->activeSelf();
         }
-        QCOMPARE(prices, (QStringList{"100", "500", "1000"}));
+        QCOMPARE(prices, (QStringList{"₹100.00", "₹500.00", "₹1000.00"}));
         QCOMPARE(badges, (QList<bool>{false, true, true}));
+    }
+
+    void chosenPlanIsGreyAndTheSummaryShowsItsOwnBonus() {
+        wallet::PaymentManager* screen = open();
+        QVERIFY(screen);
+        const auto backgrounds = [&] {
+            QList<QRgb> colors;
+            for (engine::GameObject* chip : screen->content->children())
+                colors << chip->getComponent<wallet::ChipUI>()->background->color().rgba();
+            return colors;
+        };
+        const QRgb white = QColor(Qt::white).rgba();
+        const QRgb chosen = QColor(0x5A, 0x5A, 0x5A).rgba();
+        QCOMPARE(backgrounds(), (QList<QRgb>{white, white, white}));
+
+        chooseChip(screen, 1);
+        QCOMPARE(backgrounds(), (QList<QRgb>{white, chosen, white}));
+        QCOMPARE(screen->content->children()[1]->getComponent<wallet::ChipUI>()->coinText->color(),
+                 QColor(Qt::white));
+        QVERIFY(screen->finalpanel->activeSelf());
+        QCOMPARE(screen->principal->text(), QString("₹500.00"));
+        QCOMPARE(screen->bonus->text(), QString("₹50.00"));
+        QCOMPARE(screen->newamount->text(), QString("₹550.00"));
+
+        chooseChip(screen, 0);
+        QCOMPARE(backgrounds(), (QList<QRgb>{chosen, white, white}));
+        QCOMPARE(screen->bonus->text(), QString("₹0.00"));
+        chooseChip(screen, 2);
+        QCOMPARE(screen->bonus->text(), QString("₹100.00"));
     }
 
     void customAmountIsRefusedUnlessAboveZero_data() {
@@ -86,7 +143,7 @@ private Q_SLOTS:
                                   << "Please enter a number greater than 0";
         QTest::newRow("zero") << "0"
                               << "Please enter a number greater than 0";
-        QTest::newRow("beyond an integer") << "99999999999"
+        QTest::newRow("beyond any amount") << "99999999999999999999"
                                            << "Please enter a valid amount";
     }
     void customAmountIsRefusedUnlessAboveZero() {
@@ -104,7 +161,7 @@ private Q_SLOTS:
         wallet::PaymentManager* screen = open();
         QVERIFY(screen);
         chooseChip(screen, 0);
-        QCOMPARE(screen->principal->text(), QString("100"));
+        QCOMPARE(screen->principal->text(), QString("₹100.00"));
         screen->custom->setText("250");
         screen->customPayment();
         QVERIFY(screen->dialogue->activeSelf());
@@ -146,6 +203,57 @@ private Q_SLOTS:
         QVERIFY(screen->automatic_button->interactable());
     }
 
+    void paymentLinkNotOpenedSaysSo_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("handled");
+        QTest::addColumn<int>("handed");
+        QTest::newRow("no app takes it") << "upi://pay?pa=shop@upi&am=100" << false << 1;
+        QTest::newRow("a script") << "javascript:alert(1)" << true << 0;
+        QTest::newRow("a file") << "file:///etc/passwd" << true << 0;
+        QTest::newRow("no link") << "" << true << 0;
+    }
+    void paymentLinkNotOpenedSaysSo() {
+        QFETCH(QString, link);
+        QFETCH(bool, handled);
+        QFETCH(int, handed);
+        m_fx.peer.setJsonReply("/api/Plan/Place_Order_Upi_Gateway", orderReply(200, qPrintable(link)));
+        m_fx.platform.setOpenUrlAnswer(handled);
+        wallet::PaymentManager* screen = open();
+        QVERIFY(screen);
+        chooseChip(screen, 0);
+        screen->automatic_button->onClick.invoke();
+        QVERIFY(m_fx.stepUntil([&] { return !m_fx.toasts().isEmpty(); }));
+        QCOMPARE(m_fx.toasts(), QStringList{"No app could open the payment link"});
+        QCOMPARE(m_fx.platform.callsNamed("openUrl").size(), handed);
+        QVERIFY(screen->automatic_button->interactable());
+    }
+
+    void manualPanelShowsAndCopiesTheOperatorsAddressOfItsQr_data() {
+        QTest::addColumn<QString>("replied");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the reply's address") << "operator.now@upi"
+                                             << "operator.now@upi";
+        QTest::newRow("a reply without one keeps the stored one") << ""
+                                                                  << "shop.stored@upi";
+    }
+    void manualPanelShowsAndCopiesTheOperatorsAddressOfItsQr() {
+        QFETCH(QString, replied);
+        QFETCH(QString, shown);
+        m_fx.peer.setJsonReply("/api/Plan/get_qr",
+                               {{"code", 200},
+                                {"message", "ok"},
+                                {"qr_image", (m_fx.peer.baseUrl() + "/qr.png").toStdString()},
+                                {"upi_id", replied.toStdString()}});
+        wallet::PaymentManager* screen = open();
+        QVERIFY(screen);
+        chooseChip(screen, 0);
+        openManual(screen);
+        QCOMPARE(screen->UpiText->text(), shown);
+        screen->copytext();
+        QCOMPARE(m_fx.platform.clipboardText(), shown);
+        QCOMPARE(m_fx.toasts(), QStringList{"Address Copied"});
+    }
+
     void manualProofIsRefusedWithoutAmountUtrOrAPicture_data() {
         QTest::addColumn<bool>("planChosen");
         QTest::addColumn<QString>("utr");
@@ -185,8 +293,8 @@ private Q_SLOTS:
         QVERIFY(screen);
         chooseChip(screen, 0);
         openManual(screen);
-        QCOMPARE(screen->manual_amount_text->text(), QString("100"));
-        QCOMPARE(screen->UpiText->text(), QString("shop.stored@upi"));
+        QCOMPARE(screen->manual_amount_text->text(), QString("₹100.00"));
+        QCOMPARE(screen->UpiText->text(), QString("shop@upi"));
         const QByteArray png = testPng(6, 6);
         QVERIFY(pick(screen, png));
         QVERIFY(!screen->manual_ss_logo->activeSelf());
@@ -212,7 +320,7 @@ private Q_SLOTS:
         // The next proof needs its own screenshot, and sends the amount now chosen.
         chooseChip(screen, 2);
         openManual(screen);
-        QCOMPARE(screen->manual_amount_text->text(), QString("1000"));
+        QCOMPARE(screen->manual_amount_text->text(), QString("₹1000.00"));
         screen->utr_inputfield->setText("UTR124");
         screen->submitManualPayment();
         QCOMPARE(m_fx.toasts().last(), QString("Please upload the Screen Shot of your payment"));
@@ -246,9 +354,48 @@ private Q_SLOTS:
             rows << row->id->text() + "|" + row->pricce->text() + "|" + row->date->text() + "|" +
                         row->status->text();
         // A date in another form ends the list at its row.
-        QCOMPARE(rows, (QStringList{"1|100|05-Mar-24\n07:30 PM|Pending", "2|500|25-Dec-24\n12:05 AM|Success",
-                                    "3|50|09-Jan-24\n12:00 PM|Rejected"}));
+        QCOMPARE(rows, (QStringList{"1|₹100.00|05-Mar-24\n07:30 PM|Pending",
+                                    "2|₹500.00|25-Dec-24\n12:05 AM|Success",
+                                    "3|₹50.00|09-Jan-24\n12:00 PM|Rejected"}));
         QVERIFY(!screen->add_cash_panel_obj[0]->activeSelf());
+    }
+
+    void longHistoryScrollsWithinItsPanel() {
+        Json entries = Json::array();
+        for (int id = 1; id <= 40; ++id)
+            entries.push_back({{"id", std::to_string(id)},
+                               {"price", "100"},
+                               {"status", "1"},
+                               {"added_date", "2024-03-05 19:30:00"}});
+        m_fx.peer.setJsonReply("/api/User/purchase_history",
+                               {{"message", "ok"}, {"purchase_history", entries}, {"code", 200}});
+        wallet::PaymentManager* screen = open();
+        QVERIFY(screen);
+        screen->clickPurchaseTransactionsButton();
+        QVERIFY(m_fx.stepUntil([&] { return screen->instantiatedHistory.size() == 40; }));
+        m_fx.settle();
+        engine::GameObject* rows = screen->transaction_parent.get();
+        const QRect list = imageRect(rows->parent());
+        QVERIFY(imageRect(rows).height() > 3 * list.height());
+
+        // Forty rows reach far below the panel, and draw only inside their list.
+        const QImage shown = engine::ScenePainter::render();
+        rows->setActive(false);
+        const QImage without = engine::ScenePainter::render();
+        rows->setActive(true);
+        QVERIFY(differ(shown, without, list, true));
+        QVERIFY(!differ(shown, without, list.adjusted(-1, -1, 1, 1), false));
+
+        // The first deposit shows; the wheel over the list brings the last one in and takes the first out.
+        const auto inList = [&](int index) {
+            return list.contains(
+                imageRect(screen->instantiatedHistory[std::size_t(index)]->gameObject()).center());
+        };
+        QVERIFY(inList(0) && !inList(39));
+        engine::Input::pointerScroll(centreOf(rows->parent()), {0, -100});
+        m_fx.settle(0.1);
+        QVERIFY(inList(39) && !inList(0));
+        QCOMPARE(screen->instantiatedHistory[39]->id->text(), QString("40"));
     }
 
     void guestSeesAnEmptyScreen() {
@@ -316,5 +463,5 @@ private:
     int m_picked = 0;
 };
 
-QTEST_GUILESS_MAIN(TestAddCash)
+QTEST_MAIN(TestAddCash)
 #include "tst_AddCash.moc"

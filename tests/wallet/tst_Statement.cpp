@@ -63,31 +63,41 @@ private Q_SLOTS:
     }
 
     void bracketAmounts_data() {
-        QTest::addColumn<float>("amount");
+        QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QColor>("color");
         const QColor yellow = QColor::fromRgbF(1.0f, 0.92156863f, 0.015686275f, 1.0f);
-        QTest::newRow("credit") << 50.0f << "(+50)" << QColor::fromRgbF(0, 1, 0, 1);
-        QTest::newRow("zero") << 0.0f << "(+0)" << yellow;
-        QTest::newRow("negative zero") << -0.0f << "(+0)" << yellow;
-        QTest::newRow("debit") << -12.5f << "(-12.5)" << QColor::fromRgbF(1, 0, 0, 1);
-        QTest::newRow("tenth") << 0.1f << "(+0.1)" << QColor::fromRgbF(0, 1, 0, 1);
+        const QColor green = QColor::fromRgbF(0, 1, 0, 1);
+        QTest::newRow("credit") << "50"
+                                << "(+₹50.00)" << green;
+        QTest::newRow("zero") << "0"
+                              << "(+₹0.00)" << yellow;
+        QTest::newRow("below half a paisa") << "-0.004"
+                                            << "(+₹0.00)" << yellow;
+        QTest::newRow("debit") << "-12.5"
+                               << "(-₹12.50)" << QColor::fromRgbF(1, 0, 0, 1);
+        QTest::newRow("tenth") << "0.1"
+                               << "(+₹0.10)" << green;
+        // A 32-bit float holds about seven digits: this read "(+1234567.9)".
+        QTest::newRow("every paisa of a large credit") << "1234567.89"
+                                                       << "(+₹1234567.89)" << green;
     }
     void bracketAmounts() {
-        QFETCH(float, amount);
+        QFETCH(QString, amount);
         QFETCH(QString, text);
         QFETCH(QColor, color);
-        QCOMPARE(wallet::WalletFormat::formatBracketAmount(amount), text);
-        QCOMPARE(wallet::WalletFormat::getAmountColor(amount), color);
+        const engine::Money value = *engine::Money::parse(amount);
+        QCOMPARE(wallet::WalletFormat::formatBracketAmount(value), text);
+        QCOMPARE(wallet::WalletFormat::getAmountColor(value), color);
     }
 
     void statementNumbersFromOneOnEveryOpening() {
         wallet::StatementManager* statement = open();
         QVERIFY(statement);
         QVERIFY(m_fx.stepUntil([&] { return statement->statementobj.size() == 3; }));
-        QCOMPARE(rowTexts(statement), (QStringList{"1|Game|G1|100.00|(+50)|05-Mar-24\n07:30 PM",
-                                                   "2|Game|G2|100.00|(+0)|05-Mar-24\n07:30 PM",
-                                                   "3|Game|G3|100.00|(-12.5)|05-Mar-24\n07:30 PM"}));
+        QCOMPARE(rowTexts(statement), (QStringList{"1|Game|G1|₹100.00|(+₹50.00)|05-Mar-24\n07:30 PM",
+                                                   "2|Game|G2|₹100.00|(+₹0.00)|05-Mar-24\n07:30 PM",
+                                                   "3|Game|G3|₹100.00|(-₹12.50)|05-Mar-24\n07:30 PM"}));
         QCOMPARE(amountLabel(statement, 2)->color(), QColor::fromRgbF(1, 0, 0, 1));
 
         statement->gameObject()->setActive(false);
@@ -119,26 +129,26 @@ private Q_SLOTS:
             << "Bet"
             << R"({"TeenPattiGameLog":[{"game_id":"8","invest":"20","winning_amount":"38",
                                           "admin_commission":"2","added_date":"2024-03-05 19:30:00"}],"code":200})"
-            << "1|20|38 (2)";
+            << "1|₹20.00|₹38.00 (₹2.00)";
         QTest::newRow("pool rummy") << "pool_rummy"
                                     << "/api/User/wallet_history_rummy_pool"
                                     << "Table ID"
                                     << R"({"GameLog":[{"game_id":"T4","amount":"5","user_amount":"9",
                                           "commission_amount":"1","added_date":"2024-03-05 19:30:00"}],"code":200})"
-                                    << "1|T4|9 (1)";
+                                    << "1|T4|₹9.00 (₹1.00)";
         QTest::newRow("point rummy") << "point_rummy"
                                      << "/api/User/rummy_gamelog_history"
                                      << "Game ID"
                                      << R"({"RummyGameLog":[{"game_id":"G7","amount":"5","user_amount":"8",
                                            "comission_amount":"2","added_date":"2024-03-05 19:30:00"}],"code":200})"
-                                     << "1|G7|8 (2)";
+                                     << "1|G7|₹8.00 (₹2.00)";
         QTest::newRow("vertical colour prediction")
             << "color_prediction_vertical"
             << "/api/User/wallet_history_color_prediction"
             << "Bet"
             << R"({"GameLog":[{"amount":"10","user_amount":"19","comission_amount":"1",
                   "added_date":"2024-03-05 19:30:00"}],"code":200})"
-            << "1|10|19 (1)";
+            << "1|₹10.00|₹19.00 (₹1.00)";
     }
     void tabsShowTheirGamesColumns() {
         QFETCH(QString, tab);
@@ -187,6 +197,24 @@ private Q_SLOTS:
         m_fx.settle();
         QCOMPARE(m_fx.posts().size(), before);
         QCOMPARE(history->GameTitle->text(), QString());
+    }
+
+    void eachTabTitlesTheScreenWithItsName() {
+        QVERIFY(open());
+        const auto title = [&] { return textAt(m_fx.find("Canvas/TopBar/Title"), ""); };
+        const auto tap = [&](const char* tab) {
+            m_fx.find(QStringLiteral("Canvas/TopBar/") + tab)
+                ->getComponent<engine::Button>()
+                ->onClick.invoke();
+        };
+        QCOMPARE(title(), QString("STATEMENT"));
+        tap("HistoryTab");
+        QCOMPARE(title(), QString("GAME HISTORY"));
+        QVERIFY(m_fx.find("Canvas/GameHistoryPanel")->activeSelf());
+        QVERIFY(!m_fx.find("Canvas/StatementPanel")->activeSelf());
+        tap("StatementTab");
+        QCOMPARE(title(), QString("STATEMENT"));
+        QVERIFY(!m_fx.find("Canvas/GameHistoryPanel")->activeSelf());
     }
 
 private:

@@ -12,8 +12,9 @@
 using Json = PeerProcess::Json;
 
 // The wallet's roads through the built client, headless, against the demo peer, as a player takes them:
-// from the home screen's ADD button to a plan's gateway order and its payment link, and from the withdraw
-// button to a custom withdrawal, the server's message and the balances the server then reports.
+// from the home screen's ADD button to a plan's gateway order, its payment link and the manual transfer's
+// address; from the withdraw button to a custom withdrawal, the server's message and, back home, the
+// balance the server then reports; and from the statement to the game history. Each leaves screenshots.
 class TestWalletRoad : public QObject {
     Q_OBJECT
 
@@ -26,6 +27,8 @@ private Q_SLOTS:
         qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
         QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
         QVERIFY(m_folder.isValid());
+        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
+        QVERIFY(QDir().mkpath(m_artifacts));
     }
 
     void init() { m_peer.control("/reset", {{"demo", true}}); }
@@ -35,20 +38,34 @@ private Q_SLOTS:
         script << "tap Canvas/TopBar/AddChipButton"
                << "wait-active Canvas/PaymentManager 30"
                // The cheapest plan comes first.
-               << "wait-active Canvas/Plans/content/Chip 30"
-               << "dump Canvas/Plans/content/Chip/coinText"
-               << "tap Canvas/Plans/content/Chip"
+               << "wait-active Canvas/Plans/content/Content/Chip 30"
+               << "dump Canvas/Plans/content/Content/Chip/coinText"
+               << "tap Canvas/Plans/content/Content/Chip"
                << "wait-active Canvas/finalpanel 30"
+               // The scene loader's window closes a moment after the scene shows.
+               << "advance 3"
+               << "screenshot \"" + shot("add-cash-plan-chosen.png") + "\""
+               << "dump Canvas/finalpanel/bonus"
                << "tap Canvas/finalpanel/PayButton"
                << "wait-active Canvas/dialogue/automatic_button 30"
                << "advance 0.5"
                << "tap Canvas/dialogue/automatic_button"
                // The button waits for the order's reply, which opens the link.
                << "wait-dump Canvas/dialogue/automatic_button \"\\\"interactable\\\":true\" 30"
+               // The manual transfer shows the address of the operator's QR.
+               << "tap Canvas/dialogue/ManualButton"
+               << "wait-active Canvas/manual_panel 30"
+               << "advance 0.5"
+               << "screenshot \"" + shot("add-cash-manual-upi.png") + "\""
+               << "dump Canvas/manual_panel/UpiText"
                << "quit";
         const Run run = start(script);
         QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
-        QVERIFY2(run.out.contains("\"100\""), qPrintable(run.out));
+        const QStringList lines = run.out.trimmed().split('\n');
+        QVERIFY2(lines.value(lines.size() - 17).contains("\"₹100.00\""), qPrintable(run.out));
+        // The cheapest demo plan pays 100 for 100: no bonus.
+        QVERIFY2(lines.value(lines.size() - 12).contains("\"₹0.00\""), qPrintable(run.out));
+        QVERIFY2(lines.value(lines.size() - 2).contains("\"demo@upi\""), qPrintable(run.out));
 
         const Json order = lastPost("/api/Plan/Place_Order_Upi_Gateway");
         QVERIFY2(!order.is_null(), "no gateway order reached the server");
@@ -66,10 +83,13 @@ private Q_SLOTS:
                << "wait-active Canvas/WithdrawManager 30"
                << "advance 0.5"
                << "type Canvas/withdraw/custominput 120.50"
+               << "advance 3"
+               << "screenshot \"" + shot("withdraw-custom-amount.png") + "\""
                << "tap Canvas/withdraw/CustomButton"
-               << "wait-dump Canvas/withdraw/Balances/total 1130.00 30"
-               << "dump Canvas/withdraw/Balances/winning_wallet"
-               << "dump Canvas/withdraw/Balances/total"
+               // The reply closes the pop-up for the home screen, which then shows the server's balance.
+               << "wait-active Canvas/HomePage 30"
+               << "wait-dump Canvas/TopBar/wallet 1130.00 30"
+               << "dump Canvas/TopBar/wallet"
                << "quit";
         const Run run = start(script);
         QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
@@ -80,10 +100,25 @@ private Q_SLOTS:
                  (std::vector<std::pair<std::string, std::string>>{
                      {"user_id", "1001"}, {"token", token()}, {"amount", "120.50"}, {"type", "0"}}));
         QVERIFY2(run.err.contains("Withdrawal request placed successfully"), qPrintable(run.err));
-        // The demo user had 300.00 won and 1250.50 in all; the screen shows what the server now says.
+        // The demo user had 1250.50 in all; the home screen shows what the server now says.
         const QStringList lines = run.out.trimmed().split('\n');
-        QVERIFY2(lines.value(lines.size() - 3).contains("\"179.50\""), qPrintable(run.out));
         QVERIFY2(lines.value(lines.size() - 2).contains("\"1130.00\""), qPrintable(run.out));
+    }
+
+    void gameHistoryTabIsTitledAsSuch() {
+        QStringList script = login();
+        script << "tap Canvas/TopBar/StatementButton"
+               << "wait-active Canvas/StatementPanel 30"
+               << "tap Canvas/TopBar/HistoryTab"
+               << "wait-active Canvas/GameHistoryPanel 30"
+               << "advance 3"
+               << "screenshot \"" + shot("game-history.png") + "\""
+               << "dump Canvas/TopBar/Title"
+               << "quit";
+        const Run run = start(script);
+        QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
+        const QStringList lines = run.out.trimmed().split('\n');
+        QVERIFY2(lines.value(lines.size() - 2).contains("\"GAME HISTORY\""), qPrintable(run.out));
     }
 
 private:
@@ -92,6 +127,9 @@ private:
         QString out;
         QString err;
     };
+
+    // Where a screenshot for a person to look at goes.
+    QString shot(const QString& name) const { return QDir(m_artifacts).filePath(name); }
 
     static QStringList login() {
         return {"wait-active Canvas/LogInPnl/LogInButton 30",
@@ -174,6 +212,7 @@ private:
 
     PeerProcess m_peer;
     QTemporaryDir m_folder;
+    QString m_artifacts;
     QString m_client;
 };
 

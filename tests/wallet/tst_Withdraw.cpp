@@ -24,9 +24,9 @@ Json redeemReply() {
 
 } // namespace
 
-// The withdraw screen against the stand-in admin host: the redeem options and the wallet kind, the custom
-// amount the player types, one withdrawal in flight, the balances redrawn from the server's refresh, and
-// the withdrawal log.
+// The withdraw pop-up against the stand-in admin host: the redeem options and the wallet kind, the custom
+// amount the player types, one withdrawal in flight, the reply's toast and the close to the home screen with
+// the server's refreshed balances stored, and the withdrawal log.
 class TestWithdraw : public QObject {
     Q_OBJECT
 
@@ -49,10 +49,10 @@ private Q_SLOTS:
 
     void cleanup() { m_fx.tearDown(); }
 
-    void customWithdrawalSendsTheTypedAmountAndRedrawsWhenTheRefreshAnswers() {
+    void customWithdrawalToastsThenClosesAndTheRefreshStoresTheBalances() {
         m_fx.peer.setReply("POST", "/api/User/wallet",
-                           {{"json", walletReply("1129.50", "179.00")}, {"delayMs", 500}});
-        wallet::WithdrawManager* screen = open();
+                           {{"json", walletReply("1129.50", "179.00")}, {"delayMs", 300}});
+        const engine::Ref<wallet::WithdrawManager> screen(open());
         QVERIFY(screen);
         screen->custominput->setText("121");
         screen->applyCustomWithdraw();
@@ -60,32 +60,30 @@ private Q_SLOTS:
         QCOMPARE(m_fx.toasts(), QStringList{"Withdrawal placed"});
         QCOMPARE(AccountFixture::fields(postTo("/api/Redeem/Withdraw_custom")),
                  (Fields{{"user_id", "1001"}, {"token", "session-1"}, {"amount", "121"}, {"type", "0"}}));
-
-        // The refresh has not answered yet: the balances stay the server's last word, and the buttons wait.
-        m_fx.settle(0.3);
-        QCOMPARE(screen->winning_wallet->text(), QString("300.00"));
-        QVERIFY(!screen->customButton->interactable());
-        QVERIFY(m_fx.stepUntil([&] { return screen->winning_wallet->text() == "179.00"; }));
-        QCOMPARE(screen->total->text(), QString("1129.50"));
-        QCOMPARE(engine::PreferenceStore::getString("winning"), QString("179.00"));
-        QVERIFY(screen->customButton->interactable());
+        QVERIFY(m_fx.stepUntil([&] { return m_fx.activeScene() == "HomePage"; }));
+        QVERIFY(!screen);
+        QVERIFY(m_fx.stepUntil([&] { return engine::PreferenceStore::getString("winning") == "179.00"; }));
+        QCOMPARE(engine::PreferenceStore::getString("wallet"), QString("1129.50"));
+        QCOMPARE(m_fx.toasts(), QStringList{"Withdrawal placed"});
     }
 
-    void customAmountMustBeAboveZeroAndWithinTheWinningBalance_data() {
+    void customAmountIsWholeOrTwoDecimalsAboveZeroAndWithinTheWinningBalance_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("toast");
         QTest::newRow("empty") << ""
                                << "Please enter a valid amount";
         QTest::newRow("dot") << "."
                              << "Please enter a valid amount";
+        QTest::newRow("three decimals") << "150.123"
+                                        << "Please enter an amount with at most two decimals";
         QTest::newRow("zero") << "0"
                               << "Please enter a number greater than 0";
         QTest::newRow("negative") << "-3"
                                   << "Please enter a number greater than 0";
         QTest::newRow("above the balance") << "300.01"
-                                           << "Amount cannot be more than your winning balance of 300.00";
+                                           << "Amount cannot be more than your winning balance of ₹300.00";
     }
-    void customAmountMustBeAboveZeroAndWithinTheWinningBalance() {
+    void customAmountIsWholeOrTwoDecimalsAboveZeroAndWithinTheWinningBalance() {
         QFETCH(QString, typed);
         QFETCH(QString, toast);
         wallet::WithdrawManager* screen = open();
@@ -95,12 +93,14 @@ private Q_SLOTS:
         QCOMPARE(m_fx.toasts(), QStringList{toast});
         m_fx.settle();
         QCOMPARE(countPosts("/api/Redeem/Withdraw_custom"), 0);
+        QCOMPARE(m_fx.activeScene(), QString("Withdraw"));
+        QVERIFY(screen->customButton->interactable());
     }
 
     void secondTapWhileAWithdrawalIsInFlightPostsOnce() {
         m_fx.peer.setReply("POST", "/api/Redeem/Withdraw",
                            {{"json", {{"message", "Withdrawal placed"}, {"code", 200}}}, {"delayMs", 400}});
-        wallet::WithdrawManager* screen = open();
+        const engine::Ref<wallet::WithdrawManager> screen(open());
         QVERIFY(screen);
         screen->applyWithdraw("2");
         QVERIFY(screen->withdrawing());
@@ -109,25 +109,41 @@ private Q_SLOTS:
         screen->applyWithdraw("2");
         screen->custominput->setText("10");
         screen->applyCustomWithdraw();
-        QVERIFY(m_fx.stepUntil([&] { return !screen->withdrawing(); }));
+        QVERIFY(m_fx.stepUntil([&] { return m_fx.activeScene() == "HomePage"; }));
         m_fx.settle();
         QCOMPARE(countPosts("/api/Redeem/Withdraw"), 1);
         QCOMPARE(countPosts("/api/Redeem/Withdraw_custom"), 0);
         QCOMPARE(countPosts("/api/User/wallet"), 1);
     }
 
-    void refusedWithdrawalShowsTheMessageAndKeepsTheBalances() {
+    void refusedWithdrawalToastsAndClosesWithoutARefresh() {
         m_fx.peer.setJsonReply("/api/Redeem/Withdraw",
                                {{"message", "Complete your KYC first"}, {"code", 406}});
         wallet::WithdrawManager* screen = open();
         QVERIFY(screen);
-        screen->applyWithdraw("1");
-        QVERIFY(m_fx.stepUntil([&] { return !m_fx.toasts().isEmpty(); }));
+        screen->redeem_parent->children().front()->getComponent<engine::Button>()->onClick.invoke();
+        QVERIFY(m_fx.stepUntil([&] { return m_fx.activeScene() == "HomePage"; }));
         m_fx.settle();
         QCOMPARE(m_fx.toasts(), QStringList{"Complete your KYC first"});
         QCOMPARE(countPosts("/api/User/wallet"), 0);
-        QCOMPARE(screen->winning_wallet->text(), QString("300.00"));
-        QVERIFY(!screen->withdrawing());
+        QCOMPARE(engine::PreferenceStore::getString("winning"), QString("300.00"));
+    }
+
+    void failedWithdrawalKeepsThePopUpWithoutAToast() {
+        m_fx.peer.setReply("POST", "/api/Redeem/Withdraw_custom",
+                           {{"status", 500}, {"json", {{"message", "down"}, {"code", 500}}}});
+        wallet::WithdrawManager* screen = open();
+        QVERIFY(screen);
+        screen->custominput->setText("25.50");
+        screen->applyCustomWithdraw();
+        QVERIFY(m_fx.stepUntil([&] { return countPosts("/api/Redeem/Withdraw_custom") == 1; }));
+        QVERIFY(m_fx.stepUntil([&] { return !screen->withdrawing(); }));
+        m_fx.settle();
+        QVERIFY(m_fx.toasts().isEmpty());
+        QCOMPARE(m_fx.activeScene(), QString("Withdraw"));
+        QVERIFY(screen->customButton->interactable());
+        QCOMPARE(AccountFixture::fields(postTo("/api/Redeem/Withdraw_custom"))[2],
+                 (std::pair<std::string, std::string>{"amount", "25.50"}));
     }
 
     void optionsShowNewestOnTopAndWithdrawFromTheChosenWallet() {
@@ -136,7 +152,7 @@ private Q_SLOTS:
         QStringList amounts;
         for (engine::GameObject* row : screen->redeem_parent->children())
             amounts << textAt(row, "Text");
-        QCOMPARE(amounts, (QStringList{"1000", "500", "100"}));
+        QCOMPARE(amounts, (QStringList{"₹1000.00", "₹500.00", "₹100.00"}));
         QVERIFY(!screen->no_redeem_data->activeSelf());
         QCOMPARE(
             screen->NoteText->text(),
@@ -181,8 +197,9 @@ private Q_SLOTS:
             rows << row->sr_no->text() + "|" + row->coin->text() + "|" + row->status->text() + "|" +
                         row->added_date->text();
         }
-        QCOMPARE(rows, (QStringList{"1|100|Pending|05-Mar-24\n07:30 PM", "2|250|Approve|06-Mar-24\n08:00 AM",
-                                    "3|40|Reject|07-Mar-24\n01:15 PM"}));
+        QCOMPARE(rows, (QStringList{"1|₹100.00|Pending|05-Mar-24\n07:30 PM",
+                                    "2|₹250.00|Approve|06-Mar-24\n08:00 AM",
+                                    "3|₹40.00|Reject|07-Mar-24\n01:15 PM"}));
         QVERIFY(!screen->no_data->activeSelf());
         QVERIFY(!screen->withdraw->activeSelf());
     }

@@ -1,10 +1,12 @@
 // The instant slot's demo server: "/api/user/slot_spin" takes the bet from the player's wallet and answers
-// the next win of a scripted sequence; "/api/user/slot_payout" adds the reported payout to the wallet. A
-// bet above the balance is refused with code 402.
+// the next win of a scripted sequence; "/api/user/slot_payout" adds the win to the wallet when the client
+// reports exactly that win, to the cent. A payout that differs, or one for a spin that won nothing, is
+// refused with code 406, and a bet above the balance with code 402.
 "use strict";
 
 // Wins of successive spins, round and round, in multiples of the bet per line (the bet over the lines, which
-// max_amount carries as bet x lines), so that each is a sum of the symbol table's line wins.
+// max_amount carries as bet x lines), rounded to the cent: at 10 over 9 lines 45 is 50.00, 15 is 16.67 and
+// 10 is 11.11.
 const WIN_SEQUENCE = [45, 0, 15, 90, 0, 10];
 
 function money(value) {
@@ -13,7 +15,7 @@ function money(value) {
 
 function replies(ctx) {
     let spins = 0;
-    // The open spin of each user: its id and the payout it still may post.
+    // The spin of each user that still awaits its payout: its id and its win.
     const openSpins = new Map();
     const spin = (form) => {
         const user = ctx.session(form, "user_id");
@@ -28,18 +30,19 @@ function replies(ctx) {
         spins += 1;
         user.wallet = money(wallet - amount);
         const slotId = `SLOT${1000 + spins}`;
-        openSpins.set(user.id, slotId);
+        if (win > 0) openSpins.set(user.id, { slotId, win });
+        else openSpins.delete(user.id);
         return ctx.json({ win_amount: win, message: "Success", bet_id: spins, wallet: Number(user.wallet), slot_id: slotId, code: 200 });
     };
     const payout = (form) => {
         const user = ctx.session(form, "user_id");
         if (!user) return ctx.json({ message: "Invalid user", code: 403 });
-        if (openSpins.get(user.id) !== form.slot_id) return ctx.json({ message: "Unknown spin", code: 406 });
+        const open = openSpins.get(user.id);
+        if (!open || open.slotId !== form.slot_id) return ctx.json({ message: "Unknown spin", code: 406 });
+        if (form.payout !== money(open.win)) return ctx.json({ message: "Payout does not match the win", code: 406 });
         openSpins.delete(user.id);
-        const amount = Number(form.payout);
-        if (!Number.isFinite(amount) || amount < 0) return ctx.json({ message: "Invalid payout", code: 406 });
-        user.wallet = money(Number(user.wallet) + amount);
-        return ctx.json({ win_amount: amount, message: "Success", bet_id: 0, wallet: Number(user.wallet), slot_id: form.slot_id, code: 200 });
+        user.wallet = money(Number(user.wallet) + open.win);
+        return ctx.json({ win_amount: open.win, message: "Success", bet_id: 0, wallet: Number(user.wallet), slot_id: form.slot_id, code: 200 });
     };
     const token = ctx.data.apiToken;
     const guarded = (handle) => (rec) =>

@@ -11,7 +11,7 @@ const SUITS = ["rp", "bl", "rs", "bp"];
 const RANKS = ["2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k", "a"];
 const TURN_SECONDS = 30;
 const SEATS = 5;
-const BOT = { id: "9101", name: "Meera", wallet: "5000.00", profile_pic: "" };
+const BOT = { id: "9101", name: "Meera", wallet: "5000.00", profile_pic: "avatar_6.png" };
 
 const ROOMS = [
     { id: "1", boot_value: "500", city: "Goa", image: "", image_bg: "", blind_1: "50", blind_2: "100", maximum_blind: "4", chaal_limit: "100", pot_limit: "20000", online_members: "12" },

@@ -8,7 +8,7 @@
 const SUITS = ["rp", "bl", "rs", "bp"];
 const RANKS = ["a", "2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k"];
 const TURN_SECONDS = 30;
-const BOT = { id: "9001", name: "Ravi", wallet: "1500.00", profile_pic: "" };
+const BOT = { id: "9001", name: "Ravi", wallet: "1500.00", profile_pic: "avatar_1.png" };
 
 const TABLES = [
     { id: "11", point_value: "0.05", boot_value: "0.00", online_members: "0" },
@@ -266,9 +266,10 @@ function sockets(ctx) {
             if (!user) return reply("get-table", { message: "Invalid user", table_data: [], code: 406 });
             me = user;
             const players = form.no_of_players === "6" ? 6 : 2;
-            const key = `${players}/${form.boot_value}`;
+            // The boot is read as an amount, as a server does: "80" and "80.00" are one table.
+            const key = `${players}/${Number(form.boot_value)}`;
             if (!tables.has(key)) {
-                const master = TABLES.find((t) => t.boot_value === form.boot_value) || TABLES[1];
+                const master = TABLES.find((t) => Number(t.boot_value) === Number(form.boot_value)) || TABLES[1];
                 tables.set(key, { id: master.id, players, boot: form.boot_value || master.boot_value, seats: [], sockets: new Map(), game: null });
             }
             const table = tables.get(key);

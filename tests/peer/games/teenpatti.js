@@ -10,8 +10,8 @@ const RANKS = ["2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k", "a"]
 const TURN_SECONDS = 30;
 const SEATS = 5;
 const BOTS = [
-    { id: "9101", name: "Ravi", wallet: "2000.00", profile_pic: "", keepsBlind: true },
-    { id: "9102", name: "Meena", wallet: "2000.00", profile_pic: "", packsFirst: true },
+    { id: "9101", name: "Ravi", wallet: "2000.00", profile_pic: "avatar_4.png", keepsBlind: true },
+    { id: "9102", name: "Meena", wallet: "2000.00", profile_pic: "avatar_5.png", packsFirst: true },
 ];
 const TABLES = [
     { id: "21", boot_value: "10", maximum_blind: "320", chaal_limit: "1280", pot_limit: "2560", min_amount: "100", online_members: "12" },

@@ -71,7 +71,11 @@ function replies(ctx) {
             if (!option) return json({ message: "Invalid redeem option", code: 404 });
             return withdraw(user, Number(option.amount), form.wallet_type);
         },
-        "/api/Redeem/Withdraw_custom": (form, user) => withdraw(user, Number(form.amount), "winning_wallet"),
+        "/api/Redeem/Withdraw_custom": (form, user) => {
+            // A whole amount or one with one or two decimals, nothing the number reader merely accepts.
+            if (!/^\d+(\.\d{1,2})?$/.test(form.amount || "")) return json({ message: "Invalid amount", code: 406 });
+            return withdraw(user, Number(form.amount), "winning_wallet");
+        },
         "/api/User/withdrawal_log": (form, user) =>
             json({ message: "Success", data: withdrawals.map((w) => Object.assign({ user_id: user.id, mobile: user.mobile }, w)), code: 200 }),
         "/api/User/getStatement": (form, user) =>

@@ -1,0 +1,25 @@
+#include "roundtables/AndarBaharRecords.h"
+#include "roundtables/RoundRecords.h"
+#include "support/RecordAmounts.h"
+
+#include <QTest>
+
+// Every amount of the round tables' pushes and replies (stakes, bet totals, wins, balances) is an
+// engine::Money.
+class RoundRecordAmountsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void roundRecordsKeepAmountsAsMoney() {
+        using namespace roundtables;
+        QStringList found;
+        found << RECORD_AMOUNT_MISFITS(JsonResponse) << RECORD_AMOUNT_MISFITS(RoundBetResult)
+              << RECORD_AMOUNT_MISFITS(BotUser) << RECORD_AMOUNT_MISFITS(ABGameData)
+              << RECORD_AMOUNT_MISFITS(GameCard) << RECORD_AMOUNT_MISFITS(LastWinning)
+              << RECORD_AMOUNT_MISFITS(LastBet) << RECORD_AMOUNT_MISFITS(RootObject)
+              << RECORD_AMOUNT_MISFITS(AndarBaharBetResult);
+        QCOMPARE(found, QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(RoundRecordAmountsTest)
+#include "tst_RecordAmounts.moc"
