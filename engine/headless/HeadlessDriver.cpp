@@ -1,5 +1,6 @@
 #include "engine/headless/HeadlessDriver.h"
 
+#include "engine/headless/ObjectPath.h"
 #include "engine/headless/TreeDump.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/input/EventSystem.h"
@@ -105,6 +106,8 @@ bool HeadlessDriver::execute(const QString& line) {
         return fail(QStringLiteral("unreadable line"));
     if (*command == "tap")
         return tap(rest);
+    if (*command == "drag")
+        return drag(rest);
     if (*command == "scroll")
         return scroll(rest);
     if (*command == "type")
@@ -114,9 +117,17 @@ bool HeadlessDriver::execute(const QString& line) {
     if (*command == "advance")
         return advance(rest);
     if (*command == "wait-exists")
-        return wait(rest, false);
+        return wait(rest, Until::Exists);
     if (*command == "wait-active")
-        return wait(rest, true);
+        return wait(rest, Until::Active);
+    if (*command == "wait-inactive")
+        return wait(rest, Until::Inactive);
+    if (*command == "wait-dump")
+        return wait(rest, Until::Dumps);
+    if (*command == "background")
+        return pause(true);
+    if (*command == "foreground")
+        return pause(false);
     if (*command == "dump")
         return dump(rest);
     if (*command == "screenshot")
@@ -150,12 +161,7 @@ void HeadlessDriver::frame(double seconds, Pacing pacing) {
 }
 
 GameObject* HeadlessDriver::find(const QString& path, QString& failure) const {
-    GameObject* object = Engine::instance().findPath(path);
-    if (!object || object->destroyPending()) {
-        failure = QStringLiteral("no object %1").arg(path);
-        return nullptr;
-    }
-    return object;
+    return ObjectPath::find(path, failure);
 }
 
 std::optional<QPointF> HeadlessDriver::screenCentre(const GameObject& object) {
@@ -220,6 +226,51 @@ bool HeadlessDriver::scroll(QStringView arguments) {
         Input::pointerScroll(point, QPointF(0.0, notches));
         frame(frameSeconds, Pacing::None);
     });
+}
+
+bool HeadlessDriver::drag(QStringView arguments) {
+    const std::optional<QString> fromPath = takeArgument(arguments);
+    const std::optional<QString> toPath = takeArgument(arguments);
+    if (!fromPath || !toPath)
+        return fail(QStringLiteral("drag needs two paths"));
+    QString failure;
+    GameObject* from = find(*fromPath, failure);
+    if (!from)
+        return fail(QStringLiteral("drag ") + failure);
+    if (!from->activeInHierarchy())
+        return fail(QStringLiteral("drag %1: not active").arg(*fromPath));
+    GameObject* to = find(*toPath, failure);
+    if (!to)
+        return fail(QStringLiteral("drag ") + failure);
+    const std::optional<QPointF> start = screenCentre(*from);
+    const std::optional<QPointF> end = screenCentre(*to);
+    if (!start || !end)
+        return fail(QStringLiteral("drag %1: not on the screen").arg(start ? *toPath : *fromPath));
+    const Ref<GameObject> source(from);
+    const Ref<GameObject> target(to);
+    GameObject* grabbed = EventSystem::raycast(*start);
+    const QString grabbedPath = grabbed ? grabbed->path() : QString();
+    const bool held = grabbed && isInside(grabbed, from);
+
+    Input::pointerDown(*start);
+    frame(frameSeconds, Pacing::None);
+    // Towards where TO was at the press: a list scrolled by the drag carries TO away.
+    for (int step = 1; step <= dragFrames; ++step) {
+        Input::pointerMove(*start + (*end - *start) * (double(step) / dragFrames));
+        frame(frameSeconds, Pacing::None);
+    }
+    GameObject* dropped = EventSystem::raycast(*end);
+    const QString droppedPath = dropped ? dropped->path() : QString();
+    const bool landed = dropped && (isInside(dropped, target.get()) || isInside(dropped, source.get()));
+    Input::pointerUp(*end);
+    frame(frameSeconds, Pacing::None);
+    if (!held)
+        return fail(grabbed ? QStringLiteral("drag %1: reached %2").arg(*fromPath, grabbedPath)
+                            : QStringLiteral("drag %1: nothing to hit there").arg(*fromPath));
+    if (!landed)
+        return fail(dropped ? QStringLiteral("drag %1: dropped on %2").arg(*toPath, droppedPath)
+                            : QStringLiteral("drag %1: nothing to drop on there").arg(*toPath));
+    return ok(QStringLiteral("drag %1 %2").arg(*fromPath, *toPath));
 }
 
 bool HeadlessDriver::type(QStringView arguments) {
@@ -292,11 +343,20 @@ bool HeadlessDriver::advance(QStringView arguments) {
     return ok(QStringLiteral("advance %1").arg(seconds));
 }
 
-bool HeadlessDriver::wait(QStringView arguments, bool needActive) {
-    const QString command = needActive ? QStringLiteral("wait-active") : QStringLiteral("wait-exists");
+bool HeadlessDriver::wait(QStringView arguments, Until until) {
+    static const QString names[] = {QStringLiteral("wait-exists"), QStringLiteral("wait-active"),
+                                    QStringLiteral("wait-inactive"), QStringLiteral("wait-dump")};
+    const QString& command = names[int(until)];
     const std::optional<QString> path = takeArgument(arguments);
     if (!path)
         return fail(command + QStringLiteral(" needs a path"));
+    QString text;
+    if (until == Until::Dumps) {
+        const std::optional<QString> given = takeArgument(arguments);
+        if (!given || given->isEmpty())
+            return fail(command + QStringLiteral(" needs a path and a text"));
+        text = *given;
+    }
     double limit = defaultWaitLimit;
     if (const std::optional<QString> given = takeArgument(arguments)) {
         bool valid = false;
@@ -305,16 +365,45 @@ bool HeadlessDriver::wait(QStringView arguments, bool needActive) {
             return fail(command + QStringLiteral(": limit must be seconds of 0 or more"));
     }
     auto holds = [&] {
-        GameObject* object = Engine::instance().findPath(*path);
-        return object && !object->destroyPending() && (!needActive || object->activeInHierarchy());
+        QString failure;
+        const GameObject* object = find(*path, failure);
+        switch (until) {
+        case Until::Exists:
+            return object != nullptr;
+        case Until::Active:
+            return object && object->activeInHierarchy();
+        case Until::Inactive:
+            return !object || !object->activeInHierarchy();
+        case Until::Dumps:
+            return object &&
+                   QString::fromUtf8(QJsonDocument(TreeDump::object(*object)).toJson(QJsonDocument::Compact))
+                       .contains(text);
+        }
+        return false;
     };
     const double start = Time::time();
+    QElapsedTimer real;
+    real.start();
     while (!holds()) {
-        if (Time::time() - start >= limit - 1e-9)
+        const double waited = Time::time() - start;
+        if (waited >= limit - 1e-9)
             return fail(QStringLiteral("%1 %2: not after %3 s").arg(command, *path).arg(limit));
-        frame(frameSeconds, Pacing::UntilEvent);
+        // Game time keeps behind real time, as in the window: the server's clock runs on real time, and a
+        // frame that would run ahead of it only handles what has arrived.
+        const bool ahead = waited + frameSeconds > double(real.elapsed()) / 1000.0;
+        frame(ahead ? 0.0 : frameSeconds, Pacing::UntilEvent);
     }
     return ok(QStringLiteral("%1 %2 (%3 s)").arg(command, *path).arg(Time::time() - start, 0, 'f', 2));
+}
+
+bool HeadlessDriver::pause(bool paused) {
+    Engine& engine = Engine::instance();
+    if (engine.applicationPaused() == paused)
+        return fail(paused ? QStringLiteral("background: already in the background")
+                           : QStringLiteral("foreground: not in the background"));
+    engine.setApplicationPaused(paused);
+    frame(frameSeconds, Pacing::None);
+    return ok(paused ? QStringLiteral("background") : QStringLiteral("foreground"));
 }
 
 bool HeadlessDriver::dump(QStringView arguments) {

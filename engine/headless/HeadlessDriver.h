@@ -18,31 +18,49 @@ namespace engine {
 // before each frame. Needs an Engine and an EventSystem.
 //
 //   tap PATH                 press and release at the object's screen centre, through the hit test
+//   drag FROM TO             press at FROM's centre, move over ten frames to where TO's centre was at the
+//                            press and release there, through the event system's drag and drop; TO may
+//                            be inactive at the press (a slot that shows once a drag has begun)
 //   type PATH TEXT           focus the input field on PATH and type TEXT (the rest of the line)
 //   scroll PATH NOTCHES      turn the mouse wheel over the object's screen centre by NOTCHES (positive
 //                            towards the start of a list, negative on along it)
 //   key NAME                 press and release a key: Enter, Backspace, Escape, Back, Tab, Space, or a key
 //                            name such as A or F1
 //   advance SECONDS          step game time
-//   wait-exists PATH [LIMIT] step until the object exists (LIMIT seconds of game time, 10 unless given)
+//   wait-exists PATH [LIMIT] step until the object exists, for at most LIMIT seconds (10 unless given) of
+//                            game time; game time in a wait keeps behind real time, as in the window, so
+//                            the limit is as much real time for replies that come late on a loaded machine
 //   wait-active PATH [LIMIT] step until it is active in the hierarchy
+//   wait-inactive PATH [LIMIT]
+//                            step until it is inactive in the hierarchy or gone
+//   wait-dump PATH TEXT [LIMIT]
+//                            step until what `dump PATH` prints holds TEXT: a balance shown, a button
+//                            interactable again ("\"interactable\":true")
+//   background               the app goes to the background: the engine's application pause (true), as the
+//                            window delivers it when the app is hidden; frames go on, as the app keeps
+//                            running in the background
+//   foreground               the app comes back: the application pause (false), as when it is shown again
 //   dump [PATH]              the object tree (every root, or PATH) as one line of JSON
 //   screenshot FILE          render the screen to a PNG file
 //   pick FILE                answer the next gallery pick with FILE (a picture within the size limit;
 //                            anything else answers as a cancel), instead of opening the picker
 //   quit                     stop
 //
-// PATH is object names joined by "/" from a root; an argument with spaces goes in double quotes (a backslash
-// takes the next character as it is). Empty lines and lines starting with '#' are skipped. A tap or a scroll
-// fails when what lies under the object's centre is neither the object nor inside it (it still reaches that
-// object, as a player's would). Waiting frames give the network up to waitPacing milliseconds of real time
-// each to deliver replies; advancing frames let their own length of real time pass (at most waitPacing
-// milliseconds), handling events meanwhile, so a script that only advances sees replies arrive as the
-// window would.
+// PATH is object names joined by "/" from a root; a name followed by an index in square brackets is the
+// N-th sibling of that name, from 0 ("Canvas/Chips/Chip[2]" is the third Chip; see ObjectPath.h). An
+// argument with spaces goes in double quotes (a backslash takes the next character as it is). Empty lines
+// and lines starting with '#' are skipped. A tap or a scroll fails when what lies under the object's
+// centre is neither the object nor inside it (it still reaches that object, as a player's would); a drag
+// fails the same way at FROM, and at the release when what lies there is neither inside TO nor inside FROM
+// (carried there, as a scrolled row is). Background and foreground fail when the app is already there.
+// Waiting frames give the network up to waitPacing milliseconds of real time each to deliver replies;
+// advancing frames let their own length of real time pass (at most waitPacing milliseconds), handling events
+// meanwhile, so a script that only advances sees replies arrive as the window would.
 class HeadlessDriver {
 public:
     static constexpr double frameSeconds = 1.0 / 60.0;
     static constexpr double defaultWaitLimit = 10.0;
+    static constexpr int dragFrames = 10;
 
     explicit HeadlessDriver(QTextStream& output);
 
@@ -62,11 +80,14 @@ public:
 
 private:
     bool tap(QStringView arguments);
+    bool drag(QStringView arguments);
     bool scroll(QStringView arguments);
     bool type(QStringView arguments);
     bool key(QStringView arguments);
     bool advance(QStringView arguments);
-    bool wait(QStringView arguments, bool needActive);
+    enum class Until { Exists, Active, Inactive, Dumps };
+    bool wait(QStringView arguments, Until until);
+    bool pause(bool paused);
     bool dump(QStringView arguments);
     bool screenshot(QStringView arguments);
     bool pick(QStringView arguments);

@@ -1,4 +1,5 @@
 #include "PeerProcess.h"
+#include "support/EventWait.h"
 #include "support/ScriptedClient.h"
 
 #include <QDir>
@@ -52,7 +53,7 @@ private Q_SLOTS:
             "wait-active Canvas/HomePage 30",
             // The tournament types come after the profile load, so the screen is complete once they show.
             "tap Canvas/Tabs/TournamentTab",
-            "wait-active Canvas/tournamentcontent/Content/Tournamentprefab 10",
+            "wait-active Canvas/tournamentcontent/Content/Tournamentprefab 30",
             // The scene loader's window closes a moment after the scene shows.
             "advance 3",
             "screenshot \"" + home + "\"",
@@ -119,7 +120,7 @@ private:
         client.setProcessEnvironment(environment);
         client.start(m_client, {"--headless", "--script", scriptFile, "--settings", settings, "--data",
                                 m_folder.filePath("data")});
-        if (!client.waitForStarted(10000))
+        if (!client.waitForStarted(support::EventWaitMs))
             return -2;
         if (!client.waitForFinished(120000))
             return -3;

@@ -8,6 +8,7 @@
 #include "engine/scene/Engine.h"
 #include "records/AccountRecords.h"
 #include "records/LoginRecords.h"
+#include "support/EventWait.h"
 #include "support/GameTime.h"
 
 #include <QDir>
@@ -32,7 +33,7 @@ private Q_SLOTS:
         QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
         QProcess token;
         token.start("node", {source + "/tests/peer/server.js", "--print-demo-token"});
-        QVERIFY(token.waitForFinished(10000));
+        QVERIFY(token.waitForFinished(support::EventWaitMs));
         core::DeploymentSettings settings;
         settings.adminHost = m_peer.baseUrl() + "/";
         settings.socketHost = m_peer.baseUrl();

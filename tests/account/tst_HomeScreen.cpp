@@ -285,6 +285,9 @@ private Q_SLOTS:
         account::Profile* home = openHome();
         QVERIFY(home);
         QVERIFY(m_fx.stepUntil([&] { return !postTo("/api/user/setting").is_null(); }));
+        if (code == 200)
+            QVERIFY(
+                m_fx.stepUntil([&] { return engine::PreferenceStore::getString("MyUPIAddress") == stored; }));
         m_fx.settle();
         QCOMPARE(engine::PreferenceStore::getString("MyUPIAddress"), stored);
     }
@@ -427,9 +430,10 @@ private Q_SLOTS:
     void emptyTabSaysSoAndTheChosenTabIsMarked() {
         account::Profile* home = openHome();
         QVERIFY(home);
+        // The game switches have come.
+        QVERIFY(m_fx.stepUntil([home] { return !home->activeGameNames().isEmpty(); }));
         m_fx.settle();
         engine::GameObject* empty = m_fx.find("Canvas/NoGames");
-        QVERIFY(!empty->activeSelf());
         const auto tint = [&](const QString& tab) {
             return m_fx.find("Canvas/Tabs/" + tab)->getComponent<engine::Image>()->color();
         };

@@ -1,5 +1,7 @@
 #include "HeadlessClient.h"
 
+#include "support/EventWait.h"
+
 #include <QDeadlineTimer>
 
 HeadlessClient::~HeadlessClient() {
@@ -14,7 +16,7 @@ bool HeadlessClient::start(const QString& binary, const QStringList& arguments) 
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     m_process.setProcessEnvironment(environment);
     m_process.start(binary, QStringList{"--headless"} + arguments);
-    return m_process.waitForStarted(10000);
+    return m_process.waitForStarted(support::EventWaitMs);
 }
 
 QString HeadlessClient::command(const QString& line, int timeoutMs) {
@@ -48,7 +50,7 @@ bool HeadlessClient::waitInactive(const QString& path, double limit, double step
 int HeadlessClient::finish() {
     m_process.write("quit\n");
     m_process.closeWriteChannel();
-    if (!m_process.waitForFinished(30000))
+    if (!m_process.waitForFinished(support::EventWaitMs))
         return -1;
     return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/EventWait.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
@@ -14,7 +16,7 @@ public:
     bool start(const QString& binary, const QStringList& arguments);
     // Sends one command and returns its result line ("ok ..." or "error ..."); empty when none came within
     // timeoutMs or the client has gone.
-    QString command(const QString& line, int timeoutMs = 60000);
+    QString command(const QString& line, int timeoutMs = support::EventWaitMs);
     // Steps "advance step" until `dump path` shows the object inactive (or gone), for at most limit seconds
     // of advancing. False on a timeout or a failed command.
     bool waitInactive(const QString& path, double limit, double step = 0.25);

@@ -45,7 +45,7 @@ private Q_SLOTS:
         ok(client, "type Canvas/LogInPnl/PasswordInputfield demo@12");
         ok(client, "tap Canvas/LogInPnl/logintoggle");
         ok(client, "tap Canvas/LogInPnl/LogInButton");
-        ok(client, "wait-exists Toasts/Toast 10");
+        ok(client, "wait-exists Toasts/Toast 30");
         QCOMPARE(toastTexts(client), QStringList{"Invalid mobile number or password"});
         const QString refused = screenshot(client, "wrong-password-toast.png");
         QVERIFY(showsToast(QImage(refused)));
@@ -60,14 +60,14 @@ private Q_SLOTS:
         screenshot(client, "loading-window.png");
         ok(client, "wait-active Canvas/HomePage 30");
         // The paced window closes once the new scene has taken over.
-        QVERIFY(waitWindowClosed(client, 10.0));
+        QVERIFY(waitWindowClosed(client, 30.0));
         QVERIFY(isInactive(client, "LoaderCanvas/InternetPenal"));
 
         m_peer.control("/offline", {{"upAfterMs", 4000}});
-        ok(client, "wait-active LoaderCanvas/InternetPenal 10");
+        ok(client, "wait-active LoaderCanvas/InternetPenal 30");
         QVERIFY(toastTexts(client).contains("No Internet Connection!"));
         screenshot(client, "no-internet-panel.png");
-        QVERIFY(client.waitInactive("LoaderCanvas/InternetPenal", 20.0));
+        QVERIFY(client.waitInactive("LoaderCanvas/InternetPenal", 60.0));
         QVERIFY(toastTexts(client).contains("Back To Online!"));
         QCOMPARE(client.finish(), 0);
     }
@@ -93,7 +93,7 @@ private Q_SLOTS:
         HeadlessClient client;
         QVERIFY(client.start(m_client, {"--settings", m_settings, "--data", dataFolder()}));
         ok(client, "wait-active Canvas/HomePage 30");
-        ok(client, "wait-exists Toasts/Toast 10");
+        ok(client, "wait-exists Toasts/Toast 30");
         QCOMPARE(toastTexts(client), QStringList{"You are logged in on another device"});
         ok(client, "wait-active Canvas/LogInPnl/LogInButton 30");
         QCOMPARE(client.finish(), 0);

@@ -1,9 +1,12 @@
+#include "HeadlessClient.h"
 #include "PeerProcess.h"
+#include "support/EventWait.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -43,6 +46,31 @@ struct Result {
     QString out;
     QStringList errLines; // what it printed on stderr as "client: ..." lines
 };
+
+// Whether the dumped tree holds the object at path (names from a root), active with every parent.
+bool shownIn(const QJsonArray& objects, QStringList path) {
+    const QString name = path.takeFirst();
+    for (const QJsonValue object : objects)
+        if (object["name"].toString() == name && object["active"].toBool() &&
+            (path.isEmpty() || shownIn(object["children"].toArray(), path)))
+            return true;
+    return false;
+}
+
+// Advances a quarter of a second at a time, as a script that never waits does, until the object at path
+// shows; false after limit seconds of advancing.
+bool advanceUntilShown(HeadlessClient& client, const QString& path, double limit = 60.0) {
+    for (double advanced = 0.0; advanced <= limit; advanced += 0.25) {
+        const QString tree = client.command("dump");
+        if (!tree.startsWith("ok "))
+            return false;
+        if (shownIn(QJsonDocument::fromJson(tree.mid(3).toUtf8()).array(), path.split('/')))
+            return true;
+        if (!client.command("advance 0.25").startsWith("ok "))
+            return false;
+    }
+    return false;
+}
 } // namespace
 
 // Runs the built client binary, as CI and a person at a terminal do.
@@ -91,7 +119,7 @@ Result ClientTest::run(const QStringList& arguments, const QByteArray& input,
     client.setProcessEnvironment(environment);
     client.start(m_binary, arguments);
     Result result;
-    if (!client.waitForStarted(10000))
+    if (!client.waitForStarted(support::EventWaitMs))
         return result;
     client.write(input);
     client.closeWriteChannel();
@@ -286,27 +314,26 @@ void ClientTest::loginThenAdvanceReachesTheHomeScreen() {
     QProcess token;
     token.start("node",
                 {qEnvironmentVariable("CLIENT_SOURCE_DIR") + "/tests/peer/server.js", "--print-demo-token"});
-    QVERIFY(token.waitForFinished(10000));
+    QVERIFY(token.waitForFinished(support::EventWaitMs));
     const QString settings =
         write("peer.ini", QString("[deployment]\nadmin_host=%1\nsocket_host=%1\ncontent_host=%1/content\n"
                                   "api_token=%2\napp_version=1\nsign_up_otp=1234\nsign_up_otp_id=123456\n")
                               .arg(peer.baseUrl(), QString::fromUtf8(token.readAll()).trimmed()));
     const QString data = m_folder.filePath("peer-parent/peer-data");
 
+    // The client makes its files owner-only itself, whatever umask it inherits.
     const mode_t umaskBefore = ::umask(0);
-    const Result result = run({"--headless", "--settings", settings, "--data", data},
-                              "advance 3\n"
-                              "type Canvas/LogInPnl/MobileInputfield 9876543210\n"
-                              "type Canvas/LogInPnl/PasswordInputfield demo@123\n"
-                              "tap Canvas/LogInPnl/logintoggle\n"
-                              "tap Canvas/LogInPnl/LogInButton\n"
-                              "advance 5\n"
-                              "dump Canvas/HomePage\n");
+    HeadlessClient client;
+    const bool started = client.start(m_binary, {"--settings", settings, "--data", data});
     ::umask(umaskBefore);
-    QVERIFY2(result.status == 0, qPrintable(result.out));
-    const QString home = result.out.trimmed().split('\n').last();
-    QVERIFY2(home.startsWith("ok "), qPrintable(home));
-    QCOMPARE(QJsonDocument::fromJson(home.mid(3).toUtf8()).object().value("active").toBool(), true);
+    QVERIFY(started);
+    QVERIFY(advanceUntilShown(client, "Canvas/LogInPnl/LogInButton"));
+    for (const char* command : {"type Canvas/LogInPnl/MobileInputfield 9876543210",
+                                "type Canvas/LogInPnl/PasswordInputfield demo@123",
+                                "tap Canvas/LogInPnl/logintoggle", "tap Canvas/LogInPnl/LogInButton"})
+        QVERIFY2(client.command(command).startsWith("ok "), command);
+    QVERIFY(advanceUntilShown(client, "Canvas/HomePage"));
+    QCOMPARE(client.finish(), 0);
     QVERIFY(!QDir(QDir(data).filePath("content")).isEmpty());
     const QStringList open = notOwnerOnly(m_folder.filePath("peer-parent"));
     QVERIFY2(open.isEmpty(), qPrintable(open.join(", ")));
@@ -316,13 +343,13 @@ void ClientTest::peerSaysWhereItListens() {
     QProcess peer;
     peer.start("node",
                {qEnvironmentVariable("CLIENT_SOURCE_DIR") + "/tests/peer/server.js", "--exit-with-stdin"});
-    QVERIFY(peer.waitForStarted(10000));
+    QVERIFY(peer.waitForStarted(support::EventWaitMs));
     QStringList lines;
-    while (lines.size() < 2 && peer.waitForReadyRead(10000))
+    while (lines.size() < 2 && peer.waitForReadyRead(support::EventWaitMs))
         while (peer.canReadLine())
             lines << QString::fromUtf8(peer.readLine()).trimmed();
     peer.closeWriteChannel();
-    QVERIFY(peer.waitForFinished(5000));
+    QVERIFY(peer.waitForFinished(support::EventWaitMs));
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[1], "peer listening on 127.0.0.1:" + lines[0]);
 }

@@ -46,7 +46,8 @@ private Q_SLOTS:
             "advance 1",
             // The first tap downloads the game, the second opens it.
             "tap Canvas/gamecontent/Content/poker",
-            "advance 2",
+            "wait-active Canvas/gamecontent/Content/poker/Overlay 30",
+            "wait-inactive Canvas/gamecontent/Content/poker/Overlay 60",
             "tap Canvas/gamecontent/Content/poker",
             "wait-active Canvas/PokerTableListing/List/Content/Room1/Play 30",
             "dump Canvas/PokerTableListing/List/Content/Room2/Bet",
@@ -57,10 +58,10 @@ private Q_SLOTS:
             "screenshot \"" + table + "\"",
             "tap Canvas/Table/CallRaisePanel/CallButton",
             // The bot checks: the flop opens and the player may check.
-            "wait-active Canvas/Table/CheckPanel 20",
+            "wait-active Canvas/Table/CheckPanel 30",
             "dump Canvas/Table/Board/Card2",
             "tap Canvas/Table/CheckPanel/PackButton",
-            "wait-active Canvas/Table/Seat1/Winner 20",
+            "wait-active Canvas/Table/Seat1/Winner 30",
             "dump Canvas/Table/Seat0/Wallet",
             "quit",
         };
@@ -74,11 +75,16 @@ private Q_SLOTS:
             QVERIFY2(line.startsWith("ok "), qPrintable(line));
         QCOMPARE(QImage(table).size(), QSize(1280, 720));
 
-        QVERIFY2(lines[11].contains(QStringLiteral("Bet starts from \u20B92500.00")), qPrintable(lines[11]));
+        const auto printedFor = [&](const char* command) { return lines[script.indexOf(command)]; };
+        const QString secondRoom = printedFor("dump Canvas/PokerTableListing/List/Content/Room2/Bet");
+        QVERIFY2(secondRoom.contains(QStringLiteral("Bet starts from \u20B92500.00")),
+                 qPrintable(secondRoom));
         // Twice the pot (the small blind 50 and the big one 100).
-        QVERIFY2(lines[14].contains(QStringLiteral("\"RAISE \u20B9300.00\"")), qPrintable(lines[14]));
+        const QString raise = printedFor("dump Canvas/Table/CallRaisePanel/RaiseButton/Text");
+        QVERIFY2(raise.contains(QStringLiteral("\"RAISE \u20B9300.00\"")), qPrintable(raise));
         // The small blind and the call (50 each) left the balance; the bot took the pot.
-        QVERIFY2(lines[21].contains(QStringLiteral("\"\u20B91150.50\"")), qPrintable(lines[21]));
+        const QString wallet = printedFor("dump Canvas/Table/Seat0/Wallet");
+        QVERIFY2(wallet.contains(QStringLiteral("\"\u20B91150.50\"")), qPrintable(wallet));
 
         QStringList events;
         for (const Json& socket : m_peer.socketRecords())

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "rummy/table/TableSeat.h"
 #include "support/GameTime.h"
+#include "support/PushBarrier.h"
 #include "support/TableFixture.h"
 
 #include <QLoggingCategory>
@@ -117,6 +118,7 @@ private Q_SLOTS:
             withRow ? Json::array({{{"poker_table_id", "71"}, {"user_id", Me}}}) : Json::array();
         const Json reply = {{"message", "Table is full"}, {"table_data", rows}, {"code", code}};
         QVERIFY(push("table-users", reply.dump()));
+        QVERIFY(support::pushesHandled(m_peer, *manager()->socket, Nsp));
         settle(0.5);
         QCOMPARE(manager()->TableID, tableId);
         QCOMPARE(toasts().contains("Table is full"), refused);
@@ -277,6 +279,7 @@ private Q_SLOTS:
         manager()->Call();
         manager()->Emit_Pack();
         QVERIFY(push("trigger", "call_status"));
+        QVERIFY(GameTime::pumpUntil([this] { return !emitsOf("chaal").empty(); }));
         settle(0.5);
         QCOMPARE(emitsOf("chaal").size(), size_t(1));
         QVERIFY(emitsOf("pack-game").empty());
@@ -361,10 +364,10 @@ private Q_SLOTS:
         QVERIFY(GameTime::stepUntil([this] { return !emitsOf("leave-table").empty(); }));
         QVERIFY(push("leave-table",
                      Json({{"message", "Not now"}, {"table_data", Json::array()}, {"code", 406}}).dump()));
+        QVERIFY(GameTime::pumpUntil([this] { return toasts().contains("Not now"); }));
         // Past the wait for an unanswered leave.
         settle(PokerGameSocketManager::leaveFallback + 0.5);
         QVERIFY(!manager()->leftTable());
-        QVERIFY(toasts().contains("Not now"));
         manager()->CALL_Leave_table();
         QVERIFY(GameTime::stepUntil([this] { return emitsOf("leave-table").size() == 2; }));
         QVERIFY(push("leave-table",

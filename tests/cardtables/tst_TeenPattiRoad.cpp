@@ -41,10 +41,12 @@ private Q_SLOTS:
             "advance 1",
             // The first tap downloads the game, the second opens it.
             "tap Canvas/gamecontent/Content/teen_patti",
-            "advance 2",
+            "wait-active Canvas/gamecontent/Content/teen_patti/Overlay 30",
+            "wait-inactive Canvas/gamecontent/Content/teen_patti/Overlay 60",
             "tap Canvas/gamecontent/Content/teen_patti",
-            "wait-active Canvas/TableChoice/List/Content/Row/Play 30",
-            "tap Canvas/TableChoice/List/Content/Row/Play",
+            // The second of the public tables, the one of boot 50.
+            "wait-active Canvas/TableChoice/List/Content/Row[1]/Play 30",
+            "tap Canvas/TableChoice/List/Content/Row[1]/Play",
             "wait-active Canvas/Table/Actions/BlindButton 40",
             "dump Canvas/Table/Actions/SideShowButton",
             "tap Canvas/Table/Actions/BlindButton",
@@ -53,20 +55,20 @@ private Q_SLOTS:
             "wait-active Canvas/Table/Actions 40",
             "dump Canvas/Table/Actions/ShowButton",
             "tap Canvas/Table/SeeButton",
-            "wait-active Canvas/Table/HandLabel 10",
-            "wait-active Canvas/Table/Actions/ChaalButton 10",
+            "wait-active Canvas/Table/HandLabel 30",
+            "wait-active Canvas/Table/Actions/ChaalButton 30",
             "dump Canvas/Table/SeeButton",
             "tap Canvas/Table/Actions/ShowButton",
-            "wait-active Canvas/Table/ShowPanel 10",
+            "wait-active Canvas/Table/ShowPanel 30",
             "advance 2.5",
             "dump Canvas/Table/ShowPanel/Result",
-            "wait-active Canvas/Table/WaitText 20",
+            "wait-active Canvas/Table/WaitText 30",
             "dump Canvas/Table/Seat2/Card3",
             "dump Canvas/Table/Seat0/Picture",
             "dump Canvas/Table/Seat1/Picture",
             "dump Canvas/Table/Seat2/Picture",
             "tap Canvas/Table/LeaveButton",
-            "wait-active Canvas/HomePage 20",
+            "wait-active Canvas/HomePage 30",
             "quit",
         };
 
@@ -78,16 +80,22 @@ private Q_SLOTS:
         for (const QString& line : lines)
             QVERIFY2(line.startsWith("ok "), qPrintable(line + "\n" + m_log.right(3000)));
         // Three players in the game: the side show is offered first; with two left, the show.
-        QVERIFY2(lines[13].startsWith(R"(ok {"active":true)"), qPrintable(lines[13]));
-        QVERIFY2(lines[17].startsWith(R"(ok {"active":true)"), qPrintable(lines[17]));
+        const auto printedFor = [&](const char* command) { return lines[script.indexOf(command)]; };
+        const QString sideShow = printedFor("dump Canvas/Table/Actions/SideShowButton");
+        QVERIFY2(sideShow.startsWith(R"(ok {"active":true)"), qPrintable(sideShow));
+        const QString show = printedFor("dump Canvas/Table/Actions/ShowButton");
+        QVERIFY2(show.startsWith(R"(ok {"active":true)"), qPrintable(show));
         // Seen cards are seen once: the button goes.
-        QVERIFY2(lines[21].startsWith(R"(ok {"active":false)"), qPrintable(lines[21]));
-        QVERIFY2(lines[25].contains(" wins"), qPrintable(lines[25]));
+        const QString see = printedFor("dump Canvas/Table/SeeButton");
+        QVERIFY2(see.startsWith(R"(ok {"active":false)"), qPrintable(see));
+        const QString result = printedFor("dump Canvas/Table/ShowPanel/Result");
+        QVERIFY2(result.contains(" wins"), qPrintable(result));
         // Meena packed, and her hand shows face up with the others at the end.
-        QVERIFY2(lines[27].contains("\"sprite\":\"card ") && !lines[27].contains("card back"),
-                 qPrintable(lines[27]));
+        const QString packed = printedFor("dump Canvas/Table/Seat2/Card3");
+        QVERIFY2(packed.contains("\"sprite\":\"card ") && !packed.contains("card back"), qPrintable(packed));
         // Every seat shows its player's picture, the user's own included, each downloaded once.
-        const QString seats = lines.mid(28, 3).join('\n');
+        const qsizetype firstSeat = script.indexOf("dump Canvas/Table/Seat0/Picture");
+        const QString seats = lines.mid(firstSeat, 3).join('\n');
         for (const char* picture :
              {"/data/post/profile_1001.png", "/data/post/avatar_4.png", "/data/post/avatar_5.png"})
             QVERIFY2(seats.contains(picture), qPrintable(seats));
@@ -102,6 +110,7 @@ private Q_SLOTS:
 
         QStringList events;
         Json chaal;
+        Json join;
         for (const Json& socket : m_peer.socketRecords()) {
             if (socket["namespace"] != "/teenpatti")
                 continue;
@@ -109,10 +118,13 @@ private Q_SLOTS:
                 events << QString::fromStdString(emit["event"].get<std::string>());
                 if (emit["event"] == "chaal")
                     chaal = emit["args"][0];
+                if (emit["event"] == "get-table" && join.is_null())
+                    join = emit["args"][0];
             }
         }
         for (const char* event : {"get-table", "start-game", "chaal", "see-card", "show-game", "leave-table"})
             QVERIFY2(events.contains(event), qPrintable(events.join(' ')));
+        QCOMPARE(join["boot_value"], Json("50"));
         // A blind, not doubled, as one object in field order.
         QCOMPARE(QString::fromStdString(chaal["plus"].get<std::string>()), QString("0"));
         QCOMPARE(QString::fromStdString(chaal.begin().key()), QString("user_id"));
@@ -134,7 +146,8 @@ private Q_SLOTS:
             "wait-active Canvas/HomePage 30",
             "advance 1",
             "tap Canvas/gamecontent/Content/teen_patti",
-            "advance 2",
+            "wait-active Canvas/gamecontent/Content/teen_patti/Overlay 30",
+            "wait-inactive Canvas/gamecontent/Content/teen_patti/Overlay 60",
             "tap Canvas/gamecontent/Content/teen_patti",
             "wait-active Canvas/TableChoice/List/Content/Row/View 30",
             "tap Canvas/TableChoice/List/Content/Row/View",
@@ -155,9 +168,10 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), script.size());
         for (const QString& line : lines)
             QVERIFY2(line.startsWith("ok "), qPrintable(line + "\n" + m_log.right(3000)));
-        QVERIFY2(lines[13].contains("Asha Verma"), qPrintable(lines[13]));
-        QVERIFY2(lines[14].contains("Ravi"), qPrintable(lines[14]));
-        QVERIFY2(lines[15].startsWith(R"(ok {"active":true)"), qPrintable(lines[15]));
+        const auto printedFor = [&](const char* command) { return lines[script.indexOf(command)]; };
+        QVERIFY(printedFor("dump Canvas/TPTable/Seat0/Player/Name").contains("Asha Verma"));
+        QVERIFY(printedFor("dump Canvas/TPTable/Seat1/Player/Name").contains("Ravi"));
+        QVERIFY(printedFor("dump Canvas/TPTable/Seat3/Empty").startsWith(R"(ok {"active":true)"));
         Json join;
         for (const Json& socket : m_peer.socketRecords())
             for (const Json& emit : socket["emits"])

@@ -419,6 +419,11 @@ private Q_SLOTS:
         customPanel->setActive(true);
         find("Canvas/TableChoice/CustomPanel/BootInput")->getComponent<engine::InputField>()->setText(typed);
         customPanel->getComponent<CustomTableTP>()->createtable();
+        if (!sent.isEmpty())
+            QVERIFY(stepPaced([this] {
+                return !bootsSentTo("/api/game/get_private_table").isEmpty() &&
+                       !bootsSentTo("/api/game/get_customise_table").isEmpty();
+            }));
         settlePaced();
         for (const char* path : {"/api/game/get_private_table", "/api/game/get_customise_table"})
             QCOMPARE(bootsSentTo(path), sent.isEmpty() ? QStringList() : QStringList{sent});

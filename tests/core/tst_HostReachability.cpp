@@ -1,4 +1,5 @@
 #include "core/scenes/HostReachability.h"
+#include "support/EventWait.h"
 
 #include <QTcpServer>
 #include <QTest>
@@ -13,13 +14,12 @@ private Q_SLOTS:
         QVERIFY(server.listen(QHostAddress::LocalHost));
         const quint16 port = server.serverPort();
         core::HostReachability host(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port)));
-        QTest::qWait(200);
-        QVERIFY(host.reachable());
+        QTRY_VERIFY_WITH_TIMEOUT(host.reachable(), support::EventWaitMs);
 
         server.close();
-        QTRY_VERIFY_WITH_TIMEOUT(!host.reachable(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!host.reachable(), support::EventWaitMs);
         QVERIFY(server.listen(QHostAddress::LocalHost, port));
-        QTRY_VERIFY_WITH_TIMEOUT(host.reachable(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(host.reachable(), support::EventWaitMs);
     }
 };
 

@@ -48,20 +48,22 @@ private Q_SLOTS:
             "advance 1",
             // The first tap downloads the game, the second opens it.
             "tap Canvas/gamecontent/Content/Aviator",
-            "advance 2",
+            "wait-active Canvas/gamecontent/Content/Aviator/Overlay 30",
+            "wait-inactive Canvas/gamecontent/Content/Aviator/Overlay 60",
             "tap Canvas/gamecontent/Content/Aviator",
             "wait-active Canvas/Panel1/BetButton 30",
             // The countdown of a round whose id has come.
             "wait-active Canvas/Flight/WaitingText 30",
             "tap Canvas/Panel1/BetButton",
-            "wait-active Canvas/Panel1/CancelButton 10",
-            "wait-active Canvas/Panel1/RedeemButton 20",
+            "wait-active Canvas/Panel1/CancelButton 30",
+            "wait-active Canvas/Panel1/RedeemButton 30",
             "advance 1.5",
-            "screenshot \"" + flight + "\"",
             "tap Canvas/Panel1/RedeemButton",
-            "wait-active Canvas/Panel1/WinPopups/WinPopup 10",
+            // The plane flies on after the cash-out.
+            "screenshot \"" + flight + "\"",
+            "wait-active Canvas/Panel1/WinPopups/WinPopup 30",
             "dump Canvas/Panel1/WinPopups",
-            "wait-active Canvas/Panel1/BetButton 10",
+            "wait-active Canvas/Panel1/BetButton 30",
             "advance 1.0",
             "dump Canvas/TopBar/UserWalletText",
             "quit",
@@ -88,8 +90,10 @@ private Q_SLOTS:
         QVERIFY2(!multiplier.isEmpty(), "no cash-out reached the server");
         const double expected = 1250.50 - 10 + std::round(10 * multiplier.toDouble() * 100) / 100;
         balance = QString::number(expected, 'f', 2);
-        QVERIFY2(lines[22].contains("\"₹" + balance + "\""), qPrintable(lines[22] + " expected " + balance));
-        QVERIFY2(lines[19].contains("\"+"), qPrintable(lines[19]));
+        const QString wallet = lines[script.indexOf("dump Canvas/TopBar/UserWalletText")];
+        QVERIFY2(wallet.contains("\"₹" + balance + "\""), qPrintable(wallet + " expected " + balance));
+        const QString win = lines[script.indexOf("dump Canvas/Panel1/WinPopups")];
+        QVERIFY2(win.contains("\"+"), qPrintable(win));
     }
 
 private:

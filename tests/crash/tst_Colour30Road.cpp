@@ -41,17 +41,21 @@ private Q_SLOTS:
             "advance 1",
             // The first tap downloads the table, the second opens it.
             "tap Canvas/gamecontent/Content/color_prediction_30",
-            "advance 1",
+            "wait-active Canvas/gamecontent/Content/color_prediction_30/Overlay 30",
+            "wait-inactive Canvas/gamecontent/Content/color_prediction_30/Overlay 60",
             "tap Canvas/gamecontent/Content/color_prediction_30",
             "wait-active Canvas/ColorPredicationManager 30",
             // The first tick opens betting: the banner says so.
             "wait-active Canvas/showstop 30",
             "advance 1",
             "tap Canvas/Big",
-            "advance 1",
+            // The round's end: the banner says "STOP BET" once the "PLACE BET" one has gone.
+            "wait-inactive Canvas/showstop 30",
+            "wait-active Canvas/showstop 60",
             "dump Canvas/Big/Own",
-            // The rest of the betting phase, the wheel and the settlement.
-            "advance 40",
+            // The wheel and the settlement come before the next round's "PLACE BET".
+            "wait-inactive Canvas/showstop 30",
+            "wait-active Canvas/showstop 60",
             "dump Canvas/TopBar/UserWalletText",
             "dump Canvas/Wheel/resultText",
             "tap Canvas/TopBar/BackButton",
@@ -63,7 +67,9 @@ private Q_SLOTS:
         QVERIFY2(status == 0, qPrintable(printed));
         const QStringList lines = printed.trimmed().split('\n');
         QCOMPARE(lines.size(), script.size());
-        QVERIFY2(lines[15].contains("\"text\":\"₹10.00\""), qPrintable(lines[15]));
+        const auto printedFor = [&](const char* command) { return lines[script.indexOf(command)]; };
+        const QString own = printedFor("dump Canvas/Big/Own");
+        QVERIFY2(own.contains("\"text\":\"₹10.00\""), qPrintable(own));
 
         // One bet of the smallest chip on big, then the own result of that round and the balance.
         std::vector<Json> bets, results, wallets;
@@ -82,9 +88,11 @@ private Q_SLOTS:
         QCOMPARE(results[0]["urlencoded"][2]["value"], bets[0]["game_id"]);
         QVERIFY(!wallets.empty());
         // The wheel's caption says big or small; lost, the stake is gone; won, it came back twice.
-        const bool big = lines[18].contains("Big");
-        QVERIFY2(big || lines[18].contains("Small"), qPrintable(lines[18]));
-        QVERIFY2(lines[17].contains(big ? "1260.50" : "1240.50"), qPrintable(lines[17] + lines[18]));
+        const QString caption = printedFor("dump Canvas/Wheel/resultText");
+        const QString wallet = printedFor("dump Canvas/TopBar/UserWalletText");
+        const bool big = caption.contains("Big");
+        QVERIFY2(big || caption.contains("Small"), qPrintable(caption));
+        QVERIFY2(wallet.contains(big ? "1260.50" : "1240.50"), qPrintable(wallet + caption));
     }
 
 private:

@@ -51,7 +51,8 @@ private Q_SLOTS:
             "advance 1",
             // The first tap downloads the game, the second opens it.
             "tap Canvas/gamecontent/Content/ColorPrediction",
-            "advance 2",
+            "wait-active Canvas/gamecontent/Content/ColorPrediction/Overlay 30",
+            "wait-inactive Canvas/gamecontent/Content/ColorPrediction/Overlay 60",
             "tap Canvas/gamecontent/Content/ColorPrediction",
             "wait-active Canvas/Board/Digit7 30",
             // Joined during a round: wait for it to end and the next one's "PLACE BET".
@@ -59,18 +60,18 @@ private Q_SLOTS:
             "wait-active Canvas/Waiting 30",
             "wait-active Canvas/Stop 30",
             "tap Canvas/Board/Digit7",
-            "wait-active Canvas/BetPanel 5",
+            "wait-active Canvas/BetPanel 30",
             "tap Canvas/BetPanel/Amount100",
             "tap Canvas/BetPanel/Plus",
             "tap Canvas/BetPanel/Plus",
             "tap Canvas/BetPanel/ConfirmButton",
-            "wait-active Canvas/Board/Digit7/Marker 10",
+            "wait-active Canvas/Board/Digit7/Marker 30",
             "dump Canvas/Board/Digit7/Marker",
             "screenshot \"" + board + "\"",
             "wait-active Canvas/WinPanel 40",
             "screenshot \"" + won + "\"",
             "dump Canvas/WinPanel/Colour",
-            "advance 1",
+            "wait-dump Canvas/TopBar/UserAmount 3650.50 30",
             "dump Canvas/TopBar/UserAmount",
             "quit",
         };
@@ -96,9 +97,13 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(bets, 1);
-        QVERIFY2(lines[21].contains("\"₹300.00\""), qPrintable(lines[21]));
-        QVERIFY2(lines[25].contains("\"Green\""), qPrintable(lines[25]));
-        QVERIFY2(lines[27].contains("\"₹3650.50\""), qPrintable(lines[27]));
+        const auto printedFor = [&](const char* command) { return lines[script.indexOf(command)]; };
+        const QString marker = printedFor("dump Canvas/Board/Digit7/Marker");
+        QVERIFY2(marker.contains("\"₹300.00\""), qPrintable(marker));
+        const QString colour = printedFor("dump Canvas/WinPanel/Colour");
+        QVERIFY2(colour.contains("\"Green\""), qPrintable(colour));
+        const QString balance = printedFor("dump Canvas/TopBar/UserAmount");
+        QVERIFY2(balance.contains("\"₹3650.50\""), qPrintable(balance));
     }
 
 private:

@@ -337,6 +337,11 @@ private Q_SLOTS:
         m->changetime(1);
         m->changetime(1);
         m->changetime(10);
+        QVERIFY(GameTime::pumpUntil([this, m] {
+            return requests("/api/ColorPrediction1Min/myHistory") == 1 &&
+                   requests("/api/ColorPrediction1Min/GameHistory") == 1 &&
+                   requests("/api/ColorPrediction/myHistory") == 2 && !m->histories->historylist.empty();
+        }));
         settle(1.0);
         QCOMPARE(m->gamemode, 1);
         QCOMPARE(requests("/api/ColorPrediction1Min/myHistory"), 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/EventWait.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QLibraryInfo>
@@ -31,7 +33,7 @@ inline QByteArray packResources(const QMap<QString, QByteArray>& files,
     rcc.start(QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + "/rcc",
               QStringList{"--binary", "-o", dir.filePath("bundle.rcc")} + rccArguments +
                   QStringList{qrcFile.fileName()});
-    if (!rcc.waitForFinished() || rcc.exitCode() != 0)
+    if (!rcc.waitForFinished(support::EventWaitMs) || rcc.exitCode() != 0)
         return {};
     QFile out(dir.filePath("bundle.rcc"));
     return out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();

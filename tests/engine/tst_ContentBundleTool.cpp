@@ -1,4 +1,5 @@
 #include "LoopbackHttpServer.h"
+#include "support/EventWait.h"
 
 #include "engine/content/ContentCache.h"
 
@@ -58,7 +59,7 @@ private Q_SLOTS:
 
         engine::ContentCache cache(m_server.url(), m_dir.filePath("cache"));
         auto download = cache.download("Login-Home");
-        QVERIFY(QTest::qWaitFor([&] { return download->isDone(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return download->isDone(); }, support::EventWaitMs));
         QVERIFY2(download->succeeded(), qPrintable(download->error()));
         QVERIFY(cache.mount("HomePage"));
         QFile scene(engine::ContentCache::resourcePath("HomePage", "scene.json"));

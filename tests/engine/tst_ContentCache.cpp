@@ -1,5 +1,6 @@
 #include "LoopbackHttpServer.h"
 #include "ResourceFiles.h"
+#include "support/EventWait.h"
 
 #include "engine/content/ContentCache.h"
 
@@ -451,7 +452,7 @@ private Q_SLOTS:
         {
             engine::ContentCache cache(m_server.url(), m_dir->path());
             download = cache.download("HomePage");
-            QVERIFY(QTest::qWaitFor([&] { return download->progress() > 0; }, 10000));
+            QVERIFY(QTest::qWaitFor([&] { return download->progress() > 0; }, support::EventWaitMs));
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("content cache closed"));
         }
         QVERIFY(download->isDone());
@@ -523,7 +524,7 @@ private:
 
     // Network I/O is real: wait for the operation while the event loop runs.
     static bool finishes(const std::shared_ptr<engine::ContentOperation>& op) {
-        return QTest::qWaitFor([&] { return op->isDone(); }, 10000);
+        return QTest::qWaitFor([&] { return op->isDone(); }, support::EventWaitMs);
     }
 
     LoopbackHttpServer m_server;

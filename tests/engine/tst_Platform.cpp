@@ -1,5 +1,6 @@
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/RecordingPlatform.h"
+#include "support/EventWait.h"
 
 #include <QSysInfo>
 #include <QTest>
@@ -131,7 +132,7 @@ private Q_SLOTS:
             result = path;
         });
         QVERIFY(!done);
-        QTRY_VERIFY(done);
+        QTRY_VERIFY_WITH_TIMEOUT(done, support::EventWaitMs);
         QVERIFY(!result.has_value());
     }
 

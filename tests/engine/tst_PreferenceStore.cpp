@@ -1,4 +1,5 @@
 #include "engine/platform/PreferenceStore.h"
+#include "support/EventWait.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -223,13 +224,13 @@ private:
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(), QStringList{"--child", m_path} + pairs);
-        QVERIFY(child.waitForStarted());
+        QVERIFY(child.waitForStarted(support::EventWaitMs));
         QByteArray out;
-        while (!out.contains("saved") && child.waitForReadyRead(10000))
+        while (!out.contains("saved") && child.waitForReadyRead(support::EventWaitMs))
             out += child.readAllStandardOutput();
         QVERIFY2(out.contains("saved"), out.constData());
         child.kill();
-        QVERIFY(child.waitForFinished());
+        QVERIFY(child.waitForFinished(support::EventWaitMs));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 
+#include "support/EventWait.h"
 #include "support/GameTime.h"
 
 #include <QtTest>
@@ -153,11 +154,11 @@ void QtAudioBackendTest::undecodableMusicStopsAndIsReportedOnce() {
     player.setSource(path);
     player.setLoop(true);
     player.play();
-    QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), support::EventWaitMs);
     engine::QtAudioPlayer again;
     again.setSource(path);
     again.play();
-    QTRY_VERIFY_WITH_TIMEOUT(!again.isPlaying(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!again.isPlaying(), support::EventWaitMs);
     player.setSource(m_dir.filePath("tone.wav"));
     player.play();
     player.stop();

@@ -1,9 +1,11 @@
 #include "UiFixture.h"
 
 #include "engine/headless/HeadlessDriver.h"
+#include "engine/input/EventHandlers.h"
 #include "engine/input/EventSystem.h"
 #include "engine/platform/ImageChooser.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Cloneable.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -13,9 +15,11 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace UiFixture;
@@ -52,7 +56,85 @@ void buildScene() {
     // Covers the lower half of the button.
     rect("Cover", root, {640, 280}, {400, 20})->addComponent<engine::Image>();
     rect("Manager (1)", root, {100, 100}, {80, 80})->addComponent<engine::Image>();
+    // Three chips of one name, each telling its place when tapped, and an object whose own name holds
+    // brackets.
+    engine::GameObject* rack = rect("Rack", root, {1000, 100}, {400, 100});
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* chip = rect("Chip", rack, {100.0 + 100 * i, 50}, {80, 80});
+        rect("Face", chip, {40, 40}, {60, 60})->addComponent<engine::Image>();
+        chip->addComponent<engine::Button>()->onClick.addListener(
+            [status, i] { status->setText(QString("chip %1").arg(i)); });
+    }
+    // Without a graphic of their own, over the first chip.
+    rect("Tile", rack, {100, 50}, {10, 10});
+    rect("Tile[1]", rack, {100, 50}, {10, 10});
 }
+
+// A card that follows the pointer while dragged, as a hand's card does: it lets the pointer through to what
+// lies under it while carried, and shows the new-group slot meanwhile.
+class Card : public engine::Cloneable<Card>,
+             public engine::IBeginDragHandler,
+             public engine::IDragHandler,
+             public engine::IEndDragHandler {
+public:
+    engine::Ref<engine::GameObject> slot;
+    engine::Ref<engine::GameObject> droppedOn;
+
+protected:
+    void onBeginDrag(engine::PointerEventData&) override {
+        getComponent<engine::Image>()->setRaycastTarget(false);
+        if (slot)
+            slot->setActive(true);
+    }
+    void onDrag(engine::PointerEventData& event) override {
+        rectTransform()->setAnchoredPosition(rectTransform()->anchoredPosition() +
+                                             QVector2D(float(event.delta.x()), float(event.delta.y())));
+    }
+    void onEndDrag(engine::PointerEventData& event) override {
+        getComponent<engine::Image>()->setRaycastTarget(true);
+        droppedOn = event.hit.get();
+        if (slot)
+            slot->setActive(false);
+    }
+};
+
+// Two groups of two cards, a new-group slot that shows during a drag, and a list of ten rows of 80 in a
+// view of 300 that scrolls.
+void buildTable() {
+    engine::GameObject* root = canvas();
+    engine::GameObject* hand = rect("Hand", root, {640, 500}, {1000, 200});
+    engine::GameObject* slot = rect("NewGroup", hand, {900, 100}, {120, 160});
+    slot->addComponent<engine::Image>();
+    slot->setActive(false);
+    for (int g = 0; g < 2; ++g) {
+        engine::GameObject* group = rect("Group", hand, {150.0 + 350 * g, 100}, {300, 160});
+        for (int c = 0; c < 2; ++c) {
+            engine::GameObject* card = rect("Card", group, {80.0 + 140 * c, 80}, {120, 160});
+            card->addComponent<engine::Image>();
+            card->addComponent<Card>()->slot = slot;
+        }
+    }
+    engine::GameObject* view = rect("List", root, {640, 200}, {400, 300});
+    view->addComponent<engine::Image>();
+    view->addComponent<engine::RectMask2D>();
+    auto* scroll = view->addComponent<engine::ScrollRect>();
+    engine::GameObject* content = rect("Content", view, {200, -100}, {400, 800});
+    scroll->setContent(content->rectTransform());
+    for (int i = 0; i < 10; ++i) {
+        engine::GameObject* row = rect("Row", content, {200, 760.0 - 80 * i}, {380, 76});
+        row->addComponent<engine::Image>();
+        row->addComponent<engine::Button>();
+    }
+}
+
+// Writes each application pause it is told of.
+class PauseLog : public engine::Cloneable<PauseLog> {
+public:
+    QStringList events;
+
+protected:
+    void onApplicationPause(bool paused) override { events << (paused ? "pause" : "resume"); }
+};
 
 QJsonObject componentOf(const QJsonObject& object, const QString& type) {
     for (const QJsonValue& component : object["components"].toArray())
@@ -75,6 +157,10 @@ class HeadlessDriverTest : public QObject {
 
 private Q_SLOTS:
     void scriptTapsTypesWaitsAndDumps();
+    void indexTakesTheNthOfSameNamedSiblings();
+    void dragCarriesACardBetweenGroupsAndScrollsAList();
+    void backgroundAndForegroundPauseAndResume();
+    void waitGivesTheNetworkRealTimeAsWell();
     void failures_data();
     void failures();
     void scrollTurnsTheWheelOverAList();
@@ -101,6 +187,7 @@ void HeadlessDriverTest::scriptTapsTypesWaitsAndDumps() {
     QVERIFY(driver.execute("advance 1.5"));
     QVERIFY(qAbs(engine::Time::time() - before - 1.5) < 1e-3);
     QVERIFY(driver.execute("wait-active \"Canvas/Home Panel\" 1"));
+    QVERIFY(driver.execute(R"(wait-dump Canvas/Status "\"text\":\"clicked\"" 1)"));
     QVERIFY(driver.execute("tap \"Canvas/Manager (1)\""));
     printed.clear();
     QVERIFY(driver.execute("dump Canvas"));
@@ -116,6 +203,126 @@ void HeadlessDriverTest::scriptTapsTypesWaitsAndDumps() {
     QCOMPARE(childOf(root, "Home Panel")["active"].toBool(), true);
     QCOMPARE(engine.findPath("Canvas/Password")->getComponent<engine::InputField>()->text(),
              QString("pa ss\"w0rd"));
+}
+
+void HeadlessDriverTest::indexTakesTheNthOfSameNamedSiblings() {
+    engine::Engine engine;
+    engine::EventSystem events;
+    buildScene();
+    engine::GameObject* second = canvas();
+    rect("Only", second, {10, 10}, {10, 10});
+    QString printed;
+    QTextStream output(&printed);
+    engine::HeadlessDriver driver(output);
+    driver.setWaitPacing(0);
+    const engine::Text* status = engine.findPath("Canvas/Status")->getComponent<engine::Text>();
+
+    const struct {
+        QString path;
+        QString tapped;
+    } taps[] = {
+        {"Canvas/Rack/Chip[2]", "chip 2"},
+        {"Canvas/Rack/Chip", "chip 0"},
+        {"Canvas/Rack/Chip[1]/Face", "chip 1"},
+        {"Canvas/Rack/Chip[0]", "chip 0"},
+    };
+    for (const auto& tap : taps) {
+        QVERIFY2(driver.execute("tap " + tap.path), qPrintable(printed));
+        QCOMPARE(status->text(), tap.tapped);
+    }
+    engine.findPath("Canvas/Rack")->child(1)->setActive(false);
+    QVERIFY(driver.execute("wait-inactive Canvas/Rack/Chip[1] 1"));
+    QVERIFY(driver.execute("wait-active Canvas/Rack/Chip[2] 1"));
+    // Roots count too; without an index each root of the name is tried.
+    QVERIFY(driver.execute("dump Canvas[1]/Only"));
+    QVERIFY(driver.execute("dump Canvas/Only"));
+    QVERIFY(!driver.execute("dump Canvas[0]/Only"));
+    QVERIFY(printed.endsWith("error dump no object Canvas[0]/Only\n"));
+}
+
+void HeadlessDriverTest::dragCarriesACardBetweenGroupsAndScrollsAList() {
+    engine::Engine engine;
+    engine::EventSystem events;
+    buildTable();
+    QString printed;
+    QTextStream output(&printed);
+    engine::HeadlessDriver driver(output);
+    driver.setWaitPacing(0);
+    engine::GameObject* hand = engine.findPath("Canvas/Hand");
+    const auto card = [hand](int group, int index) { return hand->child(1 + group)->child(index); };
+
+    // Onto the first card of the other group: the carried card lets the drop through to it.
+    QVERIFY2(driver.execute("drag Canvas/Hand/Group[0]/Card[1] Canvas/Hand/Group[1]/Card"),
+             qPrintable(printed));
+    QVERIFY(card(0, 1)->getComponent<Card>()->droppedOn.get() == card(1, 0));
+    QVERIFY(!card(1, 0)->getComponent<Card>()->droppedOn);
+
+    // To the slot that shows only once the drag has begun.
+    QVERIFY2(driver.execute("drag Canvas/Hand/Group[1]/Card[1] Canvas/Hand/NewGroup"), qPrintable(printed));
+    QVERIFY(card(1, 1)->getComponent<Card>()->droppedOn.get() == engine.findPath("Canvas/Hand/NewGroup"));
+    QVERIFY(!engine.findPath("Canvas/Hand/NewGroup")->activeSelf());
+
+    // The third row dragged to where the first is: the list scrolls two rows and no row is clicked.
+    engine::RectTransform* content = engine.findPath("Canvas/List/Content")->rectTransform();
+    const QVector2D before = content->anchoredPosition();
+    int clicks = 0;
+    for (engine::GameObject* row : content->gameObject()->children())
+        row->getComponent<engine::Button>()->onClick.addListener([&clicks] { ++clicks; });
+    QVERIFY2(driver.execute("drag Canvas/List/Content/Row[2] Canvas/List/Content/Row[0]"),
+             qPrintable(printed));
+    QVERIFY(qAbs(content->anchoredPosition().y() - before.y() - 160.0f) < 1e-3f);
+    QCOMPARE(clicks, 0);
+}
+
+void HeadlessDriverTest::backgroundAndForegroundPauseAndResume() {
+    engine::Engine engine;
+    engine::EventSystem events;
+    buildScene();
+    auto* log = engine.findPath("Canvas")->addComponent<PauseLog>();
+    QString printed;
+    QTextStream output(&printed);
+    engine::HeadlessDriver driver(output);
+    driver.setWaitPacing(0);
+
+    QVERIFY(!driver.execute("foreground"));
+    QVERIFY(driver.execute("background"));
+    QVERIFY(engine.applicationPaused());
+    QVERIFY(!driver.execute("background"));
+    // The app keeps running in the background.
+    const double before = engine::Time::time();
+    QVERIFY(driver.execute("advance 0.5"));
+    QVERIFY(engine::Time::time() - before > 0.49);
+    QVERIFY(driver.execute("foreground"));
+    QVERIFY(!engine.applicationPaused());
+    QCOMPARE(log->events, (QStringList{"pause", "resume"}));
+    QCOMPARE(printed.split('\n', Qt::SkipEmptyParts),
+             (QStringList{"error foreground: not in the background", "ok background",
+                          "error background: already in the background", "ok advance 0.5", "ok foreground"}));
+}
+
+// Frames that need not wait would run game time ahead of real time; a wait keeps it behind, so it lasts its
+// limit in real time too.
+void HeadlessDriverTest::waitGivesTheNetworkRealTimeAsWell() {
+    engine::Engine engine;
+    engine::EventSystem events;
+    buildScene();
+    QString printed;
+    QTextStream output(&printed);
+    engine::HeadlessDriver driver(output);
+    driver.setWaitPacing(0);
+
+    engine::GameObject* root = engine.findPath("Canvas");
+    auto* status = engine.findPath("Canvas/Status")->getComponent<engine::Text>();
+    QTimer::singleShot(500, [root, status] {
+        rect("Late", root, {0, 0}, {10, 10});
+        status->setText("replied");
+    });
+    QVERIFY2(driver.execute("wait-exists Canvas/Late 30"), qPrintable(printed));
+    QVERIFY2(driver.execute("wait-dump Canvas/Status replied 0"), qPrintable(printed));
+    QElapsedTimer real;
+    real.start();
+    QVERIFY(!driver.execute("wait-exists Canvas/Never 0.3"));
+    QVERIFY(real.elapsed() >= 300);
 }
 
 void HeadlessDriverTest::failures_data() {
@@ -147,6 +354,33 @@ void HeadlessDriverTest::failures_data() {
                                      << "error unknown command fly";
     QTest::newRow("unclosed quote") << "tap \"Canvas/Login"
                                     << "error tap needs a path";
+    QTest::newRow("index past the siblings") << "tap Canvas/Rack/Chip[3]"
+                                             << "error tap no object Canvas/Rack/Chip[3]";
+    QTest::newRow("malformed index") << "tap Canvas/Rack/Chip[x]"
+                                     << "error tap Canvas/Rack/Chip[x]: malformed index in Chip[x]";
+    QTest::newRow("index that is also a name")
+        << "dump Canvas/Rack/Tile[1]"
+        << "error dump Canvas/Rack/Tile[1]: Tile[1] is the name of an object as well as an index";
+    QTest::newRow("drag with one path") << "drag Canvas/Login"
+                                        << "error drag needs two paths";
+    QTest::newRow("drag from nothing") << "drag Canvas/Missing Canvas/Login"
+                                       << "error drag no object Canvas/Missing";
+    QTest::newRow("drag from an inactive object") << "drag \"Canvas/Home Panel\" Canvas/Login"
+                                                  << "error drag Canvas/Home Panel: not active";
+    QTest::newRow("drag from what another covers")
+        << "drag Canvas/Rack/Tile Canvas/Login"
+        << "error drag Canvas/Rack/Tile: reached Canvas/Rack/Chip/Face";
+    QTest::newRow("drop on what another covers")
+        << "drag Canvas/Login Canvas/Rack/Tile"
+        << "error drag Canvas/Rack/Tile: dropped on Canvas/Rack/Chip/Face";
+    QTest::newRow("drop where nothing shows") << "drag Canvas/Mobile \"Canvas/Home Panel\""
+                                              << "error drag Canvas/Home Panel: nothing to drop on there";
+    QTest::newRow("wait-inactive times out") << "wait-inactive Canvas/Login 0.25"
+                                             << "error wait-inactive Canvas/Login: not after 0.25 s";
+    QTest::newRow("wait-dump times out") << "wait-dump Canvas/Status clicked 0.25"
+                                         << "error wait-dump Canvas/Status: not after 0.25 s";
+    QTest::newRow("wait-dump without a text") << "wait-dump Canvas/Status"
+                                              << "error wait-dump needs a path and a text";
     QTest::newRow("comment") << "# a note"
                              << "";
 }

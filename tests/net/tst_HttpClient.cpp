@@ -1,5 +1,6 @@
 #include "PeerProcess.h"
 #include "net/HttpClient.h"
+#include "support/EventWait.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -69,7 +70,7 @@ private:
     template <typename Start> net::HttpResult run(Start start) {
         std::optional<net::HttpResult> result;
         start([&](const net::HttpResult& r) { result = r; });
-        if (!QTest::qWaitFor([&] { return result.has_value(); }, 10000))
+        if (!QTest::qWaitFor([&] { return result.has_value(); }, support::EventWaitMs))
             return {{},
                     net::HttpError{net::HttpError::Kind::Transport, 0, {}, QStringLiteral("test timed out")}};
         return *result;
@@ -311,7 +312,7 @@ void TestHttpClient::invalidAddressOrHeaderFailsLater() {
         result = res;
     });
     QVERIFY2(!calledBack, "the callback must not run inside the call");
-    QTRY_VERIFY(result.has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), support::EventWaitMs);
     QCOMPARE(result->error->kind, net::HttpError::Kind::Transport);
     QCOMPARE(m_peer.httpRecords().size(), size_t(0));
 }
@@ -343,10 +344,10 @@ void TestHttpClient::postAfterTheServerClosedTheKeptConnectionGoesOutOnceOnANewO
     // seen the close when its next request goes out on that connection.
     QTcpSocket control;
     control.connectToHost(QStringLiteral("127.0.0.1"), m_peer.port());
-    QVERIFY(control.waitForConnected(5000));
+    QVERIFY(control.waitForConnected(support::EventWaitMs));
     control.write("POST /__peer/close-idle HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
                   "Content-Length: 2\r\nConnection: close\r\n\r\n{}");
-    while (control.waitForReadyRead(5000))
+    while (control.waitForReadyRead(support::EventWaitMs))
         control.readAll();
     QThread::msleep(50);
     const net::HttpResult result = run([&](auto done) {
@@ -377,15 +378,16 @@ void TestHttpClient::progressReachesTheAnnouncedTotal() {
 }
 
 void TestHttpClient::cancelledCallNeverCallsBack() {
-    m_peer.setReply("POST", "/slow", {{"json", {{"code", 200}}}, {"delayMs", 150}});
+    // Slow enough that the cancel comes first however loaded the machine.
+    m_peer.setReply("POST", "/slow", {{"json", {{"code", 200}}}, {"delayMs", 3000}});
     m_peer.setJsonReply("/fast", {{"code", 200}});
     bool called = false;
     const auto id =
         m_client.postMultipart(request("/slow"), {}, [&](const net::HttpResult&) { called = true; });
-    QTRY_COMPARE(m_peer.httpRecords().size(), size_t(1));
+    QTRY_COMPARE_WITH_TIMEOUT(m_peer.httpRecords().size(), size_t(1), support::EventWaitMs);
     m_client.cancel(id);
     // A later call completes after the slow reply would have arrived.
-    m_peer.setReply("POST", "/after", {{"json", {{"code", 200}}}, {"delayMs", 300}});
+    m_peer.setReply("POST", "/after", {{"json", {{"code", 200}}}, {"delayMs", 3500}});
     QVERIFY(run([&](auto done) { m_client.postMultipart(request("/after"), {}, done); }).ok());
     QVERIFY(!called);
 }

@@ -1,5 +1,6 @@
 #include "ScriptedHttpServer.h"
 #include "net/HttpClient.h"
+#include "support/EventWait.h"
 
 #include <QtTest>
 
@@ -36,7 +37,7 @@ private:
         request.url = url;
         client.send(method, request, net::HttpForm::urlEncoded({{"bet", "10"}}),
                     [&](const net::HttpResult& r) { result = r; });
-        if (!QTest::qWaitFor([&] { return result.has_value(); }, 10000))
+        if (!QTest::qWaitFor([&] { return result.has_value(); }, support::EventWaitMs))
             return {{},
                     net::HttpError{net::HttpError::Kind::Transport, 0, {}, QStringLiteral("test timed out")}};
         return *result;
@@ -93,7 +94,8 @@ void TestHttpHostileServer::stalledServerFailsByTheDeadline() {
     QVERIFY(!result.ok());
     QCOMPARE(result.error->kind, net::HttpError::Kind::Transport);
     QVERIFY2(result.error->message.contains(QLatin1String("timed out")), qPrintable(result.error->message));
-    QVERIFY(clock.elapsed() < 5000);
+    // The call's own deadline ended it, not the test's wait for the result.
+    QVERIFY(clock.elapsed() < support::EventWaitMs / 2);
 }
 
 void TestHttpHostileServer::bodyBeyondTheCapIsRefused_data() {

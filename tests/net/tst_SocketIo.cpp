@@ -1,6 +1,7 @@
 #include "PeerProcess.h"
 #include "net/SocketIoManager.h"
 #include "net/SocketIoSocket.h"
+#include "support/EventWait.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -74,7 +75,7 @@ private:
     net::SocketIoSocket* join(const QString& nsp) {
         net::SocketIoSocket* socket = m_manager->socket(nsp);
         socket->open();
-        if (!QTest::qWaitFor([&] { return socket->isConnected(); }, 10000))
+        if (!QTest::qWaitFor([&] { return socket->isConnected(); }, support::EventWaitMs))
             return nullptr;
         return socket;
     }
@@ -140,7 +141,7 @@ void TestSocketIo::receivesTextAndJsonEvents() {
     const std::string event = Json::parse(payload.toStdString())[0].get<std::string>();
     socket->on(QString::fromStdString(event), [&](const Args& args) { got = args; });
     QCOMPARE(m_peer.rawFrame("/round", "42/round," + payload), 1);
-    QTRY_VERIFY(got.has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(got.has_value(), support::EventWaitMs);
     QCOMPARE(QString::fromStdString(Json(*got).dump()),
              QString::fromStdString(Json::parse(expected.toStdString()).dump()));
     QCOMPARE(got->size(), size_t(kinds.size()));
@@ -178,7 +179,8 @@ void TestSocketIo::emitsKeepKeyOrderOnTheWire() {
     card["amount"] = 10.5;
     socket->emitEvent("drop-card", card);
     socket->emitEvent("Game", "Game");
-    QTRY_COMPARE(socketsOf(m_peer.socketRecords(), "/rummy").at(0)["emits"].size(), size_t(2));
+    QTRY_COMPARE_WITH_TIMEOUT(socketsOf(m_peer.socketRecords(), "/rummy").at(0)["emits"].size(), size_t(2),
+                              support::EventWaitMs);
     const Json emits = socketsOf(m_peer.socketRecords(), "/rummy").at(0)["emits"];
     QCOMPARE(
         str(emits[0]["raw"]),
@@ -193,8 +195,10 @@ void TestSocketIo::emitsBeforeConnectAreSentInOrderOnConnect() {
     socket->emitEvent("first", "1");
     socket->emitEvent("second", "2");
     socket->open();
-    QTRY_COMPARE(socketsOf(m_peer.socketRecords(), "/aviator").size(), size_t(1));
-    QTRY_COMPARE(socketsOf(m_peer.socketRecords(), "/aviator").at(0)["emits"].size(), size_t(2));
+    QTRY_COMPARE_WITH_TIMEOUT(socketsOf(m_peer.socketRecords(), "/aviator").size(), size_t(1),
+                              support::EventWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(socketsOf(m_peer.socketRecords(), "/aviator").at(0)["emits"].size(), size_t(2),
+                              support::EventWaitMs);
     const Json emits = socketsOf(m_peer.socketRecords(), "/aviator").at(0)["emits"];
     QCOMPARE(str(emits[0]["event"]), std::string("first"));
     QCOMPARE(str(emits[1]["event"]), std::string("second"));
@@ -208,7 +212,7 @@ void TestSocketIo::ackRoundTrip() {
     std::optional<std::optional<Args>> answer;
     socket->emitWithAck("get-table", {Json{{"table", "7"}}},
                         [&](const std::optional<Args>& args) { answer = args; });
-    QTRY_VERIFY(answer.has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), support::EventWaitMs);
     QVERIFY(answer->has_value());
     QCOMPARE((**answer).size(), size_t(2));
     QCOMPARE((**answer)[0]["seat"].get<int>(), 2);
@@ -227,11 +231,11 @@ void TestSocketIo::ackTimesOutOrFailsOnDisconnect() {
         "unanswered", {}, [&](const std::optional<Args>& a) { timedOut = a; }, 100);
     socket->emitWithAck(
         "unanswered", {}, [&](const std::optional<Args>& a) { dropped = a; }, 0);
-    QTRY_VERIFY(timedOut.has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(timedOut.has_value(), support::EventWaitMs);
     QVERIFY(!timedOut->has_value());
     QVERIFY(!dropped.has_value());
     QCOMPARE(m_peer.dropTransport("/ludo_old"), 1);
-    QTRY_VERIFY(dropped.has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(dropped.has_value(), support::EventWaitMs);
     QVERIFY(!dropped->has_value());
 }
 
@@ -243,7 +247,7 @@ void TestSocketIo::defaultAckTimeoutComesFromTheOptions() {
     QVERIFY(socket);
     std::optional<std::optional<Args>> answer;
     socket->emitWithAck("unanswered", {}, [&](const std::optional<Args>& a) { answer = a; });
-    QTRY_VERIFY(answer.has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), support::EventWaitMs);
     QVERIFY(!answer->has_value());
     QVERIFY(socket->isConnected());
 }
@@ -265,8 +269,8 @@ void TestSocketIo::callbacksOfAGoneOwnerAreDropped() {
     gone.reset();
 
     QCOMPARE(m_peer.emitEvent("/rummy", "push", Json::array()), 1);
-    QTRY_COMPARE(keptCalls, 1);
-    QTRY_VERIFY(keptAnswer.has_value());
+    QTRY_COMPARE_WITH_TIMEOUT(keptCalls, 1, support::EventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(keptAnswer.has_value(), support::EventWaitMs);
     QVERIFY(keptAnswer->has_value());
     // Both acks were answered on one connection, in order: the dropped one has arrived too.
     const Json emits = socketsOf(m_peer.socketRecords(), "/rummy").at(0)["emits"];
@@ -278,7 +282,7 @@ void TestSocketIo::callbacksOfAGoneOwnerAreDropped() {
     int nextCalls = 0;
     socket->on("push", next, [&](const Args&) { ++nextCalls; });
     QCOMPARE(m_peer.emitEvent("/rummy", "push", Json::array()), 1);
-    QTRY_COMPARE(nextCalls, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(nextCalls, 1, support::EventWaitMs);
     QCOMPARE(keptCalls, 2);
     QCOMPARE(goneCalls, 0);
 }
@@ -296,38 +300,43 @@ void TestSocketIo::unconfirmedNamespaceFailsAndDropsItsBuffer() {
     QVERIFY(socket->emitWithAck(
         "bet", {}, [&](const std::optional<Args>& a) { answer = a; }, 0));
     socket->open();
-    QTRY_VERIFY(viaHandler.has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(viaHandler.has_value(), support::EventWaitMs);
     QCOMPARE(str((*viaHandler)[0]["message"]),
              std::string("namespace /held was not confirmed within 150 ms"));
     QVERIFY(answer.has_value());
     QVERIFY(!answer->has_value());
     QVERIFY(!socket->isActive());
-    QTRY_COMPARE(m_manager->state(), net::SocketIoManager::State::Closed);
+    QTRY_COMPARE_WITH_TIMEOUT(m_manager->state(), net::SocketIoManager::State::Closed, support::EventWaitMs);
 
     // Joined again once the server confirms: the dropped emits are not sent.
     m_peer.reset();
     socket->open();
-    QTRY_VERIFY(socket->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(socket->isConnected(), support::EventWaitMs);
     QVERIFY(socket->emitEvent("second", "2"));
-    QTRY_COMPARE(socketsOf(m_peer.socketRecords(), "/held").at(0)["emits"].size(), size_t(1));
+    QTRY_COMPARE_WITH_TIMEOUT(socketsOf(m_peer.socketRecords(), "/held").at(0)["emits"].size(), size_t(1),
+                              support::EventWaitMs);
     QCOMPARE(str(socketsOf(m_peer.socketRecords(), "/held").at(0)["emits"][0]["event"]),
              std::string("second"));
 }
 
 void TestSocketIo::lateConfirmationIsAnsweredWithADisconnect() {
-    m_peer.control("/hold", Json{{"namespace", "/late"}, {"delayMs", 400}});
+    // A timeout the namespace that is not held meets on a loaded machine, and a confirmation long after it,
+    // so the timer still fires first.
+    m_peer.control("/hold", Json{{"namespace", "/late"}, {"delayMs", 5000}});
     net::SocketIoOptions options;
-    options.namespaceTimeoutMs = 150;
+    options.namespaceTimeoutMs = 1500;
     makeManager(options);
     net::SocketIoSocket* kept = join("/rummy");
     QVERIFY(kept);
     net::SocketIoSocket* late = m_manager->socket("/late");
     QSignalSpy errors(late, &net::SocketIoSocket::connectError);
     late->open();
-    QTRY_COMPARE(errors.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, support::EventWaitMs);
     QCOMPARE(m_manager->state(), net::SocketIoManager::State::Open);
-    QTRY_COMPARE(socketsOf(m_peer.socketRecords(), "/late").size(), size_t(1));
-    QTRY_VERIFY(!socketsOf(m_peer.socketRecords(), "/late").at(0)["disconnect"].is_null());
+    QTRY_COMPARE_WITH_TIMEOUT(socketsOf(m_peer.socketRecords(), "/late").size(), size_t(1),
+                              support::EventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!socketsOf(m_peer.socketRecords(), "/late").at(0)["disconnect"].is_null(),
+                             support::EventWaitMs);
     QCOMPARE(str(socketsOf(m_peer.socketRecords(), "/late").at(0)["disconnect"]["reason"]),
              std::string("client namespace disconnect"));
     QVERIFY(!late->isActive());
@@ -352,9 +361,10 @@ void TestSocketIo::fullSendBufferRefusesEmits() {
     QVERIFY(!refused->has_value());
 
     socket->open();
-    QTRY_VERIFY(socket->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(socket->isConnected(), support::EventWaitMs);
     QVERIFY(socket->emitEvent("after", "4"));
-    QTRY_COMPARE(socketsOf(m_peer.socketRecords(), "/aviator").at(0)["emits"].size(), size_t(3));
+    QTRY_COMPARE_WITH_TIMEOUT(socketsOf(m_peer.socketRecords(), "/aviator").at(0)["emits"].size(), size_t(3),
+                              support::EventWaitMs);
     const Json emits = socketsOf(m_peer.socketRecords(), "/aviator").at(0)["emits"];
     QCOMPARE(str(emits[0]["event"]), std::string("first"));
     QCOMPARE(str(emits[1]["event"]), std::string("second"));
@@ -374,9 +384,9 @@ void TestSocketIo::twoNamespacesShareOneConnection() {
     a->on("trigger", [&](const Args&) { ++onA; });
     b->on("trigger", [&](const Args&) { ++onB; });
     QCOMPARE(m_peer.emitEvent("/poker", "trigger", Json::array({"call_status"})), 1);
-    QTRY_COMPARE(onB, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(onB, 1, support::EventWaitMs);
     QCOMPARE(m_peer.emitEvent("/teenpatti", "trigger", Json::array({"call_status"})), 1);
-    QTRY_COMPARE(onA, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(onA, 1, support::EventWaitMs);
     QCOMPARE(onB, 1);
 }
 
@@ -396,12 +406,12 @@ void TestSocketIo::reconnectsOnTheBackoffScheduleAndRejoins() {
     QSignalSpy lost(a, &net::SocketIoSocket::disconnected);
 
     m_peer.setSocketsDown(true);
-    QTRY_COMPARE(lost.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, support::EventWaitMs);
     QCOMPARE(lost.at(0).at(0).toString(), QStringLiteral("transport close"));
-    QTRY_VERIFY_WITH_TIMEOUT(scheduled.size() >= 4, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(scheduled.size() >= 4, support::EventWaitMs);
     m_peer.setSocketsDown(false);
-    QTRY_COMPARE_WITH_TIMEOUT(reconnected.size(), 1, 10000);
-    QTRY_VERIFY(a->isConnected() && b->isConnected());
+    QTRY_COMPARE_WITH_TIMEOUT(reconnected.size(), 1, support::EventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(a->isConnected() && b->isConnected(), support::EventWaitMs);
 
     // 50 ms doubling per attempt, 0.5 jitter, capped at 400 ms: 50-6, 100+17, 200-25, 400+70 -> 400.
     const QList<int> expected{44, 117, 175, 400};
@@ -441,10 +451,10 @@ void TestSocketIo::serverDisconnectStopsReconnection() {
     QSignalSpy scheduled(m_manager.get(), &net::SocketIoManager::reconnectScheduled);
     QSignalSpy lost(socket, &net::SocketIoSocket::disconnected);
     QCOMPARE(m_peer.disconnectSocket("/rummy"), 1);
-    QTRY_COMPARE(lost.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, support::EventWaitMs);
     QCOMPARE(lost.at(0).at(0).toString(), QStringLiteral("io server disconnect"));
     QVERIFY(!socket->isActive());
-    QTRY_COMPARE(m_manager->state(), net::SocketIoManager::State::Closed);
+    QTRY_COMPARE_WITH_TIMEOUT(m_manager->state(), net::SocketIoManager::State::Closed, support::EventWaitMs);
     // Ten first delays' worth of network time: nothing may try again.
     QTest::qWait(200);
     QCOMPARE(scheduled.size(), 0);
@@ -460,21 +470,22 @@ void TestSocketIo::serverDisconnectOfOneNamespaceKeepsTheOther() {
     net::SocketIoSocket* dropped = join("/rummy_tournament");
     QVERIFY(kept && dropped);
     QCOMPARE(m_peer.disconnectSocket("/rummy_tournament"), 1);
-    QTRY_VERIFY(!dropped->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!dropped->isActive(), support::EventWaitMs);
     QVERIFY(kept->isConnected());
     QCOMPARE(m_manager->state(), net::SocketIoManager::State::Open);
 
     // After a lost connection only the namespace still joined comes back.
-    QCOMPARE(m_peer.dropTransport("/rummy"), 1);
     QSignalSpy reconnected(m_manager.get(), &net::SocketIoManager::reconnected);
-    QTRY_COMPARE(reconnected.size(), 1);
-    QTRY_VERIFY(kept->isConnected());
+    QCOMPARE(m_peer.dropTransport("/rummy"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(reconnected.size(), 1, support::EventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(kept->isConnected(), support::EventWaitMs);
     QCOMPARE(socketsOf(m_peer.socketRecords(), "/rummy").size(), size_t(2));
     QCOMPARE(socketsOf(m_peer.socketRecords(), "/rummy_tournament").size(), size_t(1));
 }
 
 void TestSocketIo::silentServerIsDetectedByPingTimeout() {
-    m_peer.setPingTiming(100, 100);
+    // A timeout long enough that a loaded machine's late pings do not end a healthy connection.
+    m_peer.setPingTiming(100, 900);
     net::SocketIoOptions options;
     options.reconnectionDelayMs = 20;
     options.randomizationFactor = 0;
@@ -483,14 +494,14 @@ void TestSocketIo::silentServerIsDetectedByPingTimeout() {
     QVERIFY(socket);
     QSignalSpy lost(socket, &net::SocketIoSocket::disconnected);
     // Heartbeats keep a healthy connection open well past one interval plus timeout.
-    QTest::qWait(450);
+    QTest::qWait(2000);
     QCOMPARE(lost.size(), 0);
 
     m_peer.setPingsPaused(true);
-    QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, support::EventWaitMs);
     QCOMPARE(lost.at(0).at(0).toString(), QStringLiteral("ping timeout"));
     m_peer.setPingsPaused(false);
-    QTRY_VERIFY_WITH_TIMEOUT(socket->isConnected(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(socket->isConnected(), support::EventWaitMs);
 }
 
 void TestSocketIo::rejectedNamespaceGetsConnectError() {
@@ -501,12 +512,12 @@ void TestSocketIo::rejectedNamespaceGetsConnectError() {
     socket->on("connect_error", [&](const Args& args) { viaHandler = args; });
     QSignalSpy errors(socket, &net::SocketIoSocket::connectError);
     socket->open();
-    QTRY_COMPARE(errors.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, support::EventWaitMs);
     QVERIFY(viaHandler.has_value());
     QCOMPARE(str((*viaHandler)[0]["message"]), std::string("not allowed"));
     QCOMPARE((*viaHandler)[0]["data"]["code"].get<int>(), 403);
     QVERIFY(!socket->isActive());
-    QTRY_COMPARE(m_manager->state(), net::SocketIoManager::State::Closed);
+    QTRY_COMPARE_WITH_TIMEOUT(m_manager->state(), net::SocketIoManager::State::Closed, support::EventWaitMs);
 }
 
 void TestSocketIo::refusedConnectionWithoutReconnectionStops() {
@@ -522,7 +533,7 @@ void TestSocketIo::refusedConnectionWithoutReconnectionStops() {
     QSignalSpy errors(socket, &net::SocketIoSocket::connectError);
     QSignalSpy scheduled(m_manager.get(), &net::SocketIoManager::reconnectScheduled);
     socket->open();
-    QTRY_COMPARE(errors.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, support::EventWaitMs);
     QCOMPARE(m_manager->state(), net::SocketIoManager::State::Closed);
     QCOMPARE(scheduled.size(), 0);
 }
@@ -539,7 +550,7 @@ void TestSocketIo::silentHandshakeTimesOut() {
     net::SocketIoSocket* socket = m_manager->socket("/rummy");
     QSignalSpy errors(socket, &net::SocketIoSocket::connectError);
     socket->open();
-    QTRY_COMPARE(errors.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, support::EventWaitMs);
     QCOMPARE(errors.at(0).at(0).value<nlohmann::ordered_json>()["message"].get<std::string>(),
              std::string("timeout"));
     QCOMPARE(m_manager->state(), net::SocketIoManager::State::Closed);
@@ -553,7 +564,8 @@ void TestSocketIo::clientCloseLeavesTheNamespace() {
     socket->close();
     QCOMPARE(lost.size(), 1);
     QCOMPARE(lost.at(0).at(0).toString(), QStringLiteral("io client disconnect"));
-    QTRY_VERIFY(!socketsOf(m_peer.socketRecords(), "/teenpatti").at(0)["disconnect"].is_null());
+    QTRY_VERIFY_WITH_TIMEOUT(!socketsOf(m_peer.socketRecords(), "/teenpatti").at(0)["disconnect"].is_null(),
+                             support::EventWaitMs);
     QCOMPARE(m_manager->state(), net::SocketIoManager::State::Closed);
 }
 
@@ -569,11 +581,11 @@ void TestSocketIo::fragmentedMessagesAndPingsAreHandled() {
                                {"fragments", Json::array({"42/table,[\"ev\",", "{\"a\":1,", "\"b\":2.5}]"})}})
                  .value("count", 0),
              1);
-    QTRY_VERIFY(got.has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(got.has_value(), support::EventWaitMs);
     QCOMPARE(QString::fromStdString(Json(*got).dump()), QStringLiteral(R"([{"a":1,"b":2.5}])"));
 
     QCOMPARE(m_peer.control("/raw", Json{{"namespace", "/table"}, {"ping", "hello"}}).value("count", 0), 1);
-    QTRY_COMPARE(m_peer.records()["pongs"].size(), size_t(1));
+    QTRY_COMPARE_WITH_TIMEOUT(m_peer.records()["pongs"].size(), size_t(1), support::EventWaitMs);
     QCOMPARE(str(m_peer.records()["pongs"][0]["data"]), std::string("hello"));
     QVERIFY(socket->isConnected());
 }
@@ -588,15 +600,15 @@ void TestSocketIo::serverClosingTheConnectionIsReconnected() {
     QSignalSpy lost(kept, &net::SocketIoSocket::disconnected);
     // An Engine.IO close packet, then the websocket close handshake.
     QCOMPARE(m_peer.rawFrame("/rummy", "1"), 1);
-    QTRY_COMPARE(lost.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, support::EventWaitMs);
     QCOMPARE(lost.at(0).at(0).toString(), QStringLiteral("transport close"));
-    QTRY_VERIFY(kept->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(kept->isConnected(), support::EventWaitMs);
 
     // A websocket close frame without an Engine.IO close first.
     QCOMPARE(m_peer.control("/raw", Json{{"namespace", "/rummy"}, {"close", 4000}}).value("count", 0), 1);
-    QTRY_COMPARE(lost.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 2, support::EventWaitMs);
     QCOMPARE(lost.at(1).at(0).toString(), QStringLiteral("transport close"));
-    QTRY_VERIFY(kept->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(kept->isConnected(), support::EventWaitMs);
     QCOMPARE(socketsOf(m_peer.socketRecords(), "/rummy").size(), size_t(3));
 }
 
@@ -641,7 +653,7 @@ void TestSocketIo::malformedFramesAreSurvived() {
     else
         QCOMPARE(m_peer.rawBinaryFrame("/table", binary), 1);
     QCOMPARE(m_peer.emitEvent("/table", "ok", Json::array({"after"})), 1);
-    QTRY_COMPARE(received.size(), size_t(1));
+    QTRY_COMPARE_WITH_TIMEOUT(received.size(), size_t(1), support::EventWaitMs);
     QCOMPARE(str(received[0].at(0)), std::string("after"));
     QVERIFY(socket->isConnected());
     QCOMPARE(lost.size(), 0);

@@ -2,6 +2,7 @@
 #include "net/HttpClient.h"
 #include "net/SocketIoManager.h"
 #include "net/SocketIoSocket.h"
+#include "support/EventWait.h"
 
 #include <QSignalSpy>
 #include <QSslCertificate>
@@ -33,7 +34,7 @@ private:
         request.url = m_peer.baseUrl() + QStringLiteral("//api/Baccarat/place_bet");
         std::optional<net::HttpResult> result;
         client.postMultipart(request, {{"user_id", "5"}}, [&](const net::HttpResult& r) { result = r; });
-        if (!QTest::qWaitFor([&] { return result.has_value(); }, 10000))
+        if (!QTest::qWaitFor([&] { return result.has_value(); }, support::EventWaitMs))
             return {{},
                     net::HttpError{net::HttpError::Kind::Transport, 0, {}, QStringLiteral("test timed out")}};
         return *result;
@@ -53,7 +54,7 @@ void TestTls::initTestCase() {
     make.start(openssl, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
                          "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
                          m_dir.filePath("key.pem"), "-out", m_dir.filePath("cert.pem")});
-    QVERIFY(make.waitForFinished(30000));
+    QVERIFY(make.waitForFinished(support::EventWaitMs));
     QCOMPARE(make.exitCode(), 0);
     QVERIFY2(m_peer.start({"--tls-cert", m_dir.filePath("cert.pem"), "--tls-key", m_dir.filePath("key.pem")}),
              qPrintable(m_peer.lastError()));
@@ -72,7 +73,7 @@ void TestTls::untrustedCertificateIsRefused() {
     net::SocketIoSocket* socket = manager.socket("/rummy");
     QSignalSpy errors(socket, &net::SocketIoSocket::connectError);
     socket->open();
-    QTRY_COMPARE(errors.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, support::EventWaitMs);
     QVERIFY(!socket->isConnected());
     QCOMPARE(m_peer.httpRecords().size(), size_t(0));
     QCOMPARE(m_peer.socketRecords().size(), size_t(0));
@@ -89,7 +90,7 @@ void TestTls::certificateForAnotherNameIsRefused() {
     request.url = m_peer.baseUrl().replace(QLatin1String("127.0.0.1"), QLatin1String("localhost"));
     std::optional<net::HttpResult> result;
     client.get(request, [&](const net::HttpResult& r) { result = r; });
-    QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), support::EventWaitMs);
     QVERIFY(!result->ok());
     QCOMPARE(result->error->kind, net::HttpError::Kind::Transport);
     QCOMPARE(m_peer.httpRecords().size(), size_t(0));
@@ -109,7 +110,7 @@ void TestTls::trustedCertificateWorks() {
     net::SocketIoManager manager(m_peer.baseUrl());
     net::SocketIoSocket* socket = manager.socket("/rummy");
     socket->open();
-    QTRY_VERIFY(socket->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(socket->isConnected(), support::EventWaitMs);
 }
 
 QTEST_GUILESS_MAIN(TestTls)

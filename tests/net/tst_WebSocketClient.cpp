@@ -1,6 +1,8 @@
 #include "net/WebSocketClient.h"
+#include "support/EventWait.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -59,9 +61,10 @@ private Q_SLOTS:
         QVERIFY(m_server.listen(QHostAddress::LocalHost));
         m_client = std::make_unique<net::WebSocketClient>();
         m_client->open(QUrl(QStringLiteral("ws://127.0.0.1:%1/socket.io/?EIO=4").arg(m_server.serverPort())));
-        QVERIFY(m_server.waitForNewConnection(5000));
+        QVERIFY(m_server.waitForNewConnection(support::EventWaitMs));
         m_peer = m_server.nextPendingConnection();
-        QTRY_VERIFY(m_peer->bytesAvailable() > 0 && m_peer->peek(64 * 1024).contains("\r\n\r\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_peer->bytesAvailable() > 0 && m_peer->peek(64 * 1024).contains("\r\n\r\n"),
+                                 support::EventWaitMs);
         const QByteArray request = m_peer->readAll();
         const qsizetype keyAt = request.indexOf("Sec-WebSocket-Key: ") + 19;
         const QByteArray key = request.mid(keyAt, request.indexOf("\r\n", keyAt) - keyAt);
@@ -103,10 +106,10 @@ private Q_SLOTS:
         QSignalSpy closed(m_client.get(), &net::WebSocketClient::closed);
         m_peer->write(reply.replace("{accept}", m_accept));
         if (opens) {
-            QTRY_COMPARE(opened.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, support::EventWaitMs);
             QCOMPARE(closed.size(), 0);
         } else {
-            QTRY_COMPARE(closed.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, support::EventWaitMs);
             QCOMPARE(opened.size(), 0);
             QVERIFY(closed.at(0).at(1).toBool());
         }
@@ -117,7 +120,7 @@ private Q_SLOTS:
         QSignalSpy texts(m_client.get(), &net::WebSocketClient::textMessage);
         m_peer->write(frame(0x1, "42[\"a\"]") + frame(0x1, "42[", false) + frame(0x0, "\"b\"", false) +
                       frame(0x9, "ping") + frame(0x0, "]") + frame(0x1, QByteArray(300, 'x')));
-        QTRY_COMPARE(texts.size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(texts.size(), 3, support::EventWaitMs);
         QCOMPARE(texts.at(0).at(0).toByteArray(), QByteArray("42[\"a\"]"));
         QCOMPARE(texts.at(1).at(0).toByteArray(), QByteArray("42[\"b\"]"));
         QCOMPARE(texts.at(2).at(0).toByteArray(), QByteArray(300, 'x'));
@@ -158,12 +161,12 @@ private Q_SLOTS:
         QSignalSpy texts(m_client.get(), &net::WebSocketClient::textMessage);
         QSignalSpy closed(m_client.get(), &net::WebSocketClient::closed);
         m_peer->write(frames);
-        QTRY_COMPARE(closed.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, support::EventWaitMs);
         QVERIFY(closed.at(0).at(1).toBool());
         QCOMPARE(closed.at(0).at(0).toString(), reason);
         QCOMPARE(texts.size(), 0);
         QByteArray sent;
-        QTRY_VERIFY((sent += m_peer->readAll(), closeCodeSent(sent) >= 0));
+        QTRY_VERIFY_WITH_TIMEOUT((sent += m_peer->readAll(), closeCodeSent(sent) >= 0), support::EventWaitMs);
         QCOMPARE(closeCodeSent(sent), closeCode);
     }
 
@@ -179,7 +182,7 @@ private Q_SLOTS:
         openConnection();
         QSignalSpy closed(m_client.get(), &net::WebSocketClient::closed);
         m_peer->write(frame(0x8, payload));
-        QTRY_COMPARE(closed.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, support::EventWaitMs);
         QVERIFY(!closed.at(0).at(1).toBool());
     }
 
@@ -192,7 +195,8 @@ private Q_SLOTS:
         QByteArray pings;
         for (int i = 0; i < 1000; ++i)
             pings += frame(0x9, QByteArray(125, 'p'));
-        for (int round = 0; round < 2000 && closed.isEmpty(); ++round) {
+        QDeadlineTimer deadline(support::EventWaitMs);
+        while (!deadline.hasExpired() && closed.isEmpty()) {
             if (m_peer->bytesToWrite() < 4 * pings.size())
                 m_peer->write(pings);
             QTest::qWait(1);
@@ -280,7 +284,7 @@ private:
         m_peer->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
                       "Sec-WebSocket-Accept: " +
                       m_accept + "\r\n\r\n");
-        QTRY_COMPARE(opened.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, support::EventWaitMs);
     }
 
     QTcpServer m_server;

@@ -1,4 +1,5 @@
 #include "PeerProcess.h"
+#include "support/EventWait.h"
 
 #include <QTcpSocket>
 #include <QtTest>
@@ -52,11 +53,11 @@ private:
     QByteArray exchange(const QByteArray& request) {
         QTcpSocket socket;
         socket.connectToHost(QStringLiteral("127.0.0.1"), m_peer.port());
-        if (!socket.waitForConnected(5000))
+        if (!socket.waitForConnected(support::EventWaitMs))
             return {};
         socket.write(request);
         QByteArray answer;
-        while (socket.waitForReadyRead(5000))
+        while (socket.waitForReadyRead(support::EventWaitMs))
             answer += socket.readAll();
         return answer + socket.readAll();
     }

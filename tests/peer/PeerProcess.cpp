@@ -1,5 +1,7 @@
 #include "PeerProcess.h"
 
+#include "support/EventWait.h"
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkReply>
@@ -10,8 +12,8 @@
 
 namespace {
 
-constexpr int StartTimeoutMs = 15000;
-constexpr int ControlTimeoutMs = 10000;
+constexpr int StartTimeoutMs = support::EventWaitMs;
+constexpr int ControlTimeoutMs = support::EventWaitMs;
 
 } // namespace
 

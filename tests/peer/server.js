@@ -446,9 +446,11 @@ control.post("/offline", (req, res) => {
     });
     res.json({ ok: true });
 });
-// Closes every idle keep-alive HTTP connection, as a server does when its keep-alive time runs out.
+// Closes every idle keep-alive HTTP connection, as a server does when its keep-alive time runs out. They
+// are closed before the answer goes out, so a request the caller sends after it never meets a connection
+// that is still closing.
 control.post("/close-idle", (req, res) => {
-    res.once("finish", () => server.closeIdleConnections());
+    server.closeIdleConnections();
     res.json({ ok: true });
 });
 control.post("/quit", (req, res) => {

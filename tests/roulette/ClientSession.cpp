@@ -1,5 +1,7 @@
 #include "ClientSession.h"
 
+#include "support/EventWait.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -22,7 +24,7 @@ bool ClientSession::start(const QString& client, const QString& folder, const QS
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     m_process.setProcessEnvironment(environment);
     m_process.start(client, {"--headless", "--settings", settings, "--data", QDir(folder).filePath("data")});
-    return m_process.waitForStarted(10000);
+    return m_process.waitForStarted(support::EventWaitMs);
 }
 
 QString ClientSession::run(const QString& command, int timeoutMs) {
@@ -59,6 +61,6 @@ void ClientSession::quit() {
         return;
     m_process.write("quit\n");
     m_process.closeWriteChannel();
-    if (!m_process.waitForFinished(10000))
+    if (!m_process.waitForFinished(support::EventWaitMs))
         m_process.kill();
 }

@@ -60,7 +60,7 @@ private Q_SLOTS:
         QVERIFY2(ok("tap Table/Cloth/17and20"), qPrintable(client.transcript()));
         QVERIFY2(
             client.advanceUntil(
-                manager, 5, [&](const QJsonObject& d) { return field(d, "total_bet").toString() == "20"; }),
+                manager, 30, [&](const QJsonObject& d) { return field(d, "total_bet").toString() == "20"; }),
             qPrintable(client.transcript()));
         QCOMPARE(
             ClientSession::field(client.dump("Table/Cloth/high17/ChipStack"), "ChipStack", "chips").toInt(),
@@ -124,9 +124,9 @@ private Q_SLOTS:
         QVERIFY(ok("tap Canvas/Board/space17"));
         QVERIFY2(
             client.advanceUntil(
-                manager, 5, [&](const QJsonObject& d) { return field(d, "total_Bet").toString() == "10"; }),
+                manager, 30, [&](const QJsonObject& d) { return field(d, "total_Bet").toString() == "10"; }),
             qPrintable(client.transcript()));
-        QVERIFY(ok("wait-exists Canvas/Board/space17/coin 2"));
+        QVERIFY(ok("wait-exists Canvas/Board/space17/coin 30"));
         QCOMPARE(serverWallet(), before - Money::fromWhole(10));
 
         // The round ends on 17: the wheel shows it, the own result shows the win, the board is cleared and
@@ -139,7 +139,7 @@ private Q_SLOTS:
                  qPrintable(client.transcript()));
         QVERIFY2(
             client.advanceUntil(
-                manager, 5, [&](const QJsonObject& d) { return field(d, "total_Bet").toString() == "0"; }),
+                manager, 30, [&](const QJsonObject& d) { return field(d, "total_Bet").toString() == "0"; }),
             qPrintable(client.transcript()));
         // A failed command ends the headless client, so the space's children are read instead.
         for (const QJsonValue& child : client.dump("Canvas/Board/space17").value("children").toArray())
@@ -147,7 +147,7 @@ private Q_SLOTS:
         const Money after = serverWallet();
         QCOMPARE(after, before + Money::fromWhole(350));
         QString shown;
-        client.advanceUntil("Canvas/TopBar/UserWalletText", 10, [&](const QJsonObject& d) {
+        client.advanceUntil("Canvas/TopBar/UserWalletText", 30, [&](const QJsonObject& d) {
             shown = ClientSession::field(d, "Text", "text").toString();
             return shown == core::CommonUtil::money(after);
         });
@@ -197,7 +197,8 @@ private:
         // The first tap downloads the game, the second opens it.
         if (!ok("tap Canvas/gamecontent/Content/roulette"))
             return false;
-        if (!ok("advance 2"))
+        if (!ok("wait-active Canvas/gamecontent/Content/roulette/Overlay 30") ||
+            !ok("wait-inactive Canvas/gamecontent/Content/roulette/Overlay 60"))
             return false;
         if (!ok("tap Canvas/gamecontent/Content/roulette"))
             return false;

@@ -9,13 +9,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
 
 using Json = PeerProcess::Json;
 
-// The built client, headless, against the demo servers: from the home tile into the andar bahar table, a
-// bet while betting is open, the draw, the own result and the refreshed balance, then back home and in
-// again.
+// The built client, headless, against the demo servers: from the home tile into the andar bahar table, away
+// to the background and back, a bet while betting is open, the draw, the own result and the refreshed
+// balance, then back home and in again.
 class TestAndarBaharRoad : public QObject {
     Q_OBJECT
 
@@ -26,7 +27,7 @@ private Q_SLOTS:
         if (build.isEmpty() || !QFile::exists(m_client))
             QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
         qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
-        // The first round opens as the demo starts and stays open long enough for the player to join.
+        // Rounds of 15 s of betting and 8 closed.
         qputenv("ANDAR_BAHAR_BETTING_SECONDS", "15");
         qputenv("ANDAR_BAHAR_CLOSED_SECONDS", "8");
         QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
@@ -44,15 +45,23 @@ private Q_SLOTS:
             "advance 1",
             // The first tap downloads the table, the second opens it.
             "tap Canvas/gamecontent/Content/andar_bahar",
-            "advance 1",
+            "wait-active Canvas/gamecontent/Content/andar_bahar/Overlay 30",
+            "wait-inactive Canvas/gamecontent/Content/andar_bahar/Overlay 60",
             "tap Canvas/gamecontent/Content/andar_bahar",
             "wait-active Canvas/AndarBaharManager 30",
             "wait-active Canvas/OnlineUsers 30",
-            "tap Canvas/Andar",
+            // Away and back: the table rebuilds its connection and follows the rounds on it.
+            "background",
             "advance 1",
+            "foreground",
+            // A bet at the start of a betting phase, then that round's end.
+            "wait-inactive Canvas/OnlineUsers 60",
+            "wait-active Canvas/OnlineUsers 60",
+            "tap Canvas/Andar",
+            "wait-inactive Canvas/OnlineUsers 60",
             "dump Canvas/Andar/Own",
-            // The rest of the betting phase, the draw and its presentation.
-            "advance 20",
+            // The own result and the balance are in before the next betting phase.
+            "wait-active Canvas/OnlineUsers 60",
             "dump Canvas/TopBar/UserWalletText",
             "dump Canvas/Seats/Seat0/UserCome/ProfileImage",
             "tap Canvas/TopBar/BackButton",
@@ -67,14 +76,17 @@ private Q_SLOTS:
         QVERIFY2(status == 0, qPrintable(printed));
         const QStringList lines = printed.trimmed().split('\n');
         QCOMPARE(lines.size(), script.size());
-        QVERIFY2(lines[14].contains("\"text\":\"₹10.00\""), qPrintable(lines[14]));
+        const QString own = lines[script.indexOf("dump Canvas/Andar/Own")];
+        QVERIFY2(own.contains("\"text\":\"₹10.00\""), qPrintable(own));
 
         // One bet of the smallest chip on andar, then the own result of that round and the balance.
         std::vector<Json> bets, results, wallets;
+        double betTime = 0;
         for (const Json& record : m_peer.httpRecords()) {
-            if (record["path"] == "/api/AnderBahar/place_bet")
+            if (record["path"] == "/api/AnderBahar/place_bet") {
                 bets.push_back(Json::parse(record["jsonText"].get<std::string>()));
-            else if (record["path"] == "//api/AnderBahar/get_result")
+                betTime = record["time"].get<double>();
+            } else if (record["path"] == "//api/AnderBahar/get_result")
                 results.push_back(record);
             else if (record["path"] == "/api/User/wallet" && !bets.empty())
                 wallets.push_back(record);
@@ -82,16 +94,34 @@ private Q_SLOTS:
         QCOMPARE(bets.size(), std::size_t(1));
         QCOMPARE(bets[0]["bet"], Json("0"));
         QCOMPARE(bets[0]["amount"], Json("10"));
-        QVERIFY(!results.empty());
-        QCOMPARE(results[0]["multipart"][2]["value"], bets[0]["game_id"]);
+        QVERIFY(std::any_of(results.begin(), results.end(), [&](const Json& result) {
+            return result["multipart"][2]["value"] == bets[0]["game_id"];
+        }));
         QVERIFY(!wallets.empty());
         // Lost, the stake is gone; won, it came back twice.
-        const bool settled = lines[16].contains("1240.50") || lines[16].contains("1260.50");
-        QVERIFY2(settled, qPrintable(lines[16]));
+        const QString wallet = lines[script.indexOf("dump Canvas/TopBar/UserWalletText")];
+        QVERIFY2(wallet.contains("1240.50") || wallet.contains("1260.50"), qPrintable(wallet));
+
+        // The return, before the bet, closed the first connection and opened one that joined the table as the
+        // first did.
+        std::vector<Json> sockets;
+        for (const Json& socket : m_peer.socketRecords())
+            if (socket["namespace"] == "/ander_bahar")
+                sockets.push_back(socket);
+        QVERIFY(sockets.size() >= 2);
+        QVERIFY(!sockets[0]["disconnect"].is_null());
+        QVERIFY(sockets[0]["disconnect"]["time"].get<double>() < betTime);
+        QVERIFY(sockets[1]["time"].get<double>() < betTime);
+        for (const Json& socket : {sockets[0], sockets[1]}) {
+            QVERIFY(!socket["emits"].empty());
+            QCOMPARE(socket["emits"][0]["event"], Json("ander_bahar_timer"));
+            QCOMPARE(socket["emits"][0]["args"], Json::array({"ander_bahar_timer"}));
+        }
 
         // The bot seat shows its picture; over every status of the rounds, and the way home and back in,
         // each picture was downloaded once.
-        QVERIFY2(lines[17].contains("/data/post/avatar_2.png"), qPrintable(lines[17]));
+        const QString picture = lines[script.indexOf("dump Canvas/Seats/Seat0/UserCome/ProfileImage")];
+        QVERIFY2(picture.contains("/data/post/avatar_2.png"), qPrintable(picture));
         std::map<std::string, int> downloads;
         for (const Json& record : m_peer.httpRecords())
             if (record["method"] == "GET" && !record["path"].get<std::string>().starts_with("/content"))

@@ -16,11 +16,18 @@
 
 using Json = PeerProcess::Json;
 
+// The hand after the two drags, as the table's "hand" field shows it.
+const QString RegroupedHand =
+    QStringLiteral(R"([{\"card_group\":\"0\",\"cards\":[\"RP2\",\"RSA\",\"RP6\"]},)"
+                   R"({\"card_group\":\"0\",\"cards\":[\"BL2\",\"BL3\",\"BL5\",\"BL9\",\"BLQ\"]},)"
+                   R"({\"card_group\":\"0\",\"cards\":[\"BPA\",\"BP2\",\"BP9\",\"BP10\"]},)"
+                   R"({\"card_group\":\"0\",\"cards\":[\"BL2\"]}])");
+
 // The built client, headless, against the stand-in servers in demo mode: from the home screen's rummy
-// tile through the points lobby to a table, where the player is dealt 13 cards, draws, discards, drops and
-// sees the result before the next game deals again; and the six-seat table with a card raised. The
-// screenshots show the table at 1280 x 720 with nothing covering the hand's labels, the seats or the
-// header; they are kept in CLIENT_ARTIFACTS_DIR when it is set.
+// tile through the points lobby to a table, where the player is dealt 13 cards, drags two of them into
+// other groups, draws, discards, drops and sees the result before the next game deals again; and the
+// six-seat table with a card raised. The screenshots show the table at 1280 x 720 with nothing covering the
+// hand's labels, the seats or the header; they are kept in CLIENT_ARTIFACTS_DIR when it is set.
 class TestClientRummy : public QObject {
     Q_OBJECT
 
@@ -50,18 +57,23 @@ private Q_SLOTS:
         QStringList script = toTheTable("TwoPlayers", "rummy-lobby.png");
         script
             << shot("rummy-table.png")
+            // The fixed shuffle deals RP2 RP6 | BL2 BL2 BL3 BL5 BL9 BLQ | RSA | BPA BP2 BP9 BP10: the ace of
+            // diamonds goes between the hearts, the second two of spades to a group of its own.
+            << "drag Canvas/Table/Hand/rsa Canvas/Table/Hand/rp6"
+            << "drag Canvas/Table/Hand/bl2[1] Canvas/Table/New_Group"
+            << "dump Canvas/GameManager"
             << "tap Canvas/Table/placeholderCard"
             // The demo's first game comes from a fixed shuffle whose next deck card is the queen of hearts.
-            << "wait-exists Canvas/Table/Hand/rpq 10"
+            << "wait-exists Canvas/Table/Hand/rpq 30"
             << "advance 0.6" << shot("rummy-drawn.png") << "tap Canvas/Table/Hand/rpq"
             << "advance 0.5" << shot("rummy-raised.png") << "tap Canvas/Table/DiscardButton"
             << "tap Canvas/Table/DiscardButton"
             << "advance 1"
             // The bot draws and throws; the turn comes back.
-            << "wait-active Canvas/Table/placeholderCard/Glow 20"
+            << "wait-active Canvas/Table/placeholderCard/Glow 30"
             << "tap Canvas/Table/DropButton"
             << "tap Canvas/DropPopup/Confirm"
-            << "wait-active Canvas/ResultPanel 10"
+            << "wait-active Canvas/ResultPanel 30"
             << "advance 0.5" << shot("rummy-result.png") << "dump Canvas/ResultPanel/Rows/Content"
             << "dump Canvas/ResultPanel/Header"
             // The next game deals after the 5-second countdown.
@@ -77,11 +89,13 @@ private Q_SLOTS:
         QCOMPARE(rows.count("RESULT_PENAL"), 2);
         for (const char* text : {"Asha Verma", "Dropped", "Ravi", "Winner"})
             QVERIFY2(rows.contains(text), text);
+        const QString regrouped = lines[script.indexOf("dump Canvas/GameManager")];
+        QVERIFY2(regrouped.contains(RegroupedHand), qPrintable(regrouped));
         // The columns carry their titles.
         const QString titles = lines[script.indexOf("dump Canvas/ResultPanel/Header")];
         for (const char* text : {"Player", "Result", "Cards", "Score", "Won", "Total"})
             QVERIFY2(titles.contains(QStringLiteral("\"%1\"").arg(text)), text);
-        const QString hand = lines[script.indexOf("dump Canvas/GameManager")];
+        const QString hand = lines[script.lastIndexOf("dump Canvas/GameManager")];
         QVERIFY2(hand.contains("\"cards\":13"), qPrintable(hand));
 
         // Every group label shows whole, a card raised and the discard button up.
@@ -108,7 +122,7 @@ private Q_SLOTS:
     void theSixSeatTableKeepsItsSeatsFree() {
         QStringList script = toTheTable("SixPlayers", "rummy-six-lobby.png");
         script << "tap Canvas/Table/placeholderCard"
-               << "wait-exists Canvas/Table/Hand/rpq 10"
+               << "wait-exists Canvas/Table/Hand/rpq 30"
                << "advance 0.6"
                << "tap Canvas/Table/Hand/rpq"
                << "advance 0.5" << shot("rummy-six-raised.png") << "tap Canvas/Table/Seat5/Name"
@@ -158,7 +172,11 @@ private:
         QVERIFY2(raw.find(tail) != std::string::npos, raw.c_str());
         const Json drop = dropCard["args"][0];
         QCOMPARE(drop["card"], Json("RPQ"));
-        QVERIFY(Json::parse(drop["json"].get<std::string>()).is_array());
+        // The hand the server is told of keeps the groups the drags made.
+        const Json groups = Json::parse(drop["json"].get<std::string>());
+        QVERIFY(groups.is_array());
+        QVERIFY2(groups.dump().find(R"(["RP2","RSA","RP6"])") != std::string::npos, groups.dump().c_str());
+        QVERIFY2(groups.dump().find(R"(["BL2"])") != std::string::npos, groups.dump().c_str());
     }
 
     void checkStatusCalls() {
@@ -192,7 +210,8 @@ private:
             "advance 1.5",
             // The first tap downloads the rummy content, the second opens the lobby.
             "tap Canvas/gamecontent/Content/point_rummy",
-            "advance 2",
+            "wait-active Canvas/gamecontent/Content/point_rummy/Overlay 30",
+            "wait-inactive Canvas/gamecontent/Content/point_rummy/Overlay 60",
             "tap Canvas/gamecontent/Content/point_rummy",
             "wait-active Canvas/Panel/List/Content/Row 30",
             QStringLiteral("tap Canvas/Panel/") + size,

@@ -2,12 +2,14 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
+#include "support/EventWait.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 // Stepping game time by hand in tests: a 30-second timer runs in microseconds, while real network I/O
@@ -33,7 +35,7 @@ inline void stepSeconds(double seconds, float dt = Frame) {
 // awaited results still resume) for up to realMilliseconds of real time, for replies still on their way.
 // Returns whether the condition held.
 inline bool stepUntil(const std::function<bool()>& condition, double gameSeconds = 10.0, float dt = Frame,
-                      int realMilliseconds = 5000) {
+                      int realMilliseconds = support::EventWaitMs) {
     const double end = engine::Time::unscaledTime() + gameSeconds;
     while (engine::Time::unscaledTime() + 1e-6 < end) {
         QCoreApplication::processEvents();
@@ -59,8 +61,36 @@ inline bool stepUntil(const std::function<bool()>& condition, double gameSeconds
 
 // Pumps events and zero-length frames (no game time passes) until condition holds, for up to
 // realMilliseconds.
-inline bool pumpUntil(const std::function<bool()>& condition, int realMilliseconds = 5000) {
+inline bool pumpUntil(const std::function<bool()>& condition, int realMilliseconds = support::EventWaitMs) {
     return stepUntil(condition, 0.0, Frame, realMilliseconds);
+}
+
+// Steps frames of dt, each after waiting up to 4 ms of real time for events, until condition holds: game time
+// paced by real time, so replies and the game-time delays that follow them both happen. After gameSeconds of
+// game time, frames keep to the pace of real time (dt at most) until realMilliseconds have passed since the
+// start, for replies still on their way; 0 ends it with the game time.
+inline bool pacedUntil(const std::function<bool()>& condition, double gameSeconds, float dt = Frame,
+                       int realMilliseconds = support::EventWaitMs) {
+    const double end = engine::Time::unscaledTime() + gameSeconds;
+    QElapsedTimer real;
+    real.start();
+    QElapsedTimer sinceFrame;
+    sinceFrame.start();
+    QTimer wake;
+    wake.start(4);
+    QEventLoop loop;
+    while (true) {
+        QCoreApplication::processEvents();
+        if (condition())
+            return true;
+        const bool gameTimeUp = engine::Time::unscaledTime() >= end;
+        if (gameTimeUp && real.elapsed() >= realMilliseconds)
+            return false;
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+        const float passed = float(double(sinceFrame.nsecsElapsed()) / 1e9);
+        sinceFrame.restart();
+        engine::Engine::instance().step(gameTimeUp ? std::min(dt, passed) : dt);
+    }
 }
 
 } // namespace GameTime

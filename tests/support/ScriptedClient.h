@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/EventWait.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -53,7 +55,7 @@ inline ClientRun runScriptedClient(const QString& client, const QString& host, c
     process.setProcessEnvironment(environment);
     process.start(client, {"--headless", "--script", scriptFile, "--settings", settings, "--data",
                            folder.filePath("data")});
-    if (!process.waitForStarted(10000)) {
+    if (!process.waitForStarted(support::EventWaitMs)) {
         run.status = -2;
         return run;
     }

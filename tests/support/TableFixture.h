@@ -15,11 +15,9 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QImage>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 #include <functional>
 #include <initializer_list>
@@ -136,24 +134,13 @@ protected:
     static void settle(double seconds) {
         GameTime::stepUntil([] { return false; }, seconds, GameTime::Frame, 200);
     }
-    // Game time paced by real time (each frame waits a few milliseconds for the network), so replies and the
-    // delays that follow them both happen within the limit.
+    // Game time paced by real time, so replies and the delays that follow them both happen; past the game
+    // time, real time goes on for replies that come late on a loaded machine.
     static bool stepPaced(const std::function<bool()>& condition, double seconds = 5.0) {
-        const double end = engine::Time::unscaledTime() + seconds;
-        QTimer wake;
-        wake.start(4);
-        QEventLoop loop;
-        while (engine::Time::unscaledTime() < end) {
-            QCoreApplication::processEvents();
-            if (condition())
-                return true;
-            loop.processEvents(QEventLoop::WaitForMoreEvents);
-            engine::Engine::instance().step(GameTime::Frame);
-        }
-        return condition();
+        return GameTime::pacedUntil(condition, seconds);
     }
     static void settlePaced(double seconds = 0.5) {
-        stepPaced([] { return false; }, seconds);
+        GameTime::pacedUntil([] { return false; }, seconds, GameTime::Frame, 0);
     }
 
     PeerProcess m_peer;

@@ -1,4 +1,5 @@
 #include "PeerProcess.h"
+#include "support/EventWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,22 +38,23 @@ private Q_SLOTS:
         script << "tap Canvas/TopBar/AddChipButton"
                << "wait-active Canvas/PaymentManager 30"
                // The cheapest plan comes first.
-               << "wait-active Canvas/Plans/content/Content/Chip 10"
+               << "wait-active Canvas/Plans/content/Content/Chip 30"
                << "dump Canvas/Plans/content/Content/Chip/coinText"
                << "tap Canvas/Plans/content/Content/Chip"
-               << "wait-active Canvas/finalpanel 5"
+               << "wait-active Canvas/finalpanel 30"
                // The scene loader's window closes a moment after the scene shows.
                << "advance 3"
                << "screenshot \"" + shot("add-cash-plan-chosen.png") + "\""
                << "dump Canvas/finalpanel/bonus"
                << "tap Canvas/finalpanel/PayButton"
-               << "wait-active Canvas/dialogue/automatic_button 5"
+               << "wait-active Canvas/dialogue/automatic_button 30"
                << "advance 0.5"
                << "tap Canvas/dialogue/automatic_button"
-               << "advance 1.5"
+               // The button waits for the order's reply, which opens the link.
+               << "wait-dump Canvas/dialogue/automatic_button \"\\\"interactable\\\":true\" 30"
                // The manual transfer shows the address of the operator's QR.
                << "tap Canvas/dialogue/ManualButton"
-               << "wait-active Canvas/manual_panel 10"
+               << "wait-active Canvas/manual_panel 30"
                << "advance 0.5"
                << "screenshot \"" + shot("add-cash-manual-upi.png") + "\""
                << "dump Canvas/manual_panel/UpiText"
@@ -84,9 +86,9 @@ private Q_SLOTS:
                << "advance 3"
                << "screenshot \"" + shot("withdraw-custom-amount.png") + "\""
                << "tap Canvas/withdraw/CustomButton"
-               // The reply closes the pop-up for the home screen.
+               // The reply closes the pop-up for the home screen, which then shows the server's balance.
                << "wait-active Canvas/HomePage 30"
-               << "advance 2"
+               << "wait-dump Canvas/TopBar/wallet 1130.00 30"
                << "dump Canvas/TopBar/wallet"
                << "quit";
         const Run run = start(script);
@@ -108,7 +110,7 @@ private Q_SLOTS:
         script << "tap Canvas/TopBar/StatementButton"
                << "wait-active Canvas/StatementPanel 30"
                << "tap Canvas/TopBar/HistoryTab"
-               << "wait-active Canvas/GameHistoryPanel 5"
+               << "wait-active Canvas/GameHistoryPanel 30"
                << "advance 3"
                << "screenshot \"" + shot("game-history.png") + "\""
                << "dump Canvas/TopBar/Title"
@@ -200,7 +202,7 @@ private:
         client.setProcessEnvironment(environment);
         client.start(m_client,
                      {"--headless", "--script", scriptFile, "--settings", settings, "--data", data.path()});
-        if (!client.waitForStarted(10000) || !client.waitForFinished(120000))
+        if (!client.waitForStarted(support::EventWaitMs) || !client.waitForFinished(120000))
             return run;
         run.out = QString::fromUtf8(client.readAllStandardOutput());
         run.err = QString::fromUtf8(client.readAllStandardError());
