@@ -21,7 +21,6 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/scene/RoutineWaits.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
