@@ -2,7 +2,8 @@
 
 #include "cardtables/anim/PoseMove.h"
 #include "cardtables/teenpatti/TeenPattiSocketManager.h"
-#include "core/audio/AudioManager.h"
+#include "core/audio/AudioUtil.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RoutineWaits.h"
@@ -27,8 +28,8 @@ engine::Routine PattiAnimScript::deal() {
             to.scale = QVector3D(1, 1, 1);
         from.applyTo(card->transform());
         card->setActive(true);
-        if (core::AudioManager* audio = core::AudioManager::instance())
-            audio->playCardFlipSound();
+        if (source && source->isActiveAndEnabled())
+            startRoutine(core::AudioUtil::loadAndPlayAudio(pattiflip, source, false, true));
         startRoutine(movePose(card, from, to, moveDuration));
     }
     m_dealing = false;
@@ -45,6 +46,8 @@ void PattiAnimScript::declareFields(engine::FieldList& fields) {
     fields.value("delayBetweenCards", delayBetweenCards);
     fields.value("scenename", scenename);
     fields.ref("tpSocket", tpSocket);
+    fields.ref("source", source);
+    fields.value("pattiflip", pattiflip);
 }
 
 } // namespace cardtables

@@ -7,12 +7,17 @@
 
 #include <vector>
 
+namespace engine {
+class AudioSource;
+}
+
 namespace cardtables {
 
 class TeenPattiSocketManager;
 
 // The teen patti deal: each card in turn leaves the dealer spot and glides to its place, a flip sound with
-// each; the moves overlap. When a teen patti deal is over, the table shows the blind markers again.
+// each (played by source, when set); the moves overlap. When a teen patti deal is over, the table shows the
+// blind markers again.
 class PattiAnimScript : public engine::Cloneable<PattiAnimScript> {
 public:
     void MoveAllCards();
@@ -25,6 +30,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> cards;
     QString scenename;
     engine::Ref<TeenPattiSocketManager> tpSocket;
+    QString pattiflip;
+    engine::Ref<engine::AudioSource> source;
 
 protected:
     void declareFields(engine::FieldList& fields) override;

@@ -1,6 +1,9 @@
 #include "cardtables/poker/PokerGamePlayScene.h"
 
 #include "cardtables/CardTableParts.h"
+#include "cardtables/anim/GetCoin.h"
+#include "cardtables/anim/PattiAnim.h"
+#include "cardtables/anim/TextAnimToCoin.h"
 #include "cardtables/poker/PokerGameSocketManager.h"
 #include "cardtables/poker/PokerRoomRow.h"
 #include "cardtables/poker/PokerSeat.h"
@@ -10,6 +13,7 @@
 #include "core/build/SceneStyle.h"
 #include "core/build/UiFactory.h"
 #include "core/network/SocketConnection.h"
+#include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -24,6 +28,10 @@ namespace cardtables {
 namespace TypeSize = core::SceneStyle::TypeSize;
 
 namespace {
+
+constexpr int potSpots = 6;
+constexpr float dealSeconds = 0.4f;
+constexpr float dealGap = 0.15f;
 
 using CardTableParts::call;
 using CardTableParts::placementOf;
@@ -57,6 +65,8 @@ PokerSeat* buildSeat(const core::UiFactory& ui, engine::GameObject* table, int i
     poker->betText = ui.label(object, QStringLiteral("Bet"), TypeSize::Small);
     poker->card1 = cardImage(ui, object, QStringLiteral("Card1"));
     poker->card2 = cardImage(ui, object, QStringLiteral("Card2"));
+    poker->slot1 = ui.node(object, QStringLiteral("Slot1"));
+    poker->slot2 = ui.node(object, QStringLiteral("Slot2"));
     poker->inGameMark = marker(ui, object, QStringLiteral("InGame"));
     poker->winnerMark = marker(ui, object, QStringLiteral("Winner"));
     return poker;
@@ -65,14 +75,38 @@ PokerSeat* buildSeat(const core::UiFactory& ui, engine::GameObject* table, int i
 void buildTable(const core::UiFactory& ui, engine::GameObject* table, PokerGameSocketManager* manager) {
     for (int i = 0; i < PokerGamePlayScene::seatCount; ++i)
         manager->seats.emplace_back(buildSeat(ui, table, i));
+    auto* deal = table->addComponent<PattiAnim>();
+    deal->setEnabled(false);
+    deal->startPosition = ui.node(table, QStringLiteral("Dealer"));
+    deal->moveDuration = dealSeconds;
+    deal->delayBetweenCards = dealGap;
+    deal->backcard = engine::ProceduralArt::cardBack();
+    manager->cardAnimation = deal;
     engine::GameObject* board = ui.node(table, QStringLiteral("Board"));
-    for (int i = 0; i < PokerGamePlayScene::boardCards; ++i)
+    for (int i = 0; i < PokerGamePlayScene::boardCards; ++i) {
         manager->middleCards.emplace_back(cardImage(ui, board, QStringLiteral("Card%1").arg(i)));
+        engine::GameObject* card = manager->middleCards.back()->gameObject();
+        engine::GameObject* place = ui.node(board, QStringLiteral("Slot%1").arg(i));
+        (i < 3 ? deal->middlecards : i == 3 ? deal->fourthcard : deal->fifthcard).emplace_back(card);
+        (i < 3    ? deal->middlecardsendPositions
+         : i == 3 ? deal->fourthcardendPositions
+                  : deal->fifthendPositions)
+            .emplace_back(place);
+    }
+    engine::GameObject* potArea = ui.node(table, QStringLiteral("Pot"));
+    auto* pot = potArea->addComponent<GetCoin>();
+    for (int i = 0; i < potSpots; ++i)
+        pot->coins.emplace_back(ui.node(potArea, QStringLiteral("Spot%1").arg(i)));
+    manager->pot = pot;
     manager->walletText = ui.label(table, QStringLiteral("WalletText"), TypeSize::Body);
     manager->totalBetText = ui.label(table, QStringLiteral("TotalBet"), TypeSize::Body);
     manager->typetext = ui.label(table, QStringLiteral("HandLabel"), TypeSize::Medium);
     manager->waitingText = ui.label(table, QStringLiteral("WaitingText"), TypeSize::Large);
     manager->countdownText = ui.label(table, QStringLiteral("CountdownText"), TypeSize::Title);
+    manager->winText = ui.label(table, QStringLiteral("WinText"), TypeSize::Title);
+    manager->winText->setRaycastTarget(false);
+    manager->winText->gameObject()->addComponent<TextAnimToCoin>()->Object = manager->winText->gameObject();
+    manager->winText->gameObject()->setActive(false);
 
     engine::GameObject* checkPanel = ui.node(table, QStringLiteral("CheckPanel"));
     ui.button(checkPanel, QStringLiteral("CheckButton"), call(manager, &PokerGameSocketManager::Check));

@@ -1,6 +1,12 @@
 #include "cardtables/poker/PokerGameSocketManager.h"
 
 #include "account/SpriteManager.h"
+#include "cardtables/anim/ChaalAnimScript.h"
+#include "cardtables/anim/Chip.h"
+#include "cardtables/anim/Coinanim.h"
+#include "cardtables/anim/GetCoin.h"
+#include "cardtables/anim/PattiAnim.h"
+#include "cardtables/anim/TextAnimToCoin.h"
 #include "cardtables/poker/PokerLog.h"
 #include "cardtables/poker/PokerRules.h"
 #include "cardtables/poker/PokerSeat.h"
@@ -15,7 +21,6 @@
 #include "engine/scene/RoutineWaits.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -30,7 +35,8 @@ namespace cardtables {
 
 namespace {
 
-constexpr float revealSeconds = 0.3f;
+constexpr float chipSize = 40.0f;
+constexpr int chipOpeningFrames = 8;
 
 QString payloadOf(const core::SocketConnection::Args& args) {
     if (args.empty())
@@ -241,8 +247,10 @@ void PokerGameSocketManager::SliderRaiseButton() {
 }
 
 void PokerGameSocketManager::SliderRaise(float value) {
-    const PokerGameDataGameUser* own = ownGameUser();
-    slideramount = PokerRules::sliderRaiseAmount(value, own ? own->total_amount : engine::Money());
+    // The slider raises on the bet of the game's first player.
+    const engine::Money base =
+        gamedata.game_users.empty() ? engine::Money() : gamedata.game_users.front().total_amount;
+    slideramount = PokerRules::sliderRaiseAmount(value, base);
     if (sliderText)
         sliderText->setText(core::CommonUtil::money(slideramount));
 }
@@ -327,6 +335,7 @@ void PokerGameSocketManager::applyStatus(const PokerGameData& reply) {
     }
     if (!isstarted) {
         setActive(countdownText ? countdownText->gameObject() : nullptr, false);
+        dealHoleCards(reply);
         isstarted = true;
     }
     if (totalBetText)
@@ -334,7 +343,8 @@ void PokerGameSocketManager::applyStatus(const PokerGameData& reply) {
     showmiddlecards(reply);
     evaluatemycards(reply);
     if (!reply.cards.empty() && !seats.empty() && seats.front())
-        seats.front()->showCards(reply.cards.front().card1, reply.cards.front().card2);
+        seats.front()->showFaces(reply.cards.front().card1, reply.cards.front().card2);
+    betChips(reply);
     showTurn(reply);
     if (reply.game_status == 2 && !gameended) {
         gameended = true;
@@ -421,14 +431,98 @@ void PokerGameSocketManager::showmiddlecards(const PokerGameData& reply) {
 }
 
 void PokerGameSocketManager::revealBoard(int from, int to, const PokerGameData& reply) {
+    if (cardAnimation) {
+        if (from == 0)
+            cardAnimation->MoveAllCards(cardAnimation->middlecards, cardAnimation->middlecardsendPositions);
+        else if (from == 3)
+            cardAnimation->MoveAllCards(cardAnimation->fourthcard, cardAnimation->fourthcardendPositions);
+        else
+            cardAnimation->MoveAllCards(cardAnimation->fifthcard, cardAnimation->fifthendPositions);
+    }
+    // The deal turns the cards to their backs first; the faces go on as they fly.
     for (int i = from; i < to && i < int(middleCards.size()); ++i) {
         engine::Image* card = middleCards[size_t(i)].get();
-        if (!card)
-            continue;
-        showCardFace(card, reply.middle_card[size_t(i)].card);
-        card->transform()->setLocalScale(QVector3D(0, 0, 0));
-        engine::Tweens::scale(card->transform(), 1.0f, revealSeconds);
+        if (cardAnimation)
+            setCardFace(card, reply.middle_card[size_t(i)].card);
+        else
+            showCardFace(card, reply.middle_card[size_t(i)].card);
     }
+}
+
+void PokerGameSocketManager::dealHoleCards(const PokerGameData& reply) {
+    if (!cardAnimation)
+        return;
+    cardAnimation->cards.clear();
+    cardAnimation->endPositions.clear();
+    // Round the table one card at a time, to the seats in this game.
+    for (int card = 0; card < 2; ++card)
+        for (const PokerGameDataGameUser& player : reply.game_users)
+            if (PokerSeat* seat = seatOf(player.user_id)) {
+                engine::Image* image = card == 0 ? seat->card1.get() : seat->card2.get();
+                const engine::Ref<engine::GameObject>& place = card == 0 ? seat->slot1 : seat->slot2;
+                if (!image || !place)
+                    continue;
+                cardAnimation->cards.emplace_back(image->gameObject());
+                cardAnimation->endPositions.push_back(place);
+            }
+    cardAnimation->setEnabled(false);
+    cardAnimation->setEnabled(true);
+}
+
+void PokerGameSocketManager::betChips(const PokerGameData& reply) {
+    if (!pot)
+        return;
+    for (const PokerGameDataGameUser& player : reply.game_users) {
+        PokerSeat* seat = seatOf(player.user_id);
+        const auto before = m_bets.constFind(player.user_id);
+        const bool first = before == m_bets.constEnd();
+        const engine::Money grown = player.total_amount - (first ? engine::Money() : *before);
+        m_bets.insert(player.user_id, player.total_amount);
+        if (!seat || grown <= engine::Money())
+            continue;
+        const QString amount = core::CommonUtil::money(grown);
+        if (first) {
+            // The blinds fly in and are gone; later bets stay in the pot until the game ends.
+            engine::GameObject* chip = makeChip(pot->gameObject(), amount, chipSize, false);
+            chip->transform()->setPosition(seat->transform()->position());
+            chip->addComponent<ChaalAnimScript>()->endPosition = pot->gameObject();
+            chip->setActive(true);
+            continue;
+        }
+        engine::GameObject* chip = makeChip(pot->gameObject(), amount, chipSize, false);
+        auto* flight = chip->addComponent<Coinanim>();
+        flight->coin = true;
+        flight->totalFrames = chipOpeningFrames;
+        flight->cards.emplace_back(chip);
+        flight->parent = chip;
+        flight->startPosition = seat->gameObject();
+        flight->pot = pot;
+        flight->amount = amount;
+        chip->setActive(true);
+    }
+}
+
+void PokerGameSocketManager::clearChips() {
+    m_bets.clear();
+    if (!pot)
+        return;
+    for (const engine::Ref<engine::GameObject>& chip : pot->coinstodelete)
+        if (chip)
+            destroy(chip.get());
+    pot->coinstodelete.clear();
+}
+
+void PokerGameSocketManager::showWinnings(PokerSeat* winner) {
+    if (!winText || !winner || !pot)
+        return;
+    engine::GameObject* text = winText->gameObject();
+    text->setActive(false);
+    text->transform()->setPosition(pot->transform()->position());
+    text->transform()->setLocalScale(QVector3D(1, 1, 1));
+    winText->setText(QStringLiteral("+") + core::CommonUtil::money(gamedata.game_amount));
+    if (auto* fly = text->getComponent<TextAnimToCoin>())
+        fly->targetPosition = winner->transform()->position();
+    text->setActive(true);
 }
 
 QStringList PokerGameSocketManager::ownCards(const PokerGameData& reply) const {
@@ -483,6 +577,7 @@ engine::Routine PokerGameSocketManager::winnerRoutine() {
     PokerSeat* winner = seatOf(gamedata.winner_user_id);
     if (winner)
         winner->setWinner(true);
+    showWinnings(winner);
     const engine::Ref<PokerSeat> shown(winner);
     co_await engine::WaitForSeconds(winnerSeconds);
     if (shown)
@@ -495,6 +590,11 @@ void PokerGameSocketManager::ResetEverythingAndStart() {
         typetext->setText(QString());
     gamestart = gameended = isstarted = m_actionSent = false;
     middle3anim = middle4anim = middle5anim = false;
+    if (cardAnimation)
+        cardAnimation->setEnabled(false);
+    clearChips();
+    if (winText)
+        winText->gameObject()->setActive(false);
     for (const engine::Ref<PokerSeat>& seat : seats)
         if (seat) {
             seat->showCards(QString(), QString());
@@ -532,14 +632,6 @@ PokerSeat* PokerGameSocketManager::seatOf(const QString& id) const {
     return nullptr;
 }
 
-const PokerGameDataGameUser* PokerGameSocketManager::ownGameUser() const {
-    const QString me = userId();
-    for (const PokerGameDataGameUser& player : gamedata.game_users)
-        if (player.user_id == me)
-            return &player;
-    return nullptr;
-}
-
 void PokerGameSocketManager::declareFields(engine::FieldList& fields) {
     Component::declareFields(fields);
     fields.ref("socket", socket);
@@ -557,6 +649,9 @@ void PokerGameSocketManager::declareFields(engine::FieldList& fields) {
     fields.ref("raiseLabel", raiseLabel);
     fields.ref("raiseSlider", raiseSlider);
     fields.ref("sliderText", sliderText);
+    fields.ref("cardAnimation", cardAnimation);
+    fields.ref("pot", pot);
+    fields.ref("winText", winText);
     fields.value("TableID", TableID);
     fields.value("gameID", gameID);
     fields.value("chaalID", chaalID);

@@ -6,6 +6,7 @@
 #include "engine/scene/RoutineHandle.h"
 #include "rummy/table/ChaalTable.h"
 
+#include <QHash>
 #include <QString>
 
 #include <vector>
@@ -21,6 +22,8 @@ class Text;
 
 namespace cardtables {
 
+class GetCoin;
+class PattiAnim;
 class PokerSeat;
 
 // The poker table's controller: one Socket.IO connection in "/poker" for the player's actions and the
@@ -59,8 +62,8 @@ public:
     // Redraws the table from a status reply.
     void applyStatus(const PokerGameData& reply);
 
-    // The amount the raise button shows and sends: twice the amount to call.
-    engine::Money raiseAmount() const { return gamedata.table_amount * 2; }
+    // The amount the raise button shows and sends: twice the pot.
+    engine::Money raiseAmount() const { return gamedata.game_amount * 2; }
     bool leftTable() const { return m_left; }
 
     int chaaltimer() const override { return m_chaaltimer; }
@@ -98,6 +101,11 @@ public:
     engine::Ref<engine::Text> raiseLabel;
     engine::Ref<engine::Slider> raiseSlider;
     engine::Ref<engine::Text> sliderText;
+    // The deal and the board reveal.
+    engine::Ref<PattiAnim> cardAnimation;
+    // The pot the bets fly to, its spots, and the winnings text that flies from it to the winner.
+    engine::Ref<GetCoin> pot;
+    engine::Ref<engine::Text> winText;
 
 protected:
     void declareFields(engine::FieldList& fields) override;
@@ -120,10 +128,15 @@ private:
     void showTurn(const PokerGameData& reply);
     void ResetEverythingAndStart();
     void waitOrCount();
+    void dealHoleCards(const PokerGameData& reply);
+    void betChips(const PokerGameData& reply);
+    void clearChips();
+    void showWinnings(PokerSeat* winner);
     PokerSeat* seatOf(const QString& userId) const;
-    const PokerGameDataGameUser* ownGameUser() const;
     QStringList ownCards(const PokerGameData& reply) const;
 
+    // Each player's bet at the last status of this game, to see a bet grow.
+    QHash<QString, engine::Money> m_bets;
     int m_chaaltimer = 0;
     int m_statusRequests = 0;
     bool m_firstTurn = false;

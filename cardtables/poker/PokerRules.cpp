@@ -113,10 +113,10 @@ std::optional<HandRank> evaluate(const QStringList& hand) {
     return HandRank{Config::highCARD, QStringLiteral("HIGH CARD")};
 }
 
-engine::Money sliderRaiseAmount(float sliderValue, engine::Money ownTotalAmount) {
+engine::Money sliderRaiseAmount(float sliderValue, engine::Money baseAmount) {
     const qint64 percent = std::clamp<qint64>(std::lround(sliderValue), 0, 100);
     // Beyond the range of amounts the raise stays at the bet.
-    const engine::Money raised = ownTotalAmount.scaled(100 + percent, 100).value_or(ownTotalAmount);
+    const engine::Money raised = baseAmount.scaled(100 + percent, 100).value_or(baseAmount);
     return engine::Money::fromCents(raised.roundedCents());
 }
 

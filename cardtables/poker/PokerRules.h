@@ -32,7 +32,7 @@ QString normalisedCard(const QString& code);
 
 // The slider raise for slider value v (0..100, taken as a whole percent) over the player's own bet so far:
 // (v / 100 + 1) x bet, to the cent, halves away from zero.
-engine::Money sliderRaiseAmount(float sliderValue, engine::Money ownTotalAmount);
+engine::Money sliderRaiseAmount(float sliderValue, engine::Money baseAmount);
 
 } // namespace PokerRules
 

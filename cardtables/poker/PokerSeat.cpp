@@ -23,6 +23,11 @@ void showCardFace(engine::Image* image, const QString& code) {
         image->setSprite(engine::ProceduralArt::cardFace(PokerRules::normalisedCard(code)));
 }
 
+void setCardFace(engine::Image* image, const QString& code) {
+    if (image && !code.isEmpty())
+        image->setSprite(engine::ProceduralArt::cardFace(PokerRules::normalisedCard(code)));
+}
+
 void PokerSeat::showEmpty() {
     if (seat)
         seat->showEmpty();
@@ -58,6 +63,11 @@ void PokerSeat::showCards(const QString& first, const QString& second) {
     showCardFace(card2.get(), second);
 }
 
+void PokerSeat::showFaces(const QString& first, const QString& second) {
+    setCardFace(card1.get(), first);
+    setCardFace(card2.get(), second);
+}
+
 void PokerSeat::setInGame(bool inGame) {
     if (inGameMark)
         inGameMark->setActive(inGame);
@@ -85,6 +95,8 @@ void PokerSeat::declareFields(engine::FieldList& fields) {
     fields.ref("card2", card2);
     fields.ref("inGameMark", inGameMark);
     fields.ref("winnerMark", winnerMark);
+    fields.ref("slot1", slot1);
+    fields.ref("slot2", slot2);
 }
 
 } // namespace cardtables

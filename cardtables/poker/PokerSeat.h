@@ -29,6 +29,8 @@ public:
     void clearBet();
     // The seat's two cards face up, or both hidden (scale 0) for empty codes.
     void showCards(const QString& card1, const QString& card2);
+    // The faces on the cards as they are, shown or still to be dealt.
+    void showFaces(const QString& card1, const QString& card2);
     void setInGame(bool inGame);
     void setWinner(bool winner);
     // The seated user's id, empty for an empty seat.
@@ -41,6 +43,8 @@ public:
     engine::Ref<engine::Image> card2;
     engine::Ref<engine::GameObject> inGameMark;
     engine::Ref<engine::GameObject> winnerMark;
+    // Where the dealt cards come to rest.
+    engine::Ref<engine::GameObject> slot1, slot2;
 
 protected:
     void declareFields(engine::FieldList& fields) override;
@@ -48,5 +52,7 @@ protected:
 
 // Shows a card face on an image, or hides the image (scale 0) for an empty code.
 void showCardFace(engine::Image* image, const QString& code);
+// Puts a card's face on an image without showing or hiding it; an empty code changes nothing.
+void setCardFace(engine::Image* image, const QString& code);
 
 } // namespace cardtables

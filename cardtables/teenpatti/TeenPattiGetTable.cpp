@@ -1,5 +1,6 @@
 #include "cardtables/teenpatti/TeenPattiGetTable.h"
 
+#include "cardtables/teenpatti/TPSocketManager.h"
 #include "cardtables/teenpatti/TableChoice.h"
 #include "cardtables/teenpatti/TeenPattiSocketManager.h"
 #include "core/audio/AudioManager.h"
@@ -58,18 +59,21 @@ void TeenPattiGetTable::showTables(const TeenPattiResponseData& reply) {
         setChildText(row, "MinAmount", core::CommonUtil::money(entry.min_amount));
         setChildText(row, "PotLimit", core::CommonUtil::money(entry.pot_limit));
         setChildText(row, "Online", entry.online_members);
-        engine::GameObject* play = row->find(QStringLiteral("Play"));
-        auto* button = play ? play->getComponent<engine::Button>() : nullptr;
-        if (!button)
-            continue;
         const engine::Ref<TeenPattiGetTable> self(this);
         const engine::Money boot = entry.boot_value;
-        button->onClick.addListener([self, boot] {
-            if (core::AudioManager* audio = core::AudioManager::instance())
-                audio->buttonClick();
-            if (self)
-                self->TeenPattiScene(boot);
-        });
+        for (const auto& [name, open] : {std::pair{"Play", &TeenPattiGetTable::TeenPattiScene},
+                                         std::pair{"View", &TeenPattiGetTable::viewTable}}) {
+            engine::GameObject* object = row->find(QString::fromLatin1(name));
+            auto* button = object ? object->getComponent<engine::Button>() : nullptr;
+            if (!button)
+                continue;
+            button->onClick.addListener([self, boot, open] {
+                if (core::AudioManager* audio = core::AudioManager::instance())
+                    audio->buttonClick();
+                if (self)
+                    (self.get()->*open)(boot);
+            });
+        }
     }
 }
 
@@ -81,6 +85,18 @@ void TeenPattiGetTable::TeenPattiScene(engine::Money boot) {
     engine::PreferenceStore::setString(QStringLiteral("Gettpboot"), boot.toText());
     engine::PreferenceStore::save();
     openChosenTable(table.get(), choice.get());
+}
+
+void TeenPattiGetTable::viewTable(engine::Money boot) {
+    if (m_opening || !reducedTable)
+        return;
+    m_opening = true;
+    engine::PreferenceStore::setString(QStringLiteral("Gettpboot"), boot.toText());
+    engine::PreferenceStore::save();
+    if (choice)
+        choice->setActive(false);
+    reducedTable->gameObject()->setActive(true);
+    reducedTable->openTable();
 }
 
 engine::Routine TeenPattiGetTable::openSeatedTable() {
@@ -103,6 +119,7 @@ void TeenPattiGetTable::declareFields(engine::FieldList& fields) {
     fields.ref("tableparent", tableparent);
     fields.ref("choice", choice);
     fields.ref("table", table);
+    fields.ref("reducedTable", reducedTable);
 }
 
 } // namespace cardtables

@@ -100,13 +100,17 @@ const SlideShowItem* pendingSideShow(const std::vector<SlideShowItem>& requests)
 
 std::optional<std::pair<TPGameUser, TPGameUser>> showPair(const std::vector<TPGameUser>& players,
                                                           const QString& userId) {
-    std::vector<TPGameUser> left;
-    std::copy_if(players.begin(), players.end(), std::back_inserter(left), isPlaying);
-    if (left.size() != 2)
+    if (std::count_if(players.begin(), players.end(), isPlaying) < 2)
         return std::nullopt;
-    if (left[1].user_id == userId)
-        std::swap(left[0], left[1]);
-    return std::make_pair(left[0], left[1]);
+    const auto isOwn = [&](const TPGameUser& player) { return player.user_id == userId; };
+    const auto own = std::find_if(players.rbegin(), players.rend(), isOwn);
+    // A player who packed is not shown against the user.
+    const auto other = std::find_if(players.rbegin(), players.rend(), [&](const TPGameUser& player) {
+        return !isOwn(player) && isPlaying(player);
+    });
+    if (own == players.rend() || other == players.rend())
+        return std::nullopt;
+    return std::make_pair(*own, *other);
 }
 
 bool offersSideShow(const std::vector<TPGameUser>& players) {

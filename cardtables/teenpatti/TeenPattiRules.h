@@ -36,8 +36,8 @@ QString previousPlayer(const std::vector<TPGameUser>& players, const QString& us
 // The newest side show request still waiting for its answer, or null.
 const SlideShowItem* pendingSideShow(const std::vector<SlideShowItem>& requests);
 
-// The two players left in the game for the show panel, the user first when he is one of them; nothing
-// unless exactly two have not packed.
+// The show panel's two sides: the user's own row and the last row of another player still in. Nothing
+// unless the user played and at least two players have not packed.
 std::optional<std::pair<TPGameUser, TPGameUser>> showPair(const std::vector<TPGameUser>& players,
                                                           const QString& userId);
 

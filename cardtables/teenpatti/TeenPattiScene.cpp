@@ -2,8 +2,12 @@
 
 #include "cardtables/CardTableParts.h"
 #include "cardtables/anim/GetCoin.h"
+#include "cardtables/anim/MainCardAnim.h"
+#include "cardtables/anim/PAttiaudio.h"
 #include "cardtables/anim/PattiAnimScript.h"
 #include "cardtables/teenpatti/CustomTableTP.h"
+#include "cardtables/teenpatti/TPSocketManager.h"
+#include "cardtables/teenpatti/TPTableScene.h"
 #include "cardtables/teenpatti/TeenPattiGetTable.h"
 #include "cardtables/teenpatti/TeenPattiPrivateHandler.h"
 #include "cardtables/teenpatti/TeenPattiSeat.h"
@@ -14,6 +18,7 @@
 #include "core/build/UiFactory.h"
 #include "core/network/SocketConnection.h"
 #include "core/scenes/GameSelection.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -33,6 +38,8 @@ namespace {
 constexpr int potSpots = 8;
 constexpr float dealSeconds = 0.4f;
 constexpr float dealGap = 0.12f;
+constexpr float seenCardSpeed = 30.0f;
+constexpr float seenCardGrowth = 6.0f;
 
 using CardTableParts::call;
 
@@ -91,6 +98,15 @@ TeenPattiSeat* buildSeat(const core::UiFactory& ui, engine::GameObject* table, i
     seat->badge = ui.label(object, QStringLiteral("Badge"), TypeSize::Medium);
     seat->badge->gameObject()->setActive(false);
     seat->timer = CardTableParts::turnTimer(ui, object, index, QRectF(0, -60, 110, 10));
+    seat->chips = ui.node(object, QStringLiteral("Chips"));
+    if (index == 0)
+        for (size_t i = 0; i < 3; ++i) {
+            seat->seenSlots[i] = ui.node(object, QStringLiteral("Seen%1").arg(i + 1));
+            auto* glide = seat->cards[i]->gameObject()->addComponent<MainCardAnim>();
+            glide->moveSpeed = seenCardSpeed;
+            glide->scaleSpeed = seenCardGrowth;
+            glide->setEnabled(false);
+        }
     return seat;
 }
 
@@ -176,17 +192,29 @@ TeenPattiSocketManager* buildTable(const core::UiFactory& ui, engine::GameObject
     deal->delayBetweenCards = dealGap;
     deal->scenename = QStringLiteral("teenpatti");
     deal->tpSocket = manager;
+    deal->source = table->addComponent<engine::AudioSource>();
+    deal->pattiflip = QStringLiteral("Audio/card-flip.mp3");
+    auto* dealSound = table->addComponent<PAttiaudio>();
+    dealSound->source = deal->source;
     manager->dealAnimation = deal;
     manager->potText = ui.label(table, QStringLiteral("PotText"), TypeSize::Title);
     for (int i = 0; i < TeenPattiScene::seatCount; ++i)
         manager->profiles.emplace_back(buildSeat(ui, table, i));
     manager->typetext = ui.label(table, QStringLiteral("HandLabel"), TypeSize::Medium);
     manager->typetext->gameObject()->setActive(false);
-    ui.button(table, QStringLiteral("SeeButton"), call(manager, &TeenPattiSocketManager::SeeGame));
+    manager->seeButton =
+        ui.button(table, QStringLiteral("SeeButton"), call(manager, &TeenPattiSocketManager::SeeGame))
+            ->gameObject();
     ui.button(table, QStringLiteral("LeaveButton"), call(manager, &TeenPattiSocketManager::leave));
     engine::Toggle* music = ui.toggle(table, QStringLiteral("Music"), false);
     engine::Toggle* sound = ui.toggle(table, QStringLiteral("Sound"), false);
     core::AudioSwitches::attach(music, sound);
+    // The deal's card sound follows the switch once the flip is stored.
+    const engine::Ref<PAttiaudio> followsSound(dealSound);
+    sound->onValueChanged.addListener([followsSound](bool) {
+        if (followsSound)
+            followsSound->follow();
+    });
     buildActions(ui, table, manager);
     buildPanels(ui, table, manager);
     manager->waittext = ui.label(table, QStringLiteral("WaitText"), TypeSize::Title);
@@ -199,6 +227,7 @@ engine::GameObject* buildRow(const core::UiFactory& ui, engine::GameObject* choi
     for (const char* column : {"Boot", "MinAmount", "PotLimit", "Online"})
         ui.label(row, QString::fromLatin1(column), TypeSize::Body);
     ui.button(row, QStringLiteral("Play"), {});
+    ui.button(row, QStringLiteral("View"), {});
     row->setActive(false);
     return row;
 }
@@ -245,7 +274,7 @@ void buildCustomPanel(const core::UiFactory& ui, engine::GameObject* choice, Tee
 }
 
 void buildChoice(const core::UiFactory& ui, engine::GameObject* canvas, TeenPattiSocketManager* table,
-                 core::GameSelection* home) {
+                 TPSocketManager* reducedTable, core::GameSelection* home) {
     engine::GameObject* choice = ui.panel(canvas, QStringLiteral("TableChoice"))->gameObject();
     choice->setActive(false);
     auto* list = choice->addComponent<TeenPattiGetTable>();
@@ -257,6 +286,7 @@ void buildChoice(const core::UiFactory& ui, engine::GameObject* canvas, TeenPatt
     list->tableprefab = buildRow(ui, choice);
     list->choice = choice;
     list->table = table;
+    list->reducedTable = reducedTable;
     const engine::Ref<core::GameSelection> navigation(home);
     ui.button(choice, QStringLiteral("BackButton"), [navigation] {
         CardTableParts::click();
@@ -277,7 +307,8 @@ void TeenPattiScene::build() {
     auto* socket = canvas->addComponent<core::SocketConnection>();
     auto* home = canvas->addComponent<core::GameSelection>();
     TeenPattiSocketManager* table = buildTable(ui, canvas, socket);
-    buildChoice(ui, canvas, table, home);
+    TPSocketManager* reducedTable = buildReducedTable(ui, canvas, socket);
+    buildChoice(ui, canvas, table, reducedTable, home);
 }
 
 } // namespace cardtables

@@ -1,5 +1,7 @@
 #include "cardtables/teenpatti/TeenPattiSeat.h"
 
+#include "cardtables/anim/MainCardAnim.h"
+#include "cardtables/anim/PoseMove.h"
 #include "core/config/Configuration.h"
 #include "core/network/Endpoints.h"
 #include "core/ui/CommonUtil.h"
@@ -75,14 +77,19 @@ void TeenPattiSeat::showRole(const TPGameUser* player, bool showBlind) {
     setShown(packedMark, packed);
     setShown(blindMark, playing && !packed && blind && showBlind);
     setShown(seenMark, playing && !packed && !blind);
-    const QColor tint = packed ? QColor::fromRgbF(0.5f, 0.5f, 0.5f, 1.0f) : QColor(Qt::white);
+    for (const auto& card : cards)
+        if (card)
+            card->gameObject()->setActive(playing);
+    setGreyed(packed);
+}
+
+void TeenPattiSeat::setGreyed(bool greyed) {
+    const QColor tint = greyed ? QColor::fromRgbF(0.5f, 0.5f, 0.5f, 1.0f) : QColor(Qt::white);
     if (frame)
         frame->setColor(tint);
     for (const auto& card : cards)
-        if (card) {
-            card->gameObject()->setActive(playing);
+        if (card)
             card->setColor(tint);
-        }
 }
 
 void TeenPattiSeat::showCardBacks() {
@@ -91,13 +98,38 @@ void TeenPattiSeat::showCardBacks() {
             card->setSprite(engine::ProceduralArt::cardBack());
 }
 
+void TeenPattiSeat::showCard(size_t index, const QString& code) {
+    if (index >= cards.size() || !cards[index] || code.isEmpty())
+        return;
+    cards[index]->setSprite(engine::ProceduralArt::cardFace(code.toLower().remove(QLatin1Char('_'))));
+    cards[index]->gameObject()->setActive(true);
+}
+
 void TeenPattiSeat::showCards(const QString& card1, const QString& card2, const QString& card3) {
     const std::array<QString, 3> codes{card1, card2, card3};
     for (size_t i = 0; i < cards.size(); ++i)
-        if (cards[i]) {
-            cards[i]->setSprite(engine::ProceduralArt::cardFace(codes[i].toLower().remove(QLatin1Char('_'))));
-            cards[i]->gameObject()->setActive(true);
-        }
+        showCard(i, codes[i]);
+}
+
+void TeenPattiSeat::raiseSeenCards() {
+    for (size_t i = 0; i < cards.size(); ++i) {
+        auto* glide =
+            cards[i] && seenSlots[i] ? cards[i]->gameObject()->getComponent<MainCardAnim>() : nullptr;
+        if (!glide || glide->enabled())
+            continue;
+        glide->targetPosition = seenSlots[i]->transform()->position();
+        glide->setEnabled(true);
+    }
+}
+
+void TeenPattiSeat::settleCards() {
+    for (size_t i = 0; i < cards.size(); ++i) {
+        if (!cards[i] || !slots[i])
+            continue;
+        if (auto* glide = cards[i]->gameObject()->getComponent<MainCardAnim>())
+            glide->setEnabled(false);
+        Pose::of(slots[i]->transform()).applyTo(cards[i]->transform());
+    }
 }
 
 void TeenPattiSeat::showBadge(const QString& text) {
@@ -133,6 +165,10 @@ void TeenPattiSeat::declareFields(engine::FieldList& fields) {
     fields.ref("slot1", slots[0]);
     fields.ref("slot2", slots[1]);
     fields.ref("slot3", slots[2]);
+    fields.ref("seen1", seenSlots[0]);
+    fields.ref("seen2", seenSlots[1]);
+    fields.ref("seen3", seenSlots[2]);
+    fields.ref("chips", chips);
     fields.ref("timer", timer);
 }
 

@@ -31,9 +31,18 @@ public:
     void showBalance(engine::Money wallet);
     // Playing, packed (greyed) or waiting, with the blind or seen marker while the blind shows.
     void showRole(const TPGameUser* player, bool showBlind);
+    // Greys the seat's frame and cards, as for a packed player or the losing side of a show.
+    void setGreyed(bool greyed);
     void showCardBacks();
+    // A card face up; a card the server left without a code keeps what it shows.
+    void showCard(size_t index, const QString& code);
     void showCards(const QString& card1, const QString& card2, const QString& card3);
     void showBadge(const QString& badge);
+    // The user's own cards, once seen, glide up to their seen spots and grow (a seat without those spots
+    // keeps its cards where they are).
+    void raiseSeenCards();
+    // The cards back on their dealt places at their dealt size.
+    void settleCards();
 
     engine::Ref<engine::Text> nameText;
     engine::Ref<engine::Text> walletText;
@@ -50,6 +59,10 @@ public:
     std::array<engine::Ref<engine::Image>, 3> cards;
     // Where the dealt cards come to rest.
     std::array<engine::Ref<engine::GameObject>, 3> slots;
+    // Where seen cards rest, on the user's own seat.
+    std::array<engine::Ref<engine::GameObject>, 3> seenSlots;
+    // The seat's chips start their flights under this.
+    engine::Ref<engine::GameObject> chips;
     engine::Ref<rummy::ChaalSlider> timer;
 
 protected:

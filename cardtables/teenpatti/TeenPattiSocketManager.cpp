@@ -2,7 +2,9 @@
 
 #include "account/SpriteManager.h"
 #include "cardtables/Log.h"
+#include "cardtables/anim/Chip.h"
 #include "cardtables/anim/CoinAmount.h"
+#include "cardtables/anim/Coinanim.h"
 #include "cardtables/anim/GetCoin.h"
 #include "cardtables/anim/PattiAnimScript.h"
 #include "cardtables/teenpatti/TeenPattiRules.h"
@@ -19,13 +21,14 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/scene/RoutineWaits.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rummy/table/ChaalSlider.h"
+
+#include <array>
 
 namespace cardtables {
 
@@ -68,6 +71,10 @@ constexpr float chipSeconds = 0.5f;
 constexpr float ownChipScale = 0.3f;
 constexpr float otherChipScale = 0.4f;
 constexpr float winnerChipScale = 0.3f;
+constexpr float cardTurnSeconds = 0.1f;
+constexpr float bootChipSize = 44.0f;
+constexpr float showApart = 100.0f;
+constexpr float showMoveSeconds = 0.3f;
 
 } // namespace
 
@@ -99,6 +106,7 @@ void TeenPattiSocketManager::openTable() {
             profiles[0]->showPicture(pictures->profile_image);
     }
     setActionsShown(false);
+    setShown(seeButton, false);
     registerHandlers();
 }
 
@@ -227,6 +235,7 @@ void TeenPattiSocketManager::SeeGame() {
     if (seenbool)
         return;
     seenbool = true;
+    setShown(seeButton, false);
     emitRecord("see-card", TPTableuserData{userId(), token()});
 }
 
@@ -331,10 +340,20 @@ void TeenPattiSocketManager::onDestroy() {
 void TeenPattiSocketManager::canvasstart() {
     m_actionSent = false;
     setActionsShown(true);
+    stopRoutine(m_turnClock);
+    m_turnClock = startRoutine(ownTurnClock());
 }
 
 void TeenPattiSocketManager::stopcanvas() {
+    stopRoutine(m_turnClock);
+    m_turnClock = {};
     setActionsShown(false);
+}
+
+engine::Routine TeenPattiSocketManager::ownTurnClock() {
+    co_await engine::WaitForSeconds(ownTurnSeconds);
+    // The own turn ran out without a move (a move or the game's end stops this clock): the table is left.
+    leave();
 }
 
 void TeenPattiSocketManager::setActionsShown(bool shown) {
@@ -413,6 +432,7 @@ void TeenPattiSocketManager::applyStatus(const TPGameResponseData& reply) {
     if (reply.game_status == 1 && !startinganim) {
         clearChips();
         dealCards();
+        bootChips(reply);
         gamestart = true;
         startinganim = true;
         m_firstTurn = true;
@@ -489,6 +509,9 @@ void TeenPattiSocketManager::showandsideshowbtn(const TPGameResponseData& reply)
         setShown(chaalButton, !blind);
         setShown(chaal2xButton, !blind);
     }
+    // The cards can be seen once, by a player still in a running game.
+    setShown(seeButton, own && own->seen == QLatin1String("0") && own->packed != QLatin1String("1") &&
+                            reply.game_status == 1 && !seenbool);
     const SlideShowItem* request = TeenPattiRules::pendingSideShow(reply.slide_show);
     if (request && !slideShowBool && request->prev_id == userId() && request->id != showcanvasid) {
         slideShowBool = true;
@@ -566,17 +589,7 @@ void TeenPattiSocketManager::chaalAnim(const TPGameResponseData& reply) {
     TeenPattiSeat* seat = seatOf(newest.user_id);
     if (!seat || !potArea)
         return;
-    engine::GameObject* chip = engine::GameObject::create(QStringLiteral("Coin"), potArea.get(),
-                                                          engine::GameObject::TransformKind::Rect);
-    chip->rectTransform()->setSizeDelta(QVector2D(120, 120));
-    chip->addComponent<engine::Image>()->setSprite(engine::ProceduralArt::chip(0, QColor(0xE0, 0x9A, 0x1F)));
-    engine::GameObject* label =
-        engine::GameObject::create(QStringLiteral("Amount"), chip, engine::GameObject::TransformKind::Rect);
-    label->rectTransform()->setSizeDelta(QVector2D(120, 40));
-    auto* amountText = label->addComponent<engine::Text>();
-    amountText->setText(money(newest.amount));
-    amountText->setFontSize(48);
-    chip->addComponent<CoinAmount>()->coinamount = amountText;
+    engine::GameObject* chip = makeChip(potArea.get(), money(newest.amount));
     chip->transform()->setPosition(seat->transform()->position());
     chip->transform()->setLocalScale(QVector3D(0, 0, 0));
     m_coins.emplace_back(chip);
@@ -589,6 +602,28 @@ void TeenPattiSocketManager::chaalAnim(const TPGameResponseData& reply) {
     const float scale = isUserSeat(newest.user_id) ? ownChipScale : otherChipScale;
     engine::Tweens::move(chip->transform(), target, chipSeconds).setTarget(chip);
     engine::Tweens::scale(chip->transform(), scale, chipSeconds).setTarget(chip);
+}
+
+void TeenPattiSocketManager::bootChips(const TPGameResponseData& reply) {
+    if (!pot)
+        return;
+    for (const TPGameUser& player : reply.game_users) {
+        TeenPattiSeat* seat = seatOf(player.user_id);
+        engine::GameObject* spot = pot->coin();
+        if (!seat || !seat->chips || !spot)
+            continue;
+        // Each player's boot leaves the seat for the pot as the cards go round.
+        const QString boot = money(reply.table_detail.boot_value);
+        engine::GameObject* chip = makeChip(seat->chips.get(), boot, bootChipSize, false);
+        auto* flight = chip->addComponent<Coinanim>();
+        flight->cards.emplace_back(chip);
+        flight->endPositions.emplace_back(spot);
+        flight->pot = pot;
+        flight->amount = boot;
+        flight->text = chip->getComponent<CoinAmount>()->coinamount;
+        chip->setActive(true);
+        m_coins.emplace_back(chip);
+    }
 }
 
 void TeenPattiSocketManager::flyChipsTo(TeenPattiSeat* seat) {
@@ -612,8 +647,12 @@ void TeenPattiSocketManager::clearChips() {
         if (chip)
             destroy(chip.get());
     m_coins.clear();
-    if (pot)
-        pot->coinstodelete.clear();
+    if (!pot)
+        return;
+    for (const engine::Ref<engine::GameObject>& chip : pot->coinstodelete)
+        if (chip)
+            destroy(chip.get());
+    pot->coinstodelete.clear();
 }
 
 // ---- Cards -------------------------------------------------------------------------------------------
@@ -639,12 +678,15 @@ void TeenPattiSocketManager::showfromtocard(const TPGameResponseData& reply) {
 
 void TeenPattiSocketManager::seeOwnCards(const TPCard& cards) {
     seenbool = true;
+    setShown(seeButton, false);
     setShown(chaalButton, true);
     setShown(chaal2xButton, true);
     setShown(blindButton, false);
     setShown(blind2xButton, false);
-    if (!profiles.empty() && profiles[0])
+    if (!profiles.empty() && profiles[0]) {
         profiles[0]->showCards(cards.card1, cards.card2, cards.card3);
+        profiles[0]->raiseSeenCards();
+    }
     const std::optional<TeenPattiRules::HandLabel> hand =
         TeenPattiRules::evaluateHand(cards.card1, cards.card2, cards.card3);
     if (!hand || !typetext)
@@ -658,6 +700,7 @@ void TeenPattiSocketManager::seeOwnCards(const TPCard& cards) {
 
 engine::Routine TeenPattiSocketManager::gamestatus2(TPGameResponseData reply) {
     stopcanvas();
+    setShown(seeButton, false);
     for (const engine::Ref<TeenPattiSeat>& seat : profiles)
         if (seat && seat->timer)
             seat->timer->resetForNewGame();
@@ -666,22 +709,19 @@ engine::Routine TeenPattiSocketManager::gamestatus2(TPGameResponseData reply) {
     openShowPanel(reply);
     co_await engine::WaitForSeconds(endSeconds);
     const bool won = isUserSeat(reply.winner_user_id);
-    if (showPanel && showPanel->activeSelf()) {
-        const auto pair = TeenPattiRules::showPair(reply.game_users, userId());
-        const bool leftWon = pair && pair->first.user_id == reply.winner_user_id;
-        TeenPattiSeat* loser = leftWon ? showRight.get() : showLeft.get();
-        if (loser)
-            loser->showRole(nullptr, false);
-        const engine::Ref<engine::Text>& winnerName = leftWon ? showLeftName : showRightName;
-        setText(resultText, (winnerName ? winnerName->text() : QString()) + QStringLiteral(" wins"));
-        co_await engine::WaitForSeconds(endSeconds);
-        showPanel->setActive(false);
-    }
+    if (showPanel && showPanel->activeSelf())
+        co_await showWinner(reply);
     if (core::AudioManager* audio = core::AudioManager::instance())
         won ? audio->playWinSound() : audio->playLoseSound();
-    for (const TPGameUser& player : reply.game_users)
-        if (TeenPattiSeat* seat = seatOf(player.user_id); seat && player.packed != QLatin1String("1"))
-            seat->showCards(player.card1, player.card2, player.card3);
+    // Every hand of the game, packed ones included, turns face up card by card.
+    for (const TPGameUser& player : reply.game_users) {
+        const engine::Ref<TeenPattiSeat> seat(seatOf(player.user_id));
+        const std::array<QString, 3> codes{player.card1, player.card2, player.card3};
+        for (size_t i = 0; i < codes.size() && seat; ++i) {
+            seat->showCard(i, codes[i]);
+            co_await engine::WaitForSeconds(cardTurnSeconds);
+        }
+    }
     if (TeenPattiSeat* winner = seatOf(reply.winner_user_id)) {
         if (winner->winnerMark)
             winner->winnerMark->setActive(true);
@@ -694,6 +734,40 @@ engine::Routine TeenPattiSocketManager::gamestatus2(TPGameResponseData reply) {
     co_await restartgamedelay();
 }
 
+engine::Routine TeenPattiSocketManager::showWinner(TPGameResponseData reply) {
+    const std::optional<std::pair<TPGameUser, TPGameUser>> pair =
+        TeenPattiRules::showPair(reply.game_users, userId());
+    if (!pair) {
+        showPanel->setActive(false);
+        co_return;
+    }
+    const std::array<std::pair<TeenPattiSeat*, float>, 2> sides{std::make_pair(showLeft.get(), showApart),
+                                                                std::make_pair(showRight.get(), -showApart)};
+    std::array<QVector3D, 2> home;
+    for (size_t i = 0; i < sides.size(); ++i) {
+        TeenPattiSeat* side = sides[i].first;
+        if (!side)
+            continue;
+        home[i] = side->transform()->localPosition();
+        engine::Tweens::localMoveY(side->transform(), home[i].y() + sides[i].second, showMoveSeconds)
+            .setTarget(side);
+        const QString& player = i == 0 ? pair->first.user_id : pair->second.user_id;
+        side->setGreyed(player != reply.winner_user_id);
+    }
+    QString winner;
+    for (const TPGameUser& player : reply.game_users)
+        if (player.user_id == reply.winner_user_id)
+            winner = player.name;
+    setText(resultText, winner + QStringLiteral(" wins"));
+    co_await engine::WaitForSeconds(endSeconds);
+    showPanel->setActive(false);
+    for (size_t i = 0; i < sides.size(); ++i)
+        if (TeenPattiSeat* side = sides[i].first) {
+            engine::Tweens::kill(side);
+            side->transform()->setLocalPosition(home[i]);
+        }
+}
+
 void TeenPattiSocketManager::openShowPanel(const TPGameResponseData& reply) {
     const std::optional<std::pair<TPGameUser, TPGameUser>> pair =
         TeenPattiRules::showPair(reply.game_users, userId());
@@ -704,7 +778,9 @@ void TeenPattiSocketManager::openShowPanel(const TPGameResponseData& reply) {
             name->setText(player.name);
         if (!side)
             return;
+        side->showCardBacks();
         side->showRole(&player, false);
+        side->setGreyed(false);
         side->showCards(player.card1, player.card2, player.card3);
     };
     fill(showLeft.get(), showLeftName.get(), pair->first);
@@ -745,6 +821,7 @@ void TeenPattiSocketManager::resetTable() {
     m_actionSent = false;
     for (const engine::Ref<TeenPattiSeat>& seat : profiles)
         if (seat) {
+            seat->settleCards();
             seat->showCardBacks();
             if (seat->winnerMark)
                 seat->winnerMark->setActive(false);
@@ -754,6 +831,7 @@ void TeenPattiSocketManager::resetTable() {
 void TeenPattiSocketManager::declareFields(engine::FieldList& fields) {
     Component::declareFields(fields);
     fields.ref("canvas", canvas);
+    fields.ref("seeButton", seeButton);
     fields.ref("sideShowRequest", sideShowRequest);
     fields.ref("showPanel", showPanel);
     fields.ref("potArea", potArea);

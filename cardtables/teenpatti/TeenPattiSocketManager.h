@@ -3,6 +3,7 @@
 #include "cardtables/teenpatti/TeenPattiRecords.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/RoutineHandle.h"
 #include "rummy/table/ChaalTable.h"
 
 #include <QString>
@@ -35,6 +36,8 @@ public:
     static constexpr float leaveDelay = 1.5f;
     static constexpr float endSeconds = 2.0f;
     static constexpr int restartCountdown = 5;
+    // The own turn runs out after this long without a move, and the table is left.
+    static constexpr float ownTurnSeconds = 29.0f;
 
     // Opens the connection and joins; called once the table is chosen.
     void openTable();
@@ -68,6 +71,7 @@ public:
     engine::Ref<core::SocketConnection> socket;
     std::vector<engine::Ref<TeenPattiSeat>> profiles;
     engine::Ref<engine::GameObject> canvas;
+    engine::Ref<engine::GameObject> seeButton;
     engine::Ref<engine::GameObject> blindButton, blind2xButton, chaalButton, chaal2xButton, showButton,
         sideShowButton;
     engine::Ref<engine::Text> blindText, blind2xText, chaalText, chaal2xText;
@@ -123,6 +127,8 @@ private:
     engine::Routine leaveAfter(float seconds);
     engine::Routine turnMarker(QString chaal);
     engine::Routine gamestatus2(TPGameResponseData reply);
+    engine::Routine showWinner(TPGameResponseData reply);
+    engine::Routine ownTurnClock();
     engine::Routine restartgamedelay();
 
     void showTableUsers(const TPGameResponseData& reply);
@@ -132,6 +138,7 @@ private:
     void showfromtocard(const TPGameResponseData& reply);
     void seeOwnCards(const TPCard& cards);
     void dealCards();
+    void bootChips(const TPGameResponseData& reply);
     void openShowPanel(const TPGameResponseData& reply);
     void flyChipsTo(TeenPattiSeat* seat);
     void clearChips();
@@ -142,6 +149,7 @@ private:
     const TPGameUser* ownPlayer() const;
 
     std::vector<engine::Ref<engine::GameObject>> m_coins;
+    engine::RoutineHandle m_turnClock;
     int m_chaaltimer = 0;
     int m_statusRequests = 0;
     bool m_firstReply = true;

@@ -79,9 +79,9 @@ private Q_SLOTS:
         const QString secondRoom = printedFor("dump Canvas/PokerTableListing/List/Content/Room2/Bet");
         QVERIFY2(secondRoom.contains(QStringLiteral("Bet starts from \u20B92500.00")),
                  qPrintable(secondRoom));
-        // Twice the amount to call (the big blind 100 less the small blind 50).
+        // Twice the pot (the small blind 50 and the big one 100).
         const QString raise = printedFor("dump Canvas/Table/CallRaisePanel/RaiseButton/Text");
-        QVERIFY2(raise.contains(QStringLiteral("\"RAISE \u20B9100.00\"")), qPrintable(raise));
+        QVERIFY2(raise.contains(QStringLiteral("\"RAISE \u20B9300.00\"")), qPrintable(raise));
         // The small blind and the call (50 each) left the balance; the bot took the pot.
         const QString wallet = printedFor("dump Canvas/Table/Seat0/Wallet");
         QVERIFY2(wallet.contains(QStringLiteral("\"\u20B91150.50\"")), qPrintable(wallet));

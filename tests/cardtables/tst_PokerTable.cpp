@@ -1,11 +1,15 @@
 #include "account/SpriteManager.h"
 #include "cardtables/CardTablesScenes.h"
+#include "cardtables/anim/ChaalAnimScript.h"
+#include "cardtables/anim/Coinanim.h"
+#include "cardtables/anim/GetCoin.h"
 #include "cardtables/poker/PokerGameSocketManager.h"
 #include "cardtables/poker/PokerSeat.h"
 #include "cardtables/poker/PokerTableListing.h"
 #include "core/ui/LoaderUtil.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
@@ -122,17 +126,17 @@ private Q_SLOTS:
         QCOMPARE(manager()->leftTable(), refused);
     }
 
-    // The raise button shows twice the amount to call and sends that amount; the slider raises on the
-    // player's own bet so far, not on another player's.
+    // The raise button shows twice the pot and sends that amount; the slider raises on the bet of the game's
+    // first player, not on the player's own.
     void raiseSendsTheAmountItShows() {
         showMyTurn();
-        QCOMPARE(manager()->raiseText->text(), QStringLiteral("RAISE \u20B980.00"));
+        QCOMPARE(manager()->raiseText->text(), QStringLiteral("RAISE \u20B9320.00"));
         QCOMPARE(manager()->callText->text(), QStringLiteral("CALL \u20B940.00"));
         manager()->Raise();
         QVERIFY(GameTime::stepUntil([this] { return !emitsOf("chaal").empty(); }));
         const Json raise = emitsOf("chaal").back();
         QCOMPARE(raise["chaal_type"], "3");
-        QCOMPARE(raise["amount"], "80");
+        QCOMPARE(raise["amount"], "320");
         QCOMPARE(raise["game_id"], "901");
         QCOMPARE(raise["raise"], nullptr);
         QVERIFY(!manager()->callRaisePanel->activeSelf());
@@ -148,10 +152,93 @@ private Q_SLOTS:
         QVERIFY(GameTime::stepUntil([this] { return manager()->callRaisePanel->activeSelf(); }));
 
         manager()->SliderRaise(50.0f);
-        QCOMPARE(manager()->sliderText->text(), QStringLiteral("\u20B990.00"));
+        QCOMPARE(manager()->sliderText->text(), QStringLiteral("\u20B9150.00"));
         manager()->SliderRaiseButton();
         QVERIFY(GameTime::stepUntil([this] { return emitsOf("chaal").size() == 2; }));
-        QCOMPARE(emitsOf("chaal").back()["amount"], "90");
+        QCOMPARE(emitsOf("chaal").back()["amount"], "150");
+    }
+
+    // The game's first status deals two cards to each player in it, backs up but the player's own; the flop
+    // comes from the dealer too.
+    void theDealGivesEachPlayerTwoCards() {
+        showMyTurn();
+        GameTime::stepSeconds(3.0);
+        const auto card = [this](const char* path) {
+            return m_engine->findPath(QString::fromLatin1(path))->getComponent<engine::Image>();
+        };
+        for (const char* path : {"Canvas/Table/Seat1/Card1", "Canvas/Table/Seat1/Card2"}) {
+            QCOMPARE(card(path)->sprite().name(), QStringLiteral("card back"));
+            QCOMPARE(card(path)->transform()->localScale(), QVector3D(1, 1, 1));
+        }
+        QVERIFY(card("Canvas/Table/Seat0/Card2")->sprite().name().endsWith("rpk"));
+        QCOMPARE(card("Canvas/Table/Seat0/Card2")->transform()->position(),
+                 m_engine->findPath("Canvas/Table/Seat0/Slot2")->transform()->position());
+        QCOMPARE(card("Canvas/Table/Seat2/Card1")->transform()->localScale(), QVector3D(0, 0, 0));
+        QVERIFY(card("Canvas/Table/Board/Card2")->sprite().name().endsWith("rs9"));
+        QCOMPARE(card("Canvas/Table/Board/Card2")->transform()->position(),
+                 m_engine->findPath("Canvas/Table/Board/Slot2")->transform()->position());
+    }
+
+    // The blinds fly into the pot and are gone; a raise flies in and stays with the pot; the winnings fly to
+    // the winner, and the next game starts with an empty pot.
+    void chipsFlyToThePotAndTheWinningsToTheWinner() {
+        showMyTurn();
+        engine::GameObject* pot = m_engine->findPath("Canvas/Table/Pot");
+        QCOMPARE(pot->getComponentsInChildren<cardtables::ChaalAnimScript>().size(), size_t(2));
+        GameTime::stepSeconds(3.0);
+        QVERIFY(pot->getComponentsInChildren<cardtables::ChaalAnimScript>().empty());
+
+        Json raised = myTurn();
+        raised["chaal"] = "9101";
+        raised["game_users"][1]["total_amount"] = "200";
+        m_peer.setJsonReply("/api/poker/status", raised);
+        QVERIFY(push("trigger", "call_status"));
+        QVERIFY(GameTime::stepUntil([this] { return manager()->chaalID == "9101"; }));
+        const std::vector<cardtables::Coinanim*> flights =
+            pot->getComponentsInChildren<cardtables::Coinanim>();
+        QCOMPARE(flights.size(), size_t(1));
+        QCOMPARE(flights.front()->amount, QStringLiteral("\u20B9140.00"));
+        QCOMPARE(manager()->pot->coinstodelete.size(), size_t(1));
+
+        Json over = raised;
+        over["game_status"] = 2;
+        over["winner_user_id"] = "9101";
+        m_peer.setJsonReply("/api/poker/status", over);
+        QVERIFY(push("trigger", "call_status"));
+        QVERIFY(GameTime::stepUntil([this] { return manager()->gameended; }));
+        engine::GameObject* winnings = m_engine->findPath("Canvas/Table/WinText");
+        QVERIFY(winnings->activeSelf());
+        QCOMPARE(manager()->winText->text(), QStringLiteral("+\u20B9160.00"));
+        GameTime::stepSeconds(1.6);
+        QCOMPARE(winnings->transform()->position(),
+                 m_engine->findPath("Canvas/Table/Seat1")->transform()->position());
+        GameTime::stepSeconds(1.0);
+        QVERIFY(manager()->pot->coinstodelete.empty());
+        QVERIFY(pot->getComponentsInChildren<cardtables::Coinanim>().empty());
+    }
+
+    // Each seat's two cards lie together beside its picture, never one on each side of it.
+    void theHoleCardsLieTogetherBesideThePicture() {
+        showMyTurn();
+        GameTime::stepSeconds(3.0);
+        for (int seat = 0; seat < 5; ++seat) {
+            const QString at = QStringLiteral("Canvas/Table/Seat%1/").arg(seat);
+            if (seat > 0)
+                m_engine->findPath(at + "Frame")
+                    ->parent()
+                    ->getComponent<cardtables::PokerSeat>()
+                    ->showCards("RPA", "BL2");
+            const QRectF frame = screenRect(at + "Frame");
+            const QRectF first = screenRect(at + "Card1");
+            const QRectF second = screenRect(at + "Card2");
+            QVERIFY2(first.left() >= frame.right() && second.left() >= frame.right(), qPrintable(at));
+            QVERIFY2(first.intersects(second) || second.left() - first.right() < 8.0, qPrintable(at));
+        }
+        QVERIFY(m_engine->findPath("Canvas/Table/Seat0/Card1")
+                    ->getComponent<engine::Image>()
+                    ->sprite()
+                    .name()
+                    .endsWith("bp5"));
     }
 
     // Amounts of many digits and cents keep every one: the amount to call was a whole number and the slider
@@ -160,11 +247,11 @@ private Q_SLOTS:
         Json big = myTurn();
         big["table_amount"] = 12345.75;
         big["game_amount"] = "1234567.89";
-        big["game_users"][1]["total_amount"] = "1234567.89";
+        big["game_users"][0]["total_amount"] = "1234567.89";
         m_peer.setJsonReply("/api/poker/status", big);
         showMyTurn();
         QCOMPARE(manager()->callText->text(), QStringLiteral("CALL \u20B912345.75"));
-        QCOMPARE(manager()->raiseText->text(), QStringLiteral("RAISE \u20B924691.50"));
+        QCOMPARE(manager()->raiseText->text(), QStringLiteral("RAISE \u20B92469135.78"));
         QCOMPARE(manager()->totalBetText->text(), QStringLiteral("Total Bet: \u20B91234567.89"));
         QCOMPARE(manager()->sliderText->text(), QStringLiteral("\u20B91234567.89"));
         manager()->SliderRaiseButton();
@@ -181,7 +268,7 @@ private Q_SLOTS:
         QVERIFY(GameTime::stepUntil([this] { return manager()->callRaisePanel->activeSelf(); }));
         manager()->Raise();
         QVERIFY(GameTime::stepUntil([this] { return emitsOf("chaal").size() == 2; }));
-        QCOMPARE(emitsOf("chaal").back()["amount"], "24691.5");
+        QCOMPARE(emitsOf("chaal").back()["amount"], "2469135.78");
     }
 
     // One action per turn: a status that still names the player keeps the buttons away, a refusal brings
@@ -309,6 +396,16 @@ private Q_SLOTS:
 
 private:
     // The table past its countdown, redrawn from myTurn().
+    // An object's rectangle on the screen.
+    QRectF screenRect(const QString& path) const {
+        const engine::RectTransform* rect = m_engine->findPath(path)->rectTransform();
+        const QRectF local = rect->rect();
+        const QVector3D a = rect->transformPoint(QVector3D(float(local.left()), float(local.top()), 0.0f));
+        const QVector3D b =
+            rect->transformPoint(QVector3D(float(local.right()), float(local.bottom()), 0.0f));
+        return QRectF(a.toPointF(), b.toPointF()).normalized();
+    }
+
     void showMyTurn() {
         QVERIFY(push("table-users", Json({{"message", "Success"},
                                           {"table_data", Json::array({{{"poker_table_id", "71"}}})},

@@ -57,11 +57,13 @@ private Q_SLOTS:
             "tap Canvas/Table/SeeButton",
             "wait-active Canvas/Table/HandLabel 30",
             "wait-active Canvas/Table/Actions/ChaalButton 30",
+            "dump Canvas/Table/SeeButton",
             "tap Canvas/Table/Actions/ShowButton",
             "wait-active Canvas/Table/ShowPanel 30",
             "advance 2.5",
             "dump Canvas/Table/ShowPanel/Result",
             "wait-active Canvas/Table/WaitText 30",
+            "dump Canvas/Table/Seat2/Card3",
             "dump Canvas/Table/Seat0/Picture",
             "dump Canvas/Table/Seat1/Picture",
             "dump Canvas/Table/Seat2/Picture",
@@ -83,8 +85,14 @@ private Q_SLOTS:
         QVERIFY2(sideShow.startsWith(R"(ok {"active":true)"), qPrintable(sideShow));
         const QString show = printedFor("dump Canvas/Table/Actions/ShowButton");
         QVERIFY2(show.startsWith(R"(ok {"active":true)"), qPrintable(show));
+        // Seen cards are seen once: the button goes.
+        const QString see = printedFor("dump Canvas/Table/SeeButton");
+        QVERIFY2(see.startsWith(R"(ok {"active":false)"), qPrintable(see));
         const QString result = printedFor("dump Canvas/Table/ShowPanel/Result");
         QVERIFY2(result.contains(" wins"), qPrintable(result));
+        // Meena packed, and her hand shows face up with the others at the end.
+        const QString packed = printedFor("dump Canvas/Table/Seat2/Card3");
+        QVERIFY2(packed.contains("\"sprite\":\"card ") && !packed.contains("card back"), qPrintable(packed));
         // Every seat shows its player's picture, the user's own included, each downloaded once.
         const qsizetype firstSeat = script.indexOf("dump Canvas/Table/Seat0/Picture");
         const QString seats = lines.mid(firstSeat, 3).join('\n');
@@ -126,10 +134,57 @@ private Q_SLOTS:
                 QVERIFY2(!socket["disconnect"].is_null(), "the table's connection stayed open at home");
     }
 
+    // A table list row's view button opens the reduced table: the seats with their players, the user first,
+    // and back home.
+    void playerLooksAtWhoSitsAtATable() {
+        const QStringList script{
+            "wait-active Canvas/LogInPnl/LogInButton 30",
+            "type Canvas/LogInPnl/MobileInputfield 9876543210",
+            "type Canvas/LogInPnl/PasswordInputfield demo@123",
+            "tap Canvas/LogInPnl/logintoggle",
+            "tap Canvas/LogInPnl/LogInButton",
+            "wait-active Canvas/HomePage 30",
+            "advance 1",
+            "tap Canvas/gamecontent/Content/teen_patti",
+            "wait-active Canvas/gamecontent/Content/teen_patti/Overlay 30",
+            "wait-inactive Canvas/gamecontent/Content/teen_patti/Overlay 60",
+            "tap Canvas/gamecontent/Content/teen_patti",
+            "wait-active Canvas/TableChoice/List/Content/Row/View 30",
+            "tap Canvas/TableChoice/List/Content/Row/View",
+            "wait-active Canvas/TPTable/Seat2/Player 20",
+            "dump Canvas/TPTable/Seat0/Player/Name",
+            "dump Canvas/TPTable/Seat1/Player/Name",
+            "dump Canvas/TPTable/Seat3/Empty",
+            "tap Canvas/TPTable/BackButton",
+            "wait-active Canvas/HomePage 20",
+            "quit",
+        };
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QString printed;
+        const int status = run(script, printed, folder);
+        QVERIFY2(status == 0, qPrintable(printed + m_log.right(3000)));
+        const QStringList lines = printed.trimmed().split('\n');
+        QCOMPARE(lines.size(), script.size());
+        for (const QString& line : lines)
+            QVERIFY2(line.startsWith("ok "), qPrintable(line + "\n" + m_log.right(3000)));
+        const auto printedFor = [&](const char* command) { return lines[script.indexOf(command)]; };
+        QVERIFY(printedFor("dump Canvas/TPTable/Seat0/Player/Name").contains("Asha Verma"));
+        QVERIFY(printedFor("dump Canvas/TPTable/Seat1/Player/Name").contains("Ravi"));
+        QVERIFY(printedFor("dump Canvas/TPTable/Seat3/Empty").startsWith(R"(ok {"active":true)"));
+        Json join;
+        for (const Json& socket : m_peer.socketRecords())
+            for (const Json& emit : socket["emits"])
+                if (socket["namespace"] == "/teenpatti" && emit["event"] == "get-table")
+                    join = emit["args"][0];
+        QCOMPARE(QString::fromStdString(join["boot_value"].get<std::string>()), QString("10"));
+    }
+
 private:
-    int run(const QStringList& script, QString& printed) {
+    int run(const QStringList& script, QString& printed) { return run(script, printed, m_folder); }
+    int run(const QStringList& script, QString& printed, const QTemporaryDir& folder) {
         const support::ClientRun result =
-            support::runScriptedClient(m_client, m_peer.baseUrl(), m_folder, script, 180000);
+            support::runScriptedClient(m_client, m_peer.baseUrl(), folder, script, 180000);
         printed = result.printed;
         m_log = result.log;
         return result.status;

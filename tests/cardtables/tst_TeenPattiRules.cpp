@@ -115,20 +115,24 @@ private Q_SLOTS:
         QVERIFY(!Rules::pendingSideShow({}));
     }
 
-    void theShowPanelHoldsTheTwoStillIn_data() {
+    void theShowPanelHoldsTheUserAndTheLastOtherPlayer_data() {
         QTest::addColumn<QStringList>("order");
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("right");
-        QTest::newRow("the user packed") << QStringList{"1p", "2", "3"} << "2"
-                                         << "3";
-        QTest::newRow("the user in, listed second") << QStringList{"2", "3p", "1"} << "1"
-                                                    << "2";
-        QTest::newRow("three still in") << QStringList{"1", "2", "3"} << ""
-                                        << "";
+        QTest::newRow("two left, the user listed second") << QStringList{"2", "3p", "1"} << "1"
+                                                          << "2";
+        QTest::newRow("three still in: the last other") << QStringList{"1", "2", "3"} << "1"
+                                                        << "3";
+        QTest::newRow("the last other row packed") << QStringList{"2", "1", "3", "4p"} << "1"
+                                                   << "3";
+        QTest::newRow("the user packed, two others in") << QStringList{"1p", "2", "3"} << "1"
+                                                        << "3";
         QTest::newRow("one left") << QStringList{"1", "2p"} << ""
                                   << "";
+        QTest::newRow("the user watched") << QStringList{"2", "3"} << ""
+                                          << "";
     }
-    void theShowPanelHoldsTheTwoStillIn() {
+    void theShowPanelHoldsTheUserAndTheLastOtherPlayer() {
         QFETCH(QStringList, order);
         QFETCH(QString, left);
         QFETCH(QString, right);

@@ -1,7 +1,11 @@
 #include "account/ImageUtil.h"
 #include "cardtables/CardTablesScenes.h"
+#include "cardtables/anim/GetCoin.h"
 #include "cardtables/teenpatti/CustomTableTP.h"
+#include "cardtables/teenpatti/TPChaalSlider.h"
+#include "cardtables/teenpatti/TPSocketManager.h"
 #include "cardtables/teenpatti/TableChoice.h"
+#include "cardtables/teenpatti/TeenPattiGetTable.h"
 #include "cardtables/teenpatti/TeenPattiPrivateHandler.h"
 #include "cardtables/teenpatti/TeenPattiSeat.h"
 #include "cardtables/teenpatti/TeenPattiSocketManager.h"
@@ -10,9 +14,12 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "support/GameTime.h"
 #include "support/TableFixture.h"
@@ -153,21 +160,174 @@ private Q_SLOTS:
         QVERIFY(!find("Canvas/Table/SideShowRequest")->activeSelf());
     }
 
-    void theShowPanelHoldsTheTwoPlayersStillIn() {
+    // The show panel pairs the user with the last other player; at the end every hand of the game turns face
+    // up, the packed ones included.
+    void theGameEndShowsTheUserAgainstTheLastPlayerAndEveryHand() {
         openTable();
         table()->applyStatus(record(running()));
         Json reply = running("");
         reply["game_status"] = 2;
-        reply["winner_user_id"] = "9101";
-        reply["game_users"][0]["packed"] = "1";
-        for (int i : {1, 2})
-            for (const char* card : {"card1", "card2", "card3"})
-                reply["game_users"][i][card] = i == 1 ? "rpa" : "bl2";
+        reply["winner_user_id"] = "9102";
+        reply["game_users"][1]["packed"] = "1";
+        const char* hands[3][3] = {{"rpk", "bl8", "bpj"}, {"rs2", "rs7", "bl9"}, {"rpa", "rpq", "rp10"}};
+        for (int i : {0, 1, 2})
+            for (int card : {0, 1, 2})
+                reply["game_users"][i]["card" + std::to_string(card + 1)] = hands[i][card];
         table()->applyStatus(record(reply));
         QVERIFY(stepPaced([this] { return find("Canvas/Table/ShowPanel")->activeSelf(); }));
-        QCOMPARE(text("Canvas/Table/ShowPanel/Left/Name"), QStringLiteral("Ravi"));
+        QCOMPARE(text("Canvas/Table/ShowPanel/Left/Name"), QStringLiteral("Asha"));
         QCOMPARE(text("Canvas/Table/ShowPanel/Right/Name"), QStringLiteral("Meena"));
-        QVERIFY(stepPaced([this] { return text("Canvas/Table/ShowPanel/Result") == "Ravi wins"; }, 5.0));
+        QVERIFY(stepPaced([this] { return text("Canvas/Table/ShowPanel/Result") == "Meena wins"; }, 5.0));
+        QCOMPARE(table()->showLeft->cards[0]->color(), QColor::fromRgbF(0.5f, 0.5f, 0.5f, 1.0f));
+        QCOMPARE(table()->showRight->cards[0]->color(), QColor(Qt::white));
+        QVERIFY(stepPaced([this] { return !find("Canvas/Table/ShowPanel")->activeSelf(); }, 5.0));
+        const QStringList names{"Asha", "Ravi", "Meena"};
+        QVERIFY(stepPaced([&] { return seatOf("Meena")->cards[2]->sprite().name().endsWith("rp10"); }, 3.0));
+        for (int i : {0, 1, 2})
+            for (int card : {0, 1, 2})
+                QVERIFY2(seatOf(names[i])->cards[size_t(card)]->sprite().name().endsWith(hands[i][card]),
+                         qPrintable(names[i]));
+    }
+
+    // A turn the user lets run out leaves the table; a move in time keeps him seated.
+    void theOwnTurnRunningOutLeavesTheTable() {
+        openTable();
+        table()->applyStatus(record(running("1001")));
+        GameTime::stepSeconds(1.5);
+        QVERIFY(find("Canvas/Table/Actions")->activeSelf());
+        GameTime::stepSeconds(25.0);
+        settlePaced(0.2);
+        QVERIFY(emitsOf("leave-table").empty());
+        QVERIFY(stepPaced([this] { return !emitsOf("leave-table").empty(); }, 5.0));
+        QCOMPARE(emitsOf("leave-table").at(0)["args"][0]["user_id"], Json("1001"));
+    }
+
+    void aMoveInTimeKeepsTheUserSeated() {
+        openTable();
+        table()->applyStatus(record(running("1001")));
+        GameTime::stepSeconds(20.0);
+        table()->Chaal();
+        GameTime::stepSeconds(15.0);
+        settlePaced(0.5);
+        QVERIFY(!emitsOf("chaal").empty());
+        QVERIFY(emitsOf("leave-table").empty());
+    }
+
+    // On the user's turn the action panel covers none of his cards nor his timer, and no seat's role marker
+    // lies on its cards.
+    void theActionsAndMarkersLeaveTheCardsClear() {
+        openTable();
+        table()->applyStatus(record(running("1001")));
+        GameTime::stepSeconds(1.5);
+        const QRectF actions = screenRect("Canvas/Table/Actions");
+        QVERIFY(find("Canvas/Table/Actions")->activeSelf());
+        for (const char* own : {"Card1", "Card2", "Card3", "Timer", "TimerText", "Picture", "Name", "Wallet"})
+            QVERIFY2(!actions.intersects(screenRect(QStringLiteral("Canvas/Table/Seat0/") + own)), own);
+        QVERIFY(!actions.intersects(screenRect("Canvas/Table/SeeButton")));
+        for (int seat = 0; seat < 5; ++seat) {
+            const QString at = QStringLiteral("Canvas/Table/Seat%1/").arg(seat);
+            for (const char* mark : {"Blind", "Seen", "Packed", "Waiting", "Winner"})
+                for (const char* card : {"Card1", "Card2", "Card3"})
+                    QVERIFY2(!screenRect(at + mark).intersects(screenRect(at + card)), qPrintable(at + mark));
+        }
+    }
+
+    // "See" is offered while the user plays blind and goes once he has seen.
+    void theSeeButtonGoesOnceTheCardsAreSeen() {
+        openTable();
+        table()->applyStatus(record(running("9101")));
+        QVERIFY(find("Canvas/Table/SeeButton")->activeSelf());
+        table()->SeeGame();
+        QVERIFY(!find("Canvas/Table/SeeButton")->activeSelf());
+        Json reply = running("9101");
+        reply["game_users"][0]["seen"] = "1";
+        reply["cards"] = {{{"card1", "rpk"}, {"card2", "bl8"}, {"card3", "bpj"}}};
+        table()->applyStatus(record(reply));
+        QVERIFY(!find("Canvas/Table/SeeButton")->activeSelf());
+        QCOMPARE(text("Canvas/Table/HandLabel"), QStringLiteral("HIGH CARD"));
+        // The seen cards rise and grow, the largest on the table.
+        engine::Transform* card = find("Canvas/Table/Seat0/Card1")->transform();
+        const float before = card->position().y();
+        GameTime::stepSeconds(1.5);
+        QVERIFY(card->position().y() > before);
+        QVERIFY(card->localScale().x() > 1.4f);
+    }
+
+    // A new game sends each player's boot from his seat to the pot; the next game clears them.
+    void aNewGameSendsEachBootToThePot() {
+        openTable();
+        table()->applyStatus(record(running("9101")));
+        for (const char* seat : {"Seat0", "Seat1", "Seat2"})
+            QVERIFY2(find(QStringLiteral("Canvas/Table/%1/Chips/Coin").arg(seat)), seat);
+        QCOMPARE(table()->pot->coinstodelete.size(), size_t(3));
+        GameTime::stepSeconds(1.5);
+        engine::GameObject* chip = find("Canvas/Table/Seat1/Chips/Coin");
+        const QVector3D landed = chip->transform()->position();
+        const bool onASpot =
+            std::any_of(table()->pot->coins.begin(), table()->pot->coins.end(), [&](const auto& spot) {
+                return (spot->transform()->position() - landed).length() < 0.01f;
+            });
+        QVERIFY(onASpot);
+        QCOMPARE(text("Canvas/Table/Seat1/Chips/Coin/Amount"), QStringLiteral("\u20B910.00"));
+    }
+
+    // A row's view button joins the reduced table at the row's boot; it mirrors the seats at every trigger,
+    // the user first, and shows the server's seconds.
+    void theReducedTableMirrorsTheSeats() {
+        m_peer.setJsonReply("/api/game/status", running("9101"));
+        list()->viewTable(engine::Money::fromWhole(50));
+        QVERIFY(stepPaced([this] { return !emitsOf("get-table").empty(); }));
+        QVERIFY(!find("Canvas/TableChoice")->activeSelf());
+        QCOMPARE(emitsOf("get-table").at(0)["args"][0]["boot_value"], Json("50"));
+        QCOMPARE(text("Canvas/TPTable/Seat0/Player/Wallet"), QStringLiteral("\u20B91250.50"));
+        m_peer.emitEvent("/teenpatti", "get-table",
+                         {R"({"message":"Success","table_data":[{"table_id":"21"}],"code":200})"});
+        m_peer.emitEvent("/teenpatti", "timer", {"17"});
+        m_peer.emitEvent("/teenpatti", "trigger", {"701"});
+        QVERIFY(stepPaced([this] { return text("Canvas/TPTable/Seat2/Player/Name") == "Meena"; }));
+        QCOMPARE(reduced()->TableID, QStringLiteral("21"));
+        QCOMPARE(reduced()->gameID, QStringLiteral("701"));
+        QCOMPARE(text("Canvas/TPTable/SocketTimer"), QStringLiteral("socket timer: 17"));
+        QCOMPARE(text("Canvas/TPTable/Seat0/Player/Name"), QStringLiteral("Asha"));
+        QCOMPARE(text("Canvas/TPTable/Seat1/Player/Name"), QStringLiteral("Ravi"));
+        Json status;
+        for (const Json& record : m_peer.httpRecords())
+            if (record["path"] == "/api/game/status")
+                status = record["urlencoded"];
+        QCOMPARE(status, Json::parse(R"([{"name":"user_id","value":"1001"},{"name":"table_id","value":"21"},
+                                         {"name":"game_id","value":"701"},{"name":"token","value":"session-1"}])"));
+        for (const char* seat : {"Seat3", "Seat4"}) {
+            const QString at = QStringLiteral("Canvas/TPTable/") + seat;
+            QVERIFY(!find(at + "/Player")->activeSelf());
+            QVERIFY(find(at + "/Empty")->activeSelf());
+            QVERIFY(!find(at)->getComponent<TPChaalSlider>()->enabled());
+        }
+        QVERIFY(!find("Canvas/TPTable/Seat1/Cards")->activeSelf());
+
+        // Nothing on this table gives a seat the turn; a timer that has it shows the server's seconds.
+        auto* timer = find("Canvas/TPTable/Seat1")->getComponent<TPChaalSlider>();
+        QVERIFY(timer->enabled());
+        QCOMPARE(timer->id, QStringLiteral("9101"));
+        QVERIFY(!find("Canvas/TPTable/Seat1/Timer/Slider")->activeSelf());
+        timer->ischaal = true;
+        settlePaced(0.1);
+        QCOMPARE(text("Canvas/TPTable/Seat1/Timer/TimerText"), QStringLiteral("17"));
+        QCOMPARE(timer->slider->value(), timer->sliderValue(17));
+        QVERIFY(qAbs(timer->sliderValue(17) - 13.0f / 30.0f) < 1e-6f);
+        QCOMPARE(timer->sliderValue(45), 0.0f);
+        QCOMPARE(timer->sliderValue(-3), 1.0f);
+    }
+
+    // A refused join is shown and, a moment later, the reduced table closes its connection and goes home.
+    void aRefusedReducedTableGoesHome() {
+        list()->viewTable(engine::Money::fromWhole(50));
+        QVERIFY(stepPaced([this] { return !emitsOf("get-table").empty(); }));
+        m_peer.emitEvent("/teenpatti", "get-table",
+                         {R"({"message":"You need at least 500 chips","table_data":[],"code":406})"});
+        QVERIFY(stepPaced([this] { return toasts().contains("You need at least 500 chips"); }));
+        settlePaced(0.5);
+        QVERIFY(!closed());
+        QVERIFY(stepPaced([this] { return closed(); }, 5.0));
     }
 
     void theSeatsDrawTheirPlayersPictures() {
@@ -428,6 +588,32 @@ private:
             if (text(QStringLiteral("Canvas/Table/Seat%1/Name").arg(seat)) == player)
                 return find(QStringLiteral("Canvas/Table/Seat%1/Picture").arg(seat))
                     ->getComponent<engine::Image>();
+        return nullptr;
+    }
+
+    TeenPattiGetTable* list() const { return find("Canvas/TableChoice")->getComponent<TeenPattiGetTable>(); }
+    TPSocketManager* reduced() const { return find("Canvas/TPTable")->getComponent<TPSocketManager>(); }
+    // Every "/teenpatti" connection has ended.
+    bool closed() {
+        for (const Json& socket : m_peer.socketRecords())
+            if (socket["namespace"] == "/teenpatti" && socket["disconnect"].is_null())
+                return false;
+        return true;
+    }
+    // An object's rectangle on the screen.
+    QRectF screenRect(const QString& path) const {
+        const engine::RectTransform* rect = find(path)->rectTransform();
+        const QRectF local = rect->rect();
+        const QVector3D a = rect->transformPoint(QVector3D(float(local.left()), float(local.top()), 0.0f));
+        const QVector3D b =
+            rect->transformPoint(QVector3D(float(local.right()), float(local.bottom()), 0.0f));
+        return QRectF(a.toPointF(), b.toPointF()).normalized();
+    }
+
+    TeenPattiSeat* seatOf(const QString& player) const {
+        for (int seat = 0; seat < 5; ++seat)
+            if (text(QStringLiteral("Canvas/Table/Seat%1/Name").arg(seat)) == player)
+                return find(QStringLiteral("Canvas/Table/Seat%1").arg(seat))->getComponent<TeenPattiSeat>();
         return nullptr;
     }
 

@@ -81,7 +81,8 @@ function sockets(ctx) {
         for (let seat = 0; seat < SEATS; ++seat) rows.push(seatRow(table, table.seats[seat], seat));
         const over = game && game.status === 2;
         const gameUser = (u) => {
-            const shown = over && !game.packed.has(u.id);
+            // The result shows every hand of the game, packed ones included.
+            const shown = over;
             const hand = game.hands[u.id];
             return {
                 id: String(400 + game.players.indexOf(u)),

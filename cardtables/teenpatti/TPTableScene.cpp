@@ -1,0 +1,82 @@
+#include "cardtables/teenpatti/TPTableScene.h"
+
+#include "cardtables/teenpatti/TPChaalSlider.h"
+#include "cardtables/teenpatti/TPSocketManager.h"
+#include "core/audio/AudioManager.h"
+#include "core/build/SceneLayout.h"
+#include "core/build/SceneStyle.h"
+#include "core/build/UiFactory.h"
+#include "core/network/SocketConnection.h"
+#include "engine/render/ProceduralArt.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace cardtables {
+
+namespace TypeSize = core::SceneStyle::TypeSize;
+
+namespace {
+
+constexpr int seatCount = 5;
+
+core::Placement placed(const core::UiFactory& ui, const QString& path, const QRectF& fallback) {
+    const QRectF place = ui.layout().rect(path).value_or(fallback);
+    return {{0.5f, 0.5f},
+            {0.5f, 0.5f},
+            {float(place.x()), float(place.y())},
+            {float(place.width()), float(place.height())}};
+}
+
+// The seat's parts in the order the table reads them: player, waiting, cards, timer, empty.
+void buildSeat(const core::UiFactory& ui, engine::GameObject* view, int index, TPSocketManager* manager) {
+    const QString name = QStringLiteral("Seat%1").arg(index);
+    engine::GameObject* seat = ui.node(view, name);
+    engine::GameObject* player = ui.node(seat, QStringLiteral("Player"));
+    ui.image(player, QStringLiteral("Frame"), Qt::white)
+        ->setSprite(engine::ProceduralArt::circle(80, QColor(0xE0, 0x9A, 0x1F)));
+    engine::Image* picture = ui.image(player, QStringLiteral("Picture"), Qt::transparent);
+    picture->setRaycastTarget(false);
+    manager->pictures.emplace_back(picture);
+    manager->names.emplace_back(ui.label(player, QStringLiteral("Name"), TypeSize::Small));
+    manager->wallets.emplace_back(ui.label(player, QStringLiteral("Wallet"), TypeSize::Small));
+    ui.label(seat, QStringLiteral("Waiting"), TypeSize::Small)->gameObject()->setActive(false);
+    engine::GameObject* cards = ui.node(seat, QStringLiteral("Cards"));
+    for (int i = 1; i <= 3; ++i)
+        ui.image(cards, QStringLiteral("Card%1").arg(i), Qt::white)
+            ->setSprite(engine::ProceduralArt::cardBack());
+    engine::GameObject* timerParts = ui.node(seat, QStringLiteral("Timer"));
+    auto* timer = seat->addComponent<TPChaalSlider>();
+    timer->slider = ui.bar(timerParts, QStringLiteral("Slider"),
+                           placed(ui, QStringLiteral("TPTable/") + name + QStringLiteral("/Timer/Slider"),
+                                  QRectF(0, -60, 110, 10)));
+    timer->timertext = ui.label(timerParts, QStringLiteral("TimerText"), TypeSize::Small);
+    ui.label(seat, QStringLiteral("Empty"), TypeSize::Small);
+    manager->profiles.emplace_back(seat);
+}
+
+} // namespace
+
+TPSocketManager* buildReducedTable(const core::UiFactory& ui, engine::GameObject* canvas,
+                                   core::SocketConnection* socket) {
+    engine::GameObject* view = ui.node(canvas, QStringLiteral("TPTable"));
+    view->setActive(false);
+    auto* manager = view->addComponent<TPSocketManager>();
+    manager->socket = socket;
+    ui.label(view, QStringLiteral("Title"), TypeSize::Title);
+    manager->sockettimertext = ui.label(view, QStringLiteral("SocketTimer"), TypeSize::Small);
+    for (int i = 0; i < seatCount; ++i)
+        buildSeat(ui, view, i, manager);
+    const engine::Ref<TPSocketManager> target(manager);
+    ui.button(view, QStringLiteral("BackButton"), [target] {
+        if (core::AudioManager* audio = core::AudioManager::instance())
+            audio->buttonClick();
+        if (target)
+            target->home();
+    });
+    return manager;
+}
+
+} // namespace cardtables
