@@ -62,6 +62,13 @@ struct RoundGame {
     bool toastsEveryRefusal = false;
     // Whether a return from the background rebuilds the connection.
     bool rebuildsOnResume = true;
+    // Whether the connect emit goes out again once a round's presentation is over.
+    bool emitsAfterRound = false;
+    // Shown when an option is tapped before the round's first timer tick (empty: nothing); unset: as
+    // closedBettingToast.
+    std::optional<QString> notStartedToast;
+    // The codes whose areas blink at a round end (a draw of several values); unset: the winning option.
+    std::function<QStringList(const RoundStatus& status)> winningCodes;
     // Chip scales while flying in and while lying on the table.
     float placedChipScale = 0.4f;
     float lyingChipScale = 0.3f;

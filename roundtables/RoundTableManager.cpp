@@ -328,6 +328,16 @@ void RoundTableManager::openBetting() {
     }
     if (!game->roundIdKey.isEmpty())
         storeString(game->roundIdKey, m_status.roundId);
+    showServerStakes();
+}
+
+// The server's own stakes are its last word on what the player has on the table.
+void RoundTableManager::showServerStakes() {
+    if (m_status.ownStakes.size() != m_ownTotals.size())
+        return;
+    m_ownTotals = m_status.ownStakes;
+    for (std::size_t i = 0; i < ownAmountTexts.size() && i < m_ownTotals.size(); ++i)
+        setText(ownAmountTexts[i], core::CommonUtil::money(m_ownTotals[i]));
 }
 
 void RoundTableManager::closeBetting() {
@@ -377,7 +387,10 @@ engine::Routine RoundTableManager::gameover(QString roundId, QString winning) {
     startRoutine(getResult(roundId, true));
     startRoutine(updatedata(++m_walletRequests));
     const int winningOption = game->optionIndex(winning);
-    startRoutine(blinkWinningArea(winningOption));
+    std::vector<int> blinking;
+    for (const QString& code : game->winningCodes ? game->winningCodes(m_status) : QStringList{winning})
+        blinking.push_back(game->optionIndex(code));
+    startRoutine(blinkWinningAreas(std::move(blinking)));
 
     bool staked = false;
     for (const engine::Money& total : m_ownTotals)
@@ -421,36 +434,50 @@ engine::Routine RoundTableManager::gameover(QString roundId, QString winning) {
     if (m_status.roundId == roundId)
         std::fill(m_ownTotals.begin(), m_ownTotals.end(), engine::Money());
     showLast10Win();
+    if (game->emitsAfterRound && connection)
+        connection->socket(game->nsp)->emitEvent(game->connectEmit, game->connectEmit.toStdString());
 }
 
-engine::Routine RoundTableManager::blinkWinningArea(int option) {
-    if (option < 0 || option >= int(highlights.size()) || !highlights[option])
+engine::Routine RoundTableManager::blinkWinningAreas(std::vector<int> options) {
+    std::vector<engine::Ref<engine::Image>> areas;
+    for (const int option : options)
+        if (option >= 0 && option < int(highlights.size()) && highlights[option])
+            areas.push_back(highlights[option]);
+    if (areas.empty())
         co_return;
     if (audio())
         audio()->playHighlightWinSound();
-    const engine::Ref<engine::Image> area = highlights[option];
-    for (int phase = 0; phase < 3 && area; ++phase) {
-        area->setColor(Qt::white);
+    const auto colour = [&areas](const QColor& shade) {
+        for (const engine::Ref<engine::Image>& area : areas)
+            if (area)
+                area->setColor(shade);
+    };
+    for (int phase = 0; phase < 3; ++phase) {
+        colour(Qt::white);
         co_await engine::WaitForSeconds(0.5f);
-        if (!area)
-            co_return;
-        area->setColor(QColor::fromRgbF(0, 1, 0, 1));
+        colour(QColor::fromRgbF(0, 1, 0, 1));
         co_await engine::WaitForSeconds(0.5f);
     }
-    if (area)
-        area->setColor(Qt::white);
+    colour(Qt::white);
 }
 
 void RoundTableManager::clickedOption(const QString& code) {
     const int option = game ? game->optionIndex(code) : -1;
-    if (option < 0)
+    if (option < 0) {
+        qCWarning(lcRoundtables).noquote() << "Invalid card value" << code;
         return;
+    }
     if (chips.betAmount == QLatin1String("0")) {
         core::CommonUtil::showToast(QStringLiteral("Insufficient balance"));
         return;
     }
     if (!GameBetUtil::isStake(chips.betAmount)) {
         qCWarning(lcRoundtables).noquote() << "a stake of" << chips.betAmount << "is not sent";
+        return;
+    }
+    if (!m_gamestart && game->notStartedToast) {
+        if (!game->notStartedToast->isEmpty())
+            core::CommonUtil::showToast(*game->notStartedToast);
         return;
     }
     if (!m_status.bettingOpen() || !m_gamestart) {

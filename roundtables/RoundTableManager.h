@@ -139,11 +139,12 @@ private:
     void showBanner(const QString& text);
     void showWallet(const std::optional<engine::Money>& wallet, int sequence);
     void showStake(int option);
+    void showServerStakes();
     void flyOwnChip(int chipIndex, int option);
 
     engine::Routine placeBet(QString code, QString amount, int chipIndex, QString roundId, int sequence);
     engine::Routine gameover(QString roundId, QString winning);
-    engine::Routine blinkWinningArea(int option);
+    engine::Routine blinkWinningAreas(std::vector<int> options);
     engine::Routine getResult(QString roundId, bool early);
     engine::Routine updatedata(int sequence);
     engine::Routine simulatedBets(bool isAI);
