@@ -4,7 +4,8 @@
 
 namespace roundtables {
 
-// The animal roulette table: the round controller with the eight animal tiles in a ring, each with the light that runs round, the seats, the chips and the history strip.
+// The animal roulette table: the round controller with the eight animal tiles in a ring, each with the light
+// that runs round, the seats, the chips and the history strip.
 class AnimalRouletteScene {
 public:
     static constexpr const char* Key = "AnimalRoulette";

@@ -15,14 +15,16 @@ const RoundGame& carRouletteGame() {
         g.roundIdKey = QStringLiteral("CarRouletteid");
         g.placeBet = {CarRoulleteConfig::PlaceBet, CallKind::Form};
         g.ownResult = {CarRoulleteConfig::CarRouletteResult, CallKind::Form};
-        const QStringList brands{"Toyota", "Mahindra", "Audi", "BMW", "Merc", "Porche", "Lamborghini", "Ferrari"};
+        const QStringList brands{"Toyota", "Mahindra", "Audi",        "BMW",
+                                 "Merc",   "Porche",   "Lamborghini", "Ferrari"};
         for (int brand = 0; brand < brands.size(); ++brand)
             g.options.push_back({QString::number(brand + 1), brands[brand]});
         // The server decides whether the balance covers the stake.
         g.checksBalance = false;
         g.wins103WithAmount = false;
         g.endsRoundOnClosedStatus = true;
-        // The car laps the track while the banner shows and stops at the drawn brand before the round settles.
+        // The car laps the track while the banner shows and stops at the drawn brand before the round
+        // settles.
         g.drawSeconds = 3.0f;
         g.rebuildsOnResume = false;
         g.notStartedToast = QStringLiteral("Please wait for the round to start");

@@ -1,7 +1,7 @@
 #include "roundtables/CarRouletteScene.h"
 
-#include "core/build/SceneLayout.h"
 #include "core/audio/AudioManager.h"
+#include "core/build/SceneLayout.h"
 #include "core/build/UiFactory.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -21,9 +21,11 @@ namespace roundtables {
 
 namespace {
 
-// The track inside the ring: the start line, then a point in front of each brand, clockwise from the top left.
-const std::vector<QVector3D> Waypoints{{-262, 30, 0}, {-220, 42, 0}, {0, 42, 0},  {220, 42, 0}, {270, 0, 0},
-                                       {220, -42, 0}, {0, -42, 0},   {-220, -42, 0}, {-270, 0, 0}};
+// The track inside the ring: the start line, then a point in front of each brand, clockwise from the top
+// left.
+const std::vector<QVector3D> Waypoints{{-262, 30, 0}, {-220, 42, 0},  {0, 42, 0},
+                                       {220, 42, 0},  {270, 0, 0},    {220, -42, 0},
+                                       {0, -42, 0},   {-220, -42, 0}, {-270, 0, 0}};
 const QSize TrackSize(620, 160);
 
 core::Placement at(float x, float y, float width, float height) {
@@ -59,11 +61,14 @@ void CarRouletteScene::build() {
     for (int i = 0; i < int(Waypoints.size()); ++i)
         ui.node(waypoints, QStringLiteral("Waypoint%1").arg(i), at(Waypoints[i].x(), Waypoints[i].y(), 4, 4));
 
-    engine::GameObject* car = ui.node(track, QStringLiteral("Car"), at(Waypoints[0].x(), Waypoints[0].y(), 64, 32));
-    auto* body = ui.node(car, QStringLiteral("Body"), {{0, 0}, {1, 1}, {0, 0}, {0, 0}})->addComponent<engine::Image>();
+    engine::GameObject* car =
+        ui.node(track, QStringLiteral("Car"), at(Waypoints[0].x(), Waypoints[0].y(), 64, 32));
+    auto* body =
+        ui.node(car, QStringLiteral("Body"), {{0, 0}, {1, 1}, {0, 0}, {0, 0}})->addComponent<engine::Image>();
     body->setSprite(WheelArt::car(QColor(0xE7, 0x4C, 0x3C)));
     body->setRaycastTarget(false);
-    body->transform()->setLocalRotation(QQuaternion::fromEulerAngles(0, 0, ManualCircularPathMovement::bodyTurn));
+    body->transform()->setLocalRotation(
+        QQuaternion::fromEulerAngles(0, 0, ManualCircularPathMovement::bodyTurn));
     // A warm-up lap when the table opens; the car then waits on the start line for the draw.
     auto* cruise = car->addComponent<ManualCircularPathMovement>();
     cruise->pathPoints = Waypoints;

@@ -4,7 +4,8 @@
 
 namespace roundtables {
 
-// The car roulette table: the round controller with the eight brand tiles in a ring and their lights, the track inside it with the car, the seats, the chips and the history strip.
+// The car roulette table: the round controller with the eight brand tiles in a ring and their lights, the
+// track inside it with the car, the seats, the chips and the history strip.
 class CarRouletteScene {
 public:
     static constexpr const char* Key = "CarRoulette";

@@ -15,7 +15,8 @@ const RoundGame& headTailGame() {
         g.roundIdKey = QStringLiteral("htid");
         g.placeBet = {HeadTailConfig::HeadTailPutBet, CallKind::Form};
         g.ownResult = {HeadTailConfig::HeadTailResult, CallKind::Form};
-        g.options = {{QStringLiteral("0"), QStringLiteral("Head")}, {QStringLiteral("1"), QStringLiteral("Tail")}};
+        g.options = {{QStringLiteral("0"), QStringLiteral("Head")},
+                     {QStringLiteral("1"), QStringLiteral("Tail")}};
         g.wins103WithAmount = false;
         // The first closed status of a round tosses the coin; the winning side blinks once it has landed.
         g.endsRoundOnClosedStatus = true;

@@ -40,8 +40,10 @@ RECORD(HTRootObject, bot_user, message, game_data, game_cards, online_users, onl
        head_bet, tail_bet, last_winning, code)
 
 namespace HeadTailConfig {
-inline constexpr core::Endpoint HeadTailPutBet{"HeadTailPutBet", core::Host::Admin, "//api/HeadTail/place_bet"};
-inline constexpr core::Endpoint HeadTailResult{"HeadTailResult", core::Host::Admin, "//api/HeadTail/get_result"};
+inline constexpr core::Endpoint HeadTailPutBet{"HeadTailPutBet", core::Host::Admin,
+                                               "//api/HeadTail/place_bet"};
+inline constexpr core::Endpoint HeadTailResult{"HeadTailResult", core::Host::Admin,
+                                               "//api/HeadTail/get_result"};
 } // namespace HeadTailConfig
 
 // The controller's view of a status payload (the own stakes included); nothing when it is not an object.

@@ -3,6 +3,7 @@
 #include "core/build/SceneLayout.h"
 #include "core/build/UiFactory.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "roundtables/CoinToss.h"
 #include "roundtables/HeadTailGame.h"

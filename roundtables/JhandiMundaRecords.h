@@ -39,12 +39,12 @@ struct JMRootObject {
     std::vector<LastWinning> last_winning;
     int code = 0;
 };
-RECORD(JMRootObject, bot_user, message, game_data, game_cards, online, online_users, heart_amount, spade_amount,
-       diamond_amount, club_amount, face_amount, flag_amount, last_winning, code)
+RECORD(JMRootObject, bot_user, message, game_data, game_cards, online, online_users, heart_amount,
+       spade_amount, diamond_amount, club_amount, face_amount, flag_amount, last_winning, code)
 
 namespace JhandiMundaConfig {
-inline constexpr core::Endpoint JhundiMunda_Prediction_PutBet{"JhundiMunda_Prediction_PutBet", core::Host::Admin,
-                                                              "//api/JhandiMunda/place_bet"};
+inline constexpr core::Endpoint JhundiMunda_Prediction_PutBet{
+    "JhundiMunda_Prediction_PutBet", core::Host::Admin, "//api/JhandiMunda/place_bet"};
 inline constexpr core::Endpoint JhandimundaResult{"JhandimundaResult", core::Host::Admin,
                                                   "//api/JhandiMunda/get_result"};
 } // namespace JhandiMundaConfig

@@ -3,6 +3,7 @@
 #include "core/build/SceneLayout.h"
 #include "core/build/UiFactory.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "roundtables/DiceController.h"
@@ -59,8 +60,8 @@ void JhandiMundaScene::build() {
         dice->rows.emplace_back(row);
     }
     for (int i = 0; i < Faces; ++i) {
-        engine::GameObject* die =
-            ui.node(bowl, QStringLiteral("Dice%1").arg(i), at(-150.0f + 60.0f * float(i), 0, DieSize + 4, DieSize + 4));
+        engine::GameObject* die = ui.node(bowl, QStringLiteral("Dice%1").arg(i),
+                                          at(-150.0f + 60.0f * float(i), 0, DieSize + 4, DieSize + 4));
         auto* image = die->addComponent<engine::Image>();
         image->setSprite(WheelArt::diceBlank());
         image->setRaycastTarget(false);

@@ -71,7 +71,8 @@ void ManualCircularPathMovement::update() {
     const QVector3D here = pointAt(progress);
     transform()->setLocalPosition(here);
     const QQuaternion facing = headingFor(pointAt(progress + 0.01f) - here, transform()->localRotation());
-    transform()->setLocalRotation(QQuaternion::slerp(transform()->localRotation(), facing, std::min(1.0f, dt * 5.0f)));
+    transform()->setLocalRotation(
+        QQuaternion::slerp(transform()->localRotation(), facing, std::min(1.0f, dt * 5.0f)));
 }
 
 } // namespace roundtables

@@ -13,7 +13,8 @@ void RoundTableScenes::registerWith(engine::SceneManager& scenes) {
     scenes.registerDownloadableScene(QString::fromLatin1(AndarBaharScene::Key), &AndarBaharScene::build);
     scenes.registerDownloadableScene(QString::fromLatin1(HeadTailScene::Key), &HeadTailScene::build);
     scenes.registerDownloadableScene(QString::fromLatin1(JhandiMundaScene::Key), &JhandiMundaScene::build);
-    scenes.registerDownloadableScene(QString::fromLatin1(AnimalRouletteScene::Key), &AnimalRouletteScene::build);
+    scenes.registerDownloadableScene(QString::fromLatin1(AnimalRouletteScene::Key),
+                                     &AnimalRouletteScene::build);
     scenes.registerDownloadableScene(QString::fromLatin1(CarRouletteScene::Key), &CarRouletteScene::build);
 }
 

@@ -1,9 +1,9 @@
 #include "roundtables/WheelArt.h"
 
 #include <QFont>
-#include <QPen>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QPolygonF>
 
 #include <algorithm>
@@ -12,7 +12,8 @@ namespace roundtables {
 
 namespace {
 
-void centredText(QPainter& painter, const QRectF& box, const QString& text, double size, const QColor& colour) {
+void centredText(QPainter& painter, const QRectF& box, const QString& text, double size,
+                 const QColor& colour) {
     QFont font = painter.font();
     font.setBold(true);
     font.setPixelSize(qMax(1, int(size)));
@@ -31,16 +32,21 @@ void faceSymbol(QPainter& painter, const QRectF& box, int face) {
     switch (face) {
     case 1: // heart
         path.moveTo(c.x(), c.y() + w * 0.35);
-        path.cubicTo(c.x() - w * 0.55, c.y() - w * 0.05, c.x() - w * 0.25, c.y() - w * 0.5, c.x(), c.y() - w * 0.18);
-        path.cubicTo(c.x() + w * 0.25, c.y() - w * 0.5, c.x() + w * 0.55, c.y() - w * 0.05, c.x(), c.y() + w * 0.35);
+        path.cubicTo(c.x() - w * 0.55, c.y() - w * 0.05, c.x() - w * 0.25, c.y() - w * 0.5, c.x(),
+                     c.y() - w * 0.18);
+        path.cubicTo(c.x() + w * 0.25, c.y() - w * 0.5, c.x() + w * 0.55, c.y() - w * 0.05, c.x(),
+                     c.y() + w * 0.35);
         painter.fillPath(path, red);
         break;
     case 2: // spade
         path.moveTo(c.x(), c.y() - w * 0.38);
-        path.cubicTo(c.x() + w * 0.55, c.y() + w * 0.02, c.x() + w * 0.25, c.y() + w * 0.4, c.x(), c.y() + w * 0.12);
-        path.cubicTo(c.x() - w * 0.25, c.y() + w * 0.4, c.x() - w * 0.55, c.y() + w * 0.02, c.x(), c.y() - w * 0.38);
-        path.addPolygon(QPolygonF({QPointF(c.x(), c.y() + w * 0.1), QPointF(c.x() + w * 0.12, c.y() + w * 0.38),
-                                   QPointF(c.x() - w * 0.12, c.y() + w * 0.38)}));
+        path.cubicTo(c.x() + w * 0.55, c.y() + w * 0.02, c.x() + w * 0.25, c.y() + w * 0.4, c.x(),
+                     c.y() + w * 0.12);
+        path.cubicTo(c.x() - w * 0.25, c.y() + w * 0.4, c.x() - w * 0.55, c.y() + w * 0.02, c.x(),
+                     c.y() - w * 0.38);
+        path.addPolygon(
+            QPolygonF({QPointF(c.x(), c.y() + w * 0.1), QPointF(c.x() + w * 0.12, c.y() + w * 0.38),
+                       QPointF(c.x() - w * 0.12, c.y() + w * 0.38)}));
         painter.fillPath(path, black);
         break;
     case 3: // diamond
@@ -69,8 +75,10 @@ void faceSymbol(QPainter& painter, const QRectF& box, int face) {
         break;
     default: // flag
         painter.setPen(QPen(black, w * 0.06));
-        painter.drawLine(QPointF(c.x() - w * 0.25, c.y() - w * 0.38), QPointF(c.x() - w * 0.25, c.y() + w * 0.38));
-        path.addPolygon(QPolygonF({QPointF(c.x() - w * 0.22, c.y() - w * 0.36), QPointF(c.x() + w * 0.35, c.y() - w * 0.18),
+        painter.drawLine(QPointF(c.x() - w * 0.25, c.y() - w * 0.38),
+                         QPointF(c.x() - w * 0.25, c.y() + w * 0.38));
+        path.addPolygon(QPolygonF({QPointF(c.x() - w * 0.22, c.y() - w * 0.36),
+                                   QPointF(c.x() + w * 0.35, c.y() - w * 0.18),
                                    QPointF(c.x() - w * 0.22, c.y() + w * 0.02)}));
         painter.fillPath(path, QColor(0x1F, 0x8A, 0x3C));
         break;
@@ -79,8 +87,8 @@ void faceSymbol(QPainter& painter, const QRectF& box, int face) {
 
 void dieBody(QPainter& painter, const QRectF& rect) {
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF body = rect.adjusted(rect.width() * 0.04, rect.height() * 0.04, -rect.width() * 0.04,
-                                      -rect.height() * 0.04);
+    const QRectF body =
+        rect.adjusted(rect.width() * 0.04, rect.height() * 0.04, -rect.width() * 0.04, -rect.height() * 0.04);
     painter.setPen(QPen(QColor(0x9A, 0x9A, 0x9A), rect.width() * 0.03));
     painter.setBrush(QColor(0xFA, 0xF7, 0xEE));
     painter.drawRoundedRect(body, rect.width() * 0.18, rect.height() * 0.18);
@@ -112,8 +120,9 @@ engine::Sprite WheelArt::diceFace(int face) {
         QSize(100, 100),
         [face](QPainter& painter, const QRectF& rect) {
             dieBody(painter, rect);
-            faceSymbol(painter, rect.adjusted(rect.width() * 0.15, rect.height() * 0.15, -rect.width() * 0.15,
-                                              -rect.height() * 0.15),
+            faceSymbol(painter,
+                       rect.adjusted(rect.width() * 0.15, rect.height() * 0.15, -rect.width() * 0.15,
+                                     -rect.height() * 0.15),
                        face);
         },
         QStringLiteral("dice%1").arg(face));
@@ -168,8 +177,8 @@ engine::Sprite WheelArt::frame(const QSize& size) {
             const double width = std::max(4.0, rect.height() * 0.07);
             painter.setPen(QPen(QColor(0xFF, 0xE0, 0x66), width));
             painter.setBrush(QColor(0xFF, 0xE0, 0x66, 60));
-            painter.drawRoundedRect(rect.adjusted(width / 2, width / 2, -width / 2, -width / 2), rect.height() * 0.14,
-                                    rect.height() * 0.14);
+            painter.drawRoundedRect(rect.adjusted(width / 2, width / 2, -width / 2, -width / 2),
+                                    rect.height() * 0.14, rect.height() * 0.14);
         },
         QStringLiteral("frame"));
 }
@@ -185,14 +194,17 @@ engine::Sprite WheelArt::car(const QColor& colour) {
             painter.setBrush(QColor(0x11, 0x11, 0x11));
             for (const double x : {0.18, 0.72})
                 for (const double y : {0.02, 0.78})
-                    painter.drawRoundedRect(QRectF(rect.left() + w * x, rect.top() + h * y, w * 0.16, h * 0.2), 3, 3);
+                    painter.drawRoundedRect(
+                        QRectF(rect.left() + w * x, rect.top() + h * y, w * 0.16, h * 0.2), 3, 3);
             painter.setBrush(colour);
             painter.drawRoundedRect(QRectF(rect.left() + w * 0.04, rect.top() + h * 0.14, w * 0.92, h * 0.72),
                                     h * 0.3, h * 0.3);
             painter.setBrush(QColor(0x9F, 0xD8, 0xF5));
-            painter.drawRoundedRect(QRectF(rect.left() + w * 0.52, rect.top() + h * 0.24, w * 0.2, h * 0.52), 5, 5);
+            painter.drawRoundedRect(QRectF(rect.left() + w * 0.52, rect.top() + h * 0.24, w * 0.2, h * 0.52),
+                                    5, 5);
             painter.setBrush(colour.darker(140));
-            painter.drawRoundedRect(QRectF(rect.left() + w * 0.22, rect.top() + h * 0.26, w * 0.28, h * 0.48), 5, 5);
+            painter.drawRoundedRect(QRectF(rect.left() + w * 0.22, rect.top() + h * 0.26, w * 0.28, h * 0.48),
+                                    5, 5);
         },
         QStringLiteral("car"));
 }
@@ -208,9 +220,11 @@ engine::Sprite WheelArt::track(const QSize& size, const std::vector<QPointF>& po
             for (const QPointF& point : points)
                 road << QPointF(rect.left() + point.x() * sx, rect.top() + point.y() * sy);
             painter.setBrush(Qt::NoBrush);
-            painter.setPen(QPen(QColor(0xDD, 0xDD, 0xDD), 62 * sx, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.setPen(
+                QPen(QColor(0xDD, 0xDD, 0xDD), 62 * sx, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter.drawPolygon(road);
-            painter.setPen(QPen(QColor(0x3A, 0x3A, 0x40), 54 * sx, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.setPen(
+                QPen(QColor(0x3A, 0x3A, 0x40), 54 * sx, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter.drawPolygon(road);
             painter.setPen(QPen(QColor(0xF5, 0xC5, 0x42), 3 * sx, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin));
             painter.drawPolygon(road);

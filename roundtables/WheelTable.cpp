@@ -1,9 +1,9 @@
 #include "roundtables/WheelTable.h"
 
+#include "core/build/UiFactory.h"
 #include "core/network/SocketConnection.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
-#include "core/build/UiFactory.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "roundtables/LightRun.h"
@@ -27,15 +27,17 @@ RoundTableManager* WheelTable::create(engine::GameObject* canvas, const QString&
     return table;
 }
 
-LightRun* WheelTable::ringOfTiles(const core::UiFactory& ui, RoundTableBuilder& builder, engine::GameObject* canvas,
-                                  RoundTableManager* table, const QStringList& colours) {
+LightRun* WheelTable::ringOfTiles(const core::UiFactory& ui, RoundTableBuilder& builder,
+                                  engine::GameObject* canvas, RoundTableManager* table,
+                                  const QStringList& colours) {
     auto* run = ui.node(canvas, QStringLiteral("Lights"))->addComponent<LightRun>();
     const std::vector<RoundOption>& options = table->game->options;
     for (int i = 0; i < int(options.size()); ++i) {
         builder.area(options[i].name, options[i].code);
         engine::Image* tile = table->highlights.back().get();
         const QVector2D size = tile->rectTransform()->sizeDelta();
-        tile->setSprite(WheelArt::nameTile(options[i].name, QColor(colours.value(i)), QSize(int(size.x()), int(size.y()))));
+        tile->setSprite(WheelArt::nameTile(options[i].name, QColor(colours.value(i)),
+                                           QSize(int(size.x()), int(size.y()))));
         auto* light = ui.node(tile->gameObject(), QStringLiteral("Light"), {{0, 0}, {1, 1}, {0, 0}, {12, 12}})
                           ->addComponent<engine::Image>();
         light->setSprite(WheelArt::frame(QSize(int(size.x()) + 12, int(size.y()) + 12)));

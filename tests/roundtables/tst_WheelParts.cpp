@@ -83,8 +83,9 @@ private Q_SLOTS:
         QCOMPARE(ManualCircularPathMovement::headingFor(QVector3D(), turned), turned);
         // Heading along +x, the picture under the car (turned by bodyTurn) points the same way.
         const QQuaternion heading = ManualCircularPathMovement::headingFor(QVector3D(1, 0, 0), turned);
-        const QVector3D nose = (heading * QQuaternion::fromEulerAngles(0, 0, ManualCircularPathMovement::bodyTurn))
-                                   .rotatedVector(QVector3D(1, 0, 0));
+        const QVector3D nose =
+            (heading * QQuaternion::fromEulerAngles(0, 0, ManualCircularPathMovement::bodyTurn))
+                .rotatedVector(QVector3D(1, 0, 0));
         QVERIFY((nose - QVector3D(1, 0, 0)).length() < 0.01f);
     }
 
@@ -110,7 +111,8 @@ private Q_SLOTS:
         std::vector<std::pair<int, int>> passed;
         QVERIFY(GameTime::stepUntil(
             [&] {
-                if (driver->waypoint() == stop && (passed.empty() || passed.back().second != driver->loopCount()))
+                if (driver->waypoint() == stop &&
+                    (passed.empty() || passed.back().second != driver->loopCount()))
                     passed.emplace_back(driver->waypoint(), driver->loopCount());
                 return driver->parked();
             },

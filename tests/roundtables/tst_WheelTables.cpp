@@ -38,8 +38,8 @@ struct Table {
 
 const std::map<QString, Table> Tables{
     {"HeadTail",
-     {"HeadTail", "HTManager", "/head_tail", "head_tail", "//api/HeadTail/place_bet", "//api/HeadTail/get_result",
-      "1", "Tail"}},
+     {"HeadTail", "HTManager", "/head_tail", "head_tail", "//api/HeadTail/place_bet",
+      "//api/HeadTail/get_result", "1", "Tail"}},
     {"JhandiMunda",
      {"JhandiMunda", "JhandiMundaManager", "/jhandi_munda", "jhandi_munda", "//api/JhandiMunda/place_bet",
       "//api/JhandiMunda/get_result", "3", "Diamond"}},
@@ -217,7 +217,7 @@ private Q_SLOTS:
         engine::PreferenceStore::setString("wallet", "10");
         open(key);
         openBetting("12");
-        m_peer.setJsonReply(m_table.placeBet, betReply(200, "0.00"));
+        m_peer.setJsonReply(m_table.placeBet, betReply(200, "10.00"));
         // A balance equal to the chip is enough.
         table()->clickedOption(m_table.code);
         QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(option()).isPositive(); }));
@@ -243,7 +243,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("winning");
         QTest::addColumn<bool>("emitsAgain");
         QTest::newRow("HeadTail") << "HeadTail" << QStringList{} << "1" << true;
-        QTest::newRow("JhandiMunda") << "JhandiMunda" << QStringList{"1", "1", "3", "5", "5", "5"} << "5" << false;
+        QTest::newRow("JhandiMunda") << "JhandiMunda" << QStringList{"1", "1", "3", "5", "5", "5"} << "5"
+                                     << false;
         QTest::newRow("AnimalRoulette") << "AnimalRoulette" << QStringList{"4"} << "4" << true;
         QTest::newRow("CarRoulette") << "CarRoulette" << QStringList{"6"} << "6" << true;
     }
@@ -261,7 +262,8 @@ private Q_SLOTS:
                             {{"win_amount", 80}, {"bet_amount", 10}, {"message", "ok"}, {"code", 102}});
         tick("1");
         emitStatus(status("12", "1", cardsOf(draw), winning.toStdString()));
-        QVERIFY(GameTime::stepUntil([this] { return toasts().contains("congratulation!! You Won ₹80.00"); }, 12.0));
+        QVERIFY(GameTime::stepUntil([this] { return toasts().contains("congratulation!! You Won ₹80.00"); },
+                                    12.0));
         QCOMPARE(toasts().first(), "winning: " + winning + " , Game Id: 12");
         checkDraw(key, winning);
         QVERIFY(GameTime::stepUntil([this] { return text("Canvas/TopBar/UserWalletText") == "₹777.00"; }));
@@ -292,8 +294,9 @@ private Q_SLOTS:
         QFETCH(QString, key);
         open(key);
         openBetting("12");
-        m_peer.setReply("POST", m_table.getResult,
-                        {{"json", {{"win_amount", 80}, {"bet_amount", 10}, {"code", 102}}}, {"delayMs", 300}});
+        m_peer.setReply(
+            "POST", m_table.getResult,
+            {{"json", {{"win_amount", 80}, {"bet_amount", 10}, {"code", 102}}}, {"delayMs", 300}});
         tick("1");
         emitStatus(status("12", "1", cardsOf({"3", "3", "3", "3", "3", "3"}), "3"));
         QVERIFY(GameTime::stepUntil([this] { return toasts().size() == 1; }));
@@ -310,8 +313,8 @@ private:
         m_table = Tables.at(key);
         m_engine->scenes().loadDownloadableSceneAsync(key);
         QVERIFY(GameTime::stepUntil([this] { return table() != nullptr; }, 2.0));
-        QVERIFY(GameTime::stepUntil([this] { return !emitsOn(m_table.nsp, m_table.prefix + "_timer").empty(); },
-                                    5.0));
+        QVERIFY(GameTime::stepUntil(
+            [this] { return !emitsOn(m_table.nsp, m_table.prefix + "_timer").empty(); }, 5.0));
     }
 
     RoundTableManager* table() const {
@@ -321,9 +324,12 @@ private:
     int option() const { return table()->game->optionIndex(m_table.code); }
 
     void tick(const std::string& seconds) {
-        m_peer.emitEvent(m_table.nsp, m_table.prefix + "_timer", Json::array({seconds}));
+        m_peer.emitEvent(m_table.nsp, QString::fromStdString(m_table.prefix + "_timer"),
+                         Json::array({seconds}));
     }
-    void emitStatus(const Json& args) { m_peer.emitEvent(m_table.nsp, m_table.prefix + "_status", args); }
+    void emitStatus(const Json& args) {
+        m_peer.emitEvent(m_table.nsp, QString::fromStdString(m_table.prefix + "_status"), args);
+    }
 
     // The first tick enables the chips, the status opens the round.
     void openBetting(const std::string& round) {

@@ -47,18 +47,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("getResult");
         // The balances a lost or won stake of 10 from 1250.50 leaves.
         QTest::addColumn<QStringList>("balances");
-        QTest::newRow("head and tail") << "head_tails" << "HTManager" << "Head" << "0" << "//api/HeadTail/place_bet"
+        QTest::newRow("head and tail") << "head_tails"
+                                       << "HTManager"
+                                       << "Head"
+                                       << "0"
+                                       << "//api/HeadTail/place_bet"
                                        << "//api/HeadTail/get_result" << QStringList{"1240.50", "1260.50"};
-        QTest::newRow("jhandi munda") << "jhandi_munda" << "JhandiMundaManager" << "Diamond" << "3"
-                                      << "//api/JhandiMunda/place_bet" << "//api/JhandiMunda/get_result"
-                                      << QStringList{"1240.50", "1260.50", "1270.50", "1280.50", "1290.50",
-                                                     "1300.50", "1310.50"};
-        QTest::newRow("animal roulette") << "animal_roulette" << "AnimalRoulletManager" << "Wolf" << "4"
-                                         << "//api/AnimalRoulette/place_bet" << "//api/AnimalRoulette/get_result"
-                                         << QStringList{"1240.50", "1320.50"};
-        QTest::newRow("car roulette") << "car_roulette" << "CarRouletteManager" << "Porche" << "6"
-                                      << "/api/CarRoulette/place_bet" << "/api/CarRoulette/get_result"
-                                      << QStringList{"1240.50", "1320.50"};
+        QTest::newRow("jhandi munda")
+            << "jhandi_munda"
+            << "JhandiMundaManager"
+            << "Diamond"
+            << "3"
+            << "//api/JhandiMunda/place_bet"
+            << "//api/JhandiMunda/get_result"
+            << QStringList{"1240.50", "1260.50", "1270.50", "1280.50", "1290.50", "1300.50", "1310.50"};
+        QTest::newRow("animal roulette")
+            << "animal_roulette"
+            << "AnimalRoulletManager"
+            << "Wolf"
+            << "4"
+            << "//api/AnimalRoulette/place_bet"
+            << "//api/AnimalRoulette/get_result" << QStringList{"1240.50", "1320.50"};
+        QTest::newRow("car roulette") << "car_roulette"
+                                      << "CarRouletteManager"
+                                      << "Porche"
+                                      << "6"
+                                      << "/api/CarRoulette/place_bet"
+                                      << "/api/CarRoulette/get_result" << QStringList{"1240.50", "1320.50"};
     }
     void playerBetsAndSeesTheResult() {
         QFETCH(QString, tile);
@@ -105,7 +120,8 @@ private Q_SLOTS:
             "wait-active Canvas/HomePage 30",
             "quit",
         };
-        const support::ClientRun run = support::runScriptedClient(m_client, m_peer.baseUrl(), m_folder, script, 240000);
+        const support::ClientRun run =
+            support::runScriptedClient(m_client, m_peer.baseUrl(), m_folder, script, 240000);
         QVERIFY2(run.status == 0, qPrintable(run.printed));
         const QStringList lines = run.printed.trimmed().split('\n');
         QCOMPARE(lines.size(), script.size());
@@ -127,7 +143,8 @@ private Q_SLOTS:
                             [&](const Json& asked) { return asked[2]["value"] == bets[0][2]["value"]; }));
         QVERIFY(!wallets.empty());
         const QString wallet = lines[script.indexOf("dump Canvas/TopBar/UserWalletText")];
-        QVERIFY2(std::any_of(balances.begin(), balances.end(), [&](const QString& b) { return wallet.contains(b); }),
+        QVERIFY2(std::any_of(balances.begin(), balances.end(),
+                             [&](const QString& b) { return wallet.contains(b); }),
                  qPrintable(wallet));
         for (const QString& picture : {betting, result})
             QCOMPARE(QImage(picture).size(), QSize(1280, 720));
