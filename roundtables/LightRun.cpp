@@ -47,6 +47,8 @@ engine::Routine LightRun::highlightSequence(int stopIndex) {
         lapped = lapped || current == 0;
     }
     m_stopAtResult = true;
+    co_await engine::WaitForSeconds(holdSeconds);
+    show(-1);
 }
 
 void LightRun::show(int index) {

@@ -16,12 +16,14 @@ class GameObject;
 namespace roundtables {
 
 // The ring of lights of the animal and car roulette tables: a light runs round from the first, one step at
-// a time, and once it has gone round at least once it stops on the drawn position and stays lit.
+// a time, and once it has gone round at least once it stops on the drawn position and stays lit for a while.
 class LightRun : public engine::Cloneable<LightRun> {
 public:
     // Seconds before the run starts, and of each step.
     float startDelay = 1.0f;
     float stepSeconds = 0.1f;
+    // Seconds the stop stays lit, until the next round's betting.
+    float holdSeconds = 6.0f;
     std::vector<engine::Ref<engine::GameObject>> lights;
 
     // Runs onto position ("1" is the first light); a position outside the ring is logged and runs nothing.

@@ -219,10 +219,12 @@ engine::Sprite WheelArt::track(const QSize& size, const std::vector<QPointF>& po
             QPolygonF road;
             for (const QPointF& point : points)
                 road << QPointF(rect.left() + point.x() * sx, rect.top() + point.y() * sy);
-            painter.setBrush(Qt::NoBrush);
+            // The grass inside the loop, then the kerb, the road and its centre line.
+            painter.setBrush(QColor(0x2E, 0x6B, 0x34));
             painter.setPen(
                 QPen(QColor(0xDD, 0xDD, 0xDD), 62 * sx, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter.drawPolygon(road);
+            painter.setBrush(Qt::NoBrush);
             painter.setPen(
                 QPen(QColor(0x3A, 0x3A, 0x40), 54 * sx, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter.drawPolygon(road);

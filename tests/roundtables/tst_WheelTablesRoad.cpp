@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <memory>
 
 using Json = PeerProcess::Json;
 
@@ -30,15 +31,21 @@ private Q_SLOTS:
             qputenv(QByteArray(table) + "_BETTING_SECONDS", "15");
             qputenv(QByteArray(table) + "_CLOSED_SECONDS", "8");
         }
-        QVERIFY(m_folder.isValid());
-        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
+        QVERIFY(m_kept.isValid());
+        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_kept.filePath("artifacts"));
         QVERIFY(QDir().mkpath(m_artifacts));
     }
 
-    void init() { QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError())); }
+    // Each table is played by a newly installed client against a new demo server.
+    void init() {
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid());
+        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
+    }
     void cleanup() { m_peer.stop(); }
 
     void playerBetsAndSeesTheResult_data() {
+        QTest::addColumn<QString>("tab");
         QTest::addColumn<QString>("tile");
         QTest::addColumn<QString>("manager");
         QTest::addColumn<QString>("area");
@@ -47,13 +54,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("getResult");
         // The balances a lost or won stake of 10 from 1250.50 leaves.
         QTest::addColumn<QStringList>("balances");
-        QTest::newRow("head and tail") << "head_tails"
+        QTest::newRow("head and tail") << "Tab4"
+                                       << "head_tails"
                                        << "HTManager"
                                        << "Head"
                                        << "0"
                                        << "//api/HeadTail/place_bet"
                                        << "//api/HeadTail/get_result" << QStringList{"1240.50", "1260.50"};
         QTest::newRow("jhandi munda")
+            << "Tab2"
             << "jhandi_munda"
             << "JhandiMundaManager"
             << "Diamond"
@@ -62,13 +71,15 @@ private Q_SLOTS:
             << "//api/JhandiMunda/get_result"
             << QStringList{"1240.50", "1260.50", "1270.50", "1280.50", "1290.50", "1300.50", "1310.50"};
         QTest::newRow("animal roulette")
+            << "Tab3"
             << "animal_roulette"
             << "AnimalRoulletManager"
             << "Wolf"
             << "4"
             << "//api/AnimalRoulette/place_bet"
             << "//api/AnimalRoulette/get_result" << QStringList{"1240.50", "1320.50"};
-        QTest::newRow("car roulette") << "car_roulette"
+        QTest::newRow("car roulette") << "Tab3"
+                                      << "car_roulette"
                                       << "CarRouletteManager"
                                       << "Porche"
                                       << "6"
@@ -76,6 +87,7 @@ private Q_SLOTS:
                                       << "/api/CarRoulette/get_result" << QStringList{"1240.50", "1320.50"};
     }
     void playerBetsAndSeesTheResult() {
+        QFETCH(QString, tab);
         QFETCH(QString, tile);
         QFETCH(QString, manager);
         QFETCH(QString, area);
@@ -96,7 +108,9 @@ private Q_SLOTS:
             "tap Canvas/LogInPnl/LogInButton",
             "wait-active Canvas/HomePage 30",
             "advance 1",
-            // The first tap downloads the table, the second opens it.
+            // The table's tab, then its tile: the first tap downloads the table, the second opens it.
+            "tap Canvas/Tabs/" + tab,
+            "advance 1",
             "tap " + tilePath,
             "wait-active " + tilePath + "/Overlay 30",
             "wait-inactive " + tilePath + "/Overlay 60",
@@ -121,7 +135,7 @@ private Q_SLOTS:
             "quit",
         };
         const support::ClientRun run =
-            support::runScriptedClient(m_client, m_peer.baseUrl(), m_folder, script, 240000);
+            support::runScriptedClient(m_client, m_peer.baseUrl(), *m_folder, script, 240000);
         QVERIFY2(run.status == 0, qPrintable(run.printed));
         const QStringList lines = run.printed.trimmed().split('\n');
         QCOMPARE(lines.size(), script.size());
@@ -152,7 +166,8 @@ private Q_SLOTS:
 
 private:
     PeerProcess m_peer;
-    QTemporaryDir m_folder;
+    QTemporaryDir m_kept;
+    std::unique_ptr<QTemporaryDir> m_folder;
     QString m_client;
     QString m_artifacts;
 };
