@@ -298,10 +298,7 @@ void PokerGameSocketManager::home() {
         if (net::SocketIoManager* manager = socket->manager())
             manager->close();
     }
-    if (core::SceneLoader* loader = core::SceneLoader::instance())
-        loader->loadDynamicScene(QStringLiteral("HomePage"));
-    else
-        engine::Engine::instance().scenes().loadDownloadableSceneAsync(QStringLiteral("HomePage"));
+    core::SceneLoader::openHome();
 }
 
 engine::Routine PokerGameSocketManager::homeAfter(float seconds) {
@@ -504,12 +501,8 @@ void PokerGameSocketManager::betChips(const PokerGameData& reply) {
 
 void PokerGameSocketManager::clearChips() {
     m_bets.clear();
-    if (!pot)
-        return;
-    for (const engine::Ref<engine::GameObject>& chip : pot->coinstodelete)
-        if (chip)
-            destroy(chip.get());
-    pot->coinstodelete.clear();
+    if (pot)
+        pot->clearCoins();
 }
 
 void PokerGameSocketManager::showWinnings(PokerSeat* winner) {
