@@ -35,7 +35,7 @@ namespace cardtables {
 
 namespace {
 
-constexpr float chipSize = 40.0f;
+constexpr float chipSize = 64.0f;
 constexpr int chipOpeningFrames = 8;
 
 QString payloadOf(const core::SocketConnection::Args& args) {
