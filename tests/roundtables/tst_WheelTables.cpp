@@ -2,6 +2,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "roundtables/AnimalRouletteScene.h"
 #include "roundtables/CarRouletteScene.h"
@@ -271,6 +272,40 @@ private Q_SLOTS:
         QCOMPARE(text("Canvas/" + m_table.area + "/Own"), QString("₹0.00"));
         settle(1.0);
         QCOMPARE(emitsOn(m_table.nsp, m_table.prefix + "_timer").size(), std::size_t(emitsAgain ? 2 : 1));
+    }
+
+    // Every face the dice show blinks; on the other tables, the winning option alone.
+    void theWinningAreasBlink_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("draw");
+        QTest::addColumn<QString>("winning");
+        QTest::addColumn<QStringList>("blinking");
+        QTest::newRow("HeadTail") << "HeadTail" << QStringList{} << "1" << QStringList{"Tail"};
+        QTest::newRow("JhandiMunda") << "JhandiMunda" << QStringList{"1", "1", "3", "5", "5", "5"} << "5"
+                                     << QStringList{"Heart", "Diamond", "Face"};
+        QTest::newRow("AnimalRoulette") << "AnimalRoulette" << QStringList{"4"} << "4" << QStringList{"Wolf"};
+    }
+    void theWinningAreasBlink() {
+        QFETCH(QString, key);
+        QFETCH(QStringList, draw);
+        QFETCH(QString, winning);
+        QFETCH(QStringList, blinking);
+        open(key);
+        openBetting("12");
+        tick("1");
+        emitStatus(status("12", "1", cardsOf(draw), winning.toStdString()));
+        QStringList green;
+        QVERIFY(GameTime::stepUntil(
+            [&] {
+                for (const roundtables::RoundOption& option : table()->game->options) {
+                    const auto* area = find("Canvas/" + option.name)->getComponent<engine::Image>();
+                    if (area->color() == QColor::fromRgbF(0, 1, 0, 1) && !green.contains(option.name))
+                        green.push_back(option.name);
+                }
+                return !green.isEmpty();
+            },
+            12.0));
+        QCOMPARE(green, blinking);
     }
 
     void aStatusOfAnEarlierRoundShowsNothing_data() { addTables(); }
