@@ -6,11 +6,11 @@
 
 const stamp = () => new Date().toISOString().replace("T", " ").slice(0, 19);
 
-function table(spec) {
-    const prefix = spec.prefix;
-    const bettingSeconds = () => Number(process.env[spec.env + "_BETTING_SECONDS"] || 12);
-    const closedSeconds = () => Number(process.env[spec.env + "_CLOSED_SECONDS"] || 9);
-    let nextRound = spec.firstRound;
+function table(game) {
+    const prefix = game.prefix;
+    const bettingSeconds = () => Number(process.env[game.env + "_BETTING_SECONDS"] || 12);
+    const closedSeconds = () => Number(process.env[game.env + "_CLOSED_SECONDS"] || 9);
+    let nextRound = game.firstRound;
     let round = null;
     const history = [];
     // round id -> user id -> [{ bet, amount }]
@@ -18,7 +18,7 @@ function table(spec) {
 
     const newRound = () => {
         round = { id: String(nextRound++), status: "0", seconds: bettingSeconds(), closed: 0, settled: false };
-        Object.assign(round, spec.draw());
+        Object.assign(round, game.draw());
     };
     const placedBy = (roundId, userId) => ((bets.get(roundId) || new Map()).get(userId)) || [];
 
@@ -39,14 +39,14 @@ function table(spec) {
                     updated_date: stamp(),
                 },
             ],
-            game_cards: (closed ? round.cards : []).map((c, i) => ({ id: String(i + 1), [spec.cardRoundKey]: round.id, card: c, added_date: stamp() })),
+            game_cards: (closed ? round.cards : []).map((c, i) => ({ id: String(i + 1), [game.cardRoundKey]: round.id, card: c, added_date: stamp() })),
             online: "12",
             online_users: [],
             last_winning: history.slice(0, 10).map((h) => ({ id: h.id, room_id: "1", winning: h.winning, status: "1" })),
             code: 200,
         };
         const user = ctx.users[0];
-        return Object.assign(record, spec.extra ? spec.extra(user ? placedBy(round.id, user.id) : []) : {});
+        return Object.assign(record, game.extra ? game.extra(user ? placedBy(round.id, user.id) : []) : {});
     };
 
     const settle = (users) => {
@@ -54,14 +54,14 @@ function table(spec) {
         round.settled = true;
         for (const [userId, placed] of bets.get(round.id) || []) {
             const user = users.find((u) => u.id === userId);
-            const won = placed.reduce((sum, b) => sum + spec.payout(b, round), 0);
+            const won = placed.reduce((sum, b) => sum + game.payout(b, round), 0);
             if (user && won > 0) user.wallet = (Number(user.wallet) + won).toFixed(2);
         }
         history.unshift({ id: round.id, winning: round.winning, cards: round.cards });
     };
 
     function sockets(ctx) {
-        const nsp = ctx.io.of(spec.nsp);
+        const nsp = ctx.io.of(game.nsp);
         newRound();
         const push = (target) => {
             if (round.status === "0") target.emit(prefix + "_timer", String(round.seconds));
@@ -95,7 +95,7 @@ function table(spec) {
             const user = ctx.session(form, "user_id");
             if (!user) return ctx.json({ message: "Invalid user", code: 403 });
             const amount = Number(form.amount);
-            if (!spec.options.includes(form.bet)) return ctx.json({ message: "Invalid bet", code: 406 });
+            if (!game.options.includes(form.bet)) return ctx.json({ message: "Invalid bet", code: 406 });
             if (!(amount > 0)) return ctx.json({ message: "Invalid amount", code: 406 });
             if (form.game_id !== round.id || round.status !== "0") return ctx.json({ message: "Betting is closed", code: 406 });
             if (Number(user.wallet) < amount) return ctx.json({ message: "Insufficient balance", code: 402 });
@@ -105,7 +105,7 @@ function table(spec) {
             if (!placed.has(user.id)) placed.set(user.id, []);
             placed.get(user.id).push({ bet: form.bet, amount });
             const reply = { message: "Bet placed", wallet: user.wallet, code: 200 };
-            return ctx.json(spec.shortBetReply ? reply : Object.assign({ message: reply.message, bet_id: Date.now() % 100000 }, reply));
+            return ctx.json(game.shortBetReply ? reply : Object.assign({ message: reply.message, bet_id: Date.now() % 100000 }, reply));
         };
         const getResult = (rec) => {
             if (!authorised(rec)) return ctx.json({ message: "Unauthorized", code: 401 }, 401);
@@ -116,12 +116,12 @@ function table(spec) {
             const placed = placedBy(form.game_id, user.id);
             if (!settled || placed.length === 0) return ctx.json({ message: "No result", code: 101 });
             const bet = placed.reduce((sum, b) => sum + b.amount, 0);
-            const win = placed.reduce((sum, b) => sum + spec.payout(b, settled), 0);
+            const win = placed.reduce((sum, b) => sum + game.payout(b, settled), 0);
             return ctx.json({ win_amount: win, bet_amount: bet, diff_amount: win - bet, wallet: user.wallet, message: "Success", code: win > 0 ? 102 : 103 });
         };
         return [
-            { method: "POST", path: spec.placeBetPath, choose: placeBet },
-            { method: "POST", path: spec.resultPath, choose: getResult },
+            { method: "POST", path: game.placeBetPath, choose: placeBet },
+            { method: "POST", path: game.resultPath, choose: getResult },
         ];
     }
 
