@@ -16,7 +16,9 @@ std::optional<RoundStatus> readHeadTailStatus(const records::Json& payload) {
         status.bots.push_back({bot.name, bot.avatar});
     for (const LastWinning& past : root.last_winning)
         status.lastWinnings.push_back(past.winning);
-    status.ownStakes = {root.my_head_bet, root.my_tail_bet};
+    // A status without the own stakes leaves the booked ones as they are.
+    if (payload.contains("my_head_bet") && payload.contains("my_tail_bet"))
+        status.ownStakes = {root.my_head_bet, root.my_tail_bet};
     return status;
 }
 

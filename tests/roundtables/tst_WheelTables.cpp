@@ -236,6 +236,11 @@ private Q_SLOTS:
         QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(0) == engine::Money::fromWhole(30); }));
         QCOMPARE(text("Canvas/Head/Own"), QString("₹30.00"));
         QCOMPARE(text("Canvas/Tail/Own"), QString("₹0.00"));
+        // A status without them keeps what was shown.
+        emitStatus(status("12", "0"));
+        tick("8");
+        QVERIFY(GameTime::stepUntil([this] { return text("Canvas/timertext") == "8"; }));
+        QCOMPARE(table()->ownTotal(0), engine::Money::fromWhole(30));
     }
 
     void theRoundEndShowsTheDraw_data() {
