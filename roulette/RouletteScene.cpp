@@ -1,5 +1,6 @@
 #include "roulette/RouletteScene.h"
 
+#include "core/audio/AudioSwitches.h"
 #include "core/build/SceneLayout.h"
 #include "core/build/SceneStyle.h"
 #include "core/build/UiFactory.h"
@@ -16,11 +17,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "roulette/BetCodes.h"
+#include "roulette/BetPool.h"
 #include "roulette/BetSpace.h"
 #include "roulette/ClothRenderer.h"
+#include "roulette/FPSDisplay.h"
+#include "roulette/LimitBetPlate.h"
 #include "roulette/RoomManager.h"
 #include "roulette/Roulette2DScene.h"
 #include "roulette/RouletteManager.h"
+#include "roulette/SceneRoulette.h"
 #include "roulette/Wheel.h"
 
 namespace roulette {
@@ -135,17 +140,67 @@ void buildWheel(RouletteManager* manager, engine::GameObject* table) {
     manager->ball = ball;
 }
 
-template <class Handler> std::function<void()> call(RouletteManager* manager, Handler handler) {
-    const engine::Ref<RouletteManager> controller(manager);
+template <class Owner, class Handler> std::function<void()> call(Owner* owner, Handler handler) {
+    const engine::Ref<Owner> controller(owner);
     return [controller, handler] {
         if (controller)
             (controller.get()->*handler)();
     };
 }
 
+// A panel in front of the table, shut until its button opens it; nothing behind it takes a tap.
+engine::GameObject* buildPanel(const core::UiFactory& ui, engine::GameObject* canvas, const QString& name) {
+    engine::GameObject* panel = ui.panel(canvas, name)->gameObject();
+    ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
+    panel->setActive(false);
+    return panel;
+}
+
+void buildPanels(const core::UiFactory& ui, RouletteManager* manager, engine::GameObject* canvas) {
+    engine::GameObject* exitPanel = buildPanel(ui, canvas, QStringLiteral("exitPanel"));
+    ui.button(exitPanel, QStringLiteral("LeaveButton"), call(manager, &RouletteManager::CALL_Leave_table));
+    ui.button(exitPanel, QStringLiteral("StayButton"), call(manager, &RouletteManager::backtogame));
+    manager->exitPanel = exitPanel;
+
+    engine::GameObject* settings = buildPanel(ui, canvas, QStringLiteral("settingPanel"));
+    core::AudioSwitches::attach(ui.toggle(settings, QStringLiteral("MusicToggle"), false),
+                                ui.toggle(settings, QStringLiteral("SoundToggle"), false));
+    ui.button(settings, QStringLiteral("CloseButton"), call(manager, &RouletteManager::closeSetting));
+    manager->settingPanel = settings;
+}
+
+void buildTableButtons(const core::UiFactory& ui, SceneRoulette* roul, engine::GameObject* canvas) {
+    roul->rebetButton =
+        ui.button(canvas, QStringLiteral("RebetButton"), call(roul, &SceneRoulette::OnButtonRebet));
+    roul->undoButton =
+        ui.button(canvas, QStringLiteral("UndoButton"), call(roul, &SceneRoulette::OnButtonUndo));
+    roul->clearButton =
+        ui.button(canvas, QStringLiteral("ClearButton"), call(roul, &SceneRoulette::OnButtonClear));
+    roul->rollButton =
+        ui.button(canvas, QStringLiteral("RollButton"), call(roul, &SceneRoulette::OnButtonRoll));
+    roul->rebetButton->gameObject()->setActive(false);
+    for (engine::Button* button : {roul->undoButton.get(), roul->clearButton.get(), roul->rollButton.get()})
+        button->setInteractable(false);
+}
+
+// The stake limits and, on the info line, the frame rate.
+void buildInfo(const core::UiFactory& ui, engine::GameObject* canvas, engine::GameObject* controllers) {
+    engine::GameObject* plate = ui.panel(canvas, QStringLiteral("LimitBetPlate"))->gameObject();
+    auto* limits = controllers->addComponent<LimitBetPlate>();
+    limits->minT = ui.label(plate, QStringLiteral("minT"), TypeSize::Small);
+    limits->maxT = ui.label(plate, QStringLiteral("maxT"), TypeSize::Small);
+    auto* fps = controllers->addComponent<FPSDisplay>();
+    fps->text =
+        ui.label(canvas, QStringLiteral("InfoLine"), TypeSize::Smallest, engine::TextAnchor::MiddleLeft);
+    for (engine::Graphic* graphic : plate->getComponentsInChildren<engine::Graphic>(true))
+        graphic->setRaycastTarget(false);
+    fps->text->setRaycastTarget(false);
+}
+
 void buildScreen(const core::UiFactory& ui, RouletteManager* manager, engine::GameObject* canvas) {
     engine::GameObject* bar = ui.panel(canvas, QStringLiteral("TopBar"))->gameObject();
-    ui.button(bar, QStringLiteral("BackButton"), call(manager, &RouletteManager::CALL_Leave_table));
+    ui.button(bar, QStringLiteral("BackButton"), call(manager, &RouletteManager::exit));
+    ui.button(bar, QStringLiteral("SettingsButton"), call(manager, &RouletteManager::OpenSetting));
     manager->UserNameText = ui.label(bar, QStringLiteral("UserNameText"), TypeSize::Large);
     manager->UserWalletText = ui.label(bar, QStringLiteral("UserWalletText"), TypeSize::Large);
     manager->total_text = ui.label(bar, QStringLiteral("total_text"), TypeSize::Large);
@@ -178,8 +233,7 @@ void buildScreen(const core::UiFactory& ui, RouletteManager* manager, engine::Ga
         });
         manager->coinbtns.push_back(button);
     }
-    ui.button(canvas, QStringLiteral("CancelButton"), call(manager, &RouletteManager::Cancel_Bet));
-    ui.button(canvas, QStringLiteral("RepeatButton"), call(manager, &RouletteManager::Place_Previous_Bet));
+    buildTableButtons(ui, manager->roul.get(), canvas);
 
     engine::GameObject* strip = ui.node(canvas, QStringLiteral("History"));
     for (int i = 0; i < 10; ++i) {
@@ -211,6 +265,7 @@ void buildScreen(const core::UiFactory& ui, RouletteManager* manager, engine::Ga
     ui.label(reconnect->gameObject(), QStringLiteral("Message"), TypeSize::Title);
     reconnect->gameObject()->setActive(false);
     manager->Reconn_Canvas = reconnect->gameObject();
+    buildPanels(ui, manager, canvas);
     for (engine::GameObject* object :
          {manager->putbetanim.get(), manager->WinPopup.get(), manager->Reconn_Canvas.get()})
         for (engine::Graphic* graphic : object->getComponentsInChildren<engine::Graphic>(true))
@@ -247,12 +302,19 @@ void RouletteScene::build() {
     auto* manager = controllers->addComponent<RouletteManager>();
     controllers->addComponent<core::GameSelection>();
     controllers->addComponent<RoomManager>();
+    auto* roul = controllers->addComponent<SceneRoulette>();
+    auto* pool = controllers->addComponent<BetPool>();
+    roul->manager = manager;
+    roul->pool = pool;
+    manager->roul = roul;
+    manager->pool = pool;
     manager->connection = canvas->getComponent<core::SocketConnection>();
     manager->camera = camera;
 
     buildCloth(manager, table);
     buildWheel(manager, table);
     buildScreen(ui, manager, canvas);
+    buildInfo(ui, canvas, controllers);
     controllers->setActive(true);
 }
 

@@ -281,6 +281,10 @@ private Q_SLOTS:
         QCOMPARE(m->totals[3], engine::Money());
         QVERIFY(!m->coins[3]->activeSelf());
         QVERIFY(GameTime::stepUntil([m] { return m->useramount->text() == "₹980.00"; }));
+        QStringList profileFields;
+        for (const Json& part : lastRequest("/api/User/profile")["multipart"])
+            profileFields << QString::fromStdString(part["name"].get<std::string>());
+        QCOMPARE(profileFields, QStringList({"fcm", "app_version", "user_id", "token"}));
         QVERIFY(GameTime::stepUntil([panel] { return !panel->activeSelf(); }, 4.0));
     }
 
@@ -355,7 +359,8 @@ private Q_SLOTS:
         QCOMPARE(m->tabs[0]->color(), QColor(Qt::white));
     }
 
-    // Leaving for the add-cash or withdraw panel closes the connection.
+    // Add cash opens the wallet's add-cash screen; withdraw leaves for the home scene's panel. Either way
+    // the round's connection closes.
     void leavingForTheWalletClosesTheSocket_data() {
         QTest::addColumn<bool>("addCash");
         QTest::newRow("add cash") << true;
@@ -363,11 +368,15 @@ private Q_SLOTS:
     }
     void leavingForTheWalletClosesTheSocket() {
         QFETCH(bool, addCash);
+        m_engine->scenes().registerDownloadableScene(QStringLiteral("AddCash"), [] {});
         addCash ? manager()->setaddcash() : manager()->setwithdraw();
         QCOMPARE(engine::PreferenceStore::getString(addCash ? "addcash" : "withdraw"),
                  QStringLiteral("true"));
         QVERIFY(GameTime::stepUntil([this] { return !live(Nsp); }, 5.0));
         QCOMPARE(m_platform.orientation(), engine::Platform::Orientation::LandscapeLeft);
+        if (addCash)
+            QVERIFY(GameTime::stepUntil(
+                [this] { return m_engine->scenes().activeScene().name == QLatin1String("AddCash"); }, 5.0));
     }
 
     void myBetsShowAtMostElevenRows() {
