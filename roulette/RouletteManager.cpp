@@ -63,8 +63,6 @@ QColor labelColor(const QString& shown) {
     return QColor::fromRgbF(1, 1, 1, 1);
 }
 
-const QVector3D TablePosition(0.0f, -9.0f, -11.0f), WheelPosition(-11.0f, -5.0f, -7.0f);
-
 } // namespace
 
 void RouletteManager::start() {
@@ -360,8 +358,8 @@ engine::Routine RouletteManager::moveCamera(bool toWheel) {
         co_return;
     engine::Transform* view = camera->transform();
     const QVector3D from = view->position();
-    const QVector3D to = toWheel ? WheelPosition : TablePosition;
-    const QVector3D look = toWheel ? QVector3D(-11.0f, -0.5f, 0.0f) : QVector3D(0.0f, -0.5f, 0.0f);
+    const QVector3D to = toWheel ? WheelView : TableView;
+    const QVector3D look = toWheel ? WheelLook : TableLook;
     const engine::Ref<engine::Camera> held = camera;
     for (float t = 0.0f; t <= 1.0f && held; t += 1.0f / 30.0f) {
         // Sine in and out over a second.

@@ -9,6 +9,7 @@
 #include "roulette/RouletteRound.h"
 
 #include <QString>
+#include <QVector3D>
 
 #include <vector>
 
@@ -31,6 +32,11 @@ class RouletteManager : public engine::Cloneable<RouletteManager> {
 public:
     static constexpr const char* custom_namespace = "/roulette";
     static constexpr int HistoryTiles = 15;
+    // The wheel lies left of the cloth; the camera looks at both from the player's side, or down at the
+    // wheel while it turns.
+    static constexpr float WheelX = -10.4f;
+    static constexpr QVector3D TableView{-2.4f, -9.0f, -11.0f}, TableLook{-2.4f, -0.5f, 0.0f};
+    static constexpr QVector3D WheelView{WheelX, -5.0f, -7.0f}, WheelLook{WheelX, -0.5f, 0.0f};
 
     engine::Ref<core::SocketConnection> connection;
     std::vector<engine::Ref<BetSpace>> betspace;

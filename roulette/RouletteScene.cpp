@@ -35,6 +35,7 @@ namespace TypeSize = core::SceneStyle::TypeSize;
 namespace {
 
 constexpr int ChipValues[] = {1, 5, 10, 50, 100, 500};
+constexpr float WheelX = RouletteManager::WheelX;
 
 core::Placement at(float x, float y, float width, float height) {
     return {{0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {width, height}};
@@ -130,10 +131,10 @@ void buildCloth(RouletteManager* manager, engine::GameObject* table) {
 
 void buildWheel(RouletteManager* manager, engine::GameObject* table) {
     engine::GameObject* wheelObject = engine::GameObject::create(QStringLiteral("AmericanWheel"), table);
-    wheelObject->transform()->setLocalPosition(QVector3D(-11.0f, 0.5f, 0.0f));
+    wheelObject->transform()->setLocalPosition(QVector3D(WheelX, 0.5f, 0.0f));
     auto* wheel = wheelObject->addComponent<Wheel>();
     engine::GameObject* ballObject = engine::GameObject::create(QStringLiteral("Ball"), table);
-    ballObject->transform()->setLocalPosition(QVector3D(-11.0f, 0.5f, -0.1f));
+    ballObject->transform()->setLocalPosition(QVector3D(WheelX, 0.5f, -0.1f));
     auto* ball = ballObject->addComponent<BallManager>();
     ball->setSortingOrder(2);
     ball->wheel = wheel;
@@ -284,9 +285,9 @@ void RouletteScene::build() {
     camera->setOrthographic(false);
     camera->setFieldOfView(50.0f);
     camera->setBackgroundColor(layout.color("background", QColor(0x0A, 0x1F, 0x12)));
-    view->transform()->setPosition(QVector3D(0.0f, -9.0f, -11.0f));
-    view->transform()->setRotation(
-        QQuaternion::fromDirection(QVector3D(0.0f, 8.5f, 11.0f), QVector3D(0.0f, 0.0f, -1.0f)));
+    view->transform()->setPosition(RouletteManager::TableView);
+    view->transform()->setRotation(QQuaternion::fromDirection(
+        RouletteManager::TableLook - RouletteManager::TableView, QVector3D(0.0f, 0.0f, -1.0f)));
 
     // The screen's widgets lie over the table: the canvas shows the world through its background.
     engine::GameObject* canvas = ui.canvas(QStringLiteral("Canvas"), Qt::transparent);

@@ -703,10 +703,12 @@ engine::Routine CPV_Socket_Manager::openAddCash() {
     engine::ContentCache* cache = core::ContentSystem::cache();
     if (cache && !core::ContentSystem::loadUsingLocal()) {
         const std::shared_ptr<engine::ContentOperation> size = cache->downloadSize(key);
-        co_await engine::WaitUntil([size] { return size->isDone(); });
+        auto sized = [size] { return size->isDone(); };
+        co_await engine::WaitUntil(sized);
         if (size->succeeded() && size->result() > 0) {
             const std::shared_ptr<engine::ContentOperation> download = cache->download(key);
-            co_await engine::WaitUntil([download] { return download->isDone(); });
+            auto downloaded = [download] { return download->isDone(); };
+            co_await engine::WaitUntil(downloaded);
             if (!download->succeeded()) {
                 m_addCashOpening = false;
                 qCWarning(lcCrash) << "the add-cash screen could not be downloaded";

@@ -111,8 +111,9 @@ private Q_SLOTS:
         bool refreshed = false;
         for (const Json& record : records)
             if (record["path"] == "/api/User/profile")
-                for (const Json& part : record.value("multipart", Json::array()))
-                    refreshed = refreshed || part["name"] == "user_id";
+                for (const char* encoding : {"multipart", "urlencoded"})
+                    for (const Json& part : record.value(encoding, Json::array()))
+                        refreshed = refreshed || part["name"] == "user_id";
         QVERIFY(refreshed);
     }
 

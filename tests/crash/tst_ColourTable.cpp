@@ -266,6 +266,7 @@ private Q_SLOTS:
                                                                 {"diff_amount", 10},
                                                                 {"message", "ok"},
                                                                 {"code", code}});
+        const int profiles = requests("/api/User/profile");
         QVERIFY(m_peer.emitEvent(Nsp, "color_prediction_status",
                                  Json::array({status("41", "1", digit.toLatin1().constData()).dump()})) > 0);
         CPV_Socket_Manager* m = manager();
@@ -281,9 +282,12 @@ private Q_SLOTS:
         QCOMPARE(m->totals[3], engine::Money());
         QVERIFY(!m->coins[3]->activeSelf());
         QVERIFY(GameTime::stepUntil([m] { return m->useramount->text() == "₹980.00"; }));
+        QVERIFY(GameTime::stepUntil([this, profiles] { return requests("/api/User/profile") > profiles; }));
         QStringList profileFields;
-        for (const Json& part : lastRequest("/api/User/profile")["multipart"])
-            profileFields << QString::fromStdString(part["name"].get<std::string>());
+        const Json profile = lastRequest("/api/User/profile");
+        for (const char* encoding : {"multipart", "urlencoded"})
+            for (const Json& part : profile.value(encoding, Json::array()))
+                profileFields << QString::fromStdString(part["name"].get<std::string>());
         QCOMPARE(profileFields, QStringList({"fcm", "app_version", "user_id", "token"}));
         QVERIFY(GameTime::stepUntil([panel] { return !panel->activeSelf(); }, 4.0));
     }
