@@ -9,9 +9,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "roulette/BetPool.h"
 #include "roulette/BetSpace.h"
+#include "roulette/ClothRenderer.h"
 #include "roulette/FPSDisplay.h"
 #include "roulette/LimitBetPlate.h"
 #include "roulette/RouletteManager.h"
@@ -246,6 +248,42 @@ private Q_SLOTS:
         auto* fps = controllers->getComponent<roulette::FPSDisplay>();
         GameTime::stepSeconds(0.5);
         QVERIFY(fps->text->text().endsWith(QStringLiteral(" fps)")));
+    }
+
+    // Every chip's value stands out from its face: the middle of the chip holds both light and dark.
+    void chipValuesContrastWithTheirFace() {
+        QCOMPARE(int(m_table->coinbtns.size()), 6);
+        for (const engine::Ref<engine::Button>& button : m_table->coinbtns) {
+            const QImage face =
+                button->gameObject()->getComponent<engine::Image>()->sprite().render(QSize(120, 120));
+            int darkest = 255, lightest = 0;
+            for (int y = 42; y < 78; ++y)
+                for (int x = 42; x < 78; ++x) {
+                    const int grey = qGray(face.pixel(x, y));
+                    darkest = std::min(darkest, grey);
+                    lightest = std::max(lightest, grey);
+                }
+            QVERIFY2(lightest - darkest > 100, qPrintable(button->gameObject()->name()));
+        }
+    }
+
+    // Each space's caption is short enough for it: a column reads "2 to 1".
+    void clothCaptions_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("number") << "high17"
+                                << "17";
+        QTest::newRow("double zero") << "high00"
+                                     << "00";
+        QTest::newRow("column") << "2to1row3"
+                                << "2 to 1";
+        QTest::newRow("dozen") << "1st 12"
+                               << "1st 12";
+    }
+    void clothCaptions() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QCOMPARE(roulette::ClothRenderer::captionOf(name), caption);
     }
 
 private:
