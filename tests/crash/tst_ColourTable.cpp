@@ -8,6 +8,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "support/GameTime.h"
 #include "support/TableFixture.h"
 
@@ -101,6 +103,23 @@ private Q_SLOTS:
         QVERIFY(push("color_prediction_timer", "65"));
         QVERIFY(GameTime::stepUntil([this] { return manager()->timertext->text() == "01:05"; }));
         QCOMPARE(manager()->gameID->text(), QStringLiteral("41"));
+    }
+
+    // Only the four periods the server runs have tabs, and every stake marker reads on its option.
+    void tabsAndMarkersAsTheBoardShowsThem() {
+        CPV_Socket_Manager* m = manager();
+        QCOMPARE(int(m->tabs.size()), 4);
+        QVERIFY(m_engine->findPath(QStringLiteral("Canvas/Tabs/min10")) == nullptr);
+        QCOMPARE(int(m->coins.size()), 15);
+        for (const engine::Ref<engine::GameObject>& marker : m->coins) {
+            const QImage disc = marker->getComponent<engine::Image>()->sprite().render(QSize(90, 26));
+            const int face = qGray(disc.pixel(45, 13));
+            const int figures = qGray(marker->child(0)->getComponent<engine::Text>()->color().rgb());
+            const engine::Image* button = marker->parent()->getComponent<engine::Image>();
+            const int option = qGray(button->sprite().render(QSize(100, 60), button->color()).pixel(50, 45));
+            QVERIFY2(std::abs(face - figures) > 150, qPrintable(marker->parent()->name()));
+            QVERIFY2(std::abs(face - option) > 80, qPrintable(marker->parent()->name()));
+        }
     }
 
     // The reply books the option, stake and chip its request sent, whatever is selected when it comes.
