@@ -161,7 +161,6 @@ void InstantSlotScene::build() {
     marker->gameObject()->setActive(false);
     presentation->ReelSpeedTrigger = marker->gameObject();
 
-    logic->resultSummary = ui.label(canvas, QStringLiteral("resultSummary"), TypeSize::Small);
     engine::GameObject* winBox = ui.panel(canvas, QStringLiteral("WinBox"))->gameObject();
     ui.label(winBox, QStringLiteral("Title"), TypeSize::Small);
     presentation->mainWintext = ui.label(winBox, QStringLiteral("mainWintext"), TypeSize::Large);
@@ -197,6 +196,8 @@ void InstantSlotScene::build() {
 
     engine::GameObject* payout = ui.panel(canvas, QStringLiteral("PayoutPanel"))->gameObject();
     ui.label(payout, QStringLiteral("Text"), TypeSize::Body);
+    // The last spin's search and pay summary is read here, off the board and the controls.
+    logic->resultSummary = ui.label(payout, QStringLiteral("resultSummary"), TypeSize::Small);
     ui.button(payout, QStringLiteral("CloseButton"),
               call(presentation, std::mem_fn(&SlotUiManager::ClosePayoutPanel)));
     payout->setActive(false);

@@ -65,6 +65,12 @@ void buildHistoryPanel(const core::UiFactory& ui, engine::GameObject* canvas,
     engine::GameObject* panel = ui.panel(canvas, QStringLiteral("HistoryPanel"))->gameObject();
     ui.label(panel, QStringLiteral("Title"), core::SceneStyle::TypeSize::Title)
         ->setText(ui.layout().text(QStringLiteral("HistoryPanel/Title")));
+    // A disc per past round, its digit written on it once a round end has filled it.
+    for (int i = 0; i < Digits; ++i) {
+        engine::Image* disc = ui.image(panel, QStringLiteral("Disc%1").arg(i), Qt::white);
+        disc->setSprite(engine::ProceduralArt::circle(52, QColor(255, 255, 255, 40)));
+        disc->setRaycastTarget(false);
+    }
     for (int i = 0; i < Digits; ++i)
         table->lastwinning.emplace_back(
             ui.label(panel, QStringLiteral("Win%1").arg(i), core::SceneStyle::TypeSize::Title));
@@ -74,11 +80,11 @@ void buildHistoryPanel(const core::UiFactory& ui, engine::GameObject* canvas,
             shown->setActive(false);
     });
     panel->setActive(false);
-    engine::Button* open =
+    engine::Button* opener =
         canvas->findPath(QStringLiteral("TopBar/HistoryButton"))->getComponent<engine::Button>();
-    open->onClick.removeAllListeners();
+    opener->onClick.removeAllListeners();
     const engine::Ref<roundtables::RoundTableManager> controller(table);
-    open->onClick.addListener([controller, shown] {
+    opener->onClick.addListener([controller, shown] {
         if (controller && shown)
             controller->showhistory(shown.get());
     });
@@ -126,6 +132,8 @@ void Colour30Scene::build() {
     buildHistoryPanel(ui, canvas, table);
     builder.banner();
     builder.finish();
+    // Opened by the player, the history stays over the banner.
+    canvas->findPath(QStringLiteral("HistoryPanel"))->setAsLastSibling();
 
     controller->setActive(true);
 }

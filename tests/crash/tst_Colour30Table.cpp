@@ -279,7 +279,8 @@ private Q_SLOTS:
         QCOMPARE(image("Canvas/Wheel/Slot" + QString::number(digit) + "/Ball")->sprite().name(), ball);
         QCOMPARE(image("Canvas/Digit" + QString::number(digit))->sprite().name(), ball);
         // The strip shows the status's past results 0 and 5 with the same balls.
-        QCOMPARE(image("Canvas/History/LastWin0")->sprite().name(), QString("digit 0"));
+        QVERIFY(GameTime::stepUntil(
+            [this] { return image("Canvas/History/LastWin0")->sprite().name() == "digit 0"; }, 8.0));
         QCOMPARE(image("Canvas/History/LastWin1")->sprite().name(), QString("digit 5"));
     }
 

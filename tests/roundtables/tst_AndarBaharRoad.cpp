@@ -72,7 +72,7 @@ private Q_SLOTS:
             "wait-inactive Canvas/OnlineUsers 60",
             "dump Canvas/Andar/Own",
             // The banner, then the deal of every card, 0.2 s each.
-            "advance 7.5",
+            "advance 7.2",
             "screenshot \"" + draw + "\"",
             "dump Canvas/CardTable",
             // The own result and the balance are in before the next betting phase.

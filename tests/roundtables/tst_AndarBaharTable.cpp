@@ -1,6 +1,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -215,6 +216,10 @@ private Q_SLOTS:
     void everyCardOfALongDrawIsDealt() {
         QFETCH(int, count);
         openBetting("12");
+        // A chip on the table keeps the dealt cards there while it is gathered.
+        m_peer.setJsonReply(PlaceBet, betReply(200, "490.00"));
+        table()->clickedOption("0");
+        QVERIFY(GameTime::stepUntil([this] { return ownChips("Andar") == 1; }));
         Json cards = Json::array();
         const QStringList suits{"RP", "BL", "RS", "BP"};
         const QStringList ranks{"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
@@ -223,13 +228,18 @@ private Q_SLOTS:
         m_peer.emitEvent(Nsp, "ander_bahar_timer", Json::array({"1"}));
         m_peer.emitEvent(Nsp, "ander_bahar_status", status("12", "1", cards, "0"));
         engine::GameObject* dealt = m_engine->findPath("Canvas/CardTable");
-        QVERIFY(GameTime::stepUntil(
-            [dealt, count] {
-                const std::vector<engine::GameObject*> copies = dealt->children();
-                return int(copies.size()) == count && copies.back()->activeSelf();
-            },
-            4.0 + count * 0.3));
-        GameTime::stepSeconds(0.3);
+        const auto allDealt = [this, dealt, count] {
+            const std::vector<engine::GameObject*> copies = dealt->children();
+            if (int(copies.size()) != count || int(table()->endPositions.size()) < count)
+                return false;
+            for (int i = 0; i < count; ++i)
+                if (!copies[i]->activeSelf() ||
+                    (copies[i]->transform()->position() - table()->endPositions[i]->transform()->position())
+                            .length() > 0.5f)
+                    return false;
+            return true;
+        };
+        QVERIFY(GameTime::stepUntil(allDealt, 4.0 + count * 0.3));
         const QRectF area = worldRect("Canvas/Slots");
         QList<float> rows[2];
         const std::vector<engine::GameObject*> copies = dealt->children();
