@@ -449,7 +449,7 @@ engine::Routine RoundTableManager::gameover(QString roundId, QString winning) {
         std::fill(m_ownTotals.begin(), m_ownTotals.end(), engine::Money());
     showLast10Win();
     if (game->emitsAfterRound && connection)
-        connection->socket(game->nsp)->emitEvent(game->connectEmit, game->connectEmit.toStdString());
+        getTimer();
 }
 
 engine::Routine RoundTableManager::blinkWinningAreas(std::vector<int> options) {

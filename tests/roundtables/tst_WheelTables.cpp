@@ -19,6 +19,8 @@
 
 #include <QtTest>
 
+#include <numeric>
+
 using Json = PeerProcess::Json;
 using roundtables::RoundTableManager;
 
@@ -268,10 +270,12 @@ private Q_SLOTS:
                             {{"win_amount", 80}, {"bet_amount", 10}, {"message", "ok"}, {"code", 102}});
         tick("1");
         emitStatus(status("12", "1", cardsOf(draw), winning.toStdString()));
+        // The draw settles, then the own result shows.
+        QVERIFY(GameTime::stepUntil([&] { return drawShown(key, winning); }, 12.0));
+        checkDraw(key, winning);
         QVERIFY(GameTime::stepUntil([this] { return toasts().contains("congratulation!! You Won ₹80.00"); },
                                     12.0));
         QCOMPARE(toasts().first(), "winning: " + winning + " , Game Id: 12");
-        checkDraw(key, winning);
         QVERIFY(GameTime::stepUntil([this] { return text("Canvas/TopBar/UserWalletText") == "₹777.00"; }));
         QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(option()) == engine::Money(); }, 5.0));
         QCOMPARE(text("Canvas/" + m_table.area + "/Own"), QString("₹0.00"));
@@ -385,6 +389,21 @@ private:
         for (engine::GameObject* chip : m_engine->findPath("Canvas/" + m_table.area)->children())
             count += chip->name().startsWith("OwnCoin") ? 1 : 0;
         return count;
+    }
+
+    // Whether the table's own draw has come to rest.
+    bool drawShown(const QString& key, const QString& winning) const {
+        if (key == "HeadTail")
+            return find("Canvas/Coin")->getComponent<roundtables::CoinToss>()->restingSide() == winning;
+        if (key == "JhandiMunda") {
+            const std::vector<int> counts =
+                find("Canvas/Bowl")->getComponent<roundtables::JhandiMundaDice>()->rowCounts();
+            return std::accumulate(counts.begin(), counts.end(), 0) == 6;
+        }
+        const bool lit = find("Canvas/Lights")->getComponent<roundtables::LightRun>()->stopped();
+        if (key == "CarRoulette")
+            return lit && find("Canvas/Track/Car")->getComponent<roundtables::ManageCar>()->parked();
+        return lit;
     }
 
     void checkDraw(const QString& key, const QString& winning) {
