@@ -60,6 +60,8 @@ struct RoundGame {
     QString sameOptionBetToast;
     // Whether every refused bet shows the reply's message, not only 402 and 406.
     bool toastsEveryRefusal = false;
+    // Refusal codes that show no message.
+    QList<int> silentRefusals;
     // Whether a return from the background rebuilds the connection.
     bool rebuildsOnResume = true;
     // Chip scales while flying in and while lying on the table.

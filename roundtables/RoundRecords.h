@@ -41,6 +41,8 @@ struct RoundStatus {
     QString roundId;
     QString status;
     QString winning;
+    // Options that win beside winning (side bets: pairs, hand categories), in the order sent.
+    QStringList alsoWinning;
     QString mainCard;
     // Card codes in dealing order, as sent.
     QStringList cards;

@@ -358,13 +358,13 @@ void RoundTableManager::endRound() {
         m_cardsRotateList.emplace_back(copy);
     }
     m_presentedRound = m_status.roundId;
-    startRoutine(gameover(m_status.roundId, m_status.winning));
+    startRoutine(gameover(m_status.roundId, m_status.winning, m_status.alsoWinning));
     m_gamestart = false;
     refreshChips();
     m_start = false;
 }
 
-engine::Routine RoundTableManager::gameover(QString roundId, QString winning) {
+engine::Routine RoundTableManager::gameover(QString roundId, QString winning, QStringList alsoWinning) {
     if (audio())
         audio()->playStopBetSound();
     showBanner(QStringLiteral("STOP BET"));
@@ -378,6 +378,8 @@ engine::Routine RoundTableManager::gameover(QString roundId, QString winning) {
     startRoutine(updatedata(++m_walletRequests));
     const int winningOption = game->optionIndex(winning);
     startRoutine(blinkWinningArea(winningOption));
+    for (const QString& side : alsoWinning)
+        startRoutine(blinkWinningArea(game->optionIndex(side)));
 
     bool staked = false;
     for (const engine::Money& total : m_ownTotals)
@@ -512,6 +514,8 @@ engine::Routine RoundTableManager::placeBet(QString code, QString amount, int ch
                 << "a bet of the earlier round" << roundId << "only moves the balance";
         }
         refreshChips();
+    } else if (game->silentRefusals.contains(reply->code)) {
+        qCInfo(lcRoundtables) << "the bet was refused with" << reply->code;
     } else if (reply->code == 226 && !game->sameOptionBetToast.isEmpty()) {
         core::CommonUtil::showToast(game->sameOptionBetToast);
     } else if (reply->code == 402 || reply->code == 406 || game->toastsEveryRefusal) {

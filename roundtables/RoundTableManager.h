@@ -142,7 +142,7 @@ private:
     void flyOwnChip(int chipIndex, int option);
 
     engine::Routine placeBet(QString code, QString amount, int chipIndex, QString roundId, int sequence);
-    engine::Routine gameover(QString roundId, QString winning);
+    engine::Routine gameover(QString roundId, QString winning, QStringList alsoWinning);
     engine::Routine blinkWinningArea(int option);
     engine::Routine getResult(QString roundId, bool early);
     engine::Routine updatedata(int sequence);
