@@ -1,7 +1,7 @@
 #include "roundtables/BaccaratGame.h"
 
-#include "roundtables/CardReveal.h"
 #include "roundtables/BaccaratRecords.h"
+#include "roundtables/CardReveal.h"
 
 namespace roundtables {
 

@@ -36,7 +36,8 @@ struct BacLastWinning {
     QString end_datetime, random, added_date, updated_date;
 };
 RECORD(BacLastWinning, id, room_id, main_card, winning, player_pair, banker_pair, status, winning_amount,
-       user_amount, comission_amount, total_amount, admin_profit, end_datetime, random, added_date, updated_date)
+       user_amount, comission_amount, total_amount, admin_profit, end_datetime, random, added_date,
+       updated_date)
 
 // The payload of "baccarat_status".
 struct BacRoot {
@@ -54,8 +55,10 @@ RECORD(BacRoot, bot_user, message, game_data, game_cards, online, player_amount,
        player_pair_amount, banker_pair_amount, last_bet, last_winning, code)
 
 namespace BacarratConfig {
-inline constexpr core::Endpoint BaccaratPutBet{"BaccaratPutBet", core::Host::Admin, "//api/Baccarat/place_bet"};
-inline constexpr core::Endpoint BaccaratResult{"BaccaratResult", core::Host::Admin, "//api/baccarat/get_result"};
+inline constexpr core::Endpoint BaccaratPutBet{"BaccaratPutBet", core::Host::Admin,
+                                               "//api/Baccarat/place_bet"};
+inline constexpr core::Endpoint BaccaratResult{"BaccaratResult", core::Host::Admin,
+                                               "//api/baccarat/get_result"};
 } // namespace BacarratConfig
 
 // The option codes of the two pair side bets.

@@ -4,8 +4,8 @@
 #include "core/build/UiFactory.h"
 #include "core/network/SocketConnection.h"
 #include "engine/scene/GameObject.h"
-#include "roundtables/CardReveal.h"
 #include "roundtables/BaccaratGame.h"
+#include "roundtables/CardReveal.h"
 #include "roundtables/RoundTableBuilder.h"
 #include "roundtables/RoundTableManager.h"
 
@@ -31,7 +31,9 @@ void BaccaratScene::build() {
     for (const RoundOption& option : game.options)
         builder.area(option.name, option.code);
     builder.cardFaces();
-    const engine::Ref<CardReveal> hand(builder.reveal({QStringLiteral("Player1"), QStringLiteral("Banker1"), QStringLiteral("Player2"), QStringLiteral("Banker2"), QStringLiteral("Player3"), QStringLiteral("Banker3")}));
+    const engine::Ref<CardReveal> hand(
+        builder.reveal({QStringLiteral("Player1"), QStringLiteral("Banker1"), QStringLiteral("Player2"),
+                        QStringLiteral("Banker2"), QStringLiteral("Player3"), QStringLiteral("Banker3")}));
     table->onRoundEnd = [shownTable, hand](const QString&, const QString&) {
         if (shownTable && hand)
             hand->present(shownTable->status().cards);
@@ -43,7 +45,8 @@ void BaccaratScene::build() {
     builder.chips({10, 50, 100, 500, 1000});
     builder.playerBar();
     builder.banner();
-    builder.historyPanel({QStringLiteral("Player"), QStringLiteral("Banker"), QStringLiteral("Tie"), QStringLiteral("Player Pair"), QStringLiteral("Banker Pair")});
+    builder.historyPanel({QStringLiteral("Player"), QStringLiteral("Banker"), QStringLiteral("Tie"),
+                          QStringLiteral("Player Pair"), QStringLiteral("Banker Pair")});
     builder.finish();
 
     controller->setActive(true);

@@ -37,8 +37,8 @@ engine::Routine CardReveal::reveal(QStringList codes) {
             continue;
         }
         // A half turn shows the face mirrored; the x scale turns it readable again.
-        startRoutine(CardUtil::animateFlipCard(cards[i]->gameObject(), cards[i], picture->sprite(), turnSeconds,
-                                               -1.0f, 180.0f));
+        startRoutine(CardUtil::animateFlipCard(cards[i]->gameObject(), cards[i], picture->sprite(),
+                                               turnSeconds, -1.0f, 180.0f));
     }
     m_shown = codes;
     co_await engine::WaitForSeconds(turnSeconds + holdSeconds);
@@ -46,8 +46,8 @@ engine::Routine CardReveal::reveal(QStringList codes) {
         if (card && !card->gameObject()->activeSelf())
             card->gameObject()->setActive(true);
         else if (card)
-            startRoutine(CardUtil::animateFlipCard(card->gameObject(), card, engine::ProceduralArt::cardBack(),
-                                                   turnSeconds, 1.0f, 0.0f));
+            startRoutine(CardUtil::animateFlipCard(
+                card->gameObject(), card, engine::ProceduralArt::cardBack(), turnSeconds, 1.0f, 0.0f));
     m_shown.clear();
 }
 

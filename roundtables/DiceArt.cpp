@@ -27,8 +27,8 @@ void drawDie(QPainter& painter, const QRectF& rect, int pips) {
     const double cell = rect.width() / 4.0;
     const double radius = rect.width() * (pips == 1 ? 0.12 : 0.09);
     for (const QPointF& pip : Pips[std::clamp(pips, 1, 6) - 1])
-        painter.drawEllipse(QPointF(rect.left() + cell * (pip.x() + 1), rect.top() + cell * (pip.y() + 1)), radius,
-                            radius);
+        painter.drawEllipse(QPointF(rect.left() + cell * (pip.x() + 1), rect.top() + cell * (pip.y() + 1)),
+                            radius, radius);
 }
 
 } // namespace

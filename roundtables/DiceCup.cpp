@@ -52,7 +52,8 @@ engine::Routine DiceCup::animatedice(int total) {
     co_await engine::WaitForSeconds(restSeconds);
     if (!cup || !liftPoint)
         co_return;
-    const engine::Tween up = engine::Tweens::move(cup->transform(), liftPoint->transform()->position(), moveSeconds);
+    const engine::Tween up =
+        engine::Tweens::move(cup->transform(), liftPoint->transform()->position(), moveSeconds);
     co_await up;
 }
 

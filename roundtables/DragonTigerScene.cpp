@@ -31,7 +31,8 @@ void DragonTigerScene::build() {
     for (const RoundOption& option : game.options)
         builder.area(option.name, option.code);
     builder.cardFaces();
-    const engine::Ref<CardReveal> hand(builder.reveal({QStringLiteral("DragonCard"), QStringLiteral("TigerCard")}));
+    const engine::Ref<CardReveal> hand(
+        builder.reveal({QStringLiteral("DragonCard"), QStringLiteral("TigerCard")}));
     table->onRoundEnd = [shownTable, hand](const QString&, const QString&) {
         if (shownTable && hand)
             hand->present(shownTable->status().cards);

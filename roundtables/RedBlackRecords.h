@@ -58,7 +58,8 @@ struct RBRootObject {
     int code = 0;
 };
 RECORD(RBRootObject, bot_user, message, game_data, game_cards, online, online_users, red_amount, black_amount,
-       pair_amount, color_amount, sequence_amount, pure_sequence_amount, set_amount, last_bet, last_winning, code)
+       pair_amount, color_amount, sequence_amount, pure_sequence_amount, set_amount, last_bet, last_winning,
+       code)
 
 namespace RBConfig {
 inline constexpr core::Endpoint RedAndBlackPutBet{"RedAndBlackPutBet", core::Host::Admin,

@@ -31,7 +31,8 @@ void RedBlackScene::build() {
     for (const RoundOption& option : game.options)
         builder.area(option.name, option.code);
     builder.cardFaces();
-    const engine::Ref<CardReveal> hand(builder.reveal({QStringLiteral("Card1"), QStringLiteral("Card2"), QStringLiteral("Card3")}));
+    const engine::Ref<CardReveal> hand(
+        builder.reveal({QStringLiteral("Card1"), QStringLiteral("Card2"), QStringLiteral("Card3")}));
     table->onRoundEnd = [shownTable, hand](const QString&, const QString&) {
         if (shownTable && hand)
             hand->present(shownTable->status().cards);
@@ -43,7 +44,9 @@ void RedBlackScene::build() {
     builder.chips({10, 50, 100, 500, 1000});
     builder.playerBar();
     builder.banner();
-    builder.historyPanel({QStringLiteral("Red"), QStringLiteral("Black"), QStringLiteral("Pair"), QStringLiteral("Color"), QStringLiteral("Sequence"), QStringLiteral("Pure Seq"), QStringLiteral("Set")});
+    builder.historyPanel({QStringLiteral("Red"), QStringLiteral("Black"), QStringLiteral("Pair"),
+                          QStringLiteral("Color"), QStringLiteral("Sequence"), QStringLiteral("Pure Seq"),
+                          QStringLiteral("Set")});
     builder.finish();
 
     controller->setActive(true);

@@ -49,6 +49,8 @@ struct RoundStatus {
     std::vector<Seat> bots;
     // The winning option of each past round, in the order sent.
     QStringList lastWinnings;
+    // The joker card of each past round, in the order sent.
+    QStringList lastJokers;
 
     bool bettingOpen() const { return status == QLatin1String("0"); }
 };

@@ -118,6 +118,7 @@ void RoundTableManager::declareFields(engine::FieldList& fields) {
     fields.ref("abpredictionslider", abpredictionslider);
     fields.refs("predictionCounts", predictionCounts);
     fields.refs("predictionPercents", predictionPercents);
+    fields.ref("ownWinText", ownWinText);
     fields.value("roundId", [this] { return m_status.roundId; });
     fields.value("roundStatus", [this] { return m_status.status; });
     fields.value("gamestart", m_gamestart);
@@ -222,6 +223,8 @@ void RoundTableManager::onTimer(const net::SocketIoSocket::Args& args) {
         refreshChips();
     }
     setText(timertext, seconds);
+    if (onTick)
+        onTick(seconds);
 }
 
 void RoundTableManager::onStatus(const net::SocketIoSocket::Args& args) {
@@ -268,6 +271,8 @@ void RoundTableManager::applyStatus(const RoundStatus& status) {
         });
         m_start = true;
         flashJoker();
+        if (onJoker && !m_status.mainCard.isEmpty())
+            onJoker(m_status.mainCard);
     }
     m_cards.clear();
     if (status.bettingOpen())
@@ -306,6 +311,7 @@ void RoundTableManager::openBetting() {
         if (audio())
             audio()->playPlaceBetSound();
         m_online = true;
+        setText(ownWinText, core::CommonUtil::money(engine::Money()));
         if (onlineuser)
             onlineuser->setActive(true);
         for (const engine::Ref<BotsUser>& seat : m_Bots)
@@ -313,7 +319,7 @@ void RoundTableManager::openBetting() {
                 seat->setOccupied(true);
         const engine::Ref<RoundTableManager> self(this);
         engine::Tweens::delayedCall(0.2f, [self] {
-            if (self && self->m_online && self->isActiveAndEnabled()) {
+            if (self && self->m_online && self->isActiveAndEnabled() && self->game->simulatesBets) {
                 self->startRoutine(self->simulatedBets(true));
                 self->startRoutine(self->simulatedBets(false));
             }
@@ -322,6 +328,8 @@ void RoundTableManager::openBetting() {
     const bool same = !game->roundIdKey.isEmpty() &&
                       engine::PreferenceStore::getString(game->roundIdKey) == m_status.roundId;
     resetAmounts(same);
+    if (same && game->growsOtherTotals)
+        growOtherTotals();
     if (m_reconnected) {
         clearGameObjects();
         m_reconnected = false;
@@ -374,7 +382,9 @@ engine::Routine RoundTableManager::gameover(QString roundId, QString winning, QS
     if (game->drawSeconds > 0)
         co_await engine::WaitForSeconds(game->drawSeconds);
 
-    startRoutine(getResult(roundId, true));
+    // The early result only decides where the gathered chips fly.
+    if (game->gathersChips)
+        startRoutine(getResult(roundId, true));
     startRoutine(updatedata(++m_walletRequests));
     const int winningOption = game->optionIndex(winning);
     startRoutine(blinkWinningArea(winningOption));
@@ -445,8 +455,10 @@ engine::Routine RoundTableManager::blinkWinningArea(int option) {
 
 void RoundTableManager::clickedOption(const QString& code) {
     const int option = game ? game->optionIndex(code) : -1;
-    if (option < 0)
+    if (option < 0) {
+        qCWarning(lcRoundtables).noquote() << "Invalid card value" << code;
         return;
+    }
     if (chips.betAmount == QLatin1String("0")) {
         core::CommonUtil::showToast(QStringLiteral("Insufficient balance"));
         return;
@@ -508,7 +520,10 @@ engine::Routine RoundTableManager::placeBet(QString code, QString amount, int ch
                 setText(ownAmountTexts[option], core::CommonUtil::money(m_ownTotals[option]));
             m_areaTotals[option] += stake;
             showStake(option);
-            flyOwnChip(chipIndex, option);
+            if (game->fliesOwnChip)
+                flyOwnChip(chipIndex, option);
+            else if (audio())
+                audio()->playCoinDrop();
         } else {
             qCInfo(lcRoundtables).noquote()
                 << "a bet of the earlier round" << roundId << "only moves the balance";
@@ -576,6 +591,7 @@ engine::Routine RoundTableManager::getResult(QString roundId, bool early) {
             audio()->playWinSound();
         core::CommonUtil::showToast(QStringLiteral("congratulation!! You Won ") +
                                     core::CommonUtil::money(reply.win_amount));
+        setText(ownWinText, core::CommonUtil::money(reply.win_amount));
     } else if (lost) {
         if (audio())
             audio()->playLoseSound();
@@ -689,6 +705,15 @@ void RoundTableManager::flashJoker() {
 }
 
 void RoundTableManager::showLast10Win() {
+    if (game->historyShowsCards) {
+        for (int i = 0; i < int(m_status.lastJokers.size()) && i < int(lastwinningimagestoshow.size()); ++i) {
+            engine::GameObject* card = allcards ? allcards->find(m_status.lastJokers[i].toLower()) : nullptr;
+            auto* face = card ? card->getComponent<engine::Image>() : nullptr;
+            if (face && lastwinningimagestoshow[i])
+                lastwinningimagestoshow[i]->setSprite(face->sprite());
+        }
+        return;
+    }
     for (int i = 0; i < int(m_status.lastWinnings.size()) && i < int(lastwinningimagestoshow.size()); ++i) {
         const int option = game->optionIndex(m_status.lastWinnings[i]);
         if (option >= 0 && option < int(lastwinningsprite.size()) && lastwinningimagestoshow[i])
@@ -726,6 +751,14 @@ void RoundTableManager::resetAmounts(bool same) {
     }
     for (std::size_t i = 0; i < ownAmountTexts.size() && i < m_ownTotals.size(); ++i)
         setText(ownAmountTexts[i], core::CommonUtil::money(m_ownTotals[i]));
+}
+
+void RoundTableManager::growOtherTotals() {
+    engine::RandomSource& random = engine::RandomSource::shared();
+    for (int option = 0; option < int(m_areaTotals.size()); ++option) {
+        m_areaTotals[option] += engine::Money::fromWhole(10 * random.range(1, 15));
+        showStake(option);
+    }
 }
 
 void RoundTableManager::clearGameObjects() {

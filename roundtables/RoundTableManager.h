@@ -103,6 +103,11 @@ public:
 
     // Called when a round end starts, with its round id and winning option; the table's own draw.
     std::function<void(const QString& roundId, const QString& winning)> onRoundEnd;
+    // Called with every timer tick's seconds, and with the joker's card code when a round's joker shows.
+    std::function<void(const QString& seconds)> onTick;
+    std::function<void(const QString& card)> onJoker;
+    // The player's own win of the round, when the table shows one: zero while a round runs.
+    engine::Ref<engine::Text> ownWinText;
 
     const RoundStatus& status() const { return m_status; }
     engine::Money ownTotal(int option) const;
@@ -133,6 +138,7 @@ private:
     void flashJoker();
     void showLast10Win();
     void resetAmounts(bool same);
+    void growOtherTotals();
     void clearGameObjects();
     void clearDealtCards();
     void refreshChips();

@@ -1,6 +1,7 @@
 #pragma once
 
-// The 7 up down table's records: the status pushed on "seven_up_down_status", its own-result reply and its addresses.
+// The 7 up down table's records: the status pushed on "seven_up_down_status", its own-result reply and its
+// addresses.
 
 #include "core/network/Endpoints.h"
 #include "records/RecordJson.h"

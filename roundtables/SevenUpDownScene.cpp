@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "roundtables/BadgeArt.h"
 #include "roundtables/DiceArt.h"
 #include "roundtables/DiceCup.h"
 #include "roundtables/RoundTableBuilder.h"
@@ -19,25 +20,6 @@ namespace roundtables {
 
 namespace {
 
-// A history entry: the winning side's range of totals on its colour.
-engine::Sprite rangeBadge(const QString& text, const QColor& colour) {
-    return engine::Sprite::fromDrawing(
-        QSize(48, 48),
-        [text, colour](QPainter& painter, const QRectF& rect) {
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(colour);
-            painter.drawEllipse(rect.adjusted(1, 1, -1, -1));
-            QFont font = painter.font();
-            font.setPixelSize(int(rect.height() * 0.34));
-            font.setBold(true);
-            painter.setFont(font);
-            painter.setPen(Qt::white);
-            painter.drawText(rect, Qt::AlignCenter, text);
-        },
-        QStringLiteral("range ") + text);
-}
-
 // The cup: a dome of dark wood with a rim.
 engine::Sprite cupPicture() {
     return engine::Sprite::fromDrawing(
@@ -46,8 +28,9 @@ engine::Sprite cupPicture() {
             painter.setRenderHint(QPainter::Antialiasing);
             QPainterPath dome;
             dome.moveTo(rect.left() + rect.width() * 0.08, rect.bottom() - rect.height() * 0.14);
-            dome.cubicTo(rect.left() + rect.width() * 0.1, rect.top(), rect.right() - rect.width() * 0.1, rect.top(),
-                         rect.right() - rect.width() * 0.08, rect.bottom() - rect.height() * 0.14);
+            dome.cubicTo(rect.left() + rect.width() * 0.1, rect.top(), rect.right() - rect.width() * 0.1,
+                         rect.top(), rect.right() - rect.width() * 0.08,
+                         rect.bottom() - rect.height() * 0.14);
             dome.closeSubpath();
             QLinearGradient wood(rect.topLeft(), rect.topRight());
             wood.setColorAt(0, QColor(0x5D, 0x32, 0x16));
@@ -57,9 +40,9 @@ engine::Sprite cupPicture() {
             painter.setBrush(wood);
             painter.drawPath(dome);
             painter.setBrush(QColor(0xD4, 0xA0, 0x17));
-            painter.drawRoundedRect(QRectF(rect.left(), rect.bottom() - rect.height() * 0.18, rect.width(),
-                                           rect.height() * 0.16),
-                                    8, 8);
+            painter.drawRoundedRect(
+                QRectF(rect.left(), rect.bottom() - rect.height() * 0.18, rect.width(), rect.height() * 0.16),
+                8, 8);
         },
         QStringLiteral("dice cup"));
 }
@@ -106,9 +89,9 @@ void SevenUpDownScene::build() {
     };
 
     builder.history(10, {});
-    table->lastwinningsprite = {rangeBadge(QStringLiteral("2-6"), QColor(0x2E, 0x86, 0xDE)),
-                                rangeBadge(QStringLiteral("8-12"), QColor(0xC0, 0x39, 0x2B)),
-                                rangeBadge(QStringLiteral("7"), QColor(0x27, 0xAE, 0x60))};
+    table->lastwinningsprite = {textBadge(QStringLiteral("2-6"), QColor(0x2E, 0x86, 0xDE)),
+                                textBadge(QStringLiteral("8-12"), QColor(0xC0, 0x39, 0x2B)),
+                                textBadge(QStringLiteral("7"), QColor(0x27, 0xAE, 0x60))};
     builder.seats(4);
     builder.crowd();
     builder.timer();

@@ -180,7 +180,7 @@ private Q_SLOTS:
                                         {"message", "ok"},
                                         {"code", code}});
         m_peer.emitEvent(Nsp, "color_prediction_status", status("40", "1", "0"));
-        QVERIFY(GameTime::stepUntil([this] { return posts(GetResult).size() == 2; }, 9.0));
+        QVERIFY(GameTime::stepUntil([this] { return posts(GetResult).size() == 1; }, 9.0));
         if (!toast.isEmpty())
             QVERIFY(GameTime::stepUntil([this] { return !resultToasts().isEmpty(); }));
         GameTime::stepSeconds(1.0);

@@ -23,7 +23,8 @@ private Q_SLOTS:
         if (build.isEmpty() || !QFile::exists(m_client))
             QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
         qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
-        for (const char* table : {"DRAGON_TIGER", "SEVEN_UP_DOWN", "BACCARAT", "RED_BLACK"}) {
+        for (const char* table :
+             {"ANDAR_BAHAR_PLUS", "DRAGON_TIGER", "SEVEN_UP_DOWN", "BACCARAT", "RED_BLACK", "JACKPOT"}) {
             qputenv(QByteArray(table) + "_BETTING_SECONDS", "12");
             qputenv(QByteArray(table) + "_CLOSED_SECONDS", "12");
         }
@@ -41,22 +42,36 @@ private Q_SLOTS:
         QTest::addColumn<std::string>("getResult");
         QTest::addColumn<std::string>("code");
         QTest::addColumn<std::string>("nsp");
-        QTest::newRow("dragon tiger") << "dragon_tiger" << "DragonTigerManager" << "Dragon"
-                                      << std::string("/api/DragonTiger/place_bet")
-                                      << std::string("/api/DragonTiger/get_result") << std::string("0")
-                                      << std::string("/dragon_tiger");
-        QTest::newRow("7 up down") << "seven_up_down" << "sevenupdownmanager" << "Up"
-                                   << std::string("/api/SevenUp/place_bet")
+        QTest::newRow("andar bahar plus") << "andar_bahar_plus"
+                                          << "AndarBaharPlusManager"
+                                          << "Andar" << std::string("//api/AnderBaharPlus/place_bet")
+                                          << std::string("//api/AnderBaharPlus/get_result")
+                                          << std::string("0") << std::string("/ander_bahar_plus");
+        QTest::newRow("dragon tiger")
+            << "dragon_tiger"
+            << "DragonTigerManager"
+            << "Dragon" << std::string("/api/DragonTiger/place_bet")
+            << std::string("/api/DragonTiger/get_result") << std::string("0") << std::string("/dragon_tiger");
+        QTest::newRow("7 up down") << "seven_up_down"
+                                   << "sevenupdownmanager"
+                                   << "Up" << std::string("/api/SevenUp/place_bet")
                                    << std::string("//api/SevenUp/get_result") << std::string("1")
                                    << std::string("/seven_up_down");
-        QTest::newRow("baccarat") << "bacarate" << "BaccaratManager" << "Player"
-                                  << std::string("//api/Baccarat/place_bet")
+        QTest::newRow("baccarat") << "bacarate"
+                                  << "BaccaratManager"
+                                  << "Player" << std::string("//api/Baccarat/place_bet")
                                   << std::string("//api/baccarat/get_result") << std::string("0")
                                   << std::string("/baccarat");
-        QTest::newRow("red and black") << "red_vs_black" << "RBManager" << "Red"
-                                       << std::string("//api/RedBlack/place_bet")
-                                       << std::string("//api/RedBlack/get_result") << std::string("1")
-                                       << std::string("/red_black");
+        QTest::newRow("red and black")
+            << "red_vs_black"
+            << "RBManager"
+            << "Red" << std::string("//api/RedBlack/place_bet") << std::string("//api/RedBlack/get_result")
+            << std::string("1") << std::string("/red_black");
+        QTest::newRow("jackpot teen patti")
+            << "jackpot_teen_patti"
+            << "JPTSocketManager"
+            << "HighCard" << std::string("//api/jackpot/place_bet") << std::string("//api/jackpot/get_result")
+            << std::string("1") << std::string("/jackpot");
     }
     void playerBetsAndSeesTheResult() {
         QFETCH(QString, tile);
@@ -71,6 +86,10 @@ private Q_SLOTS:
         QFile::remove(betting);
         QFile::remove(result);
         const QString tilePath = "Canvas/gamecontent/Content/" + tile;
+        const QString controller = "Canvas/" + manager;
+        // The controller's betting phase, as its dump shows it.
+        const QString open = "wait-dump " + controller + " \"\\\"online\\\":true\" 60";
+        const QString closed = "wait-dump " + controller + " \"\\\"online\\\":false\" 60";
         const QStringList script{
             "wait-active Canvas/LogInPnl/LogInButton 30",
             "type Canvas/LogInPnl/MobileInputfield 9876543210",
@@ -86,18 +105,18 @@ private Q_SLOTS:
             "tap " + tilePath,
             "wait-active Canvas/" + manager + " 30",
             // A bet at the start of a betting phase, then that round's end.
-            "wait-inactive Canvas/OnlineUsers 60",
-            "wait-active Canvas/OnlineUsers 60",
+            closed,
+            open,
             "dump Canvas/TopBar/UserWalletText",
             "tap Canvas/" + area,
             "advance 2",
             "screenshot \"" + betting + "\"",
-            "wait-inactive Canvas/OnlineUsers 60",
+            closed,
             "dump Canvas/" + area + "/Own",
             "advance 4",
             "screenshot \"" + result + "\"",
             // The own result and the balance are in before the next betting phase.
-            "wait-active Canvas/OnlineUsers 60",
+            open,
             "dump Canvas/TopBar/UserWalletText",
             "tap Canvas/TopBar/BackButton",
             "wait-active Canvas/HomePage 30",
@@ -119,7 +138,8 @@ private Q_SLOTS:
             if (record["path"] == placeBet)
                 bets.push_back(record);
             else if (record["path"] == getResult && !bets.empty())
-                resultAsked = resultAsked || record["multipart"][2]["value"] == bets[0]["multipart"][2]["value"];
+                resultAsked =
+                    resultAsked || record["multipart"][2]["value"] == bets[0]["multipart"][2]["value"];
             else if (record["path"] == "/api/User/wallet" && !bets.empty())
                 walletAsked = true;
         }

@@ -4,11 +4,14 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "roundtables/AndarBaharPlusRecords.h"
 #include "roundtables/CardReveal.h"
 #include "roundtables/DiceCup.h"
+#include "roundtables/JackpotTeenPattiRecords.h"
 #include "roundtables/RedBlackRecords.h"
 #include "roundtables/RoundTableManager.h"
 #include "roundtables/RoundTableScenes.h"
+#include "roundtables/TimerFillController.h"
 #include "support/GameTime.h"
 #include "support/TableFixture.h"
 
@@ -34,6 +37,9 @@ struct Table {
 
 const std::map<QString, Table>& tables() {
     static const std::map<QString, Table> all{
+        {"AndarBaharPlus",
+         {"AndarBaharPlus", "AndarBaharPlusManager", "/ander_bahar_plus", "ander_bahar_plus",
+          "//api/AnderBaharPlus/place_bet", "//api/AnderBaharPlus/get_result", "14", "a"}},
         {"DragonTiger",
          {"DragonTiger", "DragonTigerManager", "/dragon_tiger", "dragon_tiger", "/api/DragonTiger/place_bet",
           "/api/DragonTiger/get_result", "1", "Tiger"}},
@@ -43,6 +49,9 @@ const std::map<QString, Table>& tables() {
         {"Baccarat",
          {"Baccarat", "BaccaratManager", "/baccarat", "baccarat", "//api/Baccarat/place_bet",
           "//api/baccarat/get_result", "3", "PlayerPair"}},
+        {"JackpotTeenPatti",
+         {"JackpotTeenPatti", "JPTSocketManager", "/jackpot", "jackpot", "//api/jackpot/place_bet",
+          "//api/jackpot/get_result", "3", "Color"}},
         {"RedBlack",
          {"RedBlack", "RBManager", "/red_black", "red_black", "//api/RedBlack/place_bet",
           "//api/RedBlack/get_result", "4", "Color"}},
@@ -51,8 +60,10 @@ const std::map<QString, Table>& tables() {
 }
 
 Json roundData(const std::string& round, const std::string& state, const std::string& winning) {
-    return {{"id", round}, {"status", state}, {"winning", winning}, {"player_pair", "1"},
-            {"banker_pair", "0"}, {"winning_rule", "3"}};
+    return {{"id", round},         {"status", state},           {"winning", winning},
+            {"main_card", "RP7"},  {"player_pair", "1"},        {"banker_pair", "0"},
+            {"winning_rule", "3"}, {"winning_red_black", "15"}, {"winning_shape", "hearts"},
+            {"winning_ak", "22"},  {"winning_up_down", ""}};
 }
 
 Json status(const std::string& round, const std::string& state, const Json& cards = Json::array(),
@@ -143,7 +154,8 @@ private Q_SLOTS:
         QVERIFY(GameTime::stepUntil([&] { return controller(table)->ownTotal(option).isPositive(); }));
         QCOMPARE(controller(table)->ownTotal(option), engine::Money::fromWhole(50));
         GameTime::stepSeconds(1.2);
-        QCOMPARE(ownChips(table.area), 1);
+        // The jackpot table shows a stake by its totals only.
+        QCOMPARE(ownChips(table.area), key == "JackpotTeenPatti" ? 0 : 1);
         QCOMPARE(engine::PreferenceStore::getString("wallet"), QString("450.00"));
         const Json sent = posts(table.placeBet).at(0);
         QCOMPARE(sent["multipart"].size(), std::size_t(5));
@@ -181,10 +193,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("lit");
         QTest::addColumn<QStringList>("dark");
         // The round's data carries player pair "1", banker pair "0" and the rule "3" (color).
-        QTest::newRow("baccarat pair") << "Baccarat" << "1" << QStringList{"Banker", "PlayerPair"}
-                                       << QStringList{"Player", "Tie", "BankerPair"};
+        QTest::newRow("baccarat pair")
+            << "Baccarat"
+            << "1" << QStringList{"Banker", "PlayerPair"} << QStringList{"Player", "Tie", "BankerPair"};
         QTest::newRow("red and black rule")
-            << "RedBlack" << "2" << QStringList{"Black", "Color"} << QStringList{"Red", "Pair", "Set"};
+            << "RedBlack"
+            << "2" << QStringList{"Black", "Color"} << QStringList{"Red", "Pair", "Set"};
     }
     void sideBetsWinBesideTheMainOption() {
         QFETCH(QString, key);
@@ -248,7 +262,7 @@ private Q_SLOTS:
                  QString("dice 7"));
         // The history strip shows the range of each past winner.
         QCOMPARE(find("Canvas/History/LastWin0")->getComponent<engine::Image>()->sprite().name(),
-                 QString("range 8-12"));
+                 QString("badge 8-12"));
     }
 
     void statusesOfAnEarlierRoundAndRepliesAfterLeavingReachNothing() {
@@ -271,6 +285,98 @@ private Q_SLOTS:
         GameTime::stepSeconds(1.0);
         QVERIFY(toasts().isEmpty());
         QVERIFY(GameTime::stepUntil([this] { return !m_peer.socketRecords().back()["live"].get<bool>(); }));
+    }
+
+    // Three side bets and the deciding card's rank win beside andar: each blinks, the result is asked and
+    // shown once, and the own win shows the server's amount.
+    void andarBaharPlusAsksItsResultOncePerRound() {
+        const Table& table = open("AndarBaharPlus");
+        openBetting(table, "12");
+        QCOMPARE(text("Canvas/UserWinAmount"), QString("₹0.00"));
+        m_peer.setJsonReply(table.placeBet, betReply(200, "490.00"));
+        controller(table)->clickedOption("7");
+        QVERIFY(GameTime::stepUntil([&] { return controller(table)->ownTotal(7).isPositive(); }));
+        // The bet and the result carry the session token in the "Token" header.
+        QCOMPARE(posts(table.placeBet).at(0)["headers"]["token"], Json("session-1"));
+        m_peer.setJsonReply(table.getResult,
+                            {{"win_amount", 120}, {"bet_amount", 10}, {"message", "ok"}, {"code", 103}});
+        QSet<QString> seenGreen;
+        const QStringList lit{"Andar", "diamond_heart", "hearts", "7ranks", "7"};
+        endRound(table, "12", "0", Json::array({{{"card", "BL3"}}, {{"card", "RP7"}}}));
+        QVERIFY(GameTime::stepUntil(
+            [&] {
+                for (const QString& area : lit + QStringList{"Bahar", "8", "clubs"})
+                    if (areaColour(area) == QColor::fromRgbF(0, 1, 0, 1))
+                        seenGreen.insert(area);
+                return toasts().contains("congratulation!! You Won ₹120.00");
+            },
+            12.0));
+        QCOMPARE(seenGreen, QSet<QString>(lit.begin(), lit.end()));
+        GameTime::stepSeconds(3.0);
+        QCOMPARE(posts(table.getResult).size(), std::size_t(1));
+        QCOMPARE(posts(table.getResult).at(0)["headers"]["token"], Json("session-1"));
+        QCOMPARE(toasts(), QStringList{"congratulation!! You Won ₹120.00"});
+        QCOMPARE(text("Canvas/UserWinAmount"), QString("₹120.00"));
+        // The reels landed on the draw: the andar reel on the second-to-last card, bahar on the last.
+        QCOMPARE(find("Canvas/Reels/AndarReel/Card1")->getComponent<engine::Image>()->sprite().name(),
+                 find("Canvas/allcards/bl3")->getComponent<engine::Image>()->sprite().name());
+        QCOMPARE(find("Canvas/Reels/BaharReel/Card1")->getComponent<engine::Image>()->sprite().name(),
+                 find("Canvas/allcards/rp7")->getComponent<engine::Image>()->sprite().name());
+        // No simulated player put a chip on the table.
+        QCOMPARE(controller(table)->tableChipCount(), 0);
+    }
+
+    void theCountdownRingBlinksThroughTheLastSeconds() {
+        const Table& table = open("AndarBaharPlus");
+        auto* ring = find("Canvas/TimerRing")->getComponent<roundtables::TimerFillController>();
+        auto* image = find("Canvas/TimerRing")->getComponent<engine::Image>();
+        const QString nsp = QString::fromStdString(table.nsp);
+        m_peer.emitEvent(nsp, "ander_bahar_plus_timer", Json::array({"12"}));
+        QVERIFY(GameTime::stepUntil([&] { return ring->remainingTime() == 12.0f; }));
+        QCOMPARE(image->fillAmount(), 12.0f / 15.0f);
+        QVERIFY(!ring->blinking());
+        m_peer.emitEvent(nsp, "ander_bahar_plus_timer", Json::array({"5.0"}));
+        QVERIFY(GameTime::stepUntil([&] { return ring->blinking(); }));
+        QVERIFY(GameTime::stepUntil([&] { return image->color() == QColor::fromRgbF(1, 0, 0, 1); }));
+        m_peer.emitEvent(nsp, "ander_bahar_plus_timer", Json::array({"6"}));
+        QVERIFY(GameTime::stepUntil([&] { return !ring->blinking(); }));
+        QCOMPARE(image->color(), QColor(Qt::white));
+    }
+
+    void andarBaharPlusOptionNamesGiveTheirCodes() {
+        QCOMPARE(roundtables::andarBaharPlusCode("7"), QString("7"));
+        QCOMPARE(roundtables::andarBaharPlusCode("7ranks"), QString("22"));
+        QCOMPARE(roundtables::andarBaharPlusCode("a"), QString("14"));
+        QCOMPARE(roundtables::andarBaharPlusCode("Bahar"), QString("1"));
+        for (const char* name : {"24", "-1", "joker", ""})
+            QVERIFY2(roundtables::andarBaharPlusCode(name).isEmpty(), name);
+    }
+
+    // Without simulated chips, the other players' totals grow with every open status of the round.
+    void theJackpotTableGrowsTheOtherTotalsWithinARound() {
+        const Table& table = open("JackpotTeenPatti");
+        openBetting(table, "12");
+        QCOMPARE(text("Canvas/Pair/Stake"), QString("₹0.00"));
+        const QString nsp = QString::fromStdString(table.nsp);
+        std::vector<double> seen;
+        for (int push = 0; push < 3; ++push) {
+            m_peer.emitEvent(nsp, "jackpot_status", status("12", "0"));
+            m_peer.emitEvent(nsp, "jackpot_timer", Json::array({std::to_string(8 - push)}));
+            QVERIFY(
+                GameTime::stepUntil([&] { return text("Canvas/timertext") == QString::number(8 - push); }));
+            seen.push_back(text("Canvas/Pair/Stake").mid(1).remove(',').toDouble());
+        }
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            const double step = seen[i] - (i == 0 ? 0.0 : seen[i - 1]);
+            QVERIFY2(step >= 10 && step <= 140 && std::fmod(step, 10) == 0,
+                     qPrintable(QString::number(step)));
+        }
+        // A new round starts them at zero again.
+        openBetting(table, "13");
+        QCOMPARE(text("Canvas/Pair/Stake"), QString("₹0.00"));
+        QVERIFY(controller(table)->status().roundId == "13");
+        QCOMPARE(roundtables::jackpotCategoryName("5"), QString("PURE SEQ"));
+        QVERIFY(roundtables::jackpotCategoryName("7").isEmpty());
     }
 
     void aRuleOutsideTheCategoriesWinsNothingMore() {
@@ -306,7 +412,8 @@ private:
     }
 
     // The last tick, then the closed status with the draw.
-    void endRound(const Table& table, const std::string& round, const std::string& winning, const Json& cards) {
+    void endRound(const Table& table, const std::string& round, const std::string& winning,
+                  const Json& cards) {
         const QString nsp = QString::fromStdString(table.nsp);
         m_peer.emitEvent(nsp, table.prefix + "_timer", Json::array({"1"}));
         m_peer.emitEvent(nsp, table.prefix + "_status", status(round, "1", cards, winning));

@@ -4,19 +4,7 @@
 // set the phases.
 "use strict";
 
-const { roundTable, card, rankValue, isRed } = require("./rounds/cardloop");
-
-function rule(cards) {
-    const ranks = cards.map(rankValue).sort((a, b) => a - b);
-    const sameSuit = cards.every((c) => c.slice(0, 2) === cards[0].slice(0, 2));
-    const run = (ranks[1] === ranks[0] + 1 && ranks[2] === ranks[1] + 1) || (ranks[0] === 1 && ranks[1] === 12 && ranks[2] === 13);
-    if (ranks[0] === ranks[2]) return "6";
-    if (run && sameSuit) return "5";
-    if (run) return "4";
-    if (sameSuit) return "3";
-    if (ranks[0] === ranks[1] || ranks[1] === ranks[2]) return "2";
-    return "1";
-}
+const { roundTable, card, handCategory, isRed } = require("./rounds/cardloop");
 
 module.exports = roundTable({
     nsp: "/red_black",
@@ -30,7 +18,7 @@ module.exports = roundTable({
     options: ["1", "2", "3", "4", "5", "6", "7"],
     draw: () => {
         const cards = [card(), card(), card()];
-        const winningRule = rule(cards);
+        const winningRule = handCategory(cards);
         const winning = cards.filter(isRed).length >= 2 ? "1" : "2";
         const alsoWinning = winningRule === "1" ? [] : [String(Number(winningRule) + 1)];
         return { cards, winning, alsoWinning, round: { winning_rule: winningRule }, past: { winning_rule: winningRule } };

@@ -11,10 +11,24 @@ const pick = (list) => list[Math.floor(Math.random() * list.length)];
 const card = () => pick(SUITS) + pick(RANKS);
 const rankValue = (code) => RANKS.indexOf(code.slice(2)) + 1;
 const isRed = (code) => code.startsWith("r");
+// The teen patti category of three cards: "6" set, "5" pure sequence, "4" sequence, "3" color, "2" pair,
+// "1" high card.
+function handCategory(cards) {
+    const ranks = cards.map(rankValue).sort((a, b) => a - b);
+    const sameSuit = cards.every((c) => c.slice(0, 2) === cards[0].slice(0, 2));
+    const run = (ranks[1] === ranks[0] + 1 && ranks[2] === ranks[1] + 1) || (ranks[0] === 1 && ranks[1] === 12 && ranks[2] === 13);
+    if (ranks[0] === ranks[2]) return "6";
+    if (run && sameSuit) return "5";
+    if (run) return "4";
+    if (sameSuit) return "3";
+    if (ranks[0] === ranks[1] || ranks[1] === ranks[2]) return "2";
+    return "1";
+}
 const stamp = () => new Date().toISOString().replace("T", " ").slice(0, 19);
 
 // game: { nsp, prefix (event prefix), env (variable prefix), firstRound, placeBet, getResult,
-// resultWithSessionToken, cardField, options, draw() -> { cards, winning, alsoWinning, round, past },
+// betWithSessionToken, resultWithSessionToken, cardField, options,
+// draw() -> { cards, winning, alsoWinning, always (round fields sent while betting too), round, past },
 // payout(option) -> multiple of the stake, extra(round) -> fields the status adds, waitsForAsk (the client asks with the timer event on connect) }
 function roundTable(game) {
     const bettingSeconds = Number(process.env[`${game.env}_BETTING_SECONDS`] || 12);
@@ -42,7 +56,9 @@ function roundTable(game) {
                 message: "Success",
                 game_data: [
                     Object.assign(
-                        { id: round.id, room_id: "1", winning: closed ? round.winning : "" },
+                        { id: round.id, room_id: "1" },
+                        round.always || {},
+                        { winning: closed ? round.winning : "" },
                         closed ? round.round : {},
                         {
                             status: round.status,
@@ -108,8 +124,9 @@ function roundTable(game) {
     function replies(ctx) {
         const apiToken = (rec) => rec.headers.token === ctx.data.apiToken;
         const placeBet = (rec) => {
-            if (!apiToken(rec)) return ctx.json({ message: "Unauthorized", code: 401 }, 401);
             const form = ctx.formOf(rec);
+            const authorised = game.betWithSessionToken ? rec.headers.token === form.token : apiToken(rec);
+            if (!authorised) return ctx.json({ message: "Unauthorized", code: 401 }, 401);
             const user = ctx.session(form, "user_id");
             if (!user) return ctx.json({ message: "Invalid user", code: 403 });
             const amount = Number(form.amount);
@@ -147,4 +164,4 @@ function roundTable(game) {
     return { sockets, replies };
 }
 
-module.exports = { roundTable, card, rankValue, isRed, RANKS };
+module.exports = { roundTable, card, rankValue, isRed, handCategory, RANKS };
