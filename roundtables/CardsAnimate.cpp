@@ -4,6 +4,7 @@
 #include "engine/scene/FieldList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/WaitForCompletion.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 

@@ -4,6 +4,7 @@
 #include "engine/scene/FieldList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RoutineWaits.h"
+#include "engine/scene/WaitForCompletion.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "roundtables/DiceArt.h"

@@ -271,8 +271,11 @@ void RoundTableManager::applyStatus(const RoundStatus& status) {
         });
         m_start = true;
         flashJoker();
-        if (onJoker && !m_status.mainCard.isEmpty())
-            onJoker(m_status.mainCard);
+    }
+    // The table's own joker shows once per round, whatever statuses follow.
+    if (onJoker && !m_status.mainCard.isEmpty() && m_status.roundId != m_jokerRound) {
+        m_jokerRound = m_status.roundId;
+        onJoker(m_status.mainCard);
     }
     m_cards.clear();
     if (status.bettingOpen())
@@ -293,7 +296,8 @@ void RoundTableManager::applyStatus(const RoundStatus& status) {
                     m_cards.emplace_back(card);
                     found = true;
                 }
-        if (!found)
+        // A table without card objects draws something else (the dice's total).
+        if (!found && allcards)
             qCWarning(lcRoundtables).noquote() << "RES_CHECK Card not found: " + code;
     }
     if (game->endsRoundOnClosedStatus) {
@@ -325,8 +329,11 @@ void RoundTableManager::openBetting() {
             }
         });
     }
-    const bool same = !game->roundIdKey.isEmpty() &&
-                      engine::PreferenceStore::getString(game->roundIdKey) == m_status.roundId;
+    // Without a stored key, the round this visit last saw open is the one to compare.
+    const bool same = game->roundIdKey.isEmpty()
+                          ? m_openRound == m_status.roundId
+                          : engine::PreferenceStore::getString(game->roundIdKey) == m_status.roundId;
+    m_openRound = m_status.roundId;
     resetAmounts(same);
     if (same && game->growsOtherTotals)
         growOtherTotals();

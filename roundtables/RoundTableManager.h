@@ -171,6 +171,9 @@ private:
     QString m_coinMoveToUserRound;
     // The round whose end was shown last; own results of other rounds are not shown.
     QString m_presentedRound;
+    // The round last seen open, and the round whose joker the table last showed.
+    QString m_openRound;
+    QString m_jokerRound;
     // Per option: the player's own stake this round, and the table's (simulated players' chips included).
     std::vector<engine::Money> m_ownTotals;
     std::vector<engine::Money> m_areaTotals;

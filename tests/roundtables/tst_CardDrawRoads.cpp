@@ -42,36 +42,37 @@ private Q_SLOTS:
         QTest::addColumn<std::string>("getResult");
         QTest::addColumn<std::string>("code");
         QTest::addColumn<std::string>("nsp");
+        QTest::addColumn<bool>("atTheEnd");
         QTest::newRow("andar bahar plus") << "andar_bahar_plus"
                                           << "AndarBaharPlusManager"
                                           << "Andar" << std::string("//api/AnderBaharPlus/place_bet")
                                           << std::string("//api/AnderBaharPlus/get_result")
-                                          << std::string("0") << std::string("/ander_bahar_plus");
-        QTest::newRow("dragon tiger")
-            << "dragon_tiger"
-            << "DragonTigerManager"
-            << "Dragon" << std::string("/api/DragonTiger/place_bet")
-            << std::string("/api/DragonTiger/get_result") << std::string("0") << std::string("/dragon_tiger");
+                                          << std::string("0") << std::string("/ander_bahar_plus") << true;
+        QTest::newRow("dragon tiger") << "dragon_tiger"
+                                      << "DragonTigerManager"
+                                      << "Dragon" << std::string("/api/DragonTiger/place_bet")
+                                      << std::string("/api/DragonTiger/get_result") << std::string("0")
+                                      << std::string("/dragon_tiger") << false;
         QTest::newRow("7 up down") << "seven_up_down"
                                    << "sevenupdownmanager"
                                    << "Up" << std::string("/api/SevenUp/place_bet")
                                    << std::string("//api/SevenUp/get_result") << std::string("1")
-                                   << std::string("/seven_up_down");
+                                   << std::string("/seven_up_down") << true;
         QTest::newRow("baccarat") << "bacarate"
                                   << "BaccaratManager"
                                   << "Player" << std::string("//api/Baccarat/place_bet")
                                   << std::string("//api/baccarat/get_result") << std::string("0")
-                                  << std::string("/baccarat");
+                                  << std::string("/baccarat") << false;
         QTest::newRow("red and black")
             << "red_vs_black"
             << "RBManager"
             << "Red" << std::string("//api/RedBlack/place_bet") << std::string("//api/RedBlack/get_result")
-            << std::string("1") << std::string("/red_black");
+            << std::string("1") << std::string("/red_black") << false;
         QTest::newRow("jackpot teen patti")
             << "jackpot_teen_patti"
             << "JPTSocketManager"
             << "HighCard" << std::string("//api/jackpot/place_bet") << std::string("//api/jackpot/get_result")
-            << std::string("1") << std::string("/jackpot");
+            << std::string("1") << std::string("/jackpot") << true;
     }
     void playerBetsAndSeesTheResult() {
         QFETCH(QString, tile);
@@ -81,6 +82,8 @@ private Q_SLOTS:
         QFETCH(std::string, getResult);
         QFETCH(std::string, code);
         QFETCH(std::string, nsp);
+        QFETCH(bool, atTheEnd);
+        const QString scroll = atTheEnd ? "scroll Canvas/gamecontent -50" : "advance 0.1";
         const QString betting = QDir(m_artifacts).filePath(tile + "-betting.png");
         const QString result = QDir(m_artifacts).filePath(tile + "-result.png");
         QFile::remove(betting);
@@ -98,6 +101,8 @@ private Q_SLOTS:
             "tap Canvas/LogInPnl/LogInButton",
             "wait-active Canvas/HomePage 30",
             "advance 1",
+            // The tiles beyond the screen's width are at the end of the list.
+            scroll,
             // The first tap downloads the table, the second opens it.
             "tap " + tilePath,
             "wait-active " + tilePath + "/Overlay 30",

@@ -28,7 +28,7 @@ struct Table {
     QString key;
     QString manager;
     std::string nsp;
-    std::string prefix;
+    QString prefix;
     QString placeBet;
     QString getResult;
     QString option;
@@ -145,7 +145,8 @@ private Q_SLOTS:
         const Table& table = open(key);
         openBetting(table, "12");
         m_peer.setReply("POST", table.placeBet, {{"json", betReply(200, "450.00")}, {"delayMs", 300}});
-        controller(table)->chipClicked(1);
+        // The chip of 50: andar bahar plus has a chip of 25 before it.
+        controller(table)->chipClicked(key == "AndarBaharPlus" ? 2 : 1);
         controller(table)->clickedOption(table.option);
         // Nothing shows before the reply.
         GameTime::stepSeconds(0.1);
@@ -236,8 +237,10 @@ private Q_SLOTS:
         endRound(table, "12", "0", Json::array({{{"card", "RPK"}}, {{"card", "BL3"}}}));
         auto* hand = find("Canvas/Hand")->getComponent<roundtables::CardReveal>();
         QVERIFY(GameTime::stepUntil([&] { return hand->shown() == QStringList{"RPK", "BL3"}; }, 5.0));
-        QCOMPARE(find("Canvas/Hand/DragonCard")->getComponent<engine::Image>()->sprite().name(),
-                 find("Canvas/allcards/rpk")->getComponent<engine::Image>()->sprite().name());
+        QVERIFY(GameTime::stepUntil([&] {
+            return find("Canvas/Hand/DragonCard")->getComponent<engine::Image>()->sprite().name() ==
+                   find("Canvas/allcards/rpk")->getComponent<engine::Image>()->sprite().name();
+        }));
         QVERIFY(GameTime::stepUntil(
             [&] { return toasts().contains("Better Luck Next Time, You Lost ₹10.00"); }, 6.0));
         QCOMPARE(toasts().first(), QString("winning: 0 , Game Id: 12"));
@@ -296,7 +299,13 @@ private Q_SLOTS:
         m_peer.setJsonReply(table.placeBet, betReply(200, "490.00"));
         controller(table)->clickedOption("7");
         QVERIFY(GameTime::stepUntil([&] { return controller(table)->ownTotal(7).isPositive(); }));
-        // The bet and the result carry the session token in the "Token" header.
+        // A further open status of the round keeps the stake.
+        m_peer.emitEvent(QString::fromStdString(table.nsp), "ander_bahar_plus_status", status("12", "0"));
+        m_peer.emitEvent(QString::fromStdString(table.nsp), "ander_bahar_plus_timer", Json::array({"6"}));
+        QVERIFY(GameTime::stepUntil([&] { return text("Canvas/timertext") == "6"; }));
+        QCOMPARE(controller(table)->ownTotal(7), engine::Money::fromWhole(10));
+        QCOMPARE(text("Canvas/7/Own"), QString("₹10.00"));
+        // The bet and the result carry the session token in its "Token" header.
         QCOMPARE(posts(table.placeBet).at(0)["headers"]["token"], Json("session-1"));
         m_peer.setJsonReply(table.getResult,
                             {{"win_amount", 120}, {"bet_amount", 10}, {"message", "ok"}, {"code", 103}});
@@ -308,7 +317,8 @@ private Q_SLOTS:
                 for (const QString& area : lit + QStringList{"Bahar", "8", "clubs"})
                     if (areaColour(area) == QColor::fromRgbF(0, 1, 0, 1))
                         seenGreen.insert(area);
-                return toasts().contains("congratulation!! You Won ₹120.00");
+                return seenGreen.size() >= lit.size() &&
+                       toasts().contains("congratulation!! You Won ₹120.00");
             },
             12.0));
         QCOMPARE(seenGreen, QSet<QString>(lit.begin(), lit.end()));
