@@ -42,37 +42,36 @@ private Q_SLOTS:
         QTest::addColumn<std::string>("getResult");
         QTest::addColumn<std::string>("code");
         QTest::addColumn<std::string>("nsp");
-        QTest::addColumn<bool>("atTheEnd");
         QTest::newRow("andar bahar plus") << "andar_bahar_plus"
                                           << "AndarBaharPlusManager"
                                           << "Andar" << std::string("//api/AnderBaharPlus/place_bet")
                                           << std::string("//api/AnderBaharPlus/get_result")
-                                          << std::string("0") << std::string("/ander_bahar_plus") << true;
-        QTest::newRow("dragon tiger") << "dragon_tiger"
-                                      << "DragonTigerManager"
-                                      << "Dragon" << std::string("/api/DragonTiger/place_bet")
-                                      << std::string("/api/DragonTiger/get_result") << std::string("0")
-                                      << std::string("/dragon_tiger") << false;
+                                          << std::string("0") << std::string("/ander_bahar_plus");
+        QTest::newRow("dragon tiger")
+            << "dragon_tiger"
+            << "DragonTigerManager"
+            << "Dragon" << std::string("/api/DragonTiger/place_bet")
+            << std::string("/api/DragonTiger/get_result") << std::string("0") << std::string("/dragon_tiger");
         QTest::newRow("7 up down") << "seven_up_down"
                                    << "sevenupdownmanager"
                                    << "Up" << std::string("/api/SevenUp/place_bet")
                                    << std::string("//api/SevenUp/get_result") << std::string("1")
-                                   << std::string("/seven_up_down") << true;
+                                   << std::string("/seven_up_down");
         QTest::newRow("baccarat") << "bacarate"
                                   << "BaccaratManager"
                                   << "Player" << std::string("//api/Baccarat/place_bet")
                                   << std::string("//api/baccarat/get_result") << std::string("0")
-                                  << std::string("/baccarat") << false;
+                                  << std::string("/baccarat");
         QTest::newRow("red and black")
             << "red_vs_black"
             << "RBManager"
             << "Red" << std::string("//api/RedBlack/place_bet") << std::string("//api/RedBlack/get_result")
-            << std::string("1") << std::string("/red_black") << false;
+            << std::string("1") << std::string("/red_black");
         QTest::newRow("jackpot teen patti")
             << "jackpot_teen_patti"
             << "JPTSocketManager"
             << "HighCard" << std::string("//api/jackpot/place_bet") << std::string("//api/jackpot/get_result")
-            << std::string("1") << std::string("/jackpot") << true;
+            << std::string("1") << std::string("/jackpot");
     }
     void playerBetsAndSeesTheResult() {
         QFETCH(QString, tile);
@@ -82,8 +81,6 @@ private Q_SLOTS:
         QFETCH(std::string, getResult);
         QFETCH(std::string, code);
         QFETCH(std::string, nsp);
-        QFETCH(bool, atTheEnd);
-        const QString scroll = atTheEnd ? "scroll Canvas/gamecontent -50" : "advance 0.1";
         const QString betting = QDir(m_artifacts).filePath(tile + "-betting.png");
         const QString result = QDir(m_artifacts).filePath(tile + "-result.png");
         QFile::remove(betting);
@@ -101,8 +98,6 @@ private Q_SLOTS:
             "tap Canvas/LogInPnl/LogInButton",
             "wait-active Canvas/HomePage 30",
             "advance 1",
-            // The tiles beyond the screen's width are at the end of the list.
-            scroll,
             // The first tap downloads the table, the second opens it.
             "tap " + tilePath,
             "wait-active " + tilePath + "/Overlay 30",
@@ -127,8 +122,11 @@ private Q_SLOTS:
             "wait-active Canvas/HomePage 30",
             "quit",
         };
+        // Each table's road starts signed out, in a data folder of its own.
+        const QTemporaryDir folder;
+        QVERIFY(folder.isValid());
         const support::ClientRun run =
-            support::runScriptedClient(m_client, m_peer.baseUrl(), m_folder, script, 240000);
+            support::runScriptedClient(m_client, m_peer.baseUrl(), folder, script, 240000);
         QVERIFY2(run.status == 0, qPrintable(run.printed));
         const QStringList lines = run.printed.trimmed().split('\n');
         QCOMPARE(lines.size(), script.size());
