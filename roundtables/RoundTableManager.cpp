@@ -394,9 +394,10 @@ engine::Routine RoundTableManager::gameover(QString roundId, QString winning, QS
         startRoutine(getResult(roundId, true));
     startRoutine(updatedata(++m_walletRequests));
     const int winningOption = game->optionIndex(winning);
-    startRoutine(blinkWinningArea(winningOption));
+    startRoutine(blinkWinningArea(winningOption, true));
+    // The side bets that won blink with it, to the one sound.
     for (const QString& side : alsoWinning)
-        startRoutine(blinkWinningArea(game->optionIndex(side)));
+        startRoutine(blinkWinningArea(game->optionIndex(side), false));
 
     bool staked = false;
     for (const engine::Money& total : m_ownTotals)
@@ -442,10 +443,10 @@ engine::Routine RoundTableManager::gameover(QString roundId, QString winning, QS
     showLast10Win();
 }
 
-engine::Routine RoundTableManager::blinkWinningArea(int option) {
+engine::Routine RoundTableManager::blinkWinningArea(int option, bool withSound) {
     if (option < 0 || option >= int(highlights.size()) || !highlights[option])
         co_return;
-    if (audio())
+    if (withSound && audio())
         audio()->playHighlightWinSound();
     const engine::Ref<engine::Image> area = highlights[option];
     for (int phase = 0; phase < 3 && area; ++phase) {

@@ -149,7 +149,7 @@ private:
 
     engine::Routine placeBet(QString code, QString amount, int chipIndex, QString roundId, int sequence);
     engine::Routine gameover(QString roundId, QString winning, QStringList alsoWinning);
-    engine::Routine blinkWinningArea(int option);
+    engine::Routine blinkWinningArea(int option, bool withSound);
     engine::Routine getResult(QString roundId, bool early);
     engine::Routine updatedata(int sequence);
     engine::Routine simulatedBets(bool isAI);
