@@ -24,6 +24,7 @@ const RoundGame& andarBaharPlusGame() {
         // The andar reel lands, then the bahar reel.
         g.drawSeconds = 2 * CardsAnimate::animationDuration;
         g.gathersChips = false;
+        g.asksEarlyResult = false;
         g.rebuildsOnResume = false;
         g.simulatesBets = false;
         g.historyShowsCards = true;

@@ -27,6 +27,7 @@ const RoundGame& jackpotTeenPattiGame() {
         // The three cards turn after the banner.
         g.drawSeconds = CardReveal::turnSeconds + 1.0f;
         g.gathersChips = false;
+        g.asksEarlyResult = false;
         g.closedBettingToast = QStringLiteral("Please wait for the round to start");
         g.rebuildsOnResume = false;
         g.simulatesBets = false;

@@ -35,8 +35,9 @@ public:
     // The face-down places of a drawn hand, in the draw's order, turned by the returned view.
     CardReveal* reveal(const QStringList& placeNames);
     void history(int entries, const QStringList& optionColours);
-    // A betting area for option code (in the game's option order): a button with its stake labels.
-    void area(const QString& name, const QString& code);
+    // A betting area for option code (in the game's option order): a button with its title and, with
+    // totals, the labels of the table's and the player's stakes on it.
+    void area(const QString& name, const QString& code, bool totals = true);
     void historyPanel(const QStringList& optionNames);
     // Every button plays the click; the overlays go last so they draw over the table.
     void finish();

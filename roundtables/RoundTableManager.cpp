@@ -10,6 +10,7 @@
 #include "core/network/WebRequest.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/ui/CommonUtil.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/RandomSource.h"
 #include "engine/render/ParticleSystem.h"
@@ -27,6 +28,7 @@
 #include "records/CoreRecords.h"
 #include "roundtables/BotsUser.h"
 #include "roundtables/CardUtil.h"
+#include "roundtables/DealSlots.h"
 #include "roundtables/GameBetUtil.h"
 #include "roundtables/Log.h"
 #include "roundtables/ObjectPoolUtil.h"
@@ -110,6 +112,8 @@ void RoundTableManager::declareFields(engine::FieldList& fields) {
     fields.ref("maincard", maincard);
     fields.ref("maincard2", maincard2);
     fields.refs("lastwinningimagestoshow", lastwinningimagestoshow);
+    fields.refs("lastwinning", lastwinning);
+    fields.ref("dealSlots", dealSlots);
     fields.ref("showstop", showstop);
     fields.ref("stoptext", stoptext);
     fields.ref("soundToggle", soundToggle);
@@ -183,6 +187,10 @@ void RoundTableManager::onConnected() {
     m_invoke = true;
     m_connected = true;
     refreshChips();
+    getTimer();
+}
+
+void RoundTableManager::getTimer() {
     if (!game->connectEmit.isEmpty())
         connection->socket(game->nsp)->emitEvent(game->connectEmit, game->connectEmit.toStdString());
 }
@@ -228,6 +236,8 @@ void RoundTableManager::onTimer(const net::SocketIoSocket::Args& args) {
 }
 
 void RoundTableManager::onStatus(const net::SocketIoSocket::Args& args) {
+    if (game->emitsOnEveryStatus)
+        getTimer();
     std::optional<records::Json> payload;
     if (!args.empty() && args.front().is_string()) {
         const std::string text = args.front().get<std::string>();
@@ -258,7 +268,8 @@ void RoundTableManager::applyStatus(const RoundStatus& status) {
     if (const qint64 round = status.roundId.toLongLong(); round > m_highestRound)
         m_highestRound = round;
     if (!m_showresult) {
-        showLast10Win();
+        if (game->drawsHistoryAtOpen)
+            showLast10Win();
         m_showresult = true;
     }
     updateProfile();
@@ -363,6 +374,8 @@ void RoundTableManager::endRound() {
     if (onRoundEnd)
         onRoundEnd(m_status.roundId, m_status.winning);
     clearDealtCards();
+    if (dealSlots)
+        endPositions = dealSlots->layout(int(m_cards.size()));
     for (std::size_t i = 0; i < m_cards.size(); ++i) {
         if (!m_cards[i] || i >= endPositions.size() || !endPositions[i])
             continue;
@@ -389,8 +402,7 @@ engine::Routine RoundTableManager::gameover(QString roundId, QString winning, QS
     if (game->drawSeconds > 0)
         co_await engine::WaitForSeconds(game->drawSeconds);
 
-    // The early result only decides where the gathered chips fly.
-    if (game->gathersChips)
+    if (game->asksEarlyResult)
         startRoutine(getResult(roundId, true));
     startRoutine(updatedata(++m_walletRequests));
     const int winningOption = game->optionIndex(winning);
@@ -713,6 +725,9 @@ void RoundTableManager::flashJoker() {
 }
 
 void RoundTableManager::showLast10Win() {
+    m_lastwinningdata = m_status.lastWinnings;
+    for (int i = 0; i < int(m_lastwinningdata.size()) && i < int(lastwinning.size()); ++i)
+        setText(lastwinning[i], m_lastwinningdata[i]);
     if (game->historyShowsCards) {
         for (int i = 0; i < int(m_status.lastJokers.size()) && i < int(lastwinningimagestoshow.size()); ++i) {
             engine::GameObject* card = allcards ? allcards->find(m_status.lastJokers[i].toLower()) : nullptr;
@@ -748,6 +763,16 @@ void RoundTableManager::showHistoryPrediction() {
     }
     if (historyprediction)
         historyprediction->setActive(true);
+}
+
+void RoundTableManager::showhistory(engine::GameObject* panel) {
+    if (m_lastwinningdata.isEmpty()) {
+        engine::Platform::instance().showToast(
+            QStringLiteral("Please play atleast 1 round to view winning history"), 1.5);
+        return;
+    }
+    if (panel)
+        panel->setActive(true);
 }
 
 void RoundTableManager::resetAmounts(bool same) {
