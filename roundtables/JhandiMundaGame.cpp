@@ -20,8 +20,6 @@ const RoundGame& jhandiMundaGame() {
             g.options.push_back({QString::number(face + 1), faces[face]});
         // The dice tumble and settle in their rows before the round settles.
         g.drawSeconds = 3.0f;
-        // Every face a die shows wins, once per die.
-        g.winningCodes = [](const RoundStatus& status) { return status.draw; };
         g.readStatus = &readJhandiMundaStatus;
         return g;
     }();

@@ -14,6 +14,8 @@ std::optional<RoundStatus> readJhandiMundaStatus(const records::Json& payload) {
     }
     for (const JMGameCard& die : root.game_cards)
         status.draw.push_back(die.card);
+    // Every face a die shows wins, once per die.
+    status.alsoWinning = status.draw;
     for (const BotUser& bot : root.bot_user)
         status.bots.push_back({bot.name, bot.avatar});
     for (const LastWinning& past : root.last_winning)

@@ -41,6 +41,8 @@ struct RoundStatus {
     QString roundId;
     QString status;
     QString winning;
+    // Options that win beside winning (side bets: pairs, hand categories), in the order sent.
+    QStringList alsoWinning;
     QString mainCard;
     // Card codes in dealing order, as sent.
     QStringList cards;
@@ -51,6 +53,8 @@ struct RoundStatus {
     QStringList draw;
     // The player's own stake per option as the server holds it, in option order; empty: not sent.
     std::vector<engine::Money> ownStakes;
+    // The joker card of each past round, in the order sent.
+    QStringList lastJokers;
 
     bool bettingOpen() const { return status == QLatin1String("0"); }
 };
