@@ -23,7 +23,7 @@ public:
     float startDelay = 1.0f;
     float stepSeconds = 0.1f;
     // Seconds the stop stays lit, until the next round's betting.
-    float holdSeconds = 6.0f;
+    float holdSeconds = 3.5f;
     std::vector<engine::Ref<engine::GameObject>> lights;
 
     // Runs onto position ("1" is the first light); a position outside the ring is logged and runs nothing.
