@@ -249,6 +249,8 @@ engine::Routine SlotController::spinCycle() {
         if (player)
             player->AddLevelProgress(loseSpinLevelProgress);
         m_playFreeSpins = controls && controls->autoPlayFreeSpins && controls->FreeSpins() > 0;
+        if (m_isFreeSpin && controls && controls->FreeSpins() == 0)
+            EndFreeGamesEvent.invoke();
         m_slotsRunned = false;
         SetInputActivity(!m_playFreeSpins);
         if (SoundMaster* sound = MSound())

@@ -198,6 +198,8 @@ void SlotGroupBehavior::NextRotateCylinderEase(EaseAnim mainRotType, EaseAnim in
     outRotTime = std::clamp(outRotTime, 0.0f, 1.0f);
     spinStartDelay = std::max(spinStartDelay, 0.0f);
     NextOrderPosition = simulate ? simPos : nextOrderPosition;
+    // Tiles fed before the strip last changed take its new entries while out of sight.
+    refreshFedTiles();
     const float startSpread = std::clamp(float(spinStartRandomize) / 100.0f, 0.0f, 0.2f);
     const float delay = randomAround(spinStartDelay, startSpread);
     m_tempSectors = 0;
@@ -303,11 +305,18 @@ void SlotGroupBehavior::RecurRotation(float rotTime, std::function<void()> callb
 
 void SlotGroupBehavior::refreshFedTiles() {
     const int length = int(symbOrder.size());
-    if (!m_rotating || length == 0)
+    if (length == 0)
         return;
-    for (int tile = 0; tile < int(m_tileFeed.size()); ++tile)
-        if (m_tileFeed[tile] >= 0 && m_tileFeed[tile] >= m_next - length)
+    const float windowHalf = float(windowSize()) * (tileSizeY + gapY) / 2.0f;
+    for (int tile = 0; tile < int(m_tileFeed.size()); ++tile) {
+        SlotSymbol* symbol = m_slotSymbols[tile].get();
+        if (m_tileFeed[tile] < 0 || !symbol)
+            continue;
+        const float y = symbol->rectTransform() ? symbol->rectTransform()->anchoredPosition().y() : 0.0f;
+        const bool shown = symbol->gameObject()->activeSelf() && std::abs(y) < windowHalf;
+        if (!shown || m_rotating)
             showStripEntry(tile, m_tileFeed[tile] % length);
+    }
 }
 
 void SlotGroupBehavior::CancelRotation() {

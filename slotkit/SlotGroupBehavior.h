@@ -50,8 +50,9 @@ public:
                                 float outRotTime, float inRotAngle, float outRotAngle, int nextOrderPosition,
                                 std::function<void()> rotCallBack);
     void CancelRotation();
-    // While the reel turns, the tiles fed in this lap of the strip take what the strip now holds there, so a
-    // strip rewritten during a spin shows where the reel stops.
+    // Every tile takes what the strip now holds at the position it was fed: those out of the window always,
+    // those in it too while the reel turns. A strip rewritten before or during a spin so shows where the
+    // reel stops.
     void refreshFedTiles();
 
     std::vector<float> GetReelSymbHitPropabilities(int symbolCount) const;

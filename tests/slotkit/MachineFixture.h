@@ -9,6 +9,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "slotkit/LineBehavior.h"
 #include "slotkit/LinesController.h"
 #include "slotkit/RayCaster.h"
@@ -54,10 +55,14 @@ public:
                                            engine::GameObject::TransformKind::Rect);
         board->rectTransform()->setSizeDelta(QVector2D(900, 420));
         board->addComponent<engine::Image>()->setColor(QColor(30, 20, 60));
+        board->addComponent<engine::RectMask2D>();
         player = root->addComponent<slotkit::SlotPlayer>();
         slot = root->addComponent<slotkit::SlotController>();
         controls = root->addComponent<slotkit::SlotControls>();
         wins = root->addComponent<slotkit::WinController>();
+        // The reels go on their own layer, before the lines: the lines draw over them.
+        reelLayer = engine::GameObject::create(QStringLiteral("Reels"), board,
+                                               engine::GameObject::TransformKind::Rect);
         engine::GameObject* linesObject = engine::GameObject::create(QStringLiteral("Lines"), board,
                                                                      engine::GameObject::TransformKind::Rect);
         linesObject->rectTransform()->setSizeDelta(QVector2D(900, 420));
@@ -88,8 +93,8 @@ public:
 
     // Reels whose strips are given; their window shows strip positions 0, 1, 2 from the bottom after start.
     void reels(const std::vector<std::vector<int>>& strips) {
-        built = slotkit::SlotMachineBuilder::reels(board, int(strips.size()), Rows, 170, QSizeF(150, 120), 10,
-                                                   TileCount);
+        built = slotkit::SlotMachineBuilder::reels(reelLayer, int(strips.size()), Rows, 170, QSizeF(150, 120),
+                                                   10, TileCount);
         for (std::size_t k = 0; k < strips.size(); ++k) {
             built.reels[k]->symbOrder = strips[k];
             slot->slotGroupsBeh.emplace_back(built.reels[k]);
@@ -164,6 +169,7 @@ public:
     engine::GameObject* canvas = nullptr;
     engine::GameObject* root = nullptr;
     engine::GameObject* board = nullptr;
+    engine::GameObject* reelLayer = nullptr;
     slotkit::SlotPlayer* player = nullptr;
     slotkit::SlotController* slot = nullptr;
     slotkit::SlotControls* controls = nullptr;
