@@ -63,7 +63,8 @@ private Q_SLOTS:
             "dump Canvas/TopBar/UserWalletText",
             "wait-dump Canvas/TimerPanel/timertext \"\\\"text\\\":\\\"0\\\"\" 60",
             "wait-active Canvas/Board/Lines/1 60",
-            "advance 0.5",
+            // A whole flash of the line later, it is at full strength.
+            "advance 1",
             "screenshot \"" + landed + "\"",
             "dump Canvas/SlotManager",
             "wait-active Canvas/WinPopup 60",
