@@ -10,6 +10,7 @@
 #include "slotkit/ParallelTween.h"
 #include "slotkit/SlotControls.h"
 #include "slotkit/SlotGroupBehavior.h"
+#include "slotkit/SlotMenuController.h"
 #include "slotkit/SlotPlayer.h"
 #include "slotkit/SoundMaster.h"
 #include "slotkit/WinController.h"
@@ -21,6 +22,7 @@ namespace slotkit {
 
 void SlotController::declareFields(engine::FieldList& fields) {
     Component::declareFields(fields);
+    fields.ref("menuController", menuController);
     fields.ref("controls", controls);
     fields.ref("winController", winController);
     fields.refs("slotGroupsBeh", slotGroupsBeh);
@@ -149,6 +151,8 @@ void SlotController::RunSlots() {
 
 void SlotController::SetInputActivity(bool activity) {
     m_inputActive = activity;
+    if (menuController)
+        menuController->SetControlActivity(activity);
     if (controls)
         controls->SetControlActivity(activity);
     if (controls && controls->linesController)

@@ -23,6 +23,7 @@ namespace slotkit {
 class GuiController;
 class SlotControls;
 class SlotGroupBehavior;
+class SlotMenuController;
 class SlotPlayer;
 class SoundMaster;
 class WinController;
@@ -35,6 +36,7 @@ class SlotController : public engine::Cloneable<SlotController> {
 public:
     static SlotController* CurrentSlot() { return s_current.get(); }
 
+    engine::Ref<SlotMenuController> menuController;
     engine::Ref<SlotControls> controls;
     engine::Ref<WinController> winController;
     std::vector<engine::Ref<SlotGroupBehavior>> slotGroupsBeh;

@@ -16,7 +16,7 @@ void SpinButtonBehavior::declareFields(engine::FieldList& fields) {
     fields.value("holdForAuto", holdForAuto);
 }
 
-void SpinButtonBehavior::awake() {
+void SpinButtonBehavior::start() {
     if (!button)
         button = gameObject()->getComponent<engine::Button>();
     if (button) {

@@ -28,7 +28,7 @@ public:
 
 protected:
     void declareFields(engine::FieldList& fields) override;
-    void awake() override;
+    void start() override;
     void update() override;
 
 private:
