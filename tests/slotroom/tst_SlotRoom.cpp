@@ -166,6 +166,20 @@ private Q_SLOTS:
         QCOMPARE(posts(Result).size(), std::size_t(0));
     }
 
+    void aReelWithTooShortAStripShowsNothing() {
+        open(12);
+        settle(0.2);
+        machine()->slotGroupsBeh[2]->symbOrder = {1, 2};
+        const QStringList before = window();
+        m_peer.emitEvent(Nsp, "slot_game_status", status(12, 1, Grid));
+        QVERIFY(GameTime::stepUntil([this] { return !room()->online(); }));
+        settlePaced(6.5);
+        QVERIFY(!machine()->slotsRunned());
+        QCOMPARE(window(), before);
+        QCOMPARE(machine()->slotGroupsBeh[0]->symbOrder.at(0), 1);
+        QCOMPARE(posts(Result).size(), std::size_t(0));
+    }
+
     void aClosedStatusWithoutAnOpenRoundIsIgnored() {
         m_peer.emitEvent(Nsp, "slot_game_status", status(12, 1, Grid));
         settlePaced(1.0);
