@@ -532,4 +532,24 @@ struct TableDataifalready {
 };
 RECORD(TableDataifalready, message, table_data, no_of_players, code)
 
+// The private table calls' seat rows.
+using PrivateTableData = PlayerData;
+using JoinTableData = PlayerData;
+
+struct PrivateRummyTable {
+    QString message;
+    int table_id = 0;
+    std::vector<PrivateTableData> table_data;
+    QString table_code;
+    int code = 0;
+};
+RECORD(PrivateRummyTable, message, table_id, table_data, table_code, code)
+
+struct JoinRootObject {
+    QString message;
+    std::vector<JoinTableData> table_data;
+    int code = 0;
+};
+RECORD(JoinRootObject, message, table_data, code)
+
 } // namespace rummy

@@ -2,6 +2,8 @@
 
 #include "engine/scene/SceneManager.h"
 #include "rummy/lobby/PointTableScene.h"
+#include "rummy/lobby/PoolTableScene.h"
+#include "rummy/lobby/PrivateTableScene.h"
 #include "rummy/table/RummyTableScene.h"
 
 namespace rummy {
@@ -9,6 +11,10 @@ namespace rummy {
 void RummyScenes::registerWith(engine::SceneManager& scenes) {
     scenes.registerDownloadableScene(QString::fromLatin1(PointTableScene::Key), &PointTableScene::build);
     scenes.registerDownloadableScene(QString::fromLatin1(RummyTableScene::Key), &RummyTableScene::build);
+    scenes.registerDownloadableScene(QString::fromLatin1(PrivateTableScene::Key), &PrivateTableScene::build);
+    scenes.registerDownloadableScene(QString::fromLatin1(RummyTableScene::PoolKey),
+                                     &RummyTableScene::buildPool);
+    scenes.registerDownloadableScene(QString::fromLatin1(PoolTableScene::Key), &PoolTableScene::build);
 }
 
 } // namespace rummy

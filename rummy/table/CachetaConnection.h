@@ -30,8 +30,6 @@ class TableSeat;
 // over, the result. The points table runs it with RummyTableKind::points(); other rummy tables with theirs.
 class CachetaConnection : public engine::Cloneable<CachetaConnection>, public ChaalTable {
 public:
-    static constexpr float firstCountdown = 5.0f;
-    static constexpr float nextCountdown = 10.0f;
     static constexpr float leaveDelay = 1.5f;
     // A leave the server does not answer in this time goes home anyway.
     static constexpr float leaveFallback = 5.0f;
@@ -102,7 +100,7 @@ public:
     QString askedCard;
     QStringList cardsdropped;
     QString currentchaalid;
-    float countdownTime = firstCountdown;
+    float countdownTime = RummyTableKind::points().firstCountdown;
     bool in_game = false;
     bool gamestarted = false;
     bool waitforchaal = false;

@@ -70,7 +70,7 @@ std::vector<engine::GameObject*> ResultPanel::addColumnBoxes(engine::GameObject*
     return boxes;
 }
 
-void ResultPanel::show(const RummyGameData& game) {
+void ResultPanel::show(const RummyGameData& game, ResultStyle style) {
     if (!rows)
         return;
     for (engine::GameObject* row : rows->children())
@@ -81,10 +81,13 @@ void ResultPanel::show(const RummyGameData& game) {
         const GameUser& player = game.game_users[i];
         engine::GameObject* row = addRow();
         addText(row, nameColumn, player.name);
-        addText(row, resultColumn, TableRules::resultText(player, game.winner_user_id));
+        const bool winner = !game.winner_user_id.isEmpty() && player.user_id == game.winner_user_id;
+        addText(row, resultColumn,
+                style.othersDropped && !winner ? QStringLiteral("Dropped")
+                                               : TableRules::resultText(player, game.winner_user_id));
         addText(row, scoreColumn, player.score);
         addText(row, winColumn, core::CommonUtil::money(player.win));
-        addText(row, lastColumn, QStringLiteral("0"));
+        addText(row, lastColumn, style.showsTotal ? player.total : QStringLiteral("0"));
         engine::GameObject* strip = columnBox(row, stripColumn, stripCard.y());
         // Row i pairs with strip i; a strip of another player (or none) shows the hidden hand.
         const bool paired =

@@ -14,10 +14,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "rummy/RummyScriptable.h"
 #include "rummy/table/CachetaConnection.h"
 #include "rummy/table/ChaalSlider.h"
 #include "rummy/table/GameManager.h"
 #include "rummy/table/Glow.h"
+#include "rummy/table/InviteWithCode.h"
 #include "rummy/table/ResultPanel.h"
 #include "rummy/table/TableSeat.h"
 
@@ -98,10 +100,30 @@ engine::GameObject* buildDialog(const core::UiFactory& ui, engine::GameObject* c
     return dialog;
 }
 
+// A private table's code and the button that shares it.
+void buildInvite(const core::UiFactory& ui, engine::GameObject* table) {
+    engine::Text* code = ui.label(table, QStringLiteral("InviteCode"), TypeSize::Small);
+    code->setRaycastTarget(false);
+    engine::GameObject* button = ui.node(table, QStringLiteral("Invite"));
+    button->setActive(false);
+    auto* invite = button->addComponent<InviteWithCode>();
+    invite->codeText = code;
+    ui.button(button, QStringLiteral("InviteButton"), call(invite, &InviteWithCode::OnInviteButtonClick));
+    button->setActive(true);
+}
+
 } // namespace
 
 void RummyTableScene::build() {
-    const core::SceneLayout layout = core::SceneLayout::load(QString::fromLatin1(Key));
+    buildFor(RummyTableKind::points());
+}
+
+void RummyTableScene::buildPool() {
+    buildFor(RummyTableKind::pool());
+}
+
+void RummyTableScene::buildFor(const RummyTableKind& kind) {
+    const core::SceneLayout layout = core::SceneLayout::load(QString::fromLatin1(kind.scene));
     const core::UiFactory ui(layout);
     engine::GameObject* canvas = ui.canvas(QStringLiteral("Canvas"));
     auto* socket = canvas->addComponent<core::SocketConnection>();
@@ -111,6 +133,7 @@ void RummyTableScene::build() {
                                                                    engine::GameObject::TransformKind::Rect);
     managerObject->setActive(false);
     auto* connection = managerObject->addComponent<CachetaConnection>();
+    connection->kind = kind;
     engine::GameObject* handObject = engine::GameObject::create(QStringLiteral("GameManager"), canvas,
                                                                 engine::GameObject::TransformKind::Rect);
     handObject->setActive(false);
@@ -161,6 +184,8 @@ void RummyTableScene::build() {
                                           ->gameObject();
     connection->declareBackButton = declareBack;
     ui.button(table, QStringLiteral("LeaveButton"), call(connection, &CachetaConnection::leave));
+    if (!RummyScriptable::shared().tableCode.isEmpty())
+        buildInvite(ui, table);
     engine::Toggle* music = ui.toggle(table, QStringLiteral("Music"), false);
     engine::Toggle* sound = ui.toggle(table, QStringLiteral("Sound"), false);
     core::AudioSwitches::attach(music, sound);
@@ -199,7 +224,8 @@ void RummyTableScene::build() {
 
     engine::GameObject* finish = buildDialog(ui, canvas, QStringLiteral("declaredialogue"));
     ui.button(finish, QStringLiteral("FinishYes"), call(hand, &GameManager::finishYes));
-    ui.button(finish, QStringLiteral("FinishWrongYes"), call(hand, &GameManager::finishWrongYes));
+    if (kind.sendsWrongDeclare)
+        ui.button(finish, QStringLiteral("FinishWrongYes"), call(hand, &GameManager::finishWrongYes));
     ui.button(finish, QStringLiteral("FinishNo"), call(hand, &GameManager::finishNo));
     hand->declaredialogue = finish;
 

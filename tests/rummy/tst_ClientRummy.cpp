@@ -140,7 +140,81 @@ private Q_SLOTS:
         QCOMPARE(prefs.value("Getpointplayer").toString(), QStringLiteral("6"));
     }
 
+    // A private table: created from the home screen's private tile at a typed boot, its code shown and
+    // shared on the table; left, then joined again by that code from the points lobby's private button.
+    void playerCreatesAPrivateTableAndJoinsItByCode() {
+        QStringList script = toHome();
+        script << "tap Canvas/gamecontent/Content/private_rummy"
+               << "wait-active Canvas/gamecontent/Content/private_rummy/Overlay 30"
+               << "wait-inactive Canvas/gamecontent/Content/private_rummy/Overlay 60"
+               << "tap Canvas/gamecontent/Content/private_rummy"
+               << "wait-active Canvas/Panel/Create/CreateButton 30"
+               // The loading window closes after its paced progress.
+               << "advance 2.5" << shot("rummy-private.png") << "type Canvas/Panel/Create/BootInput 2000"
+               << "tap Canvas/Panel/Create/CreateButton"
+               << "wait-dump Toasts \"You cannot enter an amount greater than your wallet\" 30"
+               << "advance 0.5" << shot("rummy-private-refused.png") << "type Canvas/Panel/Create/BootInput"
+               << "key backspace"
+               << "key backspace"
+               << "key backspace"
+               << "key backspace"
+               << "type Canvas/Panel/Create/BootInput 250"
+               << "tap Canvas/Panel/Create/CreateButton"
+               << "wait-active Canvas/Table/placeholderCard/Glow 30"
+               << "advance 1" << shot("rummy-private-table.png") << "dump Canvas/Table/InviteCode"
+               << "tap Canvas/Table/Invite/InviteButton"
+               << "wait-dump Toasts \"Invitation copied\" 30"
+               << "advance 0.3" << shot("rummy-private-invite.png") << "tap Canvas/Table/LeaveButton"
+               << "wait-active Canvas/HomePage 30"
+               << "advance 1.5"
+               << "tap Canvas/gamecontent/Content/point_rummy"
+               << "wait-active Canvas/Panel/PrivateButton 30"
+               << "tap Canvas/Panel/PrivateButton"
+               << "wait-active Canvas/Panel/Join/JoinButton 30"
+               << "type Canvas/Panel/Join/JoinCode 7001"
+               << "tap Canvas/Panel/Join/JoinButton"
+               << "wait-active Canvas/Table/placeholderCard/Glow 30"
+               << "dump Canvas/Table/InviteCode"
+               << "quit";
+        QStringList lines;
+        run(script, lines);
+        if (QTest::currentTestFailed())
+            return;
+        for (int at : {script.indexOf("dump Canvas/Table/InviteCode"),
+                       script.lastIndexOf("dump Canvas/Table/InviteCode")})
+            QVERIFY2(lines[at].contains("Table Code: 7001"), qPrintable(lines[at]));
+        // One create at the boot typed (the one above the wallet never left), one join by the code, and
+        // both seats asked for at the private table's boot.
+        QStringList creates;
+        for (const Json& record : m_peer.httpRecords())
+            if (record["path"] == "/api/rummy/get_private_table")
+                creates << QString::fromStdString(record["urlencoded"][2]["value"].get<std::string>());
+        QCOMPARE(creates, QStringList({"250"}));
+        int joins = 0;
+        for (const Json& record : m_peer.httpRecords())
+            joins += record["path"] == "/api/rummy/join_table" && record["urlencoded"][2]["value"] == "7001";
+        QCOMPARE(joins, 1);
+        QStringList boots;
+        for (const Json& socket : m_peer.socketRecords())
+            for (const Json& emit : socket["emits"])
+                if (socket["namespace"] == "/rummy" && emit["event"] == "get-table")
+                    boots << QString::fromStdString(emit["args"][0]["boot_value"].get<std::string>());
+        QCOMPARE(boots, QStringList({"250", "250"}));
+    }
+
 private:
+    QStringList toHome() const {
+        return {
+            "wait-active Canvas/LogInPnl/LogInButton 30",
+            "type Canvas/LogInPnl/MobileInputfield 9876543210",
+            "type Canvas/LogInPnl/PasswordInputfield demo@123",
+            "tap Canvas/LogInPnl/logintoggle",
+            "tap Canvas/LogInPnl/LogInButton",
+            "wait-active Canvas/HomePage 30",
+            "advance 1.5",
+        };
+    }
+
     void checkEmits() {
         QStringList events;
         Json getTable;
@@ -200,30 +274,23 @@ private:
     // From the login through the home tile and the lobby (the size button given) to a table dealt on the
     // user's turn.
     QStringList toTheTable(const char* size, const char* lobbyShot) const {
-        return {
-            "wait-active Canvas/LogInPnl/LogInButton 30",
-            "type Canvas/LogInPnl/MobileInputfield 9876543210",
-            "type Canvas/LogInPnl/PasswordInputfield demo@123",
-            "tap Canvas/LogInPnl/logintoggle",
-            "tap Canvas/LogInPnl/LogInButton",
-            "wait-active Canvas/HomePage 30",
-            "advance 1.5",
-            // The first tap downloads the rummy content, the second opens the lobby.
-            "tap Canvas/gamecontent/Content/point_rummy",
-            "wait-active Canvas/gamecontent/Content/point_rummy/Overlay 30",
-            "wait-inactive Canvas/gamecontent/Content/point_rummy/Overlay 60",
-            "tap Canvas/gamecontent/Content/point_rummy",
-            "wait-active Canvas/Panel/List/Content/Row 30",
-            QStringLiteral("tap Canvas/Panel/") + size,
-            // The list of that size replaces the rows.
-            "advance 2",
-            "wait-active Canvas/Panel/List/Content/Row 30",
-            shot(lobbyShot),
-            "tap Canvas/Panel/List/Content/Row/Play",
-            // Dealt, and the user's turn: the closed deck glows.
-            "wait-active Canvas/Table/placeholderCard/Glow 30",
-            "advance 1",
-        };
+        return toHome() + QStringList{
+                              // The first tap downloads the rummy content, the second opens the lobby.
+                              "tap Canvas/gamecontent/Content/point_rummy",
+                              "wait-active Canvas/gamecontent/Content/point_rummy/Overlay 30",
+                              "wait-inactive Canvas/gamecontent/Content/point_rummy/Overlay 60",
+                              "tap Canvas/gamecontent/Content/point_rummy",
+                              "wait-active Canvas/Panel/List/Content/Row 30",
+                              QStringLiteral("tap Canvas/Panel/") + size,
+                              // The list of that size replaces the rows.
+                              "advance 2",
+                              "wait-active Canvas/Panel/List/Content/Row 30",
+                              shot(lobbyShot),
+                              "tap Canvas/Panel/List/Content/Row/Play",
+                              // Dealt, and the user's turn: the closed deck glows.
+                              "wait-active Canvas/Table/placeholderCard/Glow 30",
+                              "advance 1",
+                          };
     }
 
     QString artifact(const char* name) const { return QDir(m_artifacts).filePath(QString::fromLatin1(name)); }
