@@ -202,6 +202,74 @@ private Q_SLOTS:
         QCOMPARE(boots, QStringList({"250", "250"}));
     }
 
+    // A pool from the home screen's pool tile and the pool list: the player draws and drops three games
+    // running (40 points each in the demo pool), the totals add up on the result panel, and the third
+    // takes him past 100: out of the pool, no next game.
+    void playerIsEliminatedFromAPool() {
+        QStringList script = toHome();
+        script << "tap Canvas/gamecontent/Content/pool_rummy"
+               << "wait-active Canvas/gamecontent/Content/pool_rummy/Overlay 30"
+               << "wait-inactive Canvas/gamecontent/Content/pool_rummy/Overlay 60"
+               << "tap Canvas/gamecontent/Content/pool_rummy"
+               << "wait-active Canvas/Panel/List/Content/Row 30"
+               << "advance 2.5" << shot("pool-lobby.png") << "tap Canvas/Panel/List/Content/Row/Play"
+               << "wait-active Canvas/Table/placeholderCard/Glow 30"
+               << "advance 1" << shot("pool-table.png");
+        for (int game = 1; game <= 3; ++game) {
+            if (game > 1)
+                script << "wait-inactive Canvas/ResultPanel 40"
+                       << "wait-active Canvas/Table/placeholderCard/Glow 30"
+                       << "advance 1";
+            script << "tap Canvas/Table/placeholderCard"
+                   << "wait-inactive Canvas/Table/placeholderCard/Glow 30"
+                   << "advance 0.6"
+                   << "tap Canvas/Table/DropButton"
+                   << "tap Canvas/DropPopup/Confirm"
+                   << "wait-active Canvas/ResultPanel 30"
+                   << "advance 0.5"
+                   << "dump Canvas/ResultPanel";
+        }
+        script << shot("pool-eliminated.png")
+               // No countdown follows: the panel stays.
+               << "advance 16"
+               << "dump Canvas/ResultPanel/Countdown"
+               << "quit";
+        QStringList lines;
+        run(script, lines);
+        if (QTest::currentTestFailed())
+            return;
+        QStringList results;
+        for (int i = 0; i < script.size(); ++i)
+            if (script[i] == "dump Canvas/ResultPanel")
+                results << lines[i];
+        QCOMPARE(results.size(), 3);
+        // The user's total (the last column) runs 40, 80, 120; the bot's stays 0.
+        for (int game = 0; game < 3; ++game)
+            QVERIFY2(results[game].contains(QStringLiteral("\"text\":\"%1\"").arg(40 * (game + 1))),
+                     qPrintable(results[game]));
+        QVERIFY(!results[0].contains("Exceeded"));
+        QVERIFY(results[2].contains("Better Luck Next Time!! You Exceeded 100 points"));
+        QVERIFY(lines[script.indexOf("dump Canvas/ResultPanel/Countdown")].contains("Exceeded 100 points"));
+        // The pool's seat was asked for with its table id, and no fourth game was asked for.
+        QStringList events;
+        Json getTable;
+        for (const Json& socket : m_peer.socketRecords())
+            if (socket["namespace"] == "/rummy_pool")
+                for (const Json& emit : socket["emits"]) {
+                    events << QString::fromStdString(emit["event"].get<std::string>());
+                    if (emit["event"] == "get-table")
+                        getTable = emit["args"][0];
+                }
+        QCOMPARE(getTable["Id"], Json("21"));
+        QCOMPARE(getTable["boot_value"], Json("50"));
+        QCOMPARE(events.count("pack-game"), 3);
+        QCOMPARE(events.count("start-game"), 2);
+        int statusCalls = 0;
+        for (const Json& record : m_peer.httpRecords())
+            statusCalls += record["path"] == "/api/RummyPool/status";
+        QVERIFY(statusCalls > 3);
+    }
+
 private:
     QStringList toHome() const {
         return {
