@@ -20,6 +20,7 @@
 #include "rummy/table/GameManager.h"
 #include "rummy/table/Glow.h"
 #include "rummy/table/InviteWithCode.h"
+#include "rummy/table/PointsTable.h"
 #include "rummy/table/ResultPanel.h"
 #include "rummy/table/TableSeat.h"
 
@@ -110,6 +111,29 @@ void buildInvite(const core::UiFactory& ui, engine::GameObject* table) {
     invite->codeText = code;
     ui.button(button, QStringLiteral("InviteButton"), call(invite, &InviteWithCode::OnInviteButtonClick));
     button->setActive(true);
+}
+
+// The pool's points table and the button that opens it.
+void buildPointsTable(const core::UiFactory& ui, engine::GameObject* canvas, engine::GameObject* table,
+                      CachetaConnection* connection) {
+    engine::GameObject* panel = ui.panel(canvas, QStringLiteral("PointsPanel"))->gameObject();
+    auto* points = panel->addComponent<PointsTable>();
+    points->connection = connection;
+    points->showpointpanel = panel;
+    ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
+    engine::GameObject* header = ui.node(panel, QStringLiteral("Header"));
+    ui.label(header, QStringLiteral("Header0"), TypeSize::Small);
+    for (int i = 1; i <= PointsTable::columns; ++i)
+        points->headers.emplace_back(ui.label(header, QStringLiteral("Header%1").arg(i), TypeSize::Small));
+    points->pointscontent = ui.scrollList(panel, QStringLiteral("Rows"));
+    engine::GameObject* row = ui.panel(panel, QStringLiteral("Row"))->gameObject();
+    for (int i = 0; i <= PointsTable::columns; ++i)
+        ui.label(row, QStringLiteral("Cell%1").arg(i), TypeSize::Body)->setRaycastTarget(false);
+    row->setActive(false);
+    points->pointshowprefab = row;
+    ui.button(panel, QStringLiteral("CloseButton"), call(points, &PointsTable::closeshowpoints));
+    ui.button(table, QStringLiteral("PointsButton"), call(points, &PointsTable::showpoints));
+    panel->setActive(false);
 }
 
 } // namespace
@@ -239,6 +263,8 @@ void RummyTableScene::buildFor(const RummyTableKind& kind) {
     result->wildcard = ui.node(resultObject, QStringLiteral("WildCard"));
     result->countdown = ui.label(resultObject, QStringLiteral("Countdown"), TypeSize::Large);
     connection->resultPanel = result;
+    if (kind.isPool())
+        buildPointsTable(ui, canvas, table, connection);
 
     // Every button of the table clicks.
     for (engine::Button* button : canvas->getComponentsInChildren<engine::Button>(true))

@@ -220,6 +220,11 @@ private Q_SLOTS:
                 script << "wait-inactive Canvas/ResultPanel 40"
                        << "wait-active Canvas/Table/placeholderCard/Glow 30"
                        << "advance 1";
+            if (game == 3)
+                script << "tap Canvas/Table/PointsButton"
+                       << "wait-active Canvas/PointsPanel 10"
+                       << "advance 0.3" << shot("pool-points.png") << "dump Canvas/PointsPanel/Rows/Content"
+                       << "tap Canvas/PointsPanel/CloseButton";
             script << "tap Canvas/Table/placeholderCard"
                    << "wait-inactive Canvas/Table/placeholderCard/Glow 30"
                    << "advance 0.6"
@@ -248,6 +253,9 @@ private Q_SLOTS:
             QVERIFY2(results[game].contains(QStringLiteral("\"text\":\"%1\"").arg(40 * (game + 1))),
                      qPrintable(results[game]));
         QVERIFY(!results[0].contains("Exceeded"));
+        // Before the third game the points table holds the two rounds played.
+        const QString sheet = lines[script.indexOf("dump Canvas/PointsPanel/Rows/Content")];
+        QVERIFY2(sheet.contains("40 ( + 40)") && sheet.contains("80 ( + 40)"), qPrintable(sheet));
         QVERIFY(results[2].contains("Better Luck Next Time!! You Exceeded 100 points"));
         QVERIFY(lines[script.indexOf("dump Canvas/ResultPanel/Countdown")].contains("Exceeded 100 points"));
         // The pool's seat was asked for with its table id, and no fourth game was asked for.
