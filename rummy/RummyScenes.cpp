@@ -1,6 +1,7 @@
 #include "rummy/RummyScenes.h"
 
 #include "engine/scene/SceneManager.h"
+#include "rummy/lobby/DealTableScene.h"
 #include "rummy/lobby/PointTableScene.h"
 #include "rummy/lobby/PoolTableScene.h"
 #include "rummy/lobby/PrivateTableScene.h"
@@ -15,6 +16,8 @@ void RummyScenes::registerWith(engine::SceneManager& scenes) {
     scenes.registerDownloadableScene(QString::fromLatin1(RummyTableScene::PoolKey),
                                      &RummyTableScene::buildPool);
     scenes.registerDownloadableScene(QString::fromLatin1(PoolTableScene::Key), &PoolTableScene::build);
+    scenes.registerDownloadableScene(QString::fromLatin1(RummyTableScene::DealsKey), &RummyTableScene::buildDeals);
+    scenes.registerDownloadableScene(QString::fromLatin1(DealTableScene::Key), &DealTableScene::build);
 }
 
 } // namespace rummy

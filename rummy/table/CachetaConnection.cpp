@@ -641,25 +641,41 @@ void CachetaConnection::showResult(const records::Json& reply, const PointRummyG
         rummymanager->ischaal = false;
         rummymanager->getcard = false;
     }
-    // A pool goes on only while both the user and, at two players, the opponent are within its limit.
-    const PoolRules::Outcome pool =
-        kind.isPool() ? PoolRules::outcome(gameData.points, gameData.game_users, userId(), kind.poolLimit)
-                      : PoolRules::Outcome{true, {}, false};
+    const GameEnd end = gameEnd(reply);
     if (resultPanel)
-        resultPanel->show(gameData, {pool.othersDropped, kind.isPool()});
+        resultPanel->show(gameData, end.style);
     if (core::AudioManager* audio = core::AudioManager::instance()) {
         if (!gameData.winner_user_id.isEmpty() && gameData.winner_user_id == userId())
             audio->playWinSound();
         else
             audio->playLoseSound();
     }
-    if (!pool.nextGame) {
+    if (!end.nextGame) {
         if (resultPanel)
-            resultPanel->setCountdown(pool.message);
+            resultPanel->setCountdown(end.message);
         return;
     }
     if (!countdownbool)
         startRoutine(countdown());
+}
+
+CachetaConnection::GameEnd CachetaConnection::gameEnd(const records::Json& reply) const {
+    if (kind.isPool()) {
+        // A pool goes on only while both the user and, at two players, the opponent are within its limit.
+        const PoolRules::Outcome pool =
+            PoolRules::outcome(gameData.points, gameData.game_users, userId(), kind.poolLimit);
+        return {pool.nextGame,
+                pool.message,
+                {pool.othersDropped ? ResultStyle::Others::Dropped : ResultStyle::Others::ByPacked, true}};
+    }
+    if (kind.dealSeries) {
+        const QString winner = reply.get<DealSeries>().table_winner_id;
+        const bool over = !winner.isEmpty() && winner != QLatin1String("0");
+        const QString message = winner == userId() ? QStringLiteral("Congratulations!! You won!")
+                                                   : QStringLiteral("Better Luck Next Time!! You Lost");
+        return {!over, over ? message : QString(), {ResultStyle::Others::Looser, false}};
+    }
+    return {true, {}, {}};
 }
 
 engine::Routine CachetaConnection::countdown() {

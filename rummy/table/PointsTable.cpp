@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "rummy/table/CachetaConnection.h"
+#include "rummy/table/DealRules.h"
 #include "rummy/table/PoolRules.h"
 
 namespace rummy {
@@ -14,11 +15,15 @@ void PointsTable::showpoints() {
         return;
     const CachetaGameData live =
         connection->gameDataList.empty() ? CachetaGameData() : connection->gameDataList.front();
-    if (live.round < 2) {
+    // A pool counts its rounds; a series of deals has its points list, two rows a deal.
+    const bool deals = connection->kind.dealSeries;
+    if (deals ? live.points.empty() : live.round < 2) {
         core::CommonUtil::showToast(QStringLiteral("Please play atleast one round to see the points"));
         return;
     }
-    const PoolRules::PointsSheet sheet = PoolRules::pointsSheet(live.points, live.game_users, live.round);
+    const PoolRules::PointsSheet sheet =
+        deals ? DealRules::pointsSheet(live.points)
+              : PoolRules::pointsSheet(live.points, live.game_users, live.round);
     for (size_t i = 0; i < headers.size(); ++i)
         if (headers[i]) {
             headers[i]->gameObject()->setActive(i < sheet.headers.size());

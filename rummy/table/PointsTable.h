@@ -13,8 +13,8 @@ namespace rummy {
 
 class CachetaConnection;
 
-// The pool's points table: each player's total and points round by round, from the table's latest
-// status; opened and closed by its buttons.
+// The points table of a pool or a series of deals: each player's total and points round by round (deal
+// by deal), from the table's latest status; opened and closed by its buttons.
 class PointsTable : public engine::Cloneable<PointsTable> {
 public:
     static constexpr int columns = 6;

@@ -17,8 +17,10 @@ struct RummyGameData;
 
 // How a table kind writes its result rows.
 struct ResultStyle {
-    // Every player but the winner reads "Dropped", whether he dropped or not.
-    bool othersDropped = false;
+    // What every player but the winner reads: "Dropped" when he dropped, else "Looser"; or one of the two
+    // for all of them.
+    enum class Others { ByPacked, Dropped, Looser };
+    Others others = Others::ByPacked;
     // The last column shows the player's running total (else "0").
     bool showsTotal = false;
 };

@@ -23,6 +23,8 @@ struct RummyTableKind {
     float nextCountdown;
     // A player whose total passes it is out of the pool; 0 at a table without a pool.
     int poolLimit;
+    // Deal follows deal until the server names the table's winner.
+    bool dealSeries;
 
     bool isPool() const { return poolLimit > 0; }
 
@@ -37,7 +39,8 @@ struct RummyTableKind {
                 true,
                 5.0f,
                 10.0f,
-                0};
+                0,
+                false};
     }
     // Totals add up from game to game; every countdown lasts 14 seconds.
     static RummyTableKind pool() {
@@ -51,7 +54,23 @@ struct RummyTableKind {
                 false,
                 14.0f,
                 14.0f,
-                100};
+                100,
+                false};
+    }
+    // A series of deals between two players; every countdown lasts 14 seconds.
+    static RummyTableKind deals() {
+        return {"DealRummy",
+                QStringLiteral("/rummy_deal"),
+                core::Endpoints::GameDealRummyStatus,
+                QStringLiteral("Deal Rummy"),
+                "Getdealplayer",
+                "Getdealboot",
+                "Getdealid",
+                false,
+                14.0f,
+                14.0f,
+                0,
+                true};
     }
 };
 

@@ -113,7 +113,7 @@ void buildInvite(const core::UiFactory& ui, engine::GameObject* table) {
     button->setActive(true);
 }
 
-// The pool's points table and the button that opens it.
+// The points table of a pool or a series of deals, and the button that opens it.
 void buildPointsTable(const core::UiFactory& ui, engine::GameObject* canvas, engine::GameObject* table,
                       CachetaConnection* connection) {
     engine::GameObject* panel = ui.panel(canvas, QStringLiteral("PointsPanel"))->gameObject();
@@ -144,6 +144,10 @@ void RummyTableScene::build() {
 
 void RummyTableScene::buildPool() {
     buildFor(RummyTableKind::pool());
+}
+
+void RummyTableScene::buildDeals() {
+    buildFor(RummyTableKind::deals());
 }
 
 void RummyTableScene::buildFor(const RummyTableKind& kind) {
@@ -263,7 +267,7 @@ void RummyTableScene::buildFor(const RummyTableKind& kind) {
     result->wildcard = ui.node(resultObject, QStringLiteral("WildCard"));
     result->countdown = ui.label(resultObject, QStringLiteral("Countdown"), TypeSize::Large);
     connection->resultPanel = result;
-    if (kind.isPool())
+    if (kind.isPool() || kind.dealSeries)
         buildPointsTable(ui, canvas, table, connection);
 
     // Every button of the table clicks.

@@ -278,6 +278,66 @@ private Q_SLOTS:
         QVERIFY(statusCalls > 3);
     }
 
+    // A series of deals from the home screen's deals tile and the deals list: the player draws and drops
+    // both deals (40 points each in the demo), the next deal deals itself after the first one's countdown,
+    // and the second ends the series with the bot as the table's winner.
+    void playerPlaysADealsSeriesToTheTablesWinner() {
+        QStringList script = toHome();
+        script << "tap Canvas/gamecontent/Content/deal_rummy"
+               << "wait-active Canvas/gamecontent/Content/deal_rummy/Overlay 30"
+               << "wait-inactive Canvas/gamecontent/Content/deal_rummy/Overlay 60"
+               << "tap Canvas/gamecontent/Content/deal_rummy"
+               << "wait-active Canvas/Panel/List/Content/Row 30"
+               << "advance 2.5" << shot("deals-lobby.png") << "tap Canvas/Panel/List/Content/Row/Play"
+               << "wait-active Canvas/Table/placeholderCard/Glow 30"
+               << "advance 1" << shot("deals-table.png");
+        for (int deal = 1; deal <= 2; ++deal) {
+            if (deal > 1)
+                script << "wait-inactive Canvas/ResultPanel 40"
+                       << "wait-active Canvas/Table/placeholderCard/Glow 30"
+                       << "advance 1"
+                       << "tap Canvas/Table/PointsButton"
+                       << "wait-active Canvas/PointsPanel 10"
+                       << "advance 0.3" << shot("deals-points.png") << "dump Canvas/PointsPanel/Rows/Content"
+                       << "tap Canvas/PointsPanel/CloseButton";
+            script << "tap Canvas/Table/placeholderCard"
+                   << "wait-inactive Canvas/Table/placeholderCard/Glow 30"
+                   << "advance 0.6"
+                   << "tap Canvas/Table/DropButton"
+                   << "tap Canvas/DropPopup/Confirm"
+                   << "wait-active Canvas/ResultPanel 30"
+                   << "advance 0.5"
+                   << "dump Canvas/ResultPanel/Countdown";
+            if (deal == 1)
+                script << shot("deals-result.png");
+        }
+        script << shot("deals-series-over.png") << "advance 16"
+               << "dump Canvas/ResultPanel/Countdown"
+               << "quit";
+        QStringList lines;
+        run(script, lines);
+        if (QTest::currentTestFailed())
+            return;
+        const QString first = lines[script.indexOf("dump Canvas/ResultPanel/Countdown")];
+        QVERIFY2(first.contains("New game starts in"), qPrintable(first));
+        const QString sheet = lines[script.indexOf("dump Canvas/PointsPanel/Rows/Content")];
+        QVERIFY2(sheet.contains("40 (40)") && sheet.contains("0 (0)"), qPrintable(sheet));
+        const QString last = lines[script.lastIndexOf("dump Canvas/ResultPanel/Countdown")];
+        QVERIFY2(last.contains("Better Luck Next Time!! You Lost"), qPrintable(last));
+        QStringList events;
+        Json getTable;
+        for (const Json& socket : m_peer.socketRecords())
+            if (socket["namespace"] == "/rummy_deal")
+                for (const Json& emit : socket["emits"]) {
+                    events << QString::fromStdString(emit["event"].get<std::string>());
+                    if (emit["event"] == "get-table")
+                        getTable = emit["args"][0];
+                }
+        QCOMPARE(getTable["Id"], Json("31"));
+        QCOMPARE(events.count("pack-game"), 2);
+        QCOMPARE(events.count("start-game"), 1);
+    }
+
 private:
     QStringList toHome() const {
         return {

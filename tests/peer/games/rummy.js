@@ -1,5 +1,5 @@
-// Demo server of the points and pool rummy tables: the table lists, the private tables by code, the
-// "/rummy" and "/rummy_pool" namespaces and their status calls.
+// Demo server of the points, pool and deals rummy tables: the table lists, the private tables by code,
+// the "/rummy", "/rummy_pool" and "/rummy_deal" namespaces and their status calls.
 // A player who asks for a table sits with one bot; a game deals 13 cards each from two decks with their
 // printed jokers, the player moves first, the bot draws from the deck and throws the card it drew, each
 // turn runs 30 seconds ("rummy_timer") and a turn that runs out throws the card drawn in it. A drop, a
@@ -68,11 +68,16 @@ function groupsBySuit(hand) {
 // its own ctx).
 const statusFor = {};
 
-// A pool ("/rummy_pool") keeps each player's total from game to game: a drop scores 20 before the
-// player has drawn and 40 after, a lost hand its count up to 80. A total past the limit ends the pool.
+// A pool ("/rummy_pool") and a series of deals ("/rummy_deal") keep each player's total from game to
+// game: a drop scores 20 before the player has drawn and 40 after, a lost hand its count up to 80. A
+// total past the limit ends the pool; the series ends after its deals, won by the lower total.
 const POOL_LIMIT = 100;
+const DEALS = 2;
 
-function tableServer(ctx, nspName, pool) {
+function tableServer(ctx, nspName, mode) {
+    const pool = mode === "pool";
+    const deals = mode === "deals";
+    const counts = pool || deals;
     const tables = new Map(); // "players/boot" -> table
     let nextGame = 501;
     let nextSeed = 7;
@@ -143,6 +148,7 @@ function tableServer(ctx, nspName, pool) {
             joker: game ? game.joker.toUpperCase() : "",
             game_users_cards: over ? players.map((u) => ({ user: gameUser(u) })) : [],
             winner_user_id: over ? game.winner : "",
+            table_winner_id: table.seriesWinner || "0",
             code: userId && table.seats.some((u) => u && u.id === userId) ? 200 : 403,
         };
     };
@@ -197,16 +203,21 @@ function tableServer(ctx, nspName, pool) {
         for (const u of game.players) {
             if (u.id === winner) continue;
             const points = game.hands[u.id].reduce((sum, c) => sum + pointsOf(c), 0);
-            const dropped = pool && game.drewBy.has(u.id) ? 40 : 20;
+            const dropped = counts && game.drewBy.has(u.id) ? 40 : 20;
             game.scores[u.id] = game.packed.has(u.id) ? dropped : Math.min(80, points);
         }
         game.scores[winner] = 0;
-        if (pool) {
+        if (counts) {
             for (const u of game.players) {
                 table.totals[u.id] = (table.totals[u.id] || 0) + game.scores[u.id];
                 table.history.push({ game_id: String(game.id), user_id: u.id, points: String(game.scores[u.id]), total_points: String(table.totals[u.id]), name: u.name });
             }
-            table.poolOver = game.players.some((u) => table.totals[u.id] > POOL_LIMIT);
+            if (pool) table.poolOver = game.players.some((u) => table.totals[u.id] > POOL_LIMIT);
+            if (deals && table.history.length >= DEALS * game.players.length) {
+                const ranked = game.players.slice().sort((a, b) => table.totals[a.id] - table.totals[b.id]);
+                table.seriesWinner = ranked[0].id;
+                table.poolOver = true;
+            }
         }
         trigger(table, String(game.id));
     };
@@ -283,7 +294,7 @@ function tableServer(ctx, nspName, pool) {
             const players = form.no_of_players === "6" ? 6 : 2;
             // The boot is read as an amount, as a server does: "80" and "80.00" are one table.
             const key = `${players}/${Number(form.boot_value)}/${form.Id || ""}`;
-            // A pool that ended starts afresh for the next player who sits down.
+            // A pool or series that ended starts afresh for the next player who sits down.
             if (tables.has(key) && tables.get(key).poolOver && !tables.get(key).sockets.size) tables.delete(key);
             if (!tables.has(key)) {
                 const master = TABLES.find((t) => Number(t.boot_value) === Number(form.boot_value)) || TABLES[1];
@@ -387,9 +398,15 @@ function tableServer(ctx, nspName, pool) {
 }
 
 function sockets(ctx) {
-    tableServer(ctx, "/rummy", false);
-    tableServer(ctx, "/rummy_pool", true);
+    tableServer(ctx, "/rummy", "points");
+    tableServer(ctx, "/rummy_pool", "pool");
+    tableServer(ctx, "/rummy_deal", "deals");
 }
+
+const DEAL_TABLES = [
+    { id: "31", boot_value: "40.00", online_members: "2" },
+    { id: "32", boot_value: "200.00", online_members: "2" },
+];
 
 const POOLS = [
     { id: "21", pool_point: "101", boot_value: "50.00", winning_amount: "95.00", online_members: "3" },
@@ -467,6 +484,24 @@ function replies(ctx) {
                     const rows = POOLS.map((t) => Object.assign({ added_date: "", updated_date: "", isDeleted: "0", no_of_players: players }, t));
                     return ctx.json({ message: "Success", table_data: rows, code: 200 });
                 }),
+        },
+        {
+            method: "POST",
+            path: "/api/RummyDeal/get_table_master",
+            choose: (rec) =>
+                authorised(rec, (form) => {
+                    if (!ctx.session(form, "user_id")) return ctx.json({ message: "Invalid user", code: 406 });
+                    const rows = DEAL_TABLES.map((t) => Object.assign({ table_id: t.id, added_date: "", updated_date: "", isDeleted: "0" }, t));
+                    return ctx.json({ message: "Success", table_data: rows, code: 200 });
+                }),
+        },
+        {
+            method: "POST",
+            path: "/api/RummyDeal/status",
+            choose: (rec) =>
+                authorised(rec, (form) =>
+                    ctx.json(statusFor["/rummy_deal"] ? statusFor["/rummy_deal"](form) : { message: "No table", code: 403 }),
+                ),
         },
         {
             method: "POST",
