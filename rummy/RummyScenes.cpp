@@ -16,7 +16,8 @@ void RummyScenes::registerWith(engine::SceneManager& scenes) {
     scenes.registerDownloadableScene(QString::fromLatin1(RummyTableScene::PoolKey),
                                      &RummyTableScene::buildPool);
     scenes.registerDownloadableScene(QString::fromLatin1(PoolTableScene::Key), &PoolTableScene::build);
-    scenes.registerDownloadableScene(QString::fromLatin1(RummyTableScene::DealsKey), &RummyTableScene::buildDeals);
+    scenes.registerDownloadableScene(QString::fromLatin1(RummyTableScene::DealsKey),
+                                     &RummyTableScene::buildDeals);
     scenes.registerDownloadableScene(QString::fromLatin1(DealTableScene::Key), &DealTableScene::build);
 }
 
