@@ -1,5 +1,6 @@
 #include "account/HomePageScene.h"
 
+#include "account/AccountFormsScene.h"
 #include "account/Log.h"
 #include "account/Profile.h"
 #include "account/ProfileManager.h"
@@ -355,13 +356,16 @@ void HomePageScene::build() {
     engine::GameObject* profilePanel = buildPanel(ui, profile, canvas, QStringLiteral("Profile"));
     engine::GameObject* guest = buildPanel(ui, profile, canvas, QStringLiteral("GuestPopup"));
     buildProfilePanel(ui, profile, profilePanel);
+    std::vector<engine::GameObject*> overlays{dimmer, profilePanel, guest};
+    for (engine::GameObject* form : buildAccountForms(ui, profile, canvas, controllers, profilePanel))
+        overlays.push_back(form);
     buildGuestPopup(ui, profile, guest);
     buildSettings(ui, settings, profilePanel);
     versionKeeper->addComponent<ProfileManager>()->versionText =
         ui.label(profilePanel, QStringLiteral("VersionText"), TypeSize::Small);
     buildTopBar(ui, profile, canvas, profilePanel);
     collectButtons(settings, canvas);
-    for (engine::GameObject* overlay : {dimmer, profilePanel, guest}) {
+    for (engine::GameObject* overlay : overlays) {
         overlay->setAsLastSibling();
         overlay->setActive(false);
     }

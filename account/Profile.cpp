@@ -1,7 +1,9 @@
 #include "account/Profile.h"
 
 #include "account/ImageUtil.h"
+#include "account/KycForm.h"
 #include "account/Log.h"
+#include "account/PayoutDetails.h"
 #include "account/SpriteManager.h"
 #include "account/TournamentTypeData.h"
 #include "core/boot/ContentSystem.h"
@@ -185,6 +187,12 @@ engine::Routine Profile::profileLoad(QString userId, QString token, engine::Task
     if (logInOutput.code == 200 && !logInOutput.user_data.empty()) {
         storeProfile(logInOutput);
         showReward(logInOutput);
+        if (payoutDetails) {
+            payoutDetails->setBankDetails(logInOutput);
+            payoutDetails->setCryptoDetails(logInOutput);
+        }
+        if (kycForm)
+            kycForm->setKYCDetails(logInOutput);
         engine::PreferenceStore::save();
         startRoutine(gameSwitches());
         setUserProfileDetails();
@@ -560,6 +568,8 @@ void Profile::declareFields(engine::FieldList& fields) {
     fields.ref("UpdateApp", updateApp);
     fields.ref("ProfilePopup", profilePopup);
     fields.ref("GuestPopup", guestPopup);
+    fields.ref("PayoutDetails", payoutDetails);
+    fields.ref("KycForm", kycForm);
 }
 
 } // namespace account

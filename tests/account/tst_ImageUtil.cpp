@@ -165,13 +165,16 @@ private Q_SLOTS:
         QVERIFY(logo->activeSelf());
     }
 
-    void fileThatIsNoPictureStillFillsTheSlot() {
+    void fileThatIsNoPictureFillsNothing() {
         engine::Image* image = engine::GameObject::create("Preview")->addComponent<engine::Image>();
-        account::ImageUtil::openGallery("passbook", image, nullptr);
-        QVERIFY(m_platform.finishPick(writeFile("notes.txt", "not a picture")));
+        engine::GameObject* logo = engine::GameObject::create("Logo");
+        m_cache->base64forimgpassbook = "earlier";
+        account::ImageUtil::openGallery("passbook", image, logo);
+        QVERIFY(m_platform.finishPick(writeFile("notes.png", "not a picture")));
         GameTime::stepFrames(1);
-        QCOMPARE(m_cache->base64forimgpassbook, QString::fromLatin1(QByteArray("not a picture").toBase64()));
+        QCOMPARE(m_cache->base64forimgpassbook, QString("earlier"));
         QVERIFY(image->sprite().isNull());
+        QVERIFY(logo->activeSelf());
     }
 
     void browserEntry_data() {

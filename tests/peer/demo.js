@@ -63,6 +63,7 @@ function accountReplies(data, ctx) {
     const byId = (id) => users.find((u) => u.id === id);
     // The user whose id (under idField) and session token the form carries.
     ctx.users = users;
+    ctx.passwords = passwords;
     ctx.session = (form, idField) => session(form, idField);
     const session = (form, idField) => {
         const user = byId(form[idField]);
