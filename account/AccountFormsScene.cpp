@@ -30,17 +30,6 @@ template <class C, class Handler> std::function<void()> call(C* controller, Hand
     };
 }
 
-engine::GameObject* popup(const core::UiFactory& ui, engine::GameObject* canvas, const QString& name) {
-    engine::GameObject* panel = ui.panel(canvas, name)->gameObject();
-    ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
-    const engine::Ref<engine::GameObject> self(panel);
-    ui.button(panel, QStringLiteral("CloseButton"), [self] {
-        if (self)
-            core::PopUpUtil::buttonCancel(self.get());
-    });
-    return panel;
-}
-
 // Closes the profile pop-up for another one.
 std::function<void()> switchTo(engine::GameObject* profilePanel, engine::GameObject* next) {
     const engine::Ref<engine::GameObject> from(profilePanel);
@@ -51,26 +40,6 @@ std::function<void()> switchTo(engine::GameObject* profilePanel, engine::GameObj
         if (to)
             core::PopUpUtil::buttonClick(to.get());
     };
-}
-
-struct PictureSlot {
-    engine::Image* image;
-    engine::GameObject* placeholder;
-};
-
-// A picture box: its placeholder words, and the picture in a frame of its own that shows once it holds one.
-PictureSlot pictureSlot(const core::UiFactory& ui, engine::GameObject* parent, const QString& name,
-                        const QString& imageName, const QString& placeholderName) {
-    engine::GameObject* box = ui.image(parent, name, core::SceneStyle::BarTrack)->gameObject();
-    engine::Text* words = ui.label(box, placeholderName, TypeSize::Small);
-    words->setColor(core::SceneStyle::Placeholder);
-    words->setRaycastTarget(false);
-    engine::GameObject* frame = ui.fill(box, imageName + QStringLiteral("Frame"));
-    auto* image = ui.fill(frame, imageName)->addComponent<engine::Image>();
-    image->setPreserveAspect(true);
-    image->setRaycastTarget(false);
-    frame->setActive(false);
-    return {image, words->gameObject()};
 }
 
 // Part of the profile pop-up, drawn over its form.
@@ -183,6 +152,33 @@ void buildKycForm(const core::UiFactory& ui, KycForm* kyc, engine::GameObject* p
 
 } // namespace
 
+engine::GameObject* buildPopup(const core::UiFactory& ui, engine::GameObject* canvas, const QString& name) {
+    engine::GameObject* panel = ui.panel(canvas, name)->gameObject();
+    // Closed from the start: what it holds wakes when it first opens.
+    panel->setActive(false);
+    ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
+    const engine::Ref<engine::GameObject> self(panel);
+    ui.button(panel, QStringLiteral("CloseButton"), [self] {
+        if (self)
+            core::PopUpUtil::buttonCancel(self.get());
+    });
+    return panel;
+}
+
+PictureSlot pictureSlot(const core::UiFactory& ui, engine::GameObject* parent, const QString& name,
+                        const QString& imageName, const QString& placeholderName) {
+    engine::GameObject* box = ui.image(parent, name, core::SceneStyle::BarTrack)->gameObject();
+    engine::Text* words = ui.label(box, placeholderName, TypeSize::Small);
+    words->setColor(core::SceneStyle::Placeholder);
+    words->setRaycastTarget(false);
+    engine::GameObject* frame = ui.fill(box, imageName + QStringLiteral("Frame"));
+    auto* image = ui.fill(frame, imageName)->addComponent<engine::Image>();
+    image->setPreserveAspect(true);
+    image->setRaycastTarget(false);
+    frame->setActive(false);
+    return {image, words->gameObject()};
+}
+
 std::vector<engine::GameObject*> buildAccountForms(const core::UiFactory& ui, Profile* profile,
                                                    engine::GameObject* canvas,
                                                    engine::GameObject* controllers,
@@ -192,14 +188,14 @@ std::vector<engine::GameObject*> buildAccountForms(const core::UiFactory& ui, Pr
               call(form, [](ProfileForm* f) { f->onClickAvatar(); }));
     buildAvatarChooser(ui, form, profilePanel);
 
-    engine::GameObject* payoutPanel = popup(ui, canvas, QStringLiteral("BankDetails"));
+    engine::GameObject* payoutPanel = buildPopup(ui, canvas, QStringLiteral("BankDetails"));
     auto* payout = controllers->addComponent<PayoutDetails>();
     payout->popup = payoutPanel;
     buildPayoutForm(ui, payout, payoutPanel);
     profile->payoutDetails = payout;
     ui.button(profilePanel, QStringLiteral("BankDetailsButton"), switchTo(profilePanel, payoutPanel));
 
-    engine::GameObject* kycPanel = popup(ui, canvas, QStringLiteral("KycDetails"));
+    engine::GameObject* kycPanel = buildPopup(ui, canvas, QStringLiteral("KycDetails"));
     auto* kyc = controllers->addComponent<KycForm>();
     kyc->popup = kycPanel;
     buildKycForm(ui, kyc, kycPanel);

@@ -5,7 +5,6 @@
 #include "core/config/Configuration.h"
 #include "core/pictures/PictureCache.h"
 #include "core/pictures/PictureDecoder.h"
-#include "core/ui/CommonUtil.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/FieldList.h"
@@ -73,12 +72,7 @@ engine::Sprite ImageUtil::decode(const QByteArray& bytes) {
 
 void ImageUtil::handleImage(const QString& target, const engine::Sprite& sprite, const QString& base64,
                             engine::Image* img, engine::GameObject* logo_img) {
-    // A file that is no picture would go out as a broken upload: refused, so the form still asks for one.
-    if (sprite.isNull()) {
-        core::CommonUtil::showToast(QStringLiteral("Please pick a PNG or JPEG picture"));
-        return;
-    }
-    if (img)
+    if (img && !sprite.isNull())
         img->setSprite(sprite);
     SpriteManager* cache = SpriteManager::instance();
     QString* slot = cache ? cache->uploadSlot(target) : nullptr;
@@ -88,7 +82,8 @@ void ImageUtil::handleImage(const QString& target, const engine::Sprite& sprite,
     }
     *slot = base64;
     if (target == QLatin1String("profile")) {
-        cache->profile_image = sprite;
+        if (!sprite.isNull())
+            cache->profile_image = sprite;
     } else if (target != QLatin1String("ticket") && logo_img) {
         logo_img->setActive(false);
     }

@@ -317,11 +317,15 @@ engine::Routine Profile::postUserSetting(QString url) {
             co_return;
         cache->app_banner.push_back(picture);
     }
-    const engine::Task<engine::Sprite> welcomeDownload = ImageUtil::getSpriteFromURLAsync(
-        core::Configuration::url(core::Endpoints::NotificationBannerImage) + reply.notification_image);
-    const engine::Sprite welcome = co_await welcomeDownload;
-    if (!cache)
-        co_return;
+    // No welcome banner named: none to download, and none to show.
+    engine::Sprite welcome;
+    if (!reply.notification_image.isEmpty()) {
+        const engine::Task<engine::Sprite> welcomeDownload = ImageUtil::getSpriteFromURLAsync(
+            core::Configuration::url(core::Endpoints::NotificationBannerImage) + reply.notification_image);
+        welcome = co_await welcomeDownload;
+        if (!cache)
+            co_return;
+    }
     cache->welcome_app_banner = welcome;
     if (banner)
         banner->setEnabled(true);

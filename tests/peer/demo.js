@@ -124,9 +124,10 @@ function accountReplies(data, ctx) {
         },
         "/api/user/setting": (form) => {
             if (!session(form, "user_id")) return invalidSession;
+            // No welcome pop-up over the home screen unless a test scripts one.
             return json({
                 message: "Success",
-                notification_image: data.welcomeBanner,
+                notification_image: "",
                 app_banner: data.banners,
                 avatar: data.avatars,
                 setting: data.adminSetting,
