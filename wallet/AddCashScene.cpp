@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "wallet/ChipUI.h"
+#include "wallet/Crypto.h"
 #include "wallet/PaymentManager.h"
 #include "wallet/TransactionUI.h"
 #include "wallet/WalletSceneParts.h"
@@ -103,6 +104,7 @@ void buildDialogue(const core::UiFactory& ui, PaymentManager* payment, engine::G
     ui.label(dialogue, QStringLiteral("Title"), TypeSize::Title);
     payment->automatic_button = ui.button(dialogue, QStringLiteral("automatic_button"), {});
     ui.button(dialogue, QStringLiteral("ManualButton"), call(payment, &PaymentManager::openManual));
+    ui.button(dialogue, QStringLiteral("CryptoButton"), call(payment, &PaymentManager::openCrypto));
     const engine::Ref<engine::GameObject> panel(dialogue);
     ui.button(dialogue, QStringLiteral("CloseButton"), [panel] {
         if (panel)
@@ -147,6 +149,31 @@ void buildManualPanel(const core::UiFactory& ui, PaymentManager* payment, engine
     payment->manual_panel = manual;
 }
 
+// The crypto gateway: the server's address, what to pay there and its QR code, drawn here.
+void buildCryptoPanel(const core::UiFactory& ui, PaymentManager* payment, engine::GameObject* canvas) {
+    engine::GameObject* panel = ui.panel(canvas, QStringLiteral("crypto_panel"))->gameObject();
+    panel->setActive(false);
+    auto* crypto = panel->addComponent<Crypto>();
+    ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
+    // A white margin around the code, as scanners need.
+    ui.image(panel, QStringLiteral("QrMargin"), Qt::white)->setRaycastTarget(false);
+    crypto->qrCodeImage = ui.image(panel, QStringLiteral("qrCodeImage"), Qt::white);
+    crypto->qrCodeImage->setPreserveAspect(true);
+    crypto->defaultss = engine::ProceduralArt::panel(QSize(160, 160), QColor(0xD0, 0xD0, 0xD0));
+    crypto->loading = ui.label(panel, QStringLiteral("loading"), TypeSize::Medium)->gameObject();
+    crypto->addresstext =
+        ui.label(panel, QStringLiteral("addresstext"), TypeSize::Body, engine::TextAnchor::MiddleLeft);
+    crypto->paynowtext =
+        ui.label(panel, QStringLiteral("paynowtext"), TypeSize::Large, engine::TextAnchor::MiddleLeft);
+    crypto->copy = ui.button(panel, QStringLiteral("copy"), call(crypto, &Crypto::copytext))->gameObject();
+    const engine::Ref<engine::GameObject> self(panel);
+    ui.button(panel, QStringLiteral("CloseButton"), [self] {
+        if (self)
+            self->setActive(false);
+    });
+    payment->crypto = crypto;
+}
+
 } // namespace
 
 void AddCashScene::build() {
@@ -167,7 +194,9 @@ void AddCashScene::build() {
     engine::GameObject* dimmer = WalletSceneParts::dimmer(ui, canvas);
     buildDialogue(ui, payment, canvas);
     buildManualPanel(ui, payment, canvas);
-    for (engine::GameObject* overlay : {dimmer, payment->dialogue.get(), payment->manual_panel.get()}) {
+    buildCryptoPanel(ui, payment, canvas);
+    for (engine::GameObject* overlay :
+         {dimmer, payment->dialogue.get(), payment->manual_panel.get(), payment->crypto->gameObject()}) {
         overlay->setAsLastSibling();
         overlay->setActive(false);
     }

@@ -14,6 +14,7 @@
 #include "engine/ui/ColorUtility.h"
 #include "wallet/BalanceRefresh.h"
 #include "wallet/ChipUI.h"
+#include "wallet/Crypto.h"
 #include "wallet/Log.h"
 #include "wallet/PaymentProof.h"
 #include "wallet/TransactionUI.h"
@@ -166,6 +167,10 @@ void PaymentManager::highlight(const ChipUI* chosen) {
 void PaymentManager::placeOrder(const QString& id, const engine::Money& amount, const engine::Money& coin) {
     setGatewayOrder(id, amount);
     automatic_amount = manual_amount = amount;
+    if (crypto) {
+        crypto->m_Amount = amount.toText();
+        crypto->m_coin = coin.toText();
+    }
     if (finalpanel)
         finalpanel->setActive(true);
     setText(principal, core::CommonUtil::money(amount));
@@ -191,6 +196,8 @@ void PaymentManager::customPayment() {
     }
     setGatewayOrder(QString(), *amount);
     manual_amount = automatic_amount = *amount;
+    if (crypto)
+        crypto->m_Amount = crypto->m_coin = amount->toText();
     openPopUP();
 }
 
@@ -279,6 +286,11 @@ engine::Routine PaymentManager::loadOperatorQr() {
     } catch (const engine::TaskError& error) {
         qCWarning(lcWallet) << "operator QR failed:" << error.message();
     }
+}
+
+void PaymentManager::openCrypto() {
+    if (crypto)
+        crypto->gameObject()->setActive(true);
 }
 
 void PaymentManager::copytext() {

@@ -18,6 +18,8 @@
 
 namespace wallet {
 
+class Crypto;
+
 class ChipUI;
 class TransactionUI;
 
@@ -36,6 +38,8 @@ public:
     void onUpdateScreenShotButtonClick(const QString& target);
     void submitManualPayment();
     void copytext();
+    // The crypto gateway panel for the chosen amount.
+    void openCrypto();
     // A chip's choice: the gateway pays amount for plan id, which credits coin.
     void placeOrder(const QString& id, const engine::Money& amount, const engine::Money& coin);
 
@@ -51,6 +55,7 @@ public:
     engine::Ref<engine::GameObject> dialogue;
     engine::Ref<engine::Button> automatic_button;
     engine::Ref<engine::GameObject> manual_panel;
+    engine::Ref<Crypto> crypto;
     engine::Ref<engine::Image> qr_code_image;
     engine::Ref<engine::Text> UpiText;
     // The amount the manual proof sends, shown on its panel.

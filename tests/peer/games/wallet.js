@@ -1,6 +1,6 @@
-// The wallet's demo server: deposit plans, gateway orders (a UPI payment link), the operator's QR for
-// manual UPI with proof, the deposit history, redeem options, withdrawals that move the demo user's
-// balances, the withdrawal log, the statement and a few game histories.
+// The wallet's demo server: deposit plans, gateway orders (a UPI payment link, or a crypto address),
+// the operator's QR for manual UPI with proof, the deposit history, redeem options, withdrawals that move
+// the demo user's balances, the withdrawal log, the statement and a few game histories.
 "use strict";
 
 const { picture } = require("../demo/pictures");
@@ -54,6 +54,13 @@ function replies(ctx) {
             const order = nextOrder++;
             const link = `upi://pay?pa=demo@upi&pn=Demo&am=${encodeURIComponent(form.amount)}&tr=${order}`;
             return json({ order_id: order, Total_Amount: form.amount, intent_url: link, intentData: link, message: "Order placed", code: 200 });
+        },
+        // The crypto gateway: an address to pay the amount's worth of USDT to, at a fixed demo rate.
+        "/api/Plan/Place_Order_NowPayment": (form) => {
+            if (!/^\d+(\.\d{1,2})?$/.test(form.amount || "") || !(Number(form.amount) > 0))
+                return json({ message: "Amount must be above 0", code: 406 });
+            const order = nextOrder++;
+            return json({ order_id: order, Total_Amount: form.amount, payment_id: `np-${order}`, pay_address: "TXdemoUsdtWallet8a1f3cQ", pay_amount: Number((Number(form.amount) / 80).toFixed(6)), coin_type: "usdttrc20", message: "Order placed", code: 200 });
         },
         "/api/Plan/get_qr": (form, user, rec) =>
             json({ code: 200, message: "Success", qr_image: `http://${rec.headers.host}${QR_PATH}`, upi_id: "demo@upi" }),

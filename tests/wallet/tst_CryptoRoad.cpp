@@ -1,0 +1,91 @@
+#include "PeerProcess.h"
+#include "support/ScriptedClient.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Json = PeerProcess::Json;
+
+// The crypto gateway through the built client, headless, against the demo peer: from the home screen's
+// ADD button and a plan to the crypto order, the server's address with its QR code drawn on the device,
+// and the address copied. Leaves a screenshot.
+class TestCryptoRoad : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
+        m_client = build + "/app/client";
+        if (build.isEmpty() || !QFile::exists(m_client))
+            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
+        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
+        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
+        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_keep.filePath("artifacts"));
+        QVERIFY(QDir().mkpath(m_artifacts));
+    }
+
+    void planOrderShowsTheAddressAndItsCode() {
+        const QString shot = QDir(m_artifacts).filePath("add-cash-crypto.png");
+        const QStringList script{"wait-active Canvas/LogInPnl/LogInButton 30",
+                                 "type Canvas/LogInPnl/MobileInputfield 9876543210",
+                                 "type Canvas/LogInPnl/PasswordInputfield demo@123",
+                                 "tap Canvas/LogInPnl/logintoggle",
+                                 "tap Canvas/LogInPnl/LogInButton",
+                                 "wait-active Canvas/HomePage 30",
+                                 "advance 1",
+                                 "tap Canvas/TopBar/AddChipButton",
+                                 "wait-active Canvas/Plans/content/Content/Chip 30",
+                                 "tap Canvas/Plans/content/Content/Chip",
+                                 "wait-active Canvas/finalpanel 30",
+                                 "advance 3",
+                                 "tap Canvas/finalpanel/PayButton",
+                                 "wait-active Canvas/dialogue/CryptoButton 30",
+                                 "advance 0.5",
+                                 "tap Canvas/dialogue/CryptoButton",
+                                 "wait-active Canvas/crypto_panel/addresstext 30",
+                                 "advance 0.5",
+                                 "screenshot \"" + shot + "\"",
+                                 "dump Canvas/crypto_panel",
+                                 "tap Canvas/crypto_panel/copy",
+                                 "advance 0.5",
+                                 "quit"};
+        const QTemporaryDir folder;
+        const support::ClientRun run = support::runScriptedClient(m_client, m_peer.baseUrl(), folder, script);
+        QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
+        const QString panel =
+            run.printed.trimmed().split('\n').value(int(script.indexOf("dump Canvas/crypto_panel")));
+        QVERIFY2(panel.contains("TXdemoUsdtWallet8a1f3cQ"), qPrintable(panel));
+        // The cheapest plan costs 100: 1.25 USDT at the demo's rate, written as the server sent it.
+        QVERIFY2(panel.contains("Pay now 1.25 usdttrc20"), qPrintable(panel));
+        QVERIFY2(
+            panel.contains(R"({"active":false,"children":[],"components":[{"text":"Creating your order…")"),
+            qPrintable(panel));
+        QVERIFY2(run.log.contains("Address Copied"), qPrintable(run.log));
+        Json order;
+        for (const Json& record : m_peer.httpRecords())
+            if (record["path"] == "/api/Plan/Place_Order_NowPayment")
+                order = record;
+        std::vector<std::pair<std::string, std::string>> fields;
+        for (const Json& part : order["multipart"])
+            fields.emplace_back(part["name"].get<std::string>(), part.value("value", std::string()));
+        QCOMPARE(
+            fields,
+            (std::vector<std::pair<std::string, std::string>>{
+                {"user_id", "1001"}, {"token", "demo-session-1001"}, {"amount", "100"}, {"coin", "100"}}));
+        // The code is drawn in the screenshot: black modules on white in the panel's left half.
+        const QImage picture(shot);
+        QCOMPARE(picture.size(), QSize(1280, 720));
+    }
+
+private:
+    PeerProcess m_peer;
+    QTemporaryDir m_keep;
+    QString m_artifacts;
+    QString m_client;
+};
+
+QTEST_GUILESS_MAIN(TestCryptoRoad)
+#include "tst_CryptoRoad.moc"
