@@ -13,6 +13,7 @@
 #include "wallet/Crypto.h"
 #include "wallet/PaymentManager.h"
 #include "wallet/TransactionUI.h"
+#include "wallet/USDTManual.h"
 #include "wallet/WalletSceneParts.h"
 
 namespace wallet {
@@ -105,6 +106,7 @@ void buildDialogue(const core::UiFactory& ui, PaymentManager* payment, engine::G
     payment->automatic_button = ui.button(dialogue, QStringLiteral("automatic_button"), {});
     ui.button(dialogue, QStringLiteral("ManualButton"), call(payment, &PaymentManager::openManual));
     ui.button(dialogue, QStringLiteral("CryptoButton"), call(payment, &PaymentManager::openCrypto));
+    ui.button(dialogue, QStringLiteral("USDTButton"), call(payment, &PaymentManager::openUsdt));
     const engine::Ref<engine::GameObject> panel(dialogue);
     ui.button(dialogue, QStringLiteral("CloseButton"), [panel] {
         if (panel)
@@ -174,6 +176,39 @@ void buildCryptoPanel(const core::UiFactory& ui, PaymentManager* payment, engine
     payment->crypto = crypto;
 }
 
+// The manual USDT transfer: the operator's address and QR, the UTR and the screenshot that prove it.
+void buildUsdtPanel(const core::UiFactory& ui, PaymentManager* payment, engine::GameObject* canvas) {
+    engine::GameObject* panel = ui.panel(canvas, QStringLiteral("usdt_panel"))->gameObject();
+    panel->setActive(false);
+    auto* usdt = panel->addComponent<USDTManual>();
+    ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
+    usdt->qrCodeImage = ui.image(panel, QStringLiteral("qrCodeImage"), Qt::white);
+    usdt->qrCodeImage->setPreserveAspect(true);
+    usdt->UPI_ID_text =
+        ui.label(panel, QStringLiteral("UPI_ID_text"), TypeSize::Body, engine::TextAnchor::MiddleLeft);
+    ui.button(panel, QStringLiteral("CopyButton"), call(usdt, &USDTManual::copyToClipboard));
+    usdt->AmountTxt =
+        ui.label(panel, QStringLiteral("AmountTxt"), TypeSize::Large, engine::TextAnchor::MiddleLeft);
+    usdt->UTRinputfield = ui.input(panel, QStringLiteral("UTRinputfield"), ContentType::Alphanumeric);
+    engine::Image* shot = ui.image(panel, QStringLiteral("SS_IMG"), Qt::white);
+    shot->setPreserveAspect(true);
+    usdt->SS_Sprite = engine::ProceduralArt::panel(QSize(160, 160), QColor(0xD0, 0xD0, 0xD0));
+    usdt->SS_IMG = shot;
+    engine::Text* logo = ui.label(panel, QStringLiteral("Ss_logo"), TypeSize::Headline);
+    logo->setColor(Qt::darkGray);
+    logo->setRaycastTarget(false);
+    usdt->Ss_logo = logo->gameObject();
+    ui.button(panel, QStringLiteral("UploadButton"), call(usdt, &USDTManual::uploadScreenShort));
+    usdt->submitButton =
+        ui.button(panel, QStringLiteral("SubmitButton"), call(usdt, &USDTManual::addcashbutton));
+    const engine::Ref<engine::GameObject> self(panel);
+    ui.button(panel, QStringLiteral("CloseButton"), [self] {
+        if (self)
+            self->setActive(false);
+    });
+    payment->usdt = usdt;
+}
+
 } // namespace
 
 void AddCashScene::build() {
@@ -195,8 +230,9 @@ void AddCashScene::build() {
     buildDialogue(ui, payment, canvas);
     buildManualPanel(ui, payment, canvas);
     buildCryptoPanel(ui, payment, canvas);
-    for (engine::GameObject* overlay :
-         {dimmer, payment->dialogue.get(), payment->manual_panel.get(), payment->crypto->gameObject()}) {
+    buildUsdtPanel(ui, payment, canvas);
+    for (engine::GameObject* overlay : {dimmer, payment->dialogue.get(), payment->manual_panel.get(),
+                                        payment->crypto->gameObject(), payment->usdt->gameObject()}) {
         overlay->setAsLastSibling();
         overlay->setActive(false);
     }

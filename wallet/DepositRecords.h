@@ -16,4 +16,17 @@ struct PaymentData {
 };
 RECORD(PaymentData, order_id, Total_Amount, payment_id, pay_address, pay_amount, coin_type, message, code)
 
+// The operator's USDT address and its QR picture.
+struct GetQRApiResponse_USDT {
+    int code = 0;
+    QString message, qr_image, upi_id, usdt_address;
+};
+RECORD(GetQRApiResponse_USDT, code, message, qr_image, upi_id, usdt_address)
+
+struct UPISuccessResponse_USDT {
+    int code = 0;
+    QString message, Utr;
+};
+RECORD(UPISuccessResponse_USDT, code, message, Utr)
+
 } // namespace wallet

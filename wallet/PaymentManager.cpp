@@ -18,6 +18,7 @@
 #include "wallet/Log.h"
 #include "wallet/PaymentProof.h"
 #include "wallet/TransactionUI.h"
+#include "wallet/USDTManual.h"
 #include "wallet/WalletFormat.h"
 
 #include <QUrl>
@@ -171,6 +172,11 @@ void PaymentManager::placeOrder(const QString& id, const engine::Money& amount, 
         crypto->m_Amount = amount.toText();
         crypto->m_coin = coin.toText();
     }
+    if (usdt) {
+        usdt->amount = amount;
+        usdt->TEUAmount = coin;
+        usdt->Plan_id = id;
+    }
     if (finalpanel)
         finalpanel->setActive(true);
     setText(principal, core::CommonUtil::money(amount));
@@ -198,6 +204,10 @@ void PaymentManager::customPayment() {
     manual_amount = automatic_amount = *amount;
     if (crypto)
         crypto->m_Amount = crypto->m_coin = amount->toText();
+    if (usdt) {
+        usdt->amount = usdt->TEUAmount = *amount;
+        usdt->Plan_id.clear();
+    }
     openPopUP();
 }
 
@@ -291,6 +301,11 @@ engine::Routine PaymentManager::loadOperatorQr() {
 void PaymentManager::openCrypto() {
     if (crypto)
         crypto->gameObject()->setActive(true);
+}
+
+void PaymentManager::openUsdt() {
+    if (usdt)
+        usdt->gameObject()->setActive(true);
 }
 
 void PaymentManager::copytext() {

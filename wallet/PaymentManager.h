@@ -19,6 +19,7 @@
 namespace wallet {
 
 class Crypto;
+class USDTManual;
 
 class ChipUI;
 class TransactionUI;
@@ -40,6 +41,8 @@ public:
     void copytext();
     // The crypto gateway panel for the chosen amount.
     void openCrypto();
+    // The manual USDT panel for the chosen plan.
+    void openUsdt();
     // A chip's choice: the gateway pays amount for plan id, which credits coin.
     void placeOrder(const QString& id, const engine::Money& amount, const engine::Money& coin);
 
@@ -56,6 +59,7 @@ public:
     engine::Ref<engine::Button> automatic_button;
     engine::Ref<engine::GameObject> manual_panel;
     engine::Ref<Crypto> crypto;
+    engine::Ref<USDTManual> usdt;
     engine::Ref<engine::Image> qr_code_image;
     engine::Ref<engine::Text> UpiText;
     // The amount the manual proof sends, shown on its panel.

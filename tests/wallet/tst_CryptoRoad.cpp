@@ -9,9 +9,10 @@
 
 using Json = PeerProcess::Json;
 
-// The crypto gateway through the built client, headless, against the demo peer: from the home screen's
-// ADD button and a plan to the crypto order, the server's address with its QR code drawn on the device,
-// and the address copied. Leaves a screenshot.
+// The crypto deposits through the built client, headless, against the demo peer, from the home screen's
+// ADD button and a plan: the gateway's order, the server's address with its QR code drawn on the device
+// and the address copied; the manual USDT transfer's proof, refused without a screenshot and then sent
+// with the plan. Each leaves a screenshot.
 class TestCryptoRoad : public QObject {
     Q_OBJECT
 
@@ -78,6 +79,66 @@ private Q_SLOTS:
         // The code is drawn in the screenshot: black modules on white in the panel's left half.
         const QImage picture(shot);
         QCOMPARE(picture.size(), QSize(1280, 720));
+    }
+
+    void manualUsdtProofGoesWithThePlan() {
+        QImage screenshot(40, 60, QImage::Format_RGB32);
+        screenshot.fill(Qt::darkGreen);
+        const QString picked = m_keep.filePath("usdt-proof.png");
+        QVERIFY(screenshot.save(picked));
+        const QString shot = QDir(m_artifacts).filePath("add-cash-usdt.png");
+        const QStringList script{"wait-active Canvas/LogInPnl/LogInButton 30",
+                                 "type Canvas/LogInPnl/MobileInputfield 9876543210",
+                                 "type Canvas/LogInPnl/PasswordInputfield demo@123",
+                                 "tap Canvas/LogInPnl/logintoggle",
+                                 "tap Canvas/LogInPnl/LogInButton",
+                                 "wait-active Canvas/HomePage 30",
+                                 "advance 1",
+                                 "tap Canvas/TopBar/AddChipButton",
+                                 "wait-active Canvas/Plans/content/Content/Chip 30",
+                                 "tap Canvas/Plans/content/Content/Chip",
+                                 "wait-active Canvas/finalpanel 30",
+                                 "advance 3",
+                                 "tap Canvas/finalpanel/PayButton",
+                                 "wait-active Canvas/dialogue/USDTButton 30",
+                                 "advance 0.5",
+                                 "tap Canvas/dialogue/USDTButton",
+                                 "wait-dump Canvas/usdt_panel/UPI_ID_text TXoperatorUsdt5f9e2dQ 30",
+                                 "type Canvas/usdt_panel/UTRinputfield UTR77USDT",
+                                 "tap Canvas/usdt_panel/SubmitButton",
+                                 "advance 0.5",
+                                 "pick \"" + picked + "\"",
+                                 "tap Canvas/usdt_panel/UploadButton",
+                                 "advance 1",
+                                 "screenshot \"" + shot + "\"",
+                                 "dump Canvas/usdt_panel/AmountTxt",
+                                 "tap Canvas/usdt_panel/SubmitButton",
+                                 "wait-inactive Canvas/usdt_panel 30",
+                                 "quit"};
+        const QTemporaryDir folder;
+        const support::ClientRun run = support::runScriptedClient(m_client, m_peer.baseUrl(), folder, script);
+        QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
+        QVERIFY2(run.log.contains("Please upload the Screenshot"), qPrintable(run.log));
+        QVERIFY2(run.log.contains("Thank you for the purchase"), qPrintable(run.log));
+        QVERIFY2(run.printed.contains("Please Pay 100 $"), qPrintable(run.printed));
+        Json proof;
+        for (const Json& record : m_peer.httpRecords())
+            if (record["path"] == "/api/Plan/addcash")
+                proof = record;
+        std::vector<std::pair<std::string, std::string>> fields;
+        for (const Json& part : proof["multipart"])
+            fields.emplace_back(part["name"].get<std::string>(), part.value("value", std::string()));
+        QFile file(picked);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(fields, (std::vector<std::pair<std::string, std::string>>{
+                             {"utr", "UTR77USDT"},
+                             {"user_id", "1001"},
+                             {"price", "100"},
+                             {"coin", "100"},
+                             {"ss_image", file.readAll().toBase64().toStdString()},
+                             {"token", "demo-session-1001"},
+                             {"type", "USDT"},
+                             {"plan_id", "1"}}));
     }
 
 private:

@@ -1,5 +1,5 @@
 // The wallet's demo server: deposit plans, gateway orders (a UPI payment link, or a crypto address),
-// the operator's QR for manual UPI with proof, the deposit history, redeem options, withdrawals that move
+// the operator's QRs for manual UPI and USDT with proof, the deposit history, redeem options, withdrawals that move
 // the demo user's balances, the withdrawal log, the statement and a few game histories.
 "use strict";
 
@@ -15,6 +15,7 @@ const REDEEM = [
     { id: "12", amount: "500", coin: "500", title: "Medium" },
 ];
 const QR_PATH = "/uploads/qr/operator-upi.png";
+const USDT_QR_PATH = "/uploads/qr/operator-usdt.png";
 
 const money = (n) => (Math.round(n * 100) / 100).toFixed(2);
 const now = () => new Date().toISOString().slice(0, 19).replace("T", " ");
@@ -62,6 +63,8 @@ function replies(ctx) {
             const order = nextOrder++;
             return json({ order_id: order, Total_Amount: form.amount, payment_id: `np-${order}`, pay_address: "TXdemoUsdtWallet8a1f3cQ", pay_amount: Number((Number(form.amount) / 80).toFixed(6)), coin_type: "usdttrc20", message: "Order placed", code: 200 });
         },
+        "/api/Plan/get_usdt_qr": (form, user, rec) =>
+            json({ code: 200, message: "Success", qr_image: `http://${rec.headers.host}${USDT_QR_PATH}`, upi_id: "", usdt_address: "TXoperatorUsdt5f9e2dQ" }),
         "/api/Plan/get_qr": (form, user, rec) =>
             json({ code: 200, message: "Success", qr_image: `http://${rec.headers.host}${QR_PATH}`, upi_id: "demo@upi" }),
         "/api/Plan/addcash": (form, user) => {
@@ -109,7 +112,8 @@ function replies(ctx) {
         },
     }));
     const qr = { method: "GET", path: QR_PATH, contentType: "image/png", base64: picture("emblem", "operator-upi").toString("base64") };
-    return [...posts, qr];
+    const usdtQr = { method: "GET", path: USDT_QR_PATH, contentType: "image/png", base64: picture("emblem", "operator-usdt").toString("base64") };
+    return [...posts, qr, usdtQr];
 }
 
 module.exports = { replies };
