@@ -12,8 +12,10 @@
 #include "wallet/ChipUI.h"
 #include "wallet/Crypto.h"
 #include "wallet/PaymentManager.h"
+#include "wallet/ShowQRForAgent.h"
 #include "wallet/TransactionUI.h"
 #include "wallet/USDTManual.h"
+#include "wallet/ViaAgent.h"
 #include "wallet/WalletSceneParts.h"
 
 namespace wallet {
@@ -107,6 +109,7 @@ void buildDialogue(const core::UiFactory& ui, PaymentManager* payment, engine::G
     ui.button(dialogue, QStringLiteral("ManualButton"), call(payment, &PaymentManager::openManual));
     ui.button(dialogue, QStringLiteral("CryptoButton"), call(payment, &PaymentManager::openCrypto));
     ui.button(dialogue, QStringLiteral("USDTButton"), call(payment, &PaymentManager::openUsdt));
+    ui.button(dialogue, QStringLiteral("AgentButton"), call(payment, &PaymentManager::openAgents));
     const engine::Ref<engine::GameObject> panel(dialogue);
     ui.button(dialogue, QStringLiteral("CloseButton"), [panel] {
         if (panel)
@@ -209,6 +212,53 @@ void buildUsdtPanel(const core::UiFactory& ui, PaymentManager* payment, engine::
     payment->usdt = usdt;
 }
 
+engine::GameObject* closable(const core::UiFactory& ui, engine::GameObject* canvas, const QString& name) {
+    engine::GameObject* panel = ui.panel(canvas, name)->gameObject();
+    panel->setActive(false);
+    ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
+    const engine::Ref<engine::GameObject> self(panel);
+    ui.button(panel, QStringLiteral("CloseButton"), [self] {
+        if (self)
+            self->setActive(false);
+    });
+    return panel;
+}
+
+// The payment agents: the player's list, and one agent's QR with the proof of a payment to it.
+ShowQRForAgent* buildAgentPanels(const core::UiFactory& ui, PaymentManager* payment,
+                                 engine::GameObject* canvas) {
+    engine::GameObject* list = closable(ui, canvas, QStringLiteral("agent_panel"));
+    auto* agents = list->addComponent<ViaAgent>();
+    agents->Content = ui.scrollList(list, QStringLiteral("Content"));
+    engine::Text* none = ui.label(list, QStringLiteral("NoAgentFound"), TypeSize::Large);
+    none->setColor(core::SceneStyle::Placeholder);
+    none->gameObject()->setActive(false);
+    agents->NoAgentFound = none->gameObject();
+    agents->rowTemplate = ui.button(list, QStringLiteral("AgentRow"), {});
+    payment->agent_panel = list;
+
+    engine::GameObject* qr = closable(ui, canvas, QStringLiteral("showQRForAgent"));
+    auto* agent = qr->addComponent<ShowQRForAgent>();
+    agent->QRimage = ui.image(qr, QStringLiteral("QRimage"), Qt::white);
+    agent->QRimage->setPreserveAspect(true);
+    agent->UTRtMP_InputField = ui.input(qr, QStringLiteral("UTRtMP_InputField"), ContentType::Alphanumeric);
+    engine::Image* shot = ui.image(qr, QStringLiteral("UploadedImage"), Qt::white);
+    shot->setPreserveAspect(true);
+    agent->UploadedImage = shot;
+    engine::Text* logo = ui.label(qr, QStringLiteral("UploadedImageLogo"), TypeSize::Headline);
+    logo->setColor(Qt::darkGray);
+    logo->setRaycastTarget(false);
+    agent->UploadedImageLogo = logo->gameObject();
+    ui.button(qr, QStringLiteral("UploadButton"), [agent = engine::Ref<ShowQRForAgent>(agent)] {
+        if (agent)
+            agent->onUpdateScreenShotButtonClick(QStringLiteral("Agent_ss"));
+    });
+    agent->submitButton =
+        ui.button(qr, QStringLiteral("SubmitButton"), call(agent, &ShowQRForAgent::onSubmitData));
+    agents->showQRForAgent = agent;
+    return agent;
+}
+
 } // namespace
 
 void AddCashScene::build() {
@@ -231,8 +281,10 @@ void AddCashScene::build() {
     buildManualPanel(ui, payment, canvas);
     buildCryptoPanel(ui, payment, canvas);
     buildUsdtPanel(ui, payment, canvas);
-    for (engine::GameObject* overlay : {dimmer, payment->dialogue.get(), payment->manual_panel.get(),
-                                        payment->crypto->gameObject(), payment->usdt->gameObject()}) {
+    ShowQRForAgent* agent = buildAgentPanels(ui, payment, canvas);
+    for (engine::GameObject* overlay :
+         {dimmer, payment->dialogue.get(), payment->manual_panel.get(), payment->crypto->gameObject(),
+          payment->usdt->gameObject(), payment->agent_panel.get(), agent->gameObject()}) {
         overlay->setAsLastSibling();
         overlay->setActive(false);
     }

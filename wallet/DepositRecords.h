@@ -4,6 +4,8 @@
 
 #include "records/RecordJson.h"
 
+#include <vector>
+
 namespace wallet {
 
 // A crypto order: the address to pay to and what to pay there.
@@ -28,5 +30,19 @@ struct UPISuccessResponse_USDT {
     QString message, Utr;
 };
 RECORD(UPISuccessResponse_USDT, code, message, Utr)
+
+// One payment agent assigned to the player; image is its QR picture under the admin host's banners.
+struct DatumViaAgnet {
+    QString id, user_id, name, image, created_at, updated_at, isDeleted;
+};
+RECORD(DatumViaAgnet, id, user_id, name, image, created_at, updated_at, isDeleted)
+
+struct RootViaAgent {
+    QString message;
+    int code = 0;
+    QString agent_name;
+    std::vector<DatumViaAgnet> data;
+};
+RECORD(RootViaAgent, message, code, agent_name, data)
 
 } // namespace wallet

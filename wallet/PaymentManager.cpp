@@ -308,6 +308,11 @@ void PaymentManager::openUsdt() {
         usdt->gameObject()->setActive(true);
 }
 
+void PaymentManager::openAgents() {
+    if (agent_panel)
+        agent_panel->setActive(true);
+}
+
 void PaymentManager::copytext() {
     engine::Platform::instance().setClipboardText(UpiText ? UpiText->text() : QString());
     core::CommonUtil::showToast(QStringLiteral("Address Copied"));

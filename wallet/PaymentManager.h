@@ -43,6 +43,8 @@ public:
     void openCrypto();
     // The manual USDT panel for the chosen plan.
     void openUsdt();
+    // The payment agents assigned to the player.
+    void openAgents();
     // A chip's choice: the gateway pays amount for plan id, which credits coin.
     void placeOrder(const QString& id, const engine::Money& amount, const engine::Money& coin);
 
@@ -60,6 +62,7 @@ public:
     engine::Ref<engine::GameObject> manual_panel;
     engine::Ref<Crypto> crypto;
     engine::Ref<USDTManual> usdt;
+    engine::Ref<engine::GameObject> agent_panel;
     engine::Ref<engine::Image> qr_code_image;
     engine::Ref<engine::Text> UpiText;
     // The amount the manual proof sends, shown on its panel.

@@ -1,6 +1,7 @@
 // The wallet's demo server: deposit plans, gateway orders (a UPI payment link, or a crypto address),
-// the operator's QRs for manual UPI and USDT with proof, the deposit history, redeem options, withdrawals that move
-// the demo user's balances, the withdrawal log, the statement and a few game histories.
+// the operator's QRs for manual UPI and USDT with proof, two payment agents taking proofs, the deposit
+// history, redeem options, withdrawals that move the demo user's balances, the withdrawal log, the
+// statement and a few game histories.
 "use strict";
 
 const { picture } = require("../demo/pictures");
@@ -16,6 +17,10 @@ const REDEEM = [
 ];
 const QR_PATH = "/uploads/qr/operator-upi.png";
 const USDT_QR_PATH = "/uploads/qr/operator-usdt.png";
+const AGENTS = [
+    { id: "41", user_id: "1001", name: "Ramesh Payments", image: "agent_qr_41.png", created_at: "2024-03-01 09:00:00", updated_at: "2024-03-01 09:00:00", isDeleted: "0" },
+    { id: "42", user_id: "1001", name: "Sunita Cash Point", image: "agent_qr_42.png", created_at: "2024-03-02 09:00:00", updated_at: "2024-03-02 09:00:00", isDeleted: "0" },
+];
 
 const money = (n) => (Math.round(n * 100) / 100).toFixed(2);
 const now = () => new Date().toISOString().slice(0, 19).replace("T", " ");
@@ -65,6 +70,12 @@ function replies(ctx) {
         },
         "/api/Plan/get_usdt_qr": (form, user, rec) =>
             json({ code: 200, message: "Success", qr_image: `http://${rec.headers.host}${USDT_QR_PATH}`, upi_id: "", usdt_address: "TXoperatorUsdt5f9e2dQ" }),
+        "/api/User/get_payment_method_by_user_id": () => json({ message: "Success", code: 200, agent_name: "", data: AGENTS }),
+        "/api/User/addPaymentProof": (form) => {
+            if (!AGENTS.some((a) => a.id === form.agent_id)) return json({ message: "Unknown agent", code: 404 });
+            if (!form.txn_id || !form.image) return json({ message: "UTR and screenshot are required", code: 406 });
+            return json({ message: "Payment proof sent to the agent", Utr: form.txn_id, code: 200 });
+        },
         "/api/Plan/get_qr": (form, user, rec) =>
             json({ code: 200, message: "Success", qr_image: `http://${rec.headers.host}${QR_PATH}`, upi_id: "demo@upi" }),
         "/api/Plan/addcash": (form, user) => {
@@ -113,7 +124,8 @@ function replies(ctx) {
     }));
     const qr = { method: "GET", path: QR_PATH, contentType: "image/png", base64: picture("emblem", "operator-upi").toString("base64") };
     const usdtQr = { method: "GET", path: USDT_QR_PATH, contentType: "image/png", base64: picture("emblem", "operator-usdt").toString("base64") };
-    return [...posts, qr, usdtQr];
+    const agentQrs = AGENTS.map((a) => ({ method: "GET", path: `/uploads/banner/${a.image}`, contentType: "image/png", base64: picture("emblem", a.image).toString("base64") }));
+    return [...posts, qr, usdtQr, ...agentQrs];
 }
 
 module.exports = { replies };

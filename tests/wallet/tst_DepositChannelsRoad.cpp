@@ -9,11 +9,11 @@
 
 using Json = PeerProcess::Json;
 
-// The crypto deposits through the built client, headless, against the demo peer, from the home screen's
-// ADD button and a plan: the gateway's order, the server's address with its QR code drawn on the device
-// and the address copied; the manual USDT transfer's proof, refused without a screenshot and then sent
-// with the plan. Each leaves a screenshot.
-class TestCryptoRoad : public QObject {
+// The other deposit channels through the built client, headless, against the demo peer, from the home
+// screen's ADD button and a plan: the crypto gateway's order, the server's address with its QR code drawn
+// on the device and the address copied; the manual USDT transfer's proof, refused without a screenshot
+// and then sent with the plan; a payment agent's QR and the proof sent to it. Each leaves a screenshot.
+class TestDepositChannelsRoad : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -141,6 +141,67 @@ private Q_SLOTS:
                              {"plan_id", "1"}}));
     }
 
+    void agentProofGoesToTheChosenAgent() {
+        QImage screenshot(30, 50, QImage::Format_RGB32);
+        screenshot.fill(Qt::darkBlue);
+        const QString picked = m_keep.filePath("agent-proof.png");
+        QVERIFY(screenshot.save(picked));
+        const QString list = QDir(m_artifacts).filePath("add-cash-agents.png");
+        const QString shot = QDir(m_artifacts).filePath("add-cash-agent-proof.png");
+        const QStringList script{"wait-active Canvas/LogInPnl/LogInButton 30",
+                                 "type Canvas/LogInPnl/MobileInputfield 9876543210",
+                                 "type Canvas/LogInPnl/PasswordInputfield demo@123",
+                                 "tap Canvas/LogInPnl/logintoggle",
+                                 "tap Canvas/LogInPnl/LogInButton",
+                                 "wait-active Canvas/HomePage 30",
+                                 "advance 1",
+                                 "tap Canvas/TopBar/AddChipButton",
+                                 "wait-active Canvas/Plans/content/Content/Chip 30",
+                                 "tap Canvas/Plans/content/Content/Chip",
+                                 "wait-active Canvas/finalpanel 30",
+                                 "advance 3",
+                                 "tap Canvas/finalpanel/PayButton",
+                                 "wait-active Canvas/dialogue/AgentButton 30",
+                                 "advance 0.5",
+                                 "tap Canvas/dialogue/AgentButton",
+                                 "wait-active Canvas/agent_panel/Content/Content/AgentRow 30",
+                                 "advance 0.5",
+                                 "screenshot \"" + list + "\"",
+                                 "dump Canvas/agent_panel/Content/Content",
+                                 "tap Canvas/agent_panel/Content/Content/AgentRow",
+                                 "wait-active Canvas/showQRForAgent 30",
+                                 "type Canvas/showQRForAgent/UTRtMP_InputField UTR4142",
+                                 "pick \"" + picked + "\"",
+                                 "tap Canvas/showQRForAgent/UploadButton",
+                                 "advance 1",
+                                 "screenshot \"" + shot + "\"",
+                                 "tap Canvas/showQRForAgent/SubmitButton",
+                                 "wait-inactive Canvas/showQRForAgent 30",
+                                 "quit"};
+        const QTemporaryDir folder;
+        const support::ClientRun run = support::runScriptedClient(m_client, m_peer.baseUrl(), folder, script);
+        QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
+        const QString rows = run.printed.trimmed().split('\n').value(
+            int(script.indexOf("dump Canvas/agent_panel/Content/Content")));
+        QVERIFY2(rows.contains("Ramesh Payments") && rows.contains("Sunita Cash Point"), qPrintable(rows));
+        QVERIFY2(run.log.contains("Payment proof sent to the agent"), qPrintable(run.log));
+        Json proof;
+        for (const Json& record : m_peer.httpRecords())
+            if (record["path"] == "/api/User/addPaymentProof")
+                proof = record;
+        std::vector<std::pair<std::string, std::string>> fields;
+        for (const Json& part : proof["multipart"])
+            fields.emplace_back(part["name"].get<std::string>(), part.value("value", std::string()));
+        QFile file(picked);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(fields, (std::vector<std::pair<std::string, std::string>>{
+                             {"user_id", "1001"},
+                             {"token", "demo-session-1001"},
+                             {"txn_id", "UTR4142"},
+                             {"agent_id", "41"},
+                             {"image", file.readAll().toBase64().toStdString()}}));
+    }
+
 private:
     PeerProcess m_peer;
     QTemporaryDir m_keep;
@@ -148,5 +209,5 @@ private:
     QString m_client;
 };
 
-QTEST_GUILESS_MAIN(TestCryptoRoad)
-#include "tst_CryptoRoad.moc"
+QTEST_GUILESS_MAIN(TestDepositChannelsRoad)
+#include "tst_DepositChannelsRoad.moc"
