@@ -80,8 +80,11 @@ public:
     void LineBurn(bool burn, float burnDelay, std::function<void()> completeCallBack) override;
     void SetLineVisible(bool visible) override;
 
-private:
+protected:
+    // The drawn pieces: they flash, burn and hide together.
     std::vector<engine::Ref<engine::GameObject>> m_rend;
+
+private:
     bool m_burnCancel = false;
     int m_burnId = 0;
 };
