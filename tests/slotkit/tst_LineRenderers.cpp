@@ -1,5 +1,6 @@
 #include "MachineFixture.h"
 #include "slotkit/GradientLineRenderer.h"
+#include "slotkit/LineCreator.h"
 
 #include <QtTest>
 
@@ -70,6 +71,51 @@ private Q_SLOTS:
         QVERIFY(drawn.front()->color().alphaF() < 0.1);
         renderer->LineFlashing(false);
         QCOMPARE(dots.back()->color().alphaF(), 1.0f);
+    }
+
+    void extendedLinesReachPastTheirEnds_data() {
+        QTest::addColumn<std::vector<QPointF>>("points");
+        QTest::addColumn<std::vector<QPointF>>("extended");
+        QTest::newRow("left to right")
+            << std::vector<QPointF>{{0, 0}, {100, 50}, {200, 0}}
+            << std::vector<QPointF>{{-50, 0}, {0, 0}, {100, 50}, {200, 0}, {250, 0}};
+        QTest::newRow("right to left") << std::vector<QPointF>{{100, 0}, {0, 10}}
+                                       << std::vector<QPointF>{{150, 0}, {100, 0}, {0, 10}, {-50, 10}};
+        QTest::newRow("one point stays") << std::vector<QPointF>{{3, 4}} << std::vector<QPointF>{{3, 4}};
+        QTest::newRow("none") << std::vector<QPointF>{} << std::vector<QPointF>{};
+    }
+    void extendedLinesReachPastTheirEnds() {
+        QFETCH(std::vector<QPointF>, points);
+        QFETCH(std::vector<QPointF>, extended);
+        QCOMPARE(slotkit::LineCreator::extended(points), extended);
+    }
+
+    void anEnabledCreatorGivesTheRenderersItsPoints_data() {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("joints");
+        QTest::newRow("enabled, extended") << true << 7;
+        QTest::newRow("disabled: the markers") << false << 5;
+    }
+    void anEnabledCreatorGivesTheRenderersItsPoints() {
+        QFETCH(bool, enabled);
+        QFETCH(int, joints);
+        MachineFixture machine;
+        machine.reelsShowing(Loss);
+        slotkit::LineBehavior* line = machine.line(1, {1, 1, 1, 1, 1});
+        auto* creator = line->gameObject()->addComponent<slotkit::LineCreator>();
+        creator->extendLine = true;
+        creator->setEnabled(enabled);
+        machine.start();
+        engine::GameObject* object = engine::GameObject::create(
+            QStringLiteral("Gradient"), machine.lines->gameObject(), engine::GameObject::TransformKind::Rect);
+        auto* renderer = object->addComponent<slotkit::GradientLineRenderer>();
+        renderer->Create(machine.lines, line);
+        const auto dots = pieces(object, QStringLiteral("Dot"));
+        QCOMPARE(int(dots.size()), joints);
+        // The reels stand 170 apart: the extra joints are 85 beyond the outer markers.
+        const float first = dots.front()->gameObject()->rectTransform()->anchoredPosition().x();
+        const float last = dots.back()->gameObject()->rectTransform()->anchoredPosition().x();
+        QVERIFY(std::abs(last - first - (enabled ? 850.0f : 680.0f)) < 1e-2f);
     }
 
     void theTextureIsMadeOnceAcrossTheStroke() {
