@@ -1,5 +1,6 @@
 #include "MachineFixture.h"
 #include "MetaGameFixture.h"
+#include "slotkit/SessionTimer.h"
 
 #include <QtTest>
 
@@ -57,6 +58,31 @@ private Q_SLOTS:
         QVERIFY(!timer.Load());
         QVERIFY(!timer.IsTimePassed());
         QCOMPARE(timer.RestTime(), 0);
+    }
+
+    void sessionTimersCountTheRunningApp() {
+        MachineFixture machine;
+        machine.reelsShowing(Loss);
+        auto* session = machine.root->addComponent<slotkit::SessionTimer>();
+        auto* countdown = machine.root->addComponent<slotkit::SessionLocalTimer>();
+        int passed = 0;
+        countdown->TimePassedEvent.addListener([&] { ++passed; });
+        countdown->spanSeconds = 2.0;
+        machine.start();
+        const double rest = countdown->RestSeconds();
+        QVERIFY(rest > 1.0 && rest < 2.0);
+        step(4);
+        QCOMPARE(countdown->RestSeconds(), rest - 0.5);
+        QCOMPARE(passed, 0);
+        step(int(std::ceil((rest - 0.5) / 0.125)));
+        QCOMPARE(passed, 1);
+        QVERIFY(countdown->IsTimePassed());
+        QVERIFY(session->PassedSeconds() >= 2.0);
+        step(10);
+        QCOMPARE(passed, 1);
+        countdown->Restart();
+        step(17);
+        QCOMPARE(passed, 2);
     }
 
     void dailyRewardDayAtStart_data() {
