@@ -30,8 +30,6 @@ public:
     // new count without a request.
     void ClickOnGetLobbyBtn(const QString& no_of_players);
 
-    bool requesting() const { return m_requesting; }
-
     engine::Ref<RoomPrefabController> roomPrefabController;
     engine::Ref<engine::GameObject> roomTransform;
     engine::Ref<engine::Text> messageText;

@@ -29,8 +29,6 @@ public:
     // Leaves the joined table: the namespace closes and the lobby shows again.
     void leaveTable();
 
-    const LudoGetTableResData& ludoGetTableResData() const { return m_ludoGetTableResData; }
-
     engine::Ref<core::SocketConnection> connection;
     // Shown once the server has seated the player, with the seated names in seatedText.
     engine::Ref<engine::GameObject> joinedPanel;

@@ -24,8 +24,6 @@ public:
     // A fee as received, or existing; false (the row left as it was) for a fee that is no amount.
     bool SetPrefabData(const QString& entryFee, int totalPlayer);
 
-    const QString& storeEntryFee() const { return m_storeEntryFee; }
-
     engine::Ref<engine::Text> entryFeeText;
     engine::Ref<engine::Text> winningAmountFeeText;
     engine::Ref<engine::Button> playButton;

@@ -41,7 +41,6 @@ public:
     // The screen position of a seat (a two-seat game puts seat 1 opposite the user), and back: -1 for a
     // position without a seat.
     int positionOfSeat(int seat) const;
-    int ReturnPlayerFromSeatIndex(int seatIndex) const { return positionOfSeat(seatIndex); }
 
     // Taps.
     void onDiceTap(int position);
@@ -128,7 +127,6 @@ private:
     int m_rollingPosition{-1};
     float m_rollLeft{0.0f};
     int m_rollValue{0};
-    QString m_banner;
     std::vector<int> m_numbers;
 };
 
