@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "ludo/LudoBoard.h"
 #include "ludo/screen/BoardGeometry.h"
+#include "ludo/screen/BoardManagerOffline.h"
 #include "ludo/screen/LudoArt.h"
 #include "ludo/screen/LudoNumberGsNewOffline.h"
 #include "ludo/screen/LudoNumberPlayerControlOffline.h"
@@ -61,37 +62,39 @@ engine::Text* caption(const core::UiFactory& ui, engine::GameObject* parent, con
 }
 
 // A square of the board at a grid point, in a colour.
-void square(const core::UiFactory& ui, engine::GameObject* board, const QString& name, const QPointF& grid,
-            const QColor& color) {
+engine::Image* square(const core::UiFactory& ui, engine::GameObject* board, const QString& name,
+                      const QPointF& grid, const QColor& color) {
     const QVector2D at = pixels(grid);
-    picture(ui, board, name, ludo::at(at.x(), at.y(), Cell - 2, Cell - 2), color);
+    return picture(ui, board, name, ludo::at(at.x(), at.y(), Cell - 2, Cell - 2), color);
 }
 
-void buildBoard(const core::UiFactory& ui, engine::GameObject* board) {
+void buildBoard(const core::UiFactory& ui, engine::GameObject* board, BoardManagerOffline* colors) {
     auto* frame = board->addComponent<engine::Image>();
     frame->setColor(Line);
     frame->setRaycastTarget(false);
     for (int corner = 0; corner < LudoBoard::maxSeats; ++corner) {
         const QColor color = LudoArt::cornerColor(corner);
         const QVector2D yard = pixels(BoardGeometry::yardCentre(corner));
-        picture(ui, board, QStringLiteral("Yard%1").arg(corner),
-                at(yard.x(), yard.y(), 6 * Cell - 2, 6 * Cell - 2), color);
+        auto& painted = colors->cornerImages[corner];
+        painted.emplace_back(picture(ui, board, QStringLiteral("Yard%1").arg(corner),
+                                     at(yard.x(), yard.y(), 6 * Cell - 2, 6 * Cell - 2), color));
         picture(ui, board, QStringLiteral("InnerHome%1").arg(corner),
                 at(yard.x(), yard.y(), 4 * Cell, 4 * Cell), Qt::white,
                 engine::ProceduralArt::panel(QSize(168, 168), Qt::white, 18));
         for (int token = 0; token < LudoBoard::tokensPerSeat; ++token) {
             const QVector2D spot = pixels(BoardGeometry::baseSpot(corner, token));
             picture(ui, board, QStringLiteral("Base%1_%2").arg(corner).arg(token),
-                    at(spot.x(), spot.y(), Cell, Cell), color.lighter(125),
+                    at(spot.x(), spot.y(), Cell, Cell), QColor(255, 255, 255, 120),
                     engine::ProceduralArt::circle(64, Qt::white));
         }
         for (int step = 0; step < 5; ++step)
-            square(ui, board, QStringLiteral("HomeColumn%1_%2").arg(corner).arg(step),
-                   BoardGeometry::cellCentre(LudoBoard::cellOf(corner, LudoBoard::lastTrackIndex + 1 + step)),
-                   color);
+            painted.emplace_back(square(
+                ui, board, QStringLiteral("HomeColumn%1_%2").arg(corner).arg(step),
+                BoardGeometry::cellCentre(LudoBoard::cellOf(corner, LudoBoard::lastTrackIndex + 1 + step)),
+                color));
         const QVector2D home = pixels(BoardGeometry::cellCentre(LudoBoard::cellOf(corner, LudoBoard::home)));
-        picture(ui, board, QStringLiteral("Home%1").arg(corner), at(home.x(), home.y(), Cell - 2, Cell - 2),
-                color);
+        painted.emplace_back(picture(ui, board, QStringLiteral("Home%1").arg(corner),
+                                     at(home.x(), home.y(), Cell - 2, Cell - 2), color));
     }
     const QVector2D centre = pixels(QPointF(7.5, 7.5));
     picture(ui, board, QStringLiteral("Centre"), at(centre.x(), centre.y(), Cell - 2, Cell - 2), Qt::white,
@@ -99,8 +102,11 @@ void buildBoard(const core::UiFactory& ui, engine::GameObject* board) {
     for (int cell = 0; cell < LudoBoard::trackLength; ++cell) {
         const int corner = cell / 13;
         const bool start = cell % 13 == 0;
-        square(ui, board, QStringLiteral("Cell%1").arg(cell), BoardGeometry::cellCentre(cell),
-               start ? LudoArt::cornerColor(corner) : Track);
+        engine::Image* square =
+            ludo::square(ui, board, QStringLiteral("Cell%1").arg(cell), BoardGeometry::cellCentre(cell),
+                         start ? LudoArt::cornerColor(corner) : Track);
+        if (start)
+            colors->cornerImages[corner].emplace_back(square);
         if (LudoBoard::isStar(cell)) {
             const QVector2D at = pixels(BoardGeometry::cellCentre(cell));
             picture(ui, board, QStringLiteral("Star%1").arg(cell),
@@ -112,7 +118,7 @@ void buildBoard(const core::UiFactory& ui, engine::GameObject* board) {
 
 LudoNumberPlayerControlOffline* buildPlayer(const core::UiFactory& ui, engine::GameObject* players,
                                             engine::GameObject* tokens, int position,
-                                            LudoNumberGsNewOffline* screen) {
+                                            LudoNumberGsNewOffline* screen, BoardManagerOffline* colors) {
     engine::GameObject* root = ui.node(players, QStringLiteral("Player%1").arg(position));
     auto* panel = root->addComponent<engine::Image>();
     const QVector2D size = root->rectTransform()->sizeDelta();
@@ -130,8 +136,9 @@ LudoNumberPlayerControlOffline* buildPlayer(const core::UiFactory& ui, engine::G
     place->timeImage->setType(engine::Image::Type::Filled);
     place->timeImage->setFillMethod(engine::Image::FillMethod::Radial360);
     place->timeImage->setFillOrigin(2);
-    picture(ui, root, QStringLiteral("Profile"), at(-80, 20, 88, 88), color,
-            engine::ProceduralArt::circle(88, Qt::white));
+    colors->cornerImages[position].emplace_back(picture(ui, root, QStringLiteral("Profile"),
+                                                        at(-80, 20, 88, 88), color,
+                                                        engine::ProceduralArt::circle(88, Qt::white)));
     place->quorvalLogo =
         caption(ui, root, QStringLiteral("Logo"), at(-80, 20, 80, 80), TypeSize::Headline)->gameObject();
     place->userName = caption(ui, root, QStringLiteral("UserName"), at(-80, -62, 130, 30), TypeSize::Small);
@@ -181,6 +188,7 @@ LudoNumberPlayerControlOffline* buildPlayer(const core::UiFactory& ui, engine::G
                                       ->gameObject());
         auto* image = token->addComponent<engine::Image>();
         image->setSprite(LudoArt::token(color));
+        colors->tokenImages[position].emplace_back(image);
         auto* button = token->addComponent<engine::Button>();
         button->setColors(untinted());
         button->setInteractable(false);
@@ -270,14 +278,16 @@ engine::GameObject* buildGameScreen(const core::UiFactory& ui, engine::GameObjec
     };
 
     engine::GameObject* board = ui.node(game, QStringLiteral("Board"));
-    buildBoard(ui, board);
+    auto* colors = board->addComponent<BoardManagerOffline>();
+    buildBoard(ui, board, colors);
     screen->board = board;
     engine::GameObject* tokens = ui.fill(board, QStringLiteral("Tokens"));
     screen->tokenParent = tokens;
 
     engine::GameObject* players = ui.fill(game, QStringLiteral("Players"));
     for (int position = 0; position < LudoBoard::maxSeats; ++position)
-        screen->ludoNumberPlayerControl[position] = buildPlayer(ui, players, tokens, position, screen);
+        screen->ludoNumberPlayerControl[position] =
+            buildPlayer(ui, players, tokens, position, screen, colors);
 
     engine::GameObject* bar = ui.node(game, QStringLiteral("TopBar"));
     ui.button(bar, QStringLiteral("BackButton"), call(&LudoNumberGsNewOffline::OnClickBackBtn));

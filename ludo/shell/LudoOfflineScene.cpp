@@ -10,17 +10,21 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+
 #include "ludo/SocketNumberEventReceiverOffline.h"
 #include "ludo/online/ApiManager.h"
 #include "ludo/online/LudoManager.h"
 #include "ludo/online/RoomPrefabController.h"
+#include "ludo/screen/BoardManagerOffline.h"
 #include "ludo/screen/GameScreenBuilder.h"
+#include "ludo/screen/LudoArt.h"
 #include "ludo/screen/LudoNumberGsNewOffline.h"
 #include "ludo/shell/DashBoardManagerOffline.h"
 #include "ludo/shell/FTUEManagerOffline.h"
 #include "ludo/shell/GameManagerOffline.h"
 #include "ludo/shell/LudoSceneOpener.h"
 #include "ludo/shell/SettingToggleOffline.h"
+#include <memory>
 
 namespace ludo {
 
@@ -209,6 +213,33 @@ void buildSettings(const core::UiFactory& ui, engine::GameObject* dashboard,
     panel->setActive(false);
 }
 
+// The colour the user's corner shows: one swatch per colour in the settings; the chosen one in full.
+void buildColorChoice(const core::UiFactory& ui, engine::GameObject* settings, BoardManagerOffline* board) {
+    engine::GameObject* row = ui.node(settings, QStringLiteral("BoardColor"));
+    ui.label(row, QStringLiteral("Label"), TypeSize::Small, engine::TextAnchor::MiddleLeft);
+    auto swatches = std::make_shared<std::vector<engine::Ref<engine::Image>>>();
+    const engine::Ref<BoardManagerOffline> colors(board);
+    const char* names[] = {"green", "blue", "yellow", "red"};
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject* swatch = ui.node(row, QString::fromLatin1(names[i]),
+                                             {{0.5f, 0.5f}, {0.5f, 0.5f}, {-20.0f + i * 48.0f, 0}, {40, 40}});
+        auto* image = swatch->addComponent<engine::Image>();
+        image->setSprite(engine::ProceduralArt::circle(40, Qt::white));
+        image->setColor(LudoArt::cornerColor(i));
+        swatches->emplace_back(image);
+        const QString name = QString::fromLatin1(names[i]);
+        swatch->addComponent<engine::Button>()->onClick.addListener([colors, swatches, name] {
+            if (colors)
+                colors->CheckColor(name);
+            for (int j = 0; j < int(swatches->size()); ++j)
+                if (const auto& shown = (*swatches)[j])
+                    shown->setAlpha(j == BoardManagerOffline::playerColor() ? 1.0f : 0.4f);
+        });
+    }
+    for (int j = 0; j < 4; ++j)
+        (*swatches)[j]->setAlpha(j == BoardManagerOffline::playerColor() ? 1.0f : 0.4f);
+}
+
 void buildBalanceAlert(const core::UiFactory& ui, engine::GameObject* canvas,
                        DashBoardManagerOffline* manager) {
     engine::GameObject* alert = ui.node(canvas, QStringLiteral("BalanceAlert"));
@@ -285,6 +316,9 @@ void LudoOfflineScene::build() {
     buildSettings(ui, dashboard, manager);
 
     manager->gamePlayPanal = buildGameScreen(ui, canvas, screen);
+    buildColorChoice(
+        ui, manager->settinPanal.get(),
+        manager->gamePlayPanal->findPath(QStringLiteral("Board"))->getComponent<BoardManagerOffline>());
     buildBalanceAlert(ui, canvas, manager);
 
     engine::GameObject* tutorialRoot = engine::GameObject::create(QStringLiteral("FTUEManager"), canvas,

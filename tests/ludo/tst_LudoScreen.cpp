@@ -1,9 +1,13 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "ludo/LudoBoard.h"
 #include "ludo/LudoScenes.h"
 #include "ludo/SocketNumberEventReceiverOffline.h"
 #include "ludo/screen/BoardGeometry.h"
+#include "ludo/screen/BoardManagerOffline.h"
+#include "ludo/screen/LudoArt.h"
 #include "ludo/screen/LudoNumberGsNewOffline.h"
 #include "ludo/shell/DashBoardManagerOffline.h"
 #include "ludo/shell/FTUEManagerOffline.h"
@@ -106,6 +110,24 @@ private Q_SLOTS:
         QCOMPARE(stored("Totalchips"), 0);
     }
 
+    // Yellow in the user's corner, then red, green and blue clockwise, on the yards and the tokens; the
+    // choice holds for the next visit of the scene.
+    void aChosenColourTakesTheUsersCorner() {
+        find("Canvas/DashBoard/SettingPanel")->setActive(true);
+        tap("Canvas/DashBoard/SettingPanel/BoardColor/yellow");
+        const QColor expected[] = {LudoArt::cornerColor(2), LudoArt::cornerColor(3), LudoArt::cornerColor(0),
+                                   LudoArt::cornerColor(1)};
+        for (int corner = 0; corner < 4; ++corner)
+            QCOMPARE(find(QString("Canvas/GamePlay/Board/Yard%1").arg(corner))
+                         ->getComponent<engine::Image>()
+                         ->color(),
+                     expected[corner]);
+        QCOMPARE(BoardManagerOffline::playerColor(), 2);
+        tap("Canvas/DashBoard/SettingPanel/BoardColor/green");
+        QCOMPARE(find("Canvas/GamePlay/Board/Yard0")->getComponent<engine::Image>()->color(),
+                 LudoArt::cornerColor(0));
+    }
+
     void passAndPlayTakesNoFee() {
         dashboard()->ClickOnGameModeButton("NUMBER");
         dashboard()->CLickOnPassNPlayButton();
@@ -117,6 +139,12 @@ private Q_SLOTS:
 
 private:
     engine::GameObject* find(const QString& path) { return m_engine->findPath(path); }
+
+    void tap(const QString& path) {
+        engine::GameObject* object = find(path);
+        QVERIFY2(object, qPrintable(path));
+        object->getComponent<engine::Button>()->onClick.invoke();
+    }
 
     DashBoardManagerOffline* dashboard() {
         engine::GameObject* object = find("Canvas/DashBoard");
