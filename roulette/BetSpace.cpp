@@ -20,7 +20,7 @@ constexpr float ChipRadius = 0.3f, ChipHeight = 0.06f;
 QColor chipColor(int value) {
     switch (value) {
     case 1:
-        return QColor(0xE8, 0xE8, 0xE8);
+        return QColor(0xF2, 0xF2, 0xF2);
     case 5:
         return QColor(0xC0, 0x1F, 0x1F);
     case 10:
@@ -104,7 +104,8 @@ void ChipStack::render(QPainter& painter, const engine::ScreenProjection& projec
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(top, rx * 0.7, ry * 0.7);
         if (i + 1 == m_chips.size() && stake.isPositive()) {
-            painter.setPen(Qt::white);
+            // Dark figures on a light chip, light ones on the others.
+            painter.setPen(color.lightness() > 160 ? QColor(0x1A, 0x1A, 0x1A) : QColor(Qt::white));
             painter.drawText(QRectF(top.x() - rx, top.y() - ry, 2 * rx, 2 * ry), Qt::AlignCenter,
                              core::CommonUtil::money(stake));
         }
@@ -134,6 +135,11 @@ int BetSpace::ApplyBet(int value) {
 int BetSpace::ApplyPreviousBet(engine::Money amount) {
     if (!amount.isPositive() || !stack)
         return 0;
+    if (betnum == 1) {
+        total_bet += amount;
+        showStake();
+        return 0;
+    }
     const int chip = stack->add(int(amount.units() / engine::Money::unitsPerWhole));
     total_bet += amount;
     betnum = 1;
@@ -148,6 +154,21 @@ void BetSpace::RefuseBet(int chipId, int value) {
     if (stack && stack->chips().empty()) {
         betnum = 0;
         total_bet = engine::Money();
+    }
+    showStake();
+}
+
+void BetSpace::RefuseStake(int value) {
+    total_bet = std::max(engine::Money(), total_bet - engine::Money::fromWhole(value));
+    showStake();
+}
+
+void BetSpace::RemoveBet(engine::Money value) {
+    total_bet = std::max(engine::Money(), total_bet - value);
+    if (!total_bet.isPositive()) {
+        if (stack)
+            stack->clear();
+        betnum = 0;
     }
     showStake();
 }

@@ -87,10 +87,15 @@ public:
     // Puts a bet of a chip's value on the space: a chip on the first bet of the round, a higher stake on
     // later ones. The id of the chip laid (0 when none was).
     int ApplyBet(int value);
-    // A repeated earlier bet: always one chip, of the stake's whole part.
+    // A repeated earlier bet: one chip, of the stake's whole part, on the space's first bet of the round;
+    // a later one only raises the stake.
     int ApplyPreviousBet(engine::Money amount);
-    // Undoes one bet that the server refused: its chip (if it laid one) and its stake.
+    // Undoes one bet that the server did not book: its chip (if it laid one) and its stake.
     void RefuseBet(int chipId, int value);
+    // A bet the server turned down with a chip left lying: the stake goes, the chip stays.
+    void RefuseStake(int value);
+    // Takes one booked bet off the space: its stake, and the chip when the space holds no stake after it.
+    void RemoveBet(engine::Money value);
     // The local estimate of the win on result (numLenght over the numbers covered, times the chips); clears
     // a losing space and collects a winning one.
     engine::Money ResolveBet(int result);

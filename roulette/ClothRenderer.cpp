@@ -6,6 +6,7 @@
 #include "roulette/BetCodes.h"
 #include "roulette/BetSpace.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -39,6 +40,14 @@ QColor faceOf(const BetSpace& space) {
 
 } // namespace
 
+QString ClothRenderer::captionOf(const QString& name) {
+    if (name.startsWith(QLatin1String("high")))
+        return name.mid(4);
+    if (name.startsWith(QLatin1String("2to1")))
+        return QStringLiteral("2 to 1");
+    return name;
+}
+
 void ClothRenderer::render(QPainter& painter, const engine::ScreenProjection& projection) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0x0E, 0x4D, 0x24));
@@ -55,9 +64,15 @@ void ClothRenderer::render(QPainter& painter, const engine::ScreenProjection& pr
         painter.setBrush(space->highlighted ? QColor(0xF2, 0xD0, 0x4A) : faceOf(*space));
         painter.drawPolygon(shape);
         painter.setPen(Qt::white);
-        const QString name = space->gameObject()->name();
-        const QString caption = name.startsWith(QLatin1String("high")) ? name.mid(4) : name;
-        painter.drawText(shape.boundingRect(), Qt::AlignCenter, caption);
+        const QString caption = captionOf(space->gameObject()->name());
+        const QRectF box = shape.boundingRect();
+        // A caption wider than its space is drawn smaller, never cut.
+        QFont fitted = font;
+        const qreal width = QFontMetricsF(fitted).horizontalAdvance(caption);
+        if (width > box.width() * 0.9)
+            fitted.setPixelSize(std::max(6, int(fitted.pixelSize() * box.width() * 0.9 / width)));
+        painter.setFont(fitted);
+        painter.drawText(box, Qt::AlignCenter, caption);
     }
 }
 

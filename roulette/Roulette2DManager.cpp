@@ -306,14 +306,6 @@ engine::Routine Roulette2DManager::getResult(QString gameId) {
         winningText->setText(
             core::CommonUtil::money(reply->win_amount.isPositive() ? reply->win_amount : engine::Money()));
     startRoutine(resetWinningTextLater());
-    // The settled round moved the balance: show the server's figure.
-    auto profile = RouletteCalls::profile();
-    const std::optional<records::newLogInOutputs> account = co_await profile;
-    if (!account || account->code != 200)
-        co_return;
-    for (const records::UserDatum& user : account->user_data)
-        RouletteCalls::storeWallet(engine::Money::parse(user.wallet));
-    showWallet();
 }
 
 engine::Routine Roulette2DManager::resetWinningTextLater() {

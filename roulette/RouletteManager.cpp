@@ -11,12 +11,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/RoutineWaits.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "roulette/BetCodes.h"
+#include "roulette/BetPool.h"
 #include "roulette/BetSpace.h"
 #include "roulette/Log.h"
 #include "roulette/RouletteCalls.h"
+#include "roulette/SceneRoulette.h"
 #include "roulette/TapRules.h"
 #include "roulette/Wheel.h"
 
@@ -47,7 +50,18 @@ QColor tileColor(const QString& shown) {
     return QColor(0x1A, 0x1A, 0x1A);
 }
 
-const QVector3D TablePosition(0.0f, -9.0f, -11.0f), WheelPosition(-11.0f, -5.0f, -7.0f);
+// The result labels: red for a red number, green for 0 and 00, white for a black one.
+QColor labelColor(const QString& shown) {
+    switch (BetCodes::colorOf(shown).value_or(NumberColor::Black)) {
+    case NumberColor::Red:
+        return QColor::fromRgbF(1, 0, 0, 1);
+    case NumberColor::Green:
+        return QColor::fromRgbF(0, 1, 0, 1);
+    case NumberColor::Black:
+        break;
+    }
+    return QColor::fromRgbF(1, 1, 1, 1);
+}
 
 } // namespace
 
@@ -94,6 +108,8 @@ void RouletteManager::start() {
 void RouletteManager::update() {
     if (!engine::Input::getMouseButtonDown(0) || engine::Input::touchCount() > 1)
         return;
+    if (settingPanel && settingPanel->activeSelf())
+        return;
     engine::GameObject* hit = engine::EventSystem::raycast(engine::Input::mousePosition());
     if (!hit)
         return;
@@ -111,6 +127,9 @@ void RouletteManager::buttonclick(int value) {
 }
 
 void RouletteManager::tapSpace(BetSpace* space) {
+    // A cancel or repeat on its way decides the table first.
+    if (m_cancelInFlight || m_repeatInFlight)
+        return;
     const QString name = space->gameObject()->name();
     const std::optional<int> code = BetCodes::resolveSpace(name);
     qCDebug(lcRoulette) << "tapped" << name;
@@ -132,7 +151,7 @@ void RouletteManager::tapSpace(BetSpace* space) {
     const int amount = tap.chipValue;
     const int chipId = space->ApplyBet(amount);
     startRoutine(putBet(m_round.roundId(), *code, amount, space, chipId,
-                        makeStakeLabel(engine::Money::fromWhole(amount))));
+                        makeStakeLabel(engine::Money::fromWhole(amount)), engine::Time::unscaledTime()));
 }
 
 engine::GameObject* RouletteManager::makeStakeLabel(engine::Money amount) {
@@ -151,27 +170,48 @@ engine::GameObject* RouletteManager::makeStakeLabel(engine::Money amount) {
 }
 
 engine::Routine RouletteManager::putBet(QString gameId, int code, int amount, engine::Ref<BetSpace> space,
-                                        int chipId, engine::Ref<engine::GameObject> label) {
+                                        int chipId, engine::Ref<engine::GameObject> label, double tappedAt) {
     auto call = RouletteCalls::placeBet(gameId, code, engine::Money::fromWhole(amount));
     const std::optional<RoulettePutBetResponse> reply = co_await call;
     const bool booked = reply && RouletteCalls::accepted(reply->code);
-    if (!booked || gameId != m_round.roundId()) {
-        // Refused, failed or for a round that is over: this request's own chip and stake go.
-        if (space)
-            space->RefuseBet(chipId, amount);
-        if (label)
-            engine::Object::destroy(label.get());
-        if (reply && !booked && !reply->message.isEmpty())
-            showtoastmessage(reply->message);
-        findLastInteractableButton();
+    if (booked && gameId == m_round.roundId()) {
+        startRoutine(floatLabel(label));
+        bookBet(space.get(), code, amount, reply->wallet);
         co_return;
     }
-    startRoutine(floatLabel(label));
-    if (RouletteCalls::storeWallet(reply->wallet))
+    if (label)
+        engine::Object::destroy(label.get());
+    if (reply && !booked && !reply->message.isEmpty())
+        showtoastmessage(reply->message);
+    const int refusal = reply && gameId == m_round.roundId() ? reply->code : 0;
+    if (refusal == 204 || refusal == 226) {
+        // The chip stays where it was laid; only the stake the server did not take goes.
+        if (space)
+            space->RefuseStake(amount);
+    } else {
+        // A 402 takes the chip back a second after its tap; a failure, another code or a round that is
+        // over takes it back at once.
+        const double wait = refusal == 402 ? tappedAt + 1.0 - engine::Time::unscaledTime() : 0.0;
+        if (wait > 0.0)
+            co_await engine::WaitForSecondsRealtime(float(wait));
+        if (space)
+            space->RefuseBet(chipId, amount);
+    }
+    findLastInteractableButton();
+}
+
+void RouletteManager::bookBet(BetSpace* space, int code, int amount,
+                              const std::optional<engine::Money>& wallet) {
+    if (pool && space)
+        pool->Add(space, code, amount);
+    if (roul)
+        roul->hideRebet();
+    if (RouletteCalls::storeWallet(wallet))
         showWallet();
     total_bet += engine::Money::fromWhole(amount);
     showTotal();
     findLastInteractableButton();
+    updateButtons();
 }
 
 engine::Routine RouletteManager::floatLabel(engine::Ref<engine::GameObject> label) {
@@ -203,6 +243,9 @@ void RouletteManager::stopShowWait() {
     if (WinPopup)
         WinPopup->setActive(false);
     timeshow = true;
+    if (roul)
+        roul->EnableBets();
+    updateButtons();
     startRoutine(showPlaceBet());
 }
 
@@ -230,12 +273,20 @@ void RouletteManager::onStatus(const records::Json& payload) {
         timertext->setText(QStringLiteral("0"));
     GameEnded = true;
     gamestart = false;
+    spin();
+    startRoutine(restart(m_round.roundId(), m_round.winning()));
+}
+
+void RouletteManager::spin() {
     canbet = false;
     BetSpace::BetsEnabled = false;
-    if (ball)
+    if (roul)
+        roul->hideRebet();
+    if (ball && !ball->spinning) {
         ball->StartSpin();
-    startRoutine(moveCamera(true));
-    startRoutine(restart(m_round.roundId(), m_round.winning()));
+        startRoutine(moveCamera(true));
+    }
+    updateButtons();
 }
 
 engine::Routine RouletteManager::restart(QString gameId, QString winning) {
@@ -264,6 +315,7 @@ engine::Routine RouletteManager::restart(QString gameId, QString winning) {
     startRoutine(updatedata());
     showHistoryPrediction();
     placed_previous_bet = false;
+    updateButtons();
 }
 
 void RouletteManager::onBallLanded(int result) {
@@ -272,9 +324,13 @@ void RouletteManager::onBallLanded(int result) {
         if (space)
             win += space->ResolveBet(result);
     qCDebug(lcRoulette) << "the ball lies on" << result << "; local estimate" << win.toText();
+    if (pool)
+        pool->ResetStatus();
     const QString shown = result == -1 || result == 37 ? QStringLiteral("00") : QString::number(result);
-    if (resultText)
+    if (resultText) {
         resultText->setText(shown);
+        resultText->setColor(labelColor(shown));
+    }
     if (historyContent) {
         engine::GameObject* tile = engine::GameObject::create(QStringLiteral("tile"), historyContent.get(),
                                                               engine::GameObject::TransformKind::Rect);
@@ -287,6 +343,7 @@ void RouletteManager::onBallLanded(int result) {
         label->rectTransform()->setAnchorMin(QVector2D(0, 0));
         label->rectTransform()->setAnchorMax(QVector2D(1, 1));
         label->setText(shown);
+        label->setColor(Qt::white);
         label->setAlignment(engine::TextAnchor::MiddleCenter);
         label->setFontSize(20);
         const std::vector<engine::GameObject*> tiles = historyContent->children();
@@ -301,8 +358,8 @@ engine::Routine RouletteManager::moveCamera(bool toWheel) {
         co_return;
     engine::Transform* view = camera->transform();
     const QVector3D from = view->position();
-    const QVector3D to = toWheel ? WheelPosition : TablePosition;
-    const QVector3D look = toWheel ? QVector3D(-11.0f, -0.5f, 0.0f) : QVector3D(0.0f, -0.5f, 0.0f);
+    const QVector3D to = toWheel ? WheelView : TableView;
+    const QVector3D look = toWheel ? WheelLook : TableLook;
     const engine::Ref<engine::Camera> held = camera;
     for (float t = 0.0f; t <= 1.0f && held; t += 1.0f / 30.0f) {
         // Sine in and out over a second.
@@ -319,16 +376,18 @@ void RouletteManager::Cancel_Bet() {
         showtoastmessage(QStringLiteral("Game not started"));
         return;
     }
-    if (m_cancelInFlight)
+    if (m_cancelInFlight || m_repeatInFlight)
         return;
     startRoutine(cancelBet(m_round.roundId()));
 }
 
 engine::Routine RouletteManager::cancelBet(QString gameId) {
     m_cancelInFlight = true;
+    updateButtons();
     auto call = RouletteCalls::cancelBet(gameId);
     const std::optional<RoulettePutBetResponse> reply = co_await call;
     m_cancelInFlight = false;
+    updateButtons();
     if (!reply || gameId != m_round.roundId())
         co_return;
     if (!RouletteCalls::accepted(reply->code)) {
@@ -336,14 +395,64 @@ engine::Routine RouletteManager::cancelBet(QString gameId) {
         co_return;
     }
     showtoastmessage(reply->message);
-    if (RouletteCalls::storeWallet(reply->wallet))
+    bookCancel(*reply);
+}
+
+void RouletteManager::bookCancel(const RoulettePutBetResponse& reply) {
+    if (RouletteCalls::storeWallet(reply.wallet))
         showWallet();
     total_bet = engine::Money();
     showTotal();
+    if (pool)
+        pool->Clear();
     for (const auto& space : betspace)
         if (space)
             space->Clear();
     findLastInteractableButton();
+    updateButtons();
+}
+
+void RouletteManager::undoLastBet() {
+    if (!m_round.bettingOpen()) {
+        showtoastmessage(QStringLiteral("Game not started"));
+        return;
+    }
+    if (m_cancelInFlight || m_repeatInFlight || !pool || pool->empty())
+        return;
+    startRoutine(undoBet(m_round.roundId()));
+}
+
+engine::Routine RouletteManager::undoBet(QString gameId) {
+    std::vector<BetFootprint> kept = pool->footprints();
+    kept.pop_back();
+    m_cancelInFlight = true;
+    updateButtons();
+    auto call = RouletteCalls::cancelBet(gameId);
+    const std::optional<RoulettePutBetResponse> reply = co_await call;
+    if (!reply || gameId != m_round.roundId() || !RouletteCalls::accepted(reply->code)) {
+        m_cancelInFlight = false;
+        updateButtons();
+        if (reply && gameId == m_round.roundId())
+            showtoastmessage(QStringLiteral("No bet to cancel"));
+        co_return;
+    }
+    bookCancel(*reply);
+    // The bets before the newest go back on the table one by one, as the server books them.
+    for (const BetFootprint& bet : kept) {
+        if (gameId != m_round.roundId() || !m_round.bettingOpen() || !bet.betSpace)
+            break;
+        auto again = RouletteCalls::placeBet(gameId, bet.code, engine::Money::fromWhole(bet.value));
+        const std::optional<RoulettePutBetResponse> placed = co_await again;
+        if (!placed || gameId != m_round.roundId() || !RouletteCalls::accepted(placed->code)) {
+            if (placed && !placed->message.isEmpty())
+                showtoastmessage(placed->message);
+            break;
+        }
+        bet.betSpace->ApplyPreviousBet(engine::Money::fromWhole(bet.value));
+        bookBet(bet.betSpace.get(), bet.code, bet.value, placed->wallet);
+    }
+    m_cancelInFlight = false;
+    updateButtons();
 }
 
 void RouletteManager::Place_Previous_Bet() {
@@ -355,13 +464,19 @@ void RouletteManager::Place_Previous_Bet() {
         showtoastmessage(QStringLiteral("Game not started"));
         return;
     }
+    if (m_cancelInFlight || m_repeatInFlight)
+        return;
     placed_previous_bet = true;
     startRoutine(repeatBet(m_round.roundId()));
 }
 
 engine::Routine RouletteManager::repeatBet(QString gameId) {
+    m_repeatInFlight = true;
+    updateButtons();
     auto call = RouletteCalls::repeatBet(gameId);
     const std::optional<RouletteBetResponse> reply = co_await call;
+    m_repeatInFlight = false;
+    updateButtons();
     if (!reply || gameId != m_round.roundId()) {
         placed_previous_bet = false;
         co_return;
@@ -376,15 +491,21 @@ engine::Routine RouletteManager::repeatBet(QString gameId) {
         showWallet();
     total_bet += reply->amount;
     showTotal();
+    if (roul)
+        roul->hideRebet();
     for (const BetData& bet : reply->bet) {
         bool isNumber = false;
         const int code = bet.bet.toInt(&isNumber);
         if (!isNumber)
             continue;
-        if (BetSpace* space = spaceNamed(BetCodes::spaceNameOf(code)))
+        if (BetSpace* space = spaceNamed(BetCodes::spaceNameOf(code))) {
             space->ApplyPreviousBet(bet.amount);
+            if (pool)
+                pool->Add(space, code, int(bet.amount.units() / engine::Money::unitsPerWhole));
+        }
     }
     findLastInteractableButton();
+    updateButtons();
 }
 
 BetSpace* RouletteManager::spaceNamed(const QString& name) const {
@@ -472,6 +593,46 @@ void RouletteManager::showHistoryPrediction() {
     }
 }
 
+void RouletteManager::exit() {
+    canbet = false;
+    if (roul)
+        roul->buttonclick(exitPanel.get());
+}
+
+void RouletteManager::backtogame() {
+    CanBetRoulette(true);
+    if (roul)
+        roul->buttoncancel(exitPanel.get());
+}
+
+void RouletteManager::OpenSetting() {
+    canbet = false;
+    if (roul)
+        roul->buttonclick(settingPanel.get());
+}
+
+void RouletteManager::closeSetting() {
+    CanBetRoulette(true);
+    if (roul)
+        roul->buttoncancel(settingPanel.get());
+}
+
+void RouletteManager::cannotbet() {
+    canbet = false;
+}
+
+void RouletteManager::CanBetRoulette(bool value) {
+    // Only a round that takes bets on this screen takes them again.
+    if (gamestart && m_round.bettingOpen())
+        canbet = value;
+}
+
+void RouletteManager::updateButtons() {
+    if (roul)
+        roul->refreshButtons(gamestart && m_round.bettingOpen(), m_cancelInFlight || m_repeatInFlight,
+                             ball && ball->spinning);
+}
+
 void RouletteManager::leaveForRoom() {
     if (connection && connection->manager())
         connection->manager()->close();
@@ -493,6 +654,10 @@ void RouletteManager::declareFields(engine::FieldList& fields) {
     fields.refs("betspace", betspace);
     fields.refs("coinbtns", coinbtns);
     fields.ref("ball", ball);
+    fields.ref("pool", pool);
+    fields.ref("roul", roul);
+    fields.ref("exitPanel", exitPanel);
+    fields.ref("settingPanel", settingPanel);
     fields.ref("camera", camera);
     fields.ref("putbetanim", putbetanim);
     fields.ref("WinPopup", WinPopup);

@@ -9,6 +9,7 @@
 #include "roulette/RouletteRound.h"
 
 #include <QString>
+#include <QVector3D>
 
 #include <vector>
 
@@ -19,22 +20,33 @@ class Camera;
 namespace roulette {
 
 class BallManager;
+class BetPool;
 class BetSpace;
+class SceneRoulette;
 
 // The 3D table's controller: the "/roulette" rounds, taps on the cloth turned into bets (each request owns
-// the chip its tap laid, and a refused one takes it back), cancel and repeat, the wheel and ball, the own
-// result, the balance refresh and the history.
+// the chip its tap laid: a 402 takes it back a second after the tap, a 204 or 226 leaves it lying without
+// its stake), cancel, undo and repeat, the wheel and ball, the own result, the balance refresh and the
+// history.
 class RouletteManager : public engine::Cloneable<RouletteManager> {
 public:
     static constexpr const char* custom_namespace = "/roulette";
     static constexpr int HistoryTiles = 15;
+    // The wheel lies left of the cloth; the camera looks at both from the player's side, or down at the
+    // wheel while it turns.
+    static constexpr float WheelX = -10.4f;
+    static constexpr QVector3D TableView{-2.4f, -9.0f, -11.0f}, TableLook{-2.4f, -0.5f, 0.0f};
+    static constexpr QVector3D WheelView{WheelX, -5.0f, -7.0f}, WheelLook{WheelX, -0.5f, 0.0f};
 
     engine::Ref<core::SocketConnection> connection;
     std::vector<engine::Ref<BetSpace>> betspace;
     std::vector<engine::Ref<engine::Button>> coinbtns;
     engine::Ref<BallManager> ball;
     engine::Ref<engine::Camera> camera;
-    engine::Ref<engine::GameObject> putbetanim, WinPopup, Reconn_Canvas, historyContent, parentoftext;
+    engine::Ref<BetPool> pool;
+    engine::Ref<SceneRoulette> roul;
+    engine::Ref<engine::GameObject> putbetanim, WinPopup, Reconn_Canvas, historyContent, parentoftext,
+        exitPanel, settingPanel;
     engine::Ref<engine::Text> stoptext, timertext, total_text, UserWalletText, UserNameText, winresulttext,
         WinPopupText, resultText;
     std::vector<engine::Ref<engine::Text>> lastwinningpredictiontext;
@@ -43,6 +55,18 @@ public:
     void buttonclick(int value);
     void Cancel_Bet();
     void Place_Previous_Bet();
+    // The server takes bets back only all at once: undo cancels the round's bets and places again all but
+    // the newest, each booked on its own reply.
+    void undoLastBet();
+    // Turns the wheel (the player's roll, or the round's end); the server's number still decides.
+    void spin();
+    void exit();
+    void backtogame();
+    void OpenSetting();
+    void closeSetting();
+    void cannotbet();
+    // While betting is open here, taps may become bets or not.
+    void CanBetRoulette(bool value);
     void CALL_Leave_table();
     // Before another table opens: the connection closes and the round's routines stop.
     void leaveForRoom();
@@ -71,7 +95,12 @@ private:
     engine::Routine showPlaceBet();
     engine::Routine restart(QString gameId, QString winning);
     engine::Routine putBet(QString gameId, int code, int amount, engine::Ref<BetSpace> space, int chipId,
-                           engine::Ref<engine::GameObject> label);
+                           engine::Ref<engine::GameObject> label, double tappedAt);
+    engine::Routine undoBet(QString gameId);
+    // A cancel the server accepted: its balance, no stake and a bare table.
+    void bookCancel(const RoulettePutBetResponse& reply);
+    void bookBet(BetSpace* space, int code, int amount, const std::optional<engine::Money>& wallet);
+    void updateButtons();
     engine::Routine floatLabel(engine::Ref<engine::GameObject> label);
     engine::Routine cancelBet(QString gameId);
     engine::Routine repeatBet(QString gameId);
@@ -90,6 +119,7 @@ private:
     bool show_history = false;
     bool placed_previous_bet = false;
     bool m_cancelInFlight = false;
+    bool m_repeatInFlight = false;
     engine::Money total_bet;
     QString m_spinRound;
     QStringList m_history;

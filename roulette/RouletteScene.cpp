@@ -1,5 +1,6 @@
 #include "roulette/RouletteScene.h"
 
+#include "core/audio/AudioSwitches.h"
 #include "core/build/SceneLayout.h"
 #include "core/build/SceneStyle.h"
 #include "core/build/UiFactory.h"
@@ -16,11 +17,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "roulette/BetCodes.h"
+#include "roulette/BetPool.h"
 #include "roulette/BetSpace.h"
 #include "roulette/ClothRenderer.h"
+#include "roulette/FPSDisplay.h"
+#include "roulette/LimitBetPlate.h"
 #include "roulette/RoomManager.h"
 #include "roulette/Roulette2DScene.h"
 #include "roulette/RouletteManager.h"
+#include "roulette/SceneRoulette.h"
 #include "roulette/Wheel.h"
 
 namespace roulette {
@@ -30,6 +35,7 @@ namespace TypeSize = core::SceneStyle::TypeSize;
 namespace {
 
 constexpr int ChipValues[] = {1, 5, 10, 50, 100, 500};
+constexpr float WheelX = RouletteManager::WheelX;
 
 core::Placement at(float x, float y, float width, float height) {
     return {{0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {width, height}};
@@ -125,27 +131,77 @@ void buildCloth(RouletteManager* manager, engine::GameObject* table) {
 
 void buildWheel(RouletteManager* manager, engine::GameObject* table) {
     engine::GameObject* wheelObject = engine::GameObject::create(QStringLiteral("AmericanWheel"), table);
-    wheelObject->transform()->setLocalPosition(QVector3D(-11.0f, 0.5f, 0.0f));
+    wheelObject->transform()->setLocalPosition(QVector3D(WheelX, 0.5f, 0.0f));
     auto* wheel = wheelObject->addComponent<Wheel>();
     engine::GameObject* ballObject = engine::GameObject::create(QStringLiteral("Ball"), table);
-    ballObject->transform()->setLocalPosition(QVector3D(-11.0f, 0.5f, -0.1f));
+    ballObject->transform()->setLocalPosition(QVector3D(WheelX, 0.5f, -0.1f));
     auto* ball = ballObject->addComponent<BallManager>();
     ball->setSortingOrder(2);
     ball->wheel = wheel;
     manager->ball = ball;
 }
 
-template <class Handler> std::function<void()> call(RouletteManager* manager, Handler handler) {
-    const engine::Ref<RouletteManager> controller(manager);
+template <class Owner, class Handler> std::function<void()> call(Owner* owner, Handler handler) {
+    const engine::Ref<Owner> controller(owner);
     return [controller, handler] {
         if (controller)
             (controller.get()->*handler)();
     };
 }
 
+// A panel in front of the table, shut until its button opens it; nothing behind it takes a tap.
+engine::GameObject* buildPanel(const core::UiFactory& ui, engine::GameObject* canvas, const QString& name) {
+    engine::GameObject* panel = ui.panel(canvas, name)->gameObject();
+    ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
+    panel->setActive(false);
+    return panel;
+}
+
+void buildPanels(const core::UiFactory& ui, RouletteManager* manager, engine::GameObject* canvas) {
+    engine::GameObject* exitPanel = buildPanel(ui, canvas, QStringLiteral("exitPanel"));
+    ui.button(exitPanel, QStringLiteral("LeaveButton"), call(manager, &RouletteManager::CALL_Leave_table));
+    ui.button(exitPanel, QStringLiteral("StayButton"), call(manager, &RouletteManager::backtogame));
+    manager->exitPanel = exitPanel;
+
+    engine::GameObject* settings = buildPanel(ui, canvas, QStringLiteral("settingPanel"));
+    core::AudioSwitches::attach(ui.toggle(settings, QStringLiteral("MusicToggle"), false),
+                                ui.toggle(settings, QStringLiteral("SoundToggle"), false));
+    ui.button(settings, QStringLiteral("CloseButton"), call(manager, &RouletteManager::closeSetting));
+    manager->settingPanel = settings;
+}
+
+void buildTableButtons(const core::UiFactory& ui, SceneRoulette* roul, engine::GameObject* canvas) {
+    roul->rebetButton =
+        ui.button(canvas, QStringLiteral("RebetButton"), call(roul, &SceneRoulette::OnButtonRebet));
+    roul->undoButton =
+        ui.button(canvas, QStringLiteral("UndoButton"), call(roul, &SceneRoulette::OnButtonUndo));
+    roul->clearButton =
+        ui.button(canvas, QStringLiteral("ClearButton"), call(roul, &SceneRoulette::OnButtonClear));
+    roul->rollButton =
+        ui.button(canvas, QStringLiteral("RollButton"), call(roul, &SceneRoulette::OnButtonRoll));
+    roul->rebetButton->gameObject()->setActive(false);
+    for (engine::Button* button : {roul->undoButton.get(), roul->clearButton.get(), roul->rollButton.get()})
+        button->setInteractable(false);
+}
+
+// The stake limits and, on the info line, the frame rate.
+void buildInfo(const core::UiFactory& ui, engine::GameObject* canvas, engine::GameObject* controllers) {
+    engine::GameObject* plate = ui.panel(canvas, QStringLiteral("LimitBetPlate"))->gameObject();
+    auto* limits = controllers->addComponent<LimitBetPlate>();
+    limits->minT = ui.label(plate, QStringLiteral("minT"), TypeSize::Small);
+    limits->maxT = ui.label(plate, QStringLiteral("maxT"), TypeSize::Small);
+    auto* fps = controllers->addComponent<FPSDisplay>();
+    fps->text =
+        ui.label(canvas, QStringLiteral("InfoLine"), TypeSize::Smallest, engine::TextAnchor::MiddleLeft);
+    for (engine::Graphic* graphic : plate->getComponentsInChildren<engine::Graphic>(true))
+        graphic->setRaycastTarget(false);
+    fps->text->setRaycastTarget(false);
+}
+
 void buildScreen(const core::UiFactory& ui, RouletteManager* manager, engine::GameObject* canvas) {
     engine::GameObject* bar = ui.panel(canvas, QStringLiteral("TopBar"))->gameObject();
-    ui.button(bar, QStringLiteral("BackButton"), call(manager, &RouletteManager::CALL_Leave_table));
+    ui.button(bar, QStringLiteral("BackButton"), call(manager, &RouletteManager::exit));
+    ui.button(bar, QStringLiteral("SettingsButton"), call(manager, &RouletteManager::OpenSetting));
     manager->UserNameText = ui.label(bar, QStringLiteral("UserNameText"), TypeSize::Large);
     manager->UserWalletText = ui.label(bar, QStringLiteral("UserWalletText"), TypeSize::Large);
     manager->total_text = ui.label(bar, QStringLiteral("total_text"), TypeSize::Large);
@@ -178,8 +234,7 @@ void buildScreen(const core::UiFactory& ui, RouletteManager* manager, engine::Ga
         });
         manager->coinbtns.push_back(button);
     }
-    ui.button(canvas, QStringLiteral("CancelButton"), call(manager, &RouletteManager::Cancel_Bet));
-    ui.button(canvas, QStringLiteral("RepeatButton"), call(manager, &RouletteManager::Place_Previous_Bet));
+    buildTableButtons(ui, manager->roul.get(), canvas);
 
     engine::GameObject* strip = ui.node(canvas, QStringLiteral("History"));
     for (int i = 0; i < 10; ++i) {
@@ -211,6 +266,7 @@ void buildScreen(const core::UiFactory& ui, RouletteManager* manager, engine::Ga
     ui.label(reconnect->gameObject(), QStringLiteral("Message"), TypeSize::Title);
     reconnect->gameObject()->setActive(false);
     manager->Reconn_Canvas = reconnect->gameObject();
+    buildPanels(ui, manager, canvas);
     for (engine::GameObject* object :
          {manager->putbetanim.get(), manager->WinPopup.get(), manager->Reconn_Canvas.get()})
         for (engine::Graphic* graphic : object->getComponentsInChildren<engine::Graphic>(true))
@@ -229,9 +285,9 @@ void RouletteScene::build() {
     camera->setOrthographic(false);
     camera->setFieldOfView(50.0f);
     camera->setBackgroundColor(layout.color("background", QColor(0x0A, 0x1F, 0x12)));
-    view->transform()->setPosition(QVector3D(0.0f, -9.0f, -11.0f));
-    view->transform()->setRotation(
-        QQuaternion::fromDirection(QVector3D(0.0f, 8.5f, 11.0f), QVector3D(0.0f, 0.0f, -1.0f)));
+    view->transform()->setPosition(RouletteManager::TableView);
+    view->transform()->setRotation(QQuaternion::fromDirection(
+        RouletteManager::TableLook - RouletteManager::TableView, QVector3D(0.0f, 0.0f, -1.0f)));
 
     // The screen's widgets lie over the table: the canvas shows the world through its background.
     engine::GameObject* canvas = ui.canvas(QStringLiteral("Canvas"), Qt::transparent);
@@ -247,12 +303,19 @@ void RouletteScene::build() {
     auto* manager = controllers->addComponent<RouletteManager>();
     controllers->addComponent<core::GameSelection>();
     controllers->addComponent<RoomManager>();
+    auto* roul = controllers->addComponent<SceneRoulette>();
+    auto* pool = controllers->addComponent<BetPool>();
+    roul->manager = manager;
+    roul->pool = pool;
+    manager->roul = roul;
+    manager->pool = pool;
     manager->connection = canvas->getComponent<core::SocketConnection>();
     manager->camera = camera;
 
     buildCloth(manager, table);
     buildWheel(manager, table);
     buildScreen(ui, manager, canvas);
+    buildInfo(ui, canvas, controllers);
     controllers->setActive(true);
 }
 

@@ -69,6 +69,24 @@ engine::Routine CardUtil::animateFlipCard(engine::Ref<engine::GameObject> card,
     card->transform()->setLocalScale(local);
 }
 
+engine::Routine CardUtil::animateFlipBackCard(engine::Ref<engine::GameObject> card,
+                                              engine::Ref<engine::Image> image, engine::Sprite newSprite,
+                                              float duration) {
+    if (!card)
+        co_return;
+    const float half = duration / 2.0f;
+    const engine::Tween quarter = engine::Tweens::localRotate(card->transform(), QVector3D(0, 90, 0), half)
+                                      .setEase(engine::Ease::Linear);
+    co_await quarter;
+    if (!card)
+        co_return;
+    if (image)
+        image->setSprite(newSprite);
+    const engine::Tween rest = engine::Tweens::localRotate(card->transform(), QVector3D(0, 180, 0), half)
+                                   .setEase(engine::Ease::Linear);
+    co_await rest;
+}
+
 void CardUtil::playCardFlipSound() {
     if (auto* audio = core::AudioManager::instance())
         audio->playCardFlipSound();

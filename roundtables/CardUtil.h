@@ -33,6 +33,11 @@ public:
     static engine::Routine animateFlipCard(engine::Ref<engine::GameObject> card,
                                            engine::Ref<engine::Image> image, engine::Sprite newSprite,
                                            float duration, float scale, float rotation);
+    // Turns card a quarter about its vertical axis, shows newSprite and turns on to its back, 180 degrees,
+    // each half in duration / 2.
+    static engine::Routine animateFlipBackCard(engine::Ref<engine::GameObject> card,
+                                               engine::Ref<engine::Image> image, engine::Sprite newSprite,
+                                               float duration);
     static void playCardFlipSound();
 };
 

@@ -144,6 +144,8 @@ void GameBetUtil::flyChipOnto(engine::GameObject* chip, engine::RectTransform* a
     if (!chip || !area)
         return;
     chip->setParent(area->gameObject());
+    // Under the area's labels, which stay readable over the stack.
+    chip->setAsFirstSibling();
     chip->transform()->setLocalScale(QVector3D(1, 1, 1) * placedScale);
     engine::Transform* transform = chip->transform();
     engine::Tweens::localMove(transform, getRandomPositionInCollider(area), 0.8f)
@@ -205,6 +207,7 @@ void GameBetUtil::moveAllCoinsIntoTop(Gathering gathering) {
             if (!ref || !shared->winningArea)
                 return;
             ref->setParent(shared->winningArea->gameObject());
+            ref->setAsFirstSibling();
             if (!*firstLeft) {
                 *firstLeft = true;
                 playMultipleCoins();

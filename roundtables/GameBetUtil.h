@@ -40,8 +40,8 @@ public:
 
     // A local position inside the area's rectangle, z 0.
     static QVector3D getRandomPositionInCollider(const engine::RectTransform* area);
-    // Puts chip under area at its present place, scales it to placedScale, flies it in 0.8 s to a random
-    // point of the area and then settles it to lyingScale in 0.2 s.
+    // Puts chip under area at its present place, drawn below the area's labels, scales it to placedScale,
+    // flies it in 0.8 s to a random point of the area and then settles it to lyingScale in 0.2 s.
     static void flyChipOnto(engine::GameObject* chip, engine::RectTransform* area, float placedScale,
                             float lyingScale);
 

@@ -37,6 +37,8 @@ struct RoundGame {
     QStringList loggedEvents;
     // Emitted with its own name as the single argument on connect and after a rebuild; empty: none.
     QString connectEmit;
+    // Whether every status record first asks for the timer again (the connect emit).
+    bool emitsOnEveryStatus = false;
     // The stored key of the last round whose betting phase this device saw; empty: none.
     QString roundIdKey;
     RoundCall placeBet;
@@ -44,6 +46,10 @@ struct RoundGame {
     std::vector<RoundOption> options;
     // Whether a bet above the stored balance is refused on the device.
     bool checksBalance = true;
+    // Whether the own result is also asked as the draw is shown, so a winner's chips fly to the player.
+    bool asksEarlyResult = true;
+    // Whether the first status after opening draws the history strip; otherwise only round ends do.
+    bool drawsHistoryAtOpen = true;
     // Whether an own result 103 with a positive win_amount counts as a win.
     bool wins103WithAmount = true;
     bool showsRoundEndToast = true;

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "roundtables/BotsUser.h"
+#include "roundtables/DealSlots.h"
 #include "roundtables/RoundTableManager.h"
 
 namespace roundtables {
@@ -165,14 +166,11 @@ void RoundTableBuilder::cards(int slots) {
     deck->setSprite(engine::ProceduralArt::cardBack());
     deck->setRaycastTarget(false);
     m_table->startPosition = deck->gameObject();
-    engine::GameObject* rows = m_ui.node(m_canvas, QStringLiteral("Slots"));
-    // Dealt cards alternate between the two rows, the first row first.
-    for (int i = 0; i < slots; ++i) {
-        const float x = -240.0f + float(i / 2) * 34.0f;
-        const float y = i % 2 == 0 ? 45.0f : -45.0f;
-        m_table->endPositions.emplace_back(
-            m_ui.node(rows, QStringLiteral("Slot%1").arg(i), at(x, y, 60, 84)));
-    }
+    auto* rows = m_ui.node(m_canvas, QStringLiteral("Slots"))->addComponent<DealSlots>();
+    rows->cardSize = QVector2D(float(CardSize.width()), float(CardSize.height()));
+    const auto& laid = rows->layout(slots);
+    m_table->endPositions.assign(laid.begin(), laid.end());
+    m_table->dealSlots = rows;
     m_table->cardTable = m_ui.node(m_canvas, QStringLiteral("CardTable"));
     engine::GameObject* all = m_ui.node(m_canvas, QStringLiteral("allcards"));
     for (const QString& suit : Suits)
@@ -196,7 +194,7 @@ void RoundTableBuilder::history(int entries, const QStringList& optionColours) {
             engine::ProceduralArt::circle(28, QColor(255, 255, 255, 40))));
 }
 
-void RoundTableBuilder::area(const QString& name, const QString& code) {
+void RoundTableBuilder::area(const QString& name, const QString& code, bool totals) {
     engine::Image* face = m_ui.image(m_canvas, name, Qt::white);
     const QVector2D size = face->rectTransform()->sizeDelta();
     face->setSprite(
@@ -207,16 +205,18 @@ void RoundTableBuilder::area(const QString& name, const QString& code) {
     auto* caption = m_ui.label(face->gameObject(), QStringLiteral("Title"), TypeSize::Title);
     caption->setText(m_ui.layout().text(name + QStringLiteral("/Title")));
     caption->setRaycastTarget(false);
+    m_table->m_ColliderList.emplace_back(face->rectTransform());
+    m_table->highlights.emplace_back(face);
+    if (!totals)
+        return;
     auto* stake = m_ui.label(face->gameObject(), QStringLiteral("Stake"), TypeSize::Body);
     stake->setText(core::CommonUtil::money(engine::Money()));
     stake->setRaycastTarget(false);
     auto* own = m_ui.label(face->gameObject(), QStringLiteral("Own"), TypeSize::Body);
     own->setText(core::CommonUtil::money(engine::Money()));
     own->setRaycastTarget(false);
-    m_table->m_ColliderList.emplace_back(face->rectTransform());
     m_table->m_colidertext.emplace_back(stake);
     m_table->ownAmountTexts.emplace_back(own);
-    m_table->highlights.emplace_back(face);
 }
 
 void RoundTableBuilder::historyPanel(const QStringList& optionNames) {

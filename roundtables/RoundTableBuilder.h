@@ -30,8 +30,9 @@ public:
     void banner();
     void cards(int slots);
     void history(int entries, const QStringList& optionColours);
-    // A betting area for option code (in the game's option order): a button with its stake labels.
-    void area(const QString& name, const QString& code);
+    // A betting area for option code (in the game's option order): a button with its title and, with
+    // totals, the labels of the table's and the player's stakes on it.
+    void area(const QString& name, const QString& code, bool totals = true);
     void historyPanel(const QStringList& optionNames);
     // Every button plays the click; the overlays go last so they draw over the table.
     void finish();

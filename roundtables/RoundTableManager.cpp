@@ -10,6 +10,7 @@
 #include "core/network/WebRequest.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/ui/CommonUtil.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/RandomSource.h"
 #include "engine/render/ParticleSystem.h"
@@ -27,6 +28,7 @@
 #include "records/CoreRecords.h"
 #include "roundtables/BotsUser.h"
 #include "roundtables/CardUtil.h"
+#include "roundtables/DealSlots.h"
 #include "roundtables/GameBetUtil.h"
 #include "roundtables/Log.h"
 #include "roundtables/ObjectPoolUtil.h"
@@ -110,6 +112,8 @@ void RoundTableManager::declareFields(engine::FieldList& fields) {
     fields.ref("maincard", maincard);
     fields.ref("maincard2", maincard2);
     fields.refs("lastwinningimagestoshow", lastwinningimagestoshow);
+    fields.refs("lastwinning", lastwinning);
+    fields.ref("dealSlots", dealSlots);
     fields.ref("showstop", showstop);
     fields.ref("stoptext", stoptext);
     fields.ref("soundToggle", soundToggle);
@@ -182,6 +186,10 @@ void RoundTableManager::onConnected() {
     m_invoke = true;
     m_connected = true;
     refreshChips();
+    getTimer();
+}
+
+void RoundTableManager::getTimer() {
     if (!game->connectEmit.isEmpty())
         connection->socket(game->nsp)->emitEvent(game->connectEmit, game->connectEmit.toStdString());
 }
@@ -225,6 +233,8 @@ void RoundTableManager::onTimer(const net::SocketIoSocket::Args& args) {
 }
 
 void RoundTableManager::onStatus(const net::SocketIoSocket::Args& args) {
+    if (game->emitsOnEveryStatus)
+        getTimer();
     std::optional<records::Json> payload;
     if (!args.empty() && args.front().is_string()) {
         const std::string text = args.front().get<std::string>();
@@ -255,7 +265,8 @@ void RoundTableManager::applyStatus(const RoundStatus& status) {
     if (const qint64 round = status.roundId.toLongLong(); round > m_highestRound)
         m_highestRound = round;
     if (!m_showresult) {
-        showLast10Win();
+        if (game->drawsHistoryAtOpen)
+            showLast10Win();
         m_showresult = true;
     }
     updateProfile();
@@ -348,6 +359,8 @@ void RoundTableManager::endRound() {
     if (onRoundEnd)
         onRoundEnd(m_status.roundId, m_status.winning);
     clearDealtCards();
+    if (dealSlots)
+        endPositions = dealSlots->layout(int(m_cards.size()));
     for (std::size_t i = 0; i < m_cards.size(); ++i) {
         if (!m_cards[i] || i >= endPositions.size() || !endPositions[i])
             continue;
@@ -374,7 +387,8 @@ engine::Routine RoundTableManager::gameover(QString roundId, QString winning) {
     if (game->drawSeconds > 0)
         co_await engine::WaitForSeconds(game->drawSeconds);
 
-    startRoutine(getResult(roundId, true));
+    if (game->asksEarlyResult)
+        startRoutine(getResult(roundId, true));
     startRoutine(updatedata(++m_walletRequests));
     const int winningOption = game->optionIndex(winning);
     startRoutine(blinkWinningArea(winningOption));
@@ -685,6 +699,9 @@ void RoundTableManager::flashJoker() {
 }
 
 void RoundTableManager::showLast10Win() {
+    m_lastwinningdata = m_status.lastWinnings;
+    for (int i = 0; i < int(m_lastwinningdata.size()) && i < int(lastwinning.size()); ++i)
+        setText(lastwinning[i], m_lastwinningdata[i]);
     for (int i = 0; i < int(m_status.lastWinnings.size()) && i < int(lastwinningimagestoshow.size()); ++i) {
         const int option = game->optionIndex(m_status.lastWinnings[i]);
         if (option >= 0 && option < int(lastwinningsprite.size()) && lastwinningimagestoshow[i])
@@ -711,6 +728,16 @@ void RoundTableManager::showHistoryPrediction() {
     }
     if (historyprediction)
         historyprediction->setActive(true);
+}
+
+void RoundTableManager::showhistory(engine::GameObject* panel) {
+    if (m_lastwinningdata.isEmpty()) {
+        engine::Platform::instance().showToast(
+            QStringLiteral("Please play atleast 1 round to view winning history"), 1.5);
+        return;
+    }
+    if (panel)
+        panel->setActive(true);
 }
 
 void RoundTableManager::resetAmounts(bool same) {

@@ -33,6 +33,7 @@ class Toggle;
 namespace roundtables {
 
 class BotsUser;
+class DealSlots;
 class ObjectPoolUtil;
 
 // The one controller of every timed-round table: it joins the game's namespace, follows the server's
@@ -76,11 +77,15 @@ public:
     engine::Ref<engine::GameObject> bl2;
     engine::Ref<engine::GameObject> startPosition;
     std::vector<engine::Ref<engine::GameObject>> endPositions;
+    // When set, lays out as many slots as a draw has cards; otherwise a longer draw keeps to endPositions.
+    engine::Ref<DealSlots> dealSlots;
     // Where the dealt copies lie.
     engine::Ref<engine::GameObject> cardTable;
     engine::Ref<engine::Image> maincard;
     engine::Ref<engine::Image> maincard2;
     std::vector<engine::Ref<engine::Image>> lastwinningimagestoshow;
+    // The history strip's labels, one per past round: the winning option as sent.
+    std::vector<engine::Ref<engine::Text>> lastwinning;
     // Per option, the history strip's picture.
     std::vector<engine::Sprite> lastwinningsprite;
     engine::Ref<engine::GameObject> showstop;
@@ -98,6 +103,8 @@ public:
     void chipClicked(int index);
     void disconnect();
     void showHistoryPrediction();
+    // Opens the history panel once a round end has filled the strip; before that, a short toast.
+    void showhistory(engine::GameObject* panel);
     void onMusicToggleChanged(bool isOn);
     void onSoundToggleChanged(bool isOn);
 
@@ -120,6 +127,7 @@ protected:
 private:
     void connect();
     void onConnected();
+    void getTimer();
     void onDisconnected();
     void onTimer(const net::SocketIoSocket::Args& args);
     void onStatus(const net::SocketIoSocket::Args& args);
@@ -169,6 +177,8 @@ private:
     std::vector<engine::Money> m_ownTotals;
     std::vector<engine::Money> m_areaTotals;
     QSet<QString> m_betsInFlight;
+    // The winning options of the strip's last drawing, in record order.
+    QStringList m_lastwinningdata;
     std::vector<engine::Ref<engine::GameObject>> m_DummyObjects;
     std::vector<engine::Ref<engine::GameObject>> m_cards;
     std::vector<engine::Ref<engine::GameObject>> m_cardsRotateList;

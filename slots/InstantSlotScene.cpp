@@ -12,8 +12,11 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
+#include "slots/AnimateColor.h"
+#include "slots/ButtonClickAnim.h"
 #include "slots/FreeSpinManager.h"
 #include "slots/MainLogic.h"
+#include "slots/RotateMe.h"
 #include "slots/SlotAudioManager.h"
 #include "slots/SlotSocketIOManager.h"
 #include "slots/SlotUiManager.h"
@@ -77,6 +80,18 @@ void buildControls(const core::UiFactory& ui, MainLogic* logic, SlotSocketIOMana
                                   call(network, std::mem_fn(&SlotSocketIOManager::PutBet)));
     logic->startAutoButton = ui.button(bottom, QStringLiteral("StartAutoButton"),
                                        call(logic, std::mem_fn(&MainLogic::startAutoSpin)));
+    for (engine::Button* control : bottom->getComponentsInChildren<engine::Button>(true))
+        control->gameObject()->addComponent<ButtonClickAnim>();
+}
+
+// Turning rays of changing colour behind the win amount, while the pop-up shows.
+void buildWinRays(const core::UiFactory& ui, engine::GameObject* popUp) {
+    engine::Image* rays = ui.image(popUp, QStringLiteral("Rays"), Qt::white);
+    rays->setSprite(SymbolArt::rays());
+    rays->setRaycastTarget(false);
+    rays->gameObject()->setAsFirstSibling();
+    rays->gameObject()->addComponent<RotateMe>()->Speed = 40.0f;
+    rays->gameObject()->addComponent<AnimateColor>();
 }
 
 void buildWheel(const core::UiFactory& ui, FreeSpinManager* freeSpins, engine::GameObject* canvas) {
@@ -146,7 +161,6 @@ void InstantSlotScene::build() {
     marker->gameObject()->setActive(false);
     presentation->ReelSpeedTrigger = marker->gameObject();
 
-    logic->resultSummary = ui.label(canvas, QStringLiteral("resultSummary"), TypeSize::Small);
     engine::GameObject* winBox = ui.panel(canvas, QStringLiteral("WinBox"))->gameObject();
     ui.label(winBox, QStringLiteral("Title"), TypeSize::Small);
     presentation->mainWintext = ui.label(winBox, QStringLiteral("mainWintext"), TypeSize::Large);
@@ -170,6 +184,7 @@ void InstantSlotScene::build() {
     engine::Text* winText = nullptr;
     presentation->winPopUp = popUp(ui, canvas, root, dimmer, QStringLiteral("WinPopUp"), 1.5f, &winText);
     presentation->winTextPopUp = winText;
+    buildWinRays(ui, canvas->findPath(QStringLiteral("WinPopUp")));
     presentation->lowBalancePopUp =
         popUp(ui, canvas, root, dimmer, QStringLiteral("LowBalancePopUp"), 2.0f, nullptr);
     presentation->freeSpinPopUp =
@@ -181,6 +196,8 @@ void InstantSlotScene::build() {
 
     engine::GameObject* payout = ui.panel(canvas, QStringLiteral("PayoutPanel"))->gameObject();
     ui.label(payout, QStringLiteral("Text"), TypeSize::Body);
+    // The last spin's search and pay summary is read here, off the board and the controls.
+    logic->resultSummary = ui.label(payout, QStringLiteral("resultSummary"), TypeSize::Small);
     ui.button(payout, QStringLiteral("CloseButton"),
               call(presentation, std::mem_fn(&SlotUiManager::ClosePayoutPanel)));
     payout->setActive(false);

@@ -3,6 +3,9 @@
 #include "engine/render/ProceduralArt.h"
 
 #include <QColor>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
 
 namespace slots {
 
@@ -20,6 +23,31 @@ engine::Sprite SymbolArt::wild() {
 
 engine::Sprite SymbolArt::scatter() {
     return engine::ProceduralArt::circle(96, QColor(0xB0, 0x3A, 0xE0));
+}
+
+engine::Sprite SymbolArt::rays() {
+    return engine::Sprite::fromDrawing(
+        QSize(256, 256),
+        [](QPainter& painter, const QRectF& rect) {
+            const QPointF centre = rect.center();
+            const qreal radius = rect.width() / 2;
+            QRadialGradient fade(centre, radius);
+            fade.setColorAt(0.0, QColor(255, 255, 255, 220));
+            fade.setColorAt(1.0, QColor(255, 255, 255, 0));
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(fade);
+            constexpr int Rays = 12;
+            for (int i = 0; i < Rays; ++i) {
+                QPainterPath ray;
+                ray.moveTo(centre);
+                ray.arcTo(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius),
+                          i * 360.0 / Rays, 360.0 / Rays / 2);
+                ray.closeSubpath();
+                painter.drawPath(ray);
+            }
+        },
+        QStringLiteral("rays"));
 }
 
 } // namespace slots

@@ -12,6 +12,8 @@ namespace SymbolArt {
 std::vector<engine::Sprite> normalSymbols(int count);
 engine::Sprite wild();
 engine::Sprite scatter();
+// White rays from the centre, fading outwards, behind a win; a picture's colour tints them.
+engine::Sprite rays();
 } // namespace SymbolArt
 
 } // namespace slots

@@ -19,10 +19,14 @@ engine::GameObject* makeChip(engine::GameObject* parent, const QString& amount, 
     face->setRaycastTarget(false);
     engine::GameObject* label =
         engine::GameObject::create(QStringLiteral("Amount"), chip, engine::GameObject::TransformKind::Rect);
-    label->rectTransform()->setSizeDelta(QVector2D(size, size / 3.0f));
+    // The amount stays inside the chip's face whatever its length: longer amounts shrink.
+    label->rectTransform()->setSizeDelta(QVector2D(size * 0.84f, size * 0.42f));
     auto* amountText = label->addComponent<engine::Text>();
     amountText->setText(amount);
     amountText->setFontSize(int(size * 0.4f));
+    amountText->setWrap(false);
+    amountText->setFitToBox(true);
+    amountText->setMinFontSize(9);
     amountText->setRaycastTarget(false);
     chip->addComponent<CoinAmount>()->coinamount = amountText;
     return chip;

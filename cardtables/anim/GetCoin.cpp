@@ -2,6 +2,7 @@
 
 #include "engine/platform/RandomSource.h"
 #include "engine/scene/FieldList.h"
+#include "engine/scene/GameObject.h"
 
 namespace cardtables {
 
@@ -9,6 +10,13 @@ engine::GameObject* GetCoin::coin() const {
     if (coins.empty())
         return nullptr;
     return coins[size_t(engine::RandomSource::shared().range(0, int(coins.size())))].get();
+}
+
+void GetCoin::clearCoins() {
+    for (const engine::Ref<engine::GameObject>& chip : coinstodelete)
+        if (chip)
+            engine::Object::destroy(chip.get());
+    coinstodelete.clear();
 }
 
 void GetCoin::declareFields(engine::FieldList& fields) {

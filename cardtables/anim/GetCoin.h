@@ -12,6 +12,8 @@ class GetCoin : public engine::Cloneable<GetCoin> {
 public:
     // A spot picked uniformly at random; null when there are none.
     engine::GameObject* coin() const;
+    // Destroys the chips a game put in the pot.
+    void clearCoins();
 
     std::vector<engine::Ref<engine::GameObject>> coins;
     std::vector<engine::Ref<engine::GameObject>> coinstodelete;

@@ -35,7 +35,7 @@ namespace cardtables {
 
 namespace {
 
-constexpr float chipSize = 40.0f;
+constexpr float chipSize = 64.0f;
 constexpr int chipOpeningFrames = 8;
 
 QString payloadOf(const core::SocketConnection::Args& args) {
@@ -298,10 +298,7 @@ void PokerGameSocketManager::home() {
         if (net::SocketIoManager* manager = socket->manager())
             manager->close();
     }
-    if (core::SceneLoader* loader = core::SceneLoader::instance())
-        loader->loadDynamicScene(QStringLiteral("HomePage"));
-    else
-        engine::Engine::instance().scenes().loadDownloadableSceneAsync(QStringLiteral("HomePage"));
+    core::SceneLoader::openHome();
 }
 
 engine::Routine PokerGameSocketManager::homeAfter(float seconds) {
@@ -504,12 +501,8 @@ void PokerGameSocketManager::betChips(const PokerGameData& reply) {
 
 void PokerGameSocketManager::clearChips() {
     m_bets.clear();
-    if (!pot)
-        return;
-    for (const engine::Ref<engine::GameObject>& chip : pot->coinstodelete)
-        if (chip)
-            destroy(chip.get());
-    pot->coinstodelete.clear();
+    if (pot)
+        pot->clearCoins();
 }
 
 void PokerGameSocketManager::showWinnings(PokerSeat* winner) {

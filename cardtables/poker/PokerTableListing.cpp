@@ -81,10 +81,7 @@ void PokerTableListing::openTable() {
 }
 
 void PokerTableListing::Close() {
-    if (core::SceneLoader* loader = core::SceneLoader::instance())
-        loader->loadDynamicScene(QStringLiteral("HomePage"));
-    else
-        engine::Engine::instance().scenes().loadDownloadableSceneAsync(QStringLiteral("HomePage"));
+    core::SceneLoader::openHome();
 }
 
 void PokerTableListing::declareFields(engine::FieldList& fields) {

@@ -216,10 +216,7 @@ bool TPSocketManager::closeTable() {
 void TPSocketManager::home() {
     if (!closeTable())
         return;
-    if (core::SceneLoader* loader = core::SceneLoader::instance())
-        loader->loadDynamicScene(QStringLiteral("HomePage"));
-    else
-        engine::Engine::instance().scenes().loadDownloadableSceneAsync(QStringLiteral("HomePage"));
+    core::SceneLoader::openHome();
 }
 
 void TPSocketManager::declareFields(engine::FieldList& fields) {

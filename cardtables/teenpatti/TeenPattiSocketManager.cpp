@@ -325,10 +325,7 @@ void TeenPattiSocketManager::goHome() {
     engine::Tweens::kill(this);
     if (socket && socket->manager())
         socket->manager()->close();
-    if (core::SceneLoader* loader = core::SceneLoader::instance())
-        loader->loadDynamicScene(QStringLiteral("HomePage"));
-    else
-        engine::Engine::instance().scenes().loadDownloadableSceneAsync(QStringLiteral("HomePage"));
+    core::SceneLoader::openHome();
 }
 
 void TeenPattiSocketManager::onDestroy() {
@@ -586,6 +583,9 @@ void TeenPattiSocketManager::chaalAnim(const TPGameResponseData& reply) {
     if (newest.user_id == moveid)
         return;
     moveid = newest.user_id;
+    // A pack puts nothing in the pot.
+    if (!newest.amount.isPositive())
+        return;
     TeenPattiSeat* seat = seatOf(newest.user_id);
     if (!seat || !potArea)
         return;
@@ -647,12 +647,8 @@ void TeenPattiSocketManager::clearChips() {
         if (chip)
             destroy(chip.get());
     m_coins.clear();
-    if (!pot)
-        return;
-    for (const engine::Ref<engine::GameObject>& chip : pot->coinstodelete)
-        if (chip)
-            destroy(chip.get());
-    pot->coinstodelete.clear();
+    if (pot)
+        pot->clearCoins();
 }
 
 // ---- Cards -------------------------------------------------------------------------------------------

@@ -1,6 +1,5 @@
 #include "core/scenes/GameSelection.h"
 
-#include "core/Log.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/ui/CommonUtil.h"
 #include "engine/platform/PreferenceStore.h"
@@ -9,29 +8,16 @@
 
 namespace core {
 
-namespace {
-
-SceneLoader* loader() {
-    SceneLoader* instance = SceneLoader::instance();
-    if (!instance)
-        qCWarning(lcCore) << "No scene loader to change scenes";
-    return instance;
-}
-
-} // namespace
-
 void GameSelection::loadscene(int) {
     loaddynamicscenebyname(QStringLiteral("HomePage"));
 }
 
 void GameSelection::loadscenebyname(const QString& scenename) {
-    if (SceneLoader* instance = loader())
-        instance->loadScene(scenename);
+    SceneLoader::openPackaged(scenename);
 }
 
 void GameSelection::loaddynamicscenebyname(const QString& scenename) {
-    if (SceneLoader* instance = loader())
-        instance->loadDynamicScene(scenename);
+    SceneLoader::openDownloadable(scenename);
 }
 
 void GameSelection::openLudo() {
@@ -49,8 +35,7 @@ void GameSelection::openPractice() {
     engine::PreferenceStore::setString(QStringLiteral("Getpointplayer"), QStringLiteral("2"));
     engine::PreferenceStore::setString(QStringLiteral("Getpointboot"), QStringLiteral("00"));
     engine::PreferenceStore::save();
-    if (SceneLoader* instance = loader())
-        instance->loadDynamicScene(QStringLiteral("Rummy_13"));
+    SceneLoader::openDownloadable(QStringLiteral("Rummy_13"));
 }
 
 void GameSelection::practiceRummy() {

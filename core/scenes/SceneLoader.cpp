@@ -63,6 +63,20 @@ slotkit::GuiController* SceneLoader::mgui() {
     return m_mGUI.get();
 }
 
+void SceneLoader::openDownloadable(const QString& key) {
+    if (SceneLoader* loader = instance())
+        loader->loadDynamicScene(key);
+    else
+        engine::Engine::instance().scenes().loadDownloadableSceneAsync(key);
+}
+
+void SceneLoader::openPackaged(const QString& name) {
+    if (SceneLoader* loader = instance())
+        loader->loadScene(name);
+    else
+        engine::Engine::instance().scenes().loadSceneAsync(name);
+}
+
 void SceneLoader::loadDynamicScene(const QString& sceneName) {
     begin({Kind::Downloadable, sceneName, -1, {}, {}});
 }

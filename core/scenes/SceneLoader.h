@@ -48,6 +48,12 @@ public:
     // Some load is running.
     bool loading() const { return m_running > 0; }
 
+    // Open a scene through the app's loader; where no loader runs (a screen started on its own), straight
+    // through the scene manager.
+    static void openDownloadable(const QString& key);
+    static void openPackaged(const QString& name);
+    static void openHome() { openDownloadable(QStringLiteral("HomePage")); }
+
     void loadDynamicScene(const QString& sceneName);
     void loadScene(const QString& sceneName);
     void loadScene(int scene);

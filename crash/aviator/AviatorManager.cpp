@@ -86,6 +86,7 @@ void AviatorManager::declareFields(engine::FieldList& fields) {
     fields.ref("userWalletText", userWalletText);
     fields.ref("userNameText", userNameText);
     fields.ref("soundToggle", soundToggle);
+    fields.ref("audioListenerAviator", audioListenerAviator);
     fields.ref("musicToggle", musicToggle);
     fields.value("gameId", gameId);
     fields.value("time", time);
@@ -279,6 +280,8 @@ void AviatorManager::onGetAviatorBlast() {
     isFlyStart = false;
     if (auto* sound = audio())
         sound->stopEffect();
+    if (audioListenerAviator)
+        audioListenerAviator->setEnabled(true);
     eachPanel(&AviatorBetPanel::blast);
     if (auto* sound = audio())
         sound->planeCrash();

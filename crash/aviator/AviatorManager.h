@@ -2,6 +2,7 @@
 
 #include "core/network/SocketConnection.h"
 #include "crash/aviator/AviatorRecords.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Component.h"
@@ -86,6 +87,8 @@ public:
     engine::Ref<engine::Text> userNameText;
     engine::Ref<engine::Toggle> soundToggle;
     engine::Ref<engine::Toggle> musicToggle;
+    // The screen's ears, switched on at the crash.
+    engine::Ref<engine::AudioListener> audioListenerAviator;
 
     // Shows countdown picture index (clamped to the list) with the waiting objects.
     void showCountdown(int index);

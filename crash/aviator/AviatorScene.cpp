@@ -12,6 +12,7 @@
 #include "crash/aviator/AviatorManager.h"
 #include "crash/aviator/XaxisMovement.h"
 #include "crash/aviator/YAxisMovement.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
@@ -239,6 +240,8 @@ void AviatorScene::build() {
     auto* history = controllers->addComponent<AviatorHistory>();
     manager->connection = connection;
     manager->bgScroll = sky->gameObject();
+    // The screen hears through its own listener; the crash switches it on.
+    manager->audioListenerAviator = canvas->addComponent<engine::AudioListener>();
 
     buildFlight(ui, manager, history, canvas);
     manager->panel1 = buildPanel(ui, manager, canvas, QStringLiteral("Panel1"), false);

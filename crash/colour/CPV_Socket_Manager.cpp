@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/audio/AudioSwitches.h"
+#include "core/boot/ContentSystem.h"
 #include "core/config/Configuration.h"
 #include "core/network/APIManager.h"
 #include "core/network/WebRequest.h"
@@ -10,6 +11,7 @@
 #include "crash/Log.h"
 #include "crash/colour/ColourFormats.h"
 #include "crash/colour/ColourHistories.h"
+#include "engine/content/ContentCache.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/FieldList.h"
@@ -393,10 +395,10 @@ engine::Routine CPV_Socket_Manager::showPopup(engine::GameObject* panel, engine:
 }
 
 engine::Routine CPV_Socket_Manager::profileRefresh() {
-    // The profile call knows the player by "id", as every other screen sends it.
+    // This screen names the player "user_id" in the profile call, like its other calls.
     const net::FormFields fields{{"fcm", QString()},
                                  {"app_version", QStringLiteral("1")},
-                                 {"id", core::Configuration::getId()},
+                                 {"user_id", core::Configuration::getId()},
                                  {"token", core::Configuration::getToken()}};
     const engine::Task<records::newLogInOutputs> call = core::APIManager::post<records::newLogInOutputs>(
         core::Configuration::adminUrl("/api/User/profile"), fields);
@@ -687,11 +689,37 @@ void CPV_Socket_Manager::disconnect() {
 }
 
 void CPV_Socket_Manager::setaddcash() {
+    if (m_addCashOpening)
+        return;
     store("addcash", QStringLiteral("true"));
+    startRoutine(openAddCash());
+}
+
+engine::Routine CPV_Socket_Manager::openAddCash() {
+    // The add-cash screen is the wallet's downloadable scene, fetched first when it is not here yet; the
+    // round stays live until it can open.
+    m_addCashOpening = true;
+    const QString key = QStringLiteral("AddCash");
+    engine::ContentCache* cache = core::ContentSystem::cache();
+    if (cache && !core::ContentSystem::loadUsingLocal()) {
+        const std::shared_ptr<engine::ContentOperation> size = cache->downloadSize(key);
+        auto sized = [size] { return size->isDone(); };
+        co_await engine::WaitUntil(sized);
+        if (size->succeeded() && size->result() > 0) {
+            const std::shared_ptr<engine::ContentOperation> download = cache->download(key);
+            auto downloaded = [download] { return download->isDone(); };
+            co_await engine::WaitUntil(downloaded);
+            if (!download->succeeded()) {
+                m_addCashOpening = false;
+                qCWarning(lcCrash) << "the add-cash screen could not be downloaded";
+                core::CommonUtil::showToast(QStringLiteral("Download failed, please try again"));
+                co_return;
+            }
+        }
+    }
     closeSocket(false);
     setLandscape();
-    if (auto* loader = core::SceneLoader::instance())
-        loader->loadScene(QStringLiteral("OPTHomePage"));
+    core::ContentSystem::openScene(key);
 }
 
 void CPV_Socket_Manager::setwithdraw() {

@@ -141,6 +141,7 @@ private:
     engine::Routine endOfRound(CPVGameData round);
     engine::Routine resultRoutine(CPVGameData round, int visit);
     engine::Routine profileRefresh();
+    engine::Routine openAddCash();
     engine::Routine showPopup(engine::GameObject* panel, engine::Text* counter);
     engine::Routine hideAfter(engine::GameObject* object, float seconds);
     engine::Routine timerEnd(int visit);
@@ -150,6 +151,7 @@ private:
     engine::RoutineHandle m_banner;
     engine::RoutineHandle m_notice;
     bool m_betInFlight = false;
+    bool m_addCashOpening = false;
     // Counts period changes: a reply sent before the last one applies to nothing on screen.
     int m_visit = 0;
 };

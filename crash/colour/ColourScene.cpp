@@ -26,7 +26,7 @@ constexpr int DotSize = 28;
 constexpr int CoinSize = 44;
 constexpr int DetailRows = 10;
 const int ChipUnits[] = {1, 10, 100, 1000};
-const char* const TabNames[] = {"sec15", "min1", "min3", "min5", "min10"};
+const char* const TabNames[] = {"sec15", "min1", "min3", "min5"};
 const char* const OptionNames[] = {"Digit0", "Digit1", "Digit2", "Digit3", "Digit4",
                                    "Digit5", "Digit6", "Digit7", "Digit8", "Digit9",
                                    "Green",  "Violet", "Red",    "Big",    "Small"};
@@ -70,12 +70,9 @@ void buildTopBar(const core::UiFactory& ui, CPV_Socket_Manager* manager, engine:
 void buildTabs(const core::UiFactory& ui, CPV_Socket_Manager* manager, engine::GameObject* canvas) {
     engine::GameObject* row = ui.node(canvas, QStringLiteral("Tabs"));
     const std::span<const ColourPeriod> periods = colourPeriods();
-    for (std::size_t i = 0; i < std::size(TabNames); ++i) {
-        // The ten-minute tab is shown but the server runs no such period.
-        std::function<void()> choose =
-            i < periods.size() ? call(manager, &CPV_Socket_Manager::changetime, periods[i].gamemode)
-                               : nullptr;
-        engine::Button* tab = ui.button(row, QString::fromLatin1(TabNames[i]), std::move(choose));
+    for (std::size_t i = 0; i < std::size(TabNames) && i < periods.size(); ++i) {
+        engine::Button* tab = ui.button(row, QString::fromLatin1(TabNames[i]),
+                                        call(manager, &CPV_Socket_Manager::changetime, periods[i].gamemode));
         manager->tabs.emplace_back(tab->getComponent<engine::Image>());
     }
 }
@@ -113,11 +110,14 @@ void buildBoard(const core::UiFactory& ui, CPV_Socket_Manager* manager, engine::
             highlight->gameObject()->setActive(false);
             manager->winninghighlight.emplace_back(highlight->gameObject());
         }
-        engine::Image* marker = picture(ui, button->gameObject(), QStringLiteral("Marker"),
-                                        engine::ProceduralArt::circle(40, QColor(33, 33, 33)));
-        ui.fill(marker->gameObject(), QStringLiteral("Text"))
-            ->addComponent<engine::Text>()
-            ->setFontSize(TypeSize::Small);
+        // A light disc with dark figures reads on every option's colour.
+        engine::Image* marker =
+            picture(ui, button->gameObject(), QStringLiteral("Marker"),
+                    engine::ProceduralArt::panel(QSize(90, 26), core::SceneStyle::InputBackground, 13.0f));
+        auto* stake = ui.fill(marker->gameObject(), QStringLiteral("Text"))->addComponent<engine::Text>();
+        stake->setFontSize(TypeSize::Small);
+        stake->setColor(core::SceneStyle::InputText);
+        stake->setAlignment(engine::TextAnchor::MiddleCenter);
         marker->gameObject()->setActive(false);
         manager->coins.emplace_back(marker->gameObject());
     }

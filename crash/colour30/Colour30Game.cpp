@@ -12,6 +12,7 @@ const roundtables::RoundGame& colour30Game() {
         g.timerEvent = QStringLiteral("color_prediction_timer");
         g.statusEvent = QStringLiteral("color_prediction_status");
         g.connectEmit = QStringLiteral("color_prediction_timer");
+        g.emitsOnEveryStatus = true;
         g.roundIdKey = QStringLiteral("cpid");
         g.placeBet = {ColorPredictionConfig::PlaceBet, roundtables::CallKind::Json};
         g.ownResult = {ColorPredictionConfig::GetResult, roundtables::CallKind::UrlEncodedForm};
@@ -25,6 +26,9 @@ const roundtables::RoundGame& colour30Game() {
         // The server decides whether the balance covers the stake.
         g.checksBalance = false;
         g.wins103WithAmount = true;
+        // The result is asked once, when the round settles; the chips are not gathered to a winner.
+        g.asksEarlyResult = false;
+        g.drawsHistoryAtOpen = false;
         g.endsRoundOnClosedStatus = true;
         // The wheel spins and stops before the round settles.
         g.drawSeconds = 5.0f;

@@ -8,6 +8,7 @@
 #include "crash/colour30/DigitArt.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "roundtables/RoundTableBuilder.h"
@@ -58,6 +59,37 @@ ColourWheel* buildWheel(const core::UiFactory& ui, engine::GameObject* canvas) {
     return view;
 }
 
+// The past results as the last round end left them; the bar's history button opens it.
+void buildHistoryPanel(const core::UiFactory& ui, engine::GameObject* canvas,
+                       roundtables::RoundTableManager* table) {
+    engine::GameObject* panel = ui.panel(canvas, QStringLiteral("HistoryPanel"))->gameObject();
+    ui.label(panel, QStringLiteral("Title"), core::SceneStyle::TypeSize::Title)
+        ->setText(ui.layout().text(QStringLiteral("HistoryPanel/Title")));
+    // A disc per past round, its digit written on it once a round end has filled it.
+    for (int i = 0; i < Digits; ++i) {
+        engine::Image* disc = ui.image(panel, QStringLiteral("Disc%1").arg(i), Qt::white);
+        disc->setSprite(engine::ProceduralArt::circle(52, QColor(255, 255, 255, 40)));
+        disc->setRaycastTarget(false);
+    }
+    for (int i = 0; i < Digits; ++i)
+        table->lastwinning.emplace_back(
+            ui.label(panel, QStringLiteral("Win%1").arg(i), core::SceneStyle::TypeSize::Title));
+    const engine::Ref<engine::GameObject> shown(panel);
+    ui.button(panel, QStringLiteral("CloseButton"), [shown] {
+        if (shown)
+            shown->setActive(false);
+    });
+    panel->setActive(false);
+    engine::Button* opener =
+        canvas->findPath(QStringLiteral("TopBar/HistoryButton"))->getComponent<engine::Button>();
+    opener->onClick.removeAllListeners();
+    const engine::Ref<roundtables::RoundTableManager> controller(table);
+    opener->onClick.addListener([controller, shown] {
+        if (controller && shown)
+            controller->showhistory(shown.get());
+    });
+}
+
 } // namespace
 
 void Colour30Scene::build() {
@@ -76,13 +108,12 @@ void Colour30Scene::build() {
     table->connection = connection;
 
     roundtables::RoundTableBuilder builder(ui, canvas, table);
+    // The table keeps no stake totals: the player's chips on an area are the bets.
     for (const roundtables::RoundOption& option : game.options)
-        builder.area(option.name, option.code);
-    // The digits' areas are their balls; no area shows other players' stakes.
+        builder.area(option.name, option.code, false);
+    // The digits' areas are their balls.
     for (int digit = 0; digit < Digits; ++digit)
         table->highlights[digit]->setSprite(digitBall(digit));
-    for (const engine::Ref<engine::Text>& stake : table->m_colidertext)
-        stake->gameObject()->setActive(false);
 
     ColourWheel* wheel = buildWheel(ui, canvas);
     const engine::Ref<ColourWheel> shown(wheel);
@@ -98,11 +129,11 @@ void Colour30Scene::build() {
     builder.chips({10, 50, 100, 500, 1000});
     table->userChipPoint = ui.node(canvas, QStringLiteral("UserChipPoint"));
     builder.playerBar();
-    // The history strip is the table's whole history: the bar's panel button has nothing to open.
-    if (engine::GameObject* history = canvas->findPath(QStringLiteral("TopBar/HistoryButton")))
-        history->setActive(false);
+    buildHistoryPanel(ui, canvas, table);
     builder.banner();
     builder.finish();
+    // Opened by the player, the history stays over the banner.
+    canvas->findPath(QStringLiteral("HistoryPanel"))->setAsLastSibling();
 
     controller->setActive(true);
 }

@@ -2,17 +2,41 @@
 
 #include "engine/Log.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/scene/FieldList.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 
-AudioSource::AudioSource(const AudioSource& other)
-    : Cloneable(other), m_clip(other.m_clip), m_loop(other.m_loop), m_volume(other.m_volume) {}
+namespace {
 
-AudioSource::~AudioSource() = default;
+std::vector<AudioSource*>& sources() {
+    static std::vector<AudioSource*> all;
+    return all;
+}
+
+} // namespace
+
+AudioSource::AudioSource() {
+    sources().push_back(this);
+}
+
+AudioSource::AudioSource(const AudioSource& other)
+    : Cloneable(other), m_clip(other.m_clip), m_loop(other.m_loop), m_volume(other.m_volume) {
+    sources().push_back(this);
+}
+
+AudioSource::~AudioSource() {
+    std::erase(sources(), this);
+}
+
+void AudioSource::stopAll() {
+    for (AudioSource* source : sources())
+        source->stop();
+}
 
 AudioPlayer& AudioSource::player() {
     if (!m_player) {
@@ -61,6 +85,11 @@ void AudioSource::play() {
     }
     if (!m_clip.isValid())
         return;
+    if (!AudioListener::hearing()) {
+        qCDebug(lcEngine).noquote() << "no audio listener is on: the source of" << gameObject()->path()
+                                    << "stays silent";
+        return;
+    }
     player().play();
 }
 

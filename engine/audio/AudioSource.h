@@ -11,10 +11,10 @@ namespace engine {
 // Plays one clip at a time on its game object: effects once, music looping. It plays through a voice of
 // the audio backend, made when first needed. A source that is disabled, or whose object is inactive or
 // destroyed, stops and cannot be started (playing it then logs a warning). Copies made by instantiate()
-// take the clip, loop and volume, not the playing state.
+// take the clip, loop and volume, not the playing state. Nothing starts while no audio listener is on.
 class AudioSource : public Cloneable<AudioSource> {
 public:
-    AudioSource() = default;
+    AudioSource();
     AudioSource(const AudioSource& other);
     ~AudioSource() override;
 
@@ -32,6 +32,9 @@ public:
     void stop();
     // From play() until stop(), or until a clip that does not loop has ended.
     bool isPlaying() const;
+
+    // Stops every source there is.
+    static void stopAll();
 
 protected:
     // The clip's path and whether it plays, so a tree dump shows what sounds.

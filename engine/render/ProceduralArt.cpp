@@ -172,21 +172,24 @@ Sprite ProceduralArt::chip(int value, const QColor& color) {
         [value, color](QPainter& painter, const QRectF& rect) {
             const QPointF centre = rect.center();
             const double radius = std::min(rect.width(), rect.height()) / 2 - 1;
+            // A light chip takes dark stripes and figures, so its value never sits white on white.
+            const QColor ink = color.lightness() > 160 ? QColor(0x1A, 0x1A, 0x1A) : QColor(Qt::white);
             painter.setPen(QPen(color.darker(170), radius * 0.04));
             painter.setBrush(color);
             painter.drawEllipse(centre, radius, radius);
             // Edge stripes.
             painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(255, 255, 255, 220));
+            painter.setBrush(QColor(ink.red(), ink.green(), ink.blue(), 220));
             for (int i = 0; i < 8; ++i) {
                 const double angle = i * std::numbers::pi / 4;
                 const QPointF at = centre + QPointF(std::cos(angle), std::sin(angle)) * radius * 0.84;
                 painter.drawEllipse(at, radius * 0.1, radius * 0.1);
             }
-            painter.setPen(QPen(QColor(255, 255, 255, 200), radius * 0.05, Qt::DashLine));
+            painter.setPen(
+                QPen(QColor(ink.red(), ink.green(), ink.blue(), 200), radius * 0.05, Qt::DashLine));
             painter.setBrush(color.lighter(115));
             painter.drawEllipse(centre, radius * 0.62, radius * 0.62);
-            painter.setPen(Qt::white);
+            painter.setPen(ink);
             const QString label = value >= 1000 && value % 1000 == 0 ? QString::number(value / 1000) + "K"
                                                                      : QString::number(value);
             painter.setFont(fontOfHeight(radius * (label.size() > 3 ? 0.42 : 0.55)));

@@ -271,6 +271,26 @@ private Q_SLOTS:
         QCOMPARE(text("Canvas/Table/Seat1/Chips/Coin/Amount"), QStringLiteral("\u20B910.00"));
     }
 
+    // Each move's stake flies from its seat to the pot; a pack's empty one puts nothing there.
+    void aMoveFliesItsStakeAndAPackNothing() {
+        openTable();
+        table()->applyStatus(record(running("9101")));
+        QCOMPARE(table()->pot->coinstodelete.size(), size_t(3));
+        struct Move {
+            const char* user;
+            const char* amount;
+            size_t chipsInPot;
+        };
+        for (const Move& move : {Move{"9101", "20", 4}, Move{"1001", "0", 4}, Move{"9102", "40", 5}}) {
+            Json reply = running("9101");
+            reply["game_log"].insert(
+                reply["game_log"].begin(),
+                Json{{"user_id", move.user}, {"plus", "0"}, {"seen", "0"}, {"amount", move.amount}});
+            table()->applyStatus(record(reply));
+            QCOMPARE(table()->pot->coinstodelete.size(), move.chipsInPot);
+        }
+    }
+
     // A row's view button joins the reduced table at the row's boot; it mirrors the seats at every trigger,
     // the user first, and shows the server's seconds.
     void theReducedTableMirrorsTheSeats() {

@@ -198,6 +198,18 @@ private Q_SLOTS:
         QVERIFY(!toasts().contains(LostNotice));
     }
 
+    // The screen's listener is on after every crash, so the crash and what follows are heard.
+    void theCrashSwitchesTheListenerOn() {
+        engine::AudioListener* listener = manager()->audioListenerAviator.get();
+        QVERIFY(listener);
+        QVERIFY(engine::AudioListener::hearing());
+        listener->setEnabled(false);
+        QVERIFY(!engine::AudioListener::hearing());
+        QVERIFY(push("Blast", "Blast"));
+        QVERIFY(GameTime::stepUntil([listener] { return listener->enabled(); }));
+        QVERIFY(engine::AudioListener::hearing());
+    }
+
     // A double tap places one stake; auto-bet at the crash fires only from an idle panel.
     void oneBetRequestPerPanel() {
         m_peer.setReply("POST", "/api/aviator/place_bet", {{"json", betReply(11)}, {"delayMs", 200}});

@@ -3,9 +3,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,9 +30,15 @@ private Q_SLOTS:
         qputenv("COLOUR_PREDICTION_CLOSED_SECONDS", "12");
         QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
         QVERIFY(m_folder.isValid());
+        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
+        QVERIFY(QDir().mkpath(m_artifacts));
     }
 
     void playerBetsAndSeesTheResult() {
+        const QString table = QDir(m_artifacts).filePath("colour30-table.png");
+        const QString history = QDir(m_artifacts).filePath("colour30-history.png");
+        QFile::remove(table);
+        QFile::remove(history);
         const QStringList script{
             "wait-active Canvas/LogInPnl/LogInButton 30",
             "type Canvas/LogInPnl/MobileInputfield 9876543210",
@@ -49,15 +57,25 @@ private Q_SLOTS:
             "wait-active Canvas/showstop 30",
             "advance 1",
             "tap Canvas/Big",
+            "wait-active Canvas/Big/OwnCoin10 30",
+            "advance 1",
+            "screenshot \"" + table + "\"",
+            // Before any round end the history has nothing to show.
+            "tap Canvas/TopBar/HistoryButton",
+            "dump Canvas/HistoryPanel",
             // The round's end: the banner says "STOP BET" once the "PLACE BET" one has gone.
             "wait-inactive Canvas/showstop 30",
             "wait-active Canvas/showstop 60",
-            "dump Canvas/Big/Own",
             // The wheel and the settlement come before the next round's "PLACE BET".
             "wait-inactive Canvas/showstop 30",
             "wait-active Canvas/showstop 60",
             "dump Canvas/TopBar/UserWalletText",
             "dump Canvas/Wheel/resultText",
+            "tap Canvas/TopBar/HistoryButton",
+            "wait-active Canvas/HistoryPanel 10",
+            "screenshot \"" + history + "\"",
+            "dump Canvas/HistoryPanel/Win0",
+            "tap Canvas/HistoryPanel/CloseButton",
             "tap Canvas/TopBar/BackButton",
             "wait-active Canvas/HomePage 30",
             "quit",
@@ -68,8 +86,12 @@ private Q_SLOTS:
         const QStringList lines = printed.trimmed().split('\n');
         QCOMPARE(lines.size(), script.size());
         const auto printedFor = [&](const char* command) { return lines[script.indexOf(command)]; };
-        const QString own = printedFor("dump Canvas/Big/Own");
-        QVERIFY2(own.contains("\"text\":\"₹10.00\""), qPrintable(own));
+        const QString closed = printedFor("dump Canvas/HistoryPanel");
+        QVERIFY2(closed.contains("\"active\":false"), qPrintable(closed));
+        const QString firstPast = printedFor("dump Canvas/HistoryPanel/Win0");
+        QVERIFY2(firstPast.contains(QRegularExpression("\"text\":\"[0-9]\"")), qPrintable(firstPast));
+        QCOMPARE(QImage(table).size(), QSize(1280, 720));
+        QCOMPARE(QImage(history).size(), QSize(1280, 720));
 
         // One bet of the smallest chip on big, then the own result of that round and the balance.
         std::vector<Json> bets, results, wallets;
@@ -106,6 +128,7 @@ private:
     PeerProcess m_peer;
     QTemporaryDir m_folder;
     QString m_client;
+    QString m_artifacts;
 };
 
 QTEST_GUILESS_MAIN(TestColour30Road)

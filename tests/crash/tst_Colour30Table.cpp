@@ -180,11 +180,13 @@ private Q_SLOTS:
                                         {"message", "ok"},
                                         {"code", code}});
         m_peer.emitEvent(Nsp, "color_prediction_status", status("40", "1", "0"));
-        QVERIFY(GameTime::stepUntil([this] { return posts(GetResult).size() == 2; }, 9.0));
+        QVERIFY(GameTime::stepUntil([this] { return posts(GetResult).size() == 1; }, 9.0));
         if (!toast.isEmpty())
             QVERIFY(GameTime::stepUntil([this] { return !resultToasts().isEmpty(); }));
-        GameTime::stepSeconds(1.0);
+        GameTime::stepSeconds(3.0);
         QCOMPARE(resultToasts(), toast.isEmpty() ? QStringList{} : QStringList{toast});
+        // The round settles once: one own result asked.
+        QCOMPARE(posts(GetResult).size(), std::size_t(1));
         const Json asked = posts(GetResult).at(0);
         QCOMPARE(asked["urlencoded"][2]["value"], Json("40"));
         QVERIFY(GameTime::stepUntil([this] { return walletText() == "₹777.00"; }));
@@ -203,6 +205,58 @@ private Q_SLOTS:
         QVERIFY(!m_engine->findPath("Canvas/Wheel/Slot4/Highlight")->activeSelf());
         QVERIFY(GameTime::stepUntil([this] { return table()->tableChipCount() == 0; }, 5.0));
         QCOMPARE(toasts().count("winning: 5 , Game Id: 40"), 1);
+    }
+
+    // Every status record asks for the timer again, whatever its round's state.
+    void everyStatusAsksForTheTimer() {
+        openBetting("40");
+        QCOMPARE(timerAsks(), 2);
+        m_peer.emitEvent(Nsp, "color_prediction_status", status("40", "0"));
+        m_peer.emitEvent(Nsp, "color_prediction_status", status("40", "1", "3"));
+        m_peer.emitEvent(Nsp, "color_prediction_status", Json::array({"not json"}));
+        QVERIFY(GameTime::stepUntil([this] { return timerAsks() == 5; }));
+        const Json emits = lastSocket()["emits"];
+        for (const Json& emit : emits)
+            QCOMPARE(emit["args"], Json::array({"color_prediction_timer"}));
+    }
+
+    // The bets are the chips on the areas: no area shows a stake total.
+    void theAreasShowNoTotals() {
+        openBetting("40");
+        m_peer.setJsonReply(PlaceBet, betReply(200, "490.00"));
+        table()->clickedOption("15");
+        QVERIFY(
+            GameTime::stepUntil([this] { return m_engine->findPath("Canvas/Big/OwnCoin10") != nullptr; }));
+        for (const roundtables::RoundOption& option : table()->game->options)
+            for (const char* total : {"/Stake", "/Own"})
+                QVERIFY2(m_engine->findPath("Canvas/" + option.name + total) == nullptr,
+                         qPrintable(option.name + total));
+    }
+
+    // The history strip and its panel fill at a round end only; the panel opens once they have.
+    void theHistoryOpensAfterTheFirstRoundEnd() {
+        openBetting("40");
+        engine::GameObject* panel = m_engine->findPath("Canvas/HistoryPanel");
+        QVERIFY(!panel->activeSelf());
+        QVERIFY(image("Canvas/History/LastWin0")->sprite().name() != "digit 0");
+        engine::Button* history =
+            m_engine->findPath("Canvas/TopBar/HistoryButton")->getComponent<engine::Button>();
+        QVERIFY(history->gameObject()->activeInHierarchy());
+        history->onClick.invoke();
+        QVERIFY(toasts().contains("Please play atleast 1 round to view winning history"));
+        const auto shown = m_platform.callsNamed("showToast");
+        QCOMPARE(shown.back().args,
+                 QVariantList({"Please play atleast 1 round to view winning history", 1.5}));
+        QVERIFY(!panel->activeSelf());
+
+        m_peer.emitEvent(Nsp, "color_prediction_status", status("40", "1", "7"));
+        QVERIFY(GameTime::stepUntil(
+            [this] { return image("Canvas/History/LastWin0")->sprite().name() == "digit 0"; }, 12.0));
+        history->onClick.invoke();
+        QVERIFY(panel->activeSelf());
+        QCOMPARE(text("Canvas/HistoryPanel/Win0"), QString("0"));
+        QCOMPARE(text("Canvas/HistoryPanel/Win1"), QString("5"));
+        QCOMPARE(text("Canvas/HistoryPanel/Win2"), QString());
     }
 
     // The caption, the wheel's balls and the history strip read one digit-to-colour table.
@@ -225,7 +279,8 @@ private Q_SLOTS:
         QCOMPARE(image("Canvas/Wheel/Slot" + QString::number(digit) + "/Ball")->sprite().name(), ball);
         QCOMPARE(image("Canvas/Digit" + QString::number(digit))->sprite().name(), ball);
         // The strip shows the status's past results 0 and 5 with the same balls.
-        QCOMPARE(image("Canvas/History/LastWin0")->sprite().name(), QString("digit 0"));
+        QVERIFY(GameTime::stepUntil(
+            [this] { return image("Canvas/History/LastWin0")->sprite().name() == "digit 0"; }, 8.0));
         QCOMPARE(image("Canvas/History/LastWin1")->sprite().name(), QString("digit 5"));
     }
 
@@ -276,6 +331,23 @@ private:
         return joined;
     }
 
+    const Json& lastSocket() {
+        m_sockets = m_peer.socketRecords();
+        return m_sockets.back();
+    }
+
+    // How many times the current connection asked for the timer.
+    int timerAsks() {
+        int asks = 0;
+        for (const Json& emit : lastSocket()["emits"])
+            asks += emit["event"] == "color_prediction_timer" ? 1 : 0;
+        return asks;
+    }
+
+    QString text(const QString& path) const {
+        return m_engine->findPath(path)->getComponent<engine::Text>()->text();
+    }
+
     // Opens betting for a round: the status opens the round, the first tick enables betting.
     void openBetting(const std::string& round) {
         m_peer.emitEvent(Nsp, "color_prediction_status", status(round, "0"));
@@ -296,6 +368,8 @@ private:
     QString walletText() const {
         return m_engine->findPath("Canvas/TopBar/UserWalletText")->getComponent<engine::Text>()->text();
     }
+
+    Json m_sockets;
 
     QStringList resultToasts() const {
         QStringList results;

@@ -73,6 +73,9 @@ private Q_SLOTS:
             "dump Canvas/WinPanel/Colour",
             "wait-dump Canvas/TopBar/UserAmount 3650.50 30",
             "dump Canvas/TopBar/UserAmount",
+            // Add cash leaves the round for the wallet's add-cash screen.
+            "tap Canvas/TopBar/AddCash",
+            "wait-exists Canvas/PaymentManager 60",
             "quit",
         };
 
@@ -104,6 +107,14 @@ private Q_SLOTS:
         QVERIFY2(colour.contains("\"Green\""), qPrintable(colour));
         const QString balance = printedFor("dump Canvas/TopBar/UserAmount");
         QVERIFY2(balance.contains("\"₹3650.50\""), qPrintable(balance));
+        // The round's profile refresh names the player "user_id".
+        bool refreshed = false;
+        for (const Json& record : records)
+            if (record["path"] == "/api/User/profile")
+                for (const char* encoding : {"multipart", "urlencoded"})
+                    for (const Json& part : record.value(encoding, Json::array()))
+                        refreshed = refreshed || part["name"] == "user_id";
+        QVERIFY(refreshed);
     }
 
 private:

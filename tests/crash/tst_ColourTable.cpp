@@ -8,6 +8,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "support/GameTime.h"
 #include "support/TableFixture.h"
 
@@ -101,6 +103,23 @@ private Q_SLOTS:
         QVERIFY(push("color_prediction_timer", "65"));
         QVERIFY(GameTime::stepUntil([this] { return manager()->timertext->text() == "01:05"; }));
         QCOMPARE(manager()->gameID->text(), QStringLiteral("41"));
+    }
+
+    // Only the four periods the server runs have tabs, and every stake marker reads on its option.
+    void tabsAndMarkersAsTheBoardShowsThem() {
+        CPV_Socket_Manager* m = manager();
+        QCOMPARE(int(m->tabs.size()), 4);
+        QVERIFY(m_engine->findPath(QStringLiteral("Canvas/Tabs/min10")) == nullptr);
+        QCOMPARE(int(m->coins.size()), 15);
+        for (const engine::Ref<engine::GameObject>& marker : m->coins) {
+            const QImage disc = marker->getComponent<engine::Image>()->sprite().render(QSize(90, 26));
+            const int face = qGray(disc.pixel(45, 13));
+            const int figures = qGray(marker->child(0)->getComponent<engine::Text>()->color().rgb());
+            const engine::Image* button = marker->parent()->getComponent<engine::Image>();
+            const int option = qGray(button->sprite().render(QSize(100, 60), button->color()).pixel(50, 45));
+            QVERIFY2(std::abs(face - figures) > 150, qPrintable(marker->parent()->name()));
+            QVERIFY2(std::abs(face - option) > 80, qPrintable(marker->parent()->name()));
+        }
     }
 
     // The reply books the option, stake and chip its request sent, whatever is selected when it comes.
@@ -266,6 +285,7 @@ private Q_SLOTS:
                                                                 {"diff_amount", 10},
                                                                 {"message", "ok"},
                                                                 {"code", code}});
+        const int profiles = requests("/api/User/profile");
         QVERIFY(m_peer.emitEvent(Nsp, "color_prediction_status",
                                  Json::array({status("41", "1", digit.toLatin1().constData()).dump()})) > 0);
         CPV_Socket_Manager* m = manager();
@@ -281,6 +301,13 @@ private Q_SLOTS:
         QCOMPARE(m->totals[3], engine::Money());
         QVERIFY(!m->coins[3]->activeSelf());
         QVERIFY(GameTime::stepUntil([m] { return m->useramount->text() == "₹980.00"; }));
+        QVERIFY(GameTime::stepUntil([this, profiles] { return requests("/api/User/profile") > profiles; }));
+        QStringList profileFields;
+        const Json profile = lastRequest("/api/User/profile");
+        for (const char* encoding : {"multipart", "urlencoded"})
+            for (const Json& part : profile.value(encoding, Json::array()))
+                profileFields << QString::fromStdString(part["name"].get<std::string>());
+        QCOMPARE(profileFields, QStringList({"fcm", "app_version", "user_id", "token"}));
         QVERIFY(GameTime::stepUntil([panel] { return !panel->activeSelf(); }, 4.0));
     }
 
@@ -355,7 +382,8 @@ private Q_SLOTS:
         QCOMPARE(m->tabs[0]->color(), QColor(Qt::white));
     }
 
-    // Leaving for the add-cash or withdraw panel closes the connection.
+    // Add cash opens the wallet's add-cash screen; withdraw leaves for the home scene's panel. Either way
+    // the round's connection closes.
     void leavingForTheWalletClosesTheSocket_data() {
         QTest::addColumn<bool>("addCash");
         QTest::newRow("add cash") << true;
@@ -363,11 +391,15 @@ private Q_SLOTS:
     }
     void leavingForTheWalletClosesTheSocket() {
         QFETCH(bool, addCash);
+        m_engine->scenes().registerDownloadableScene(QStringLiteral("AddCash"), [] {});
         addCash ? manager()->setaddcash() : manager()->setwithdraw();
         QCOMPARE(engine::PreferenceStore::getString(addCash ? "addcash" : "withdraw"),
                  QStringLiteral("true"));
         QVERIFY(GameTime::stepUntil([this] { return !live(Nsp); }, 5.0));
         QCOMPARE(m_platform.orientation(), engine::Platform::Orientation::LandscapeLeft);
+        if (addCash)
+            QVERIFY(GameTime::stepUntil(
+                [this] { return m_engine->scenes().activeScene().name == QLatin1String("AddCash"); }, 5.0));
     }
 
     void myBetsShowAtMostElevenRows() {

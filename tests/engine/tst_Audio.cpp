@@ -1,4 +1,5 @@
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/scene/Engine.h"
@@ -35,6 +36,8 @@ private Q_SLOTS:
     void effectEndsMusicLoops();
     void disabledSourceStopsAndRefusesToPlay();
     void copiesTakeSettingsNotPlayback();
+    void aSceneIsHeardOnlyWhileItsListenerIsOn();
+    void aListenerLeavingWithItsSceneSilencesNothing();
 
 private:
     engine::RecordingAudioBackend* m_audio = nullptr;
@@ -185,6 +188,51 @@ void AudioTest::copiesTakeSettingsNotPlayback() {
     QVERIFY(!copy->isPlaying());
     copy->play();
     QCOMPARE(m_audio->playing().size(), 2);
+}
+
+// Sources elsewhere (the kept audio manager's) go quiet with the screen's listener and sound again once it
+// is back on.
+void AudioTest::aSceneIsHeardOnlyWhileItsListenerIsOn() {
+    engine::Engine engine;
+    auto* effects = engine::GameObject::create("AudioManager")->addComponent<engine::AudioSource>();
+    effects->setClip(loaded("Audio/plane-crash.wav"));
+    effects->setLoop(true);
+    effects->play();
+    auto* listener = engine::GameObject::create("Canvas")->addComponent<engine::AudioListener>();
+    QVERIFY(engine::AudioListener::hearing());
+    QVERIFY(effects->isPlaying());
+
+    listener->setEnabled(false);
+    QVERIFY(!engine::AudioListener::hearing());
+    QVERIFY(!effects->isPlaying());
+    effects->play();
+    QVERIFY(!effects->isPlaying());
+    // A second listener switched on is enough to hear.
+    auto* other = engine::GameObject::create("Other")->addComponent<engine::AudioListener>();
+    QVERIFY(engine::AudioListener::hearing());
+    other->gameObject()->setActive(false);
+    QVERIFY(!engine::AudioListener::hearing());
+
+    listener->setEnabled(true);
+    effects->play();
+    QVERIFY(effects->isPlaying());
+    QCOMPARE(m_audio->playing(), QStringList({":/Audio/plane-crash.wav"}));
+}
+
+void AudioTest::aListenerLeavingWithItsSceneSilencesNothing() {
+    engine::Engine engine;
+    auto* music = engine::GameObject::create("AudioManager")->addComponent<engine::AudioSource>();
+    music->setClip(loaded("Audio/background.mp3"));
+    music->setLoop(true);
+    engine::GameObject* scene = engine::GameObject::create("Canvas");
+    scene->addComponent<engine::AudioListener>();
+    music->play();
+    engine::Object::destroy(scene);
+    GameTime::stepFrames(1);
+    QVERIFY(engine::AudioListener::hearing());
+    QVERIFY(music->isPlaying());
+    music->play();
+    QVERIFY(music->isPlaying());
 }
 
 QTEST_GUILESS_MAIN(AudioTest)

@@ -115,7 +115,8 @@ function accountReplies(data, ctx) {
             return json({ message: "Password updated successfully", code: 200 });
         },
         "/api/User/profile": (form) => {
-            const user = byId(form.id);
+            // Most screens name the player "id"; the colour screen sends "user_id".
+            const user = byId(form.id ?? form.user_id);
             if (!user) return invalidSession;
             if (user.token !== form.token)
                 return json({ message: "You are logged in on another device", code: 411 });

@@ -1,3 +1,4 @@
+#include "roulette/BetPool.h"
 #include "roulette/BetSpace.h"
 
 #include "engine/scene/Engine.h"
@@ -63,6 +64,64 @@ private Q_SLOTS:
         // The space stays taken for this round: a new bet raises it again.
         QCOMPARE(space->ApplyBet(5), 0);
         QCOMPARE(space->total_bet, Money::fromWhole(15));
+    }
+
+    // The server returns one row per earlier bet; a space keeps one chip however many rows name it.
+    void repeatedBetsLayOneChipPerSpace() {
+        engine::Engine engine;
+        BetSpace* space = makeSpace("high17", {17});
+        QVERIFY(space->ApplyPreviousBet(Money::fromWhole(10)) != 0);
+        QCOMPARE(space->ApplyPreviousBet(Money::fromWhole(20)), 0);
+        QCOMPARE(space->stack->chips().size(), std::size_t(1));
+        QCOMPARE(space->total_bet, Money::fromWhole(30));
+        // A tapped bet already lying there is raised the same way.
+        BetSpace* tapped = makeSpace("high18", {18});
+        tapped->ApplyBet(5);
+        QCOMPARE(tapped->ApplyPreviousBet(Money::fromWhole(10)), 0);
+        QCOMPARE(tapped->stack->chips().size(), std::size_t(1));
+        QCOMPARE(tapped->total_bet, Money::fromWhole(15));
+    }
+
+    // A 204 or 226 leaves the chip lying; only the stake the server did not take goes.
+    void aRefusedStakeLeavesTheChip() {
+        engine::Engine engine;
+        BetSpace* space = makeSpace("high17", {17});
+        space->ApplyBet(10);
+        space->RefuseStake(10);
+        QCOMPARE(space->stack->chips().size(), std::size_t(1));
+        QCOMPARE(space->total_bet, Money());
+        QCOMPARE(space->stack->stake, Money());
+        QCOMPARE(space->ApplyBet(5), 0);
+    }
+
+    // Undo takes the newest booked bet off its space; the chip goes with the space's last stake.
+    void thePoolUndoesNewestFirstAndClearsAll() {
+        engine::Engine engine;
+        BetSpace* first = makeSpace("high17", {17});
+        BetSpace* second = makeSpace("red", {1, 3, 5});
+        auto* pool = engine::GameObject::create("Pool")->addComponent<BetPool>();
+        for (auto [space, code, value] : {std::tuple{first, 17, 10}, {second, 44, 50}, {first, 17, 5}}) {
+            space->ApplyBet(value);
+            pool->Add(space, code, value);
+        }
+        pool->Undo();
+        QCOMPARE(first->total_bet, Money::fromWhole(10));
+        QCOMPARE(first->stack->chips().size(), std::size_t(1));
+        pool->Undo();
+        QVERIFY(second->stack->chips().empty());
+        QCOMPARE(second->betnum, 0);
+        QCOMPARE(int(pool->footprints().size()), 1);
+        QCOMPARE(pool->footprints().front().code, 17);
+        second->ApplyBet(50);
+        pool->Add(second, 44, 50);
+        pool->Clear();
+        QVERIFY(pool->empty());
+        QVERIFY(first->stack->chips().empty());
+        QVERIFY(second->stack->chips().empty());
+        QCOMPARE(first->total_bet + second->total_bet, Money());
+        // With nothing left, undo does nothing.
+        pool->Undo();
+        QVERIFY(pool->empty());
     }
 
     void theLocalEstimatePaysByTheNumbersCovered() {

@@ -16,7 +16,8 @@
 using engine::Money;
 
 // The built client against the demo peer's roulette rounds, as a player goes: the home tile, the board,
-// a bet while betting is open, the round's result and the balance as the server has it.
+// bets while betting is open, an undo, the settings and exit panels, the round's result and the balance as
+// the server has it, with screenshots of the table (kept in CLIENT_ARTIFACTS_DIR when it is set).
 class TestRoadThroughClient : public QObject {
     Q_OBJECT
 
@@ -33,6 +34,9 @@ private Q_SLOTS:
         qputenv("ROULETTE_WINNING", "17");
         QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
         QVERIFY(m_folder.isValid());
+        m_artifacts =
+            qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", QDir(m_folder.path()).filePath("artifacts"));
+        QVERIFY(QDir().mkpath(m_artifacts));
     }
 
     void betOnTheTableIsSettledAndTheBalanceIsTheServers() {
@@ -50,7 +54,7 @@ private Q_SLOTS:
         };
         QVERIFY2(client.advanceUntil(manager, 60,
                                      [&](const QJsonObject& d) {
-                                         return field(d, "canbet").toBool() && tableTimerAtLeast(client, 10);
+                                         return field(d, "canbet").toBool() && tableTimerAtLeast(client, 16);
                                      }),
                  qPrintable(client.transcript()));
         const Money before = serverWallet();
@@ -58,6 +62,19 @@ private Q_SLOTS:
         QVERIFY(ok("tap Canvas/Chips/10"));
         QVERIFY2(ok("tap Table/Cloth/high17"), qPrintable(client.transcript()));
         QVERIFY2(ok("tap Table/Cloth/17and20"), qPrintable(client.transcript()));
+        QVERIFY(ok("tap Table/Cloth/red"));
+        QVERIFY2(
+            client.advanceUntil(
+                manager, 30, [&](const QJsonObject& d) { return field(d, "total_bet").toString() == "30"; }),
+            qPrintable(client.transcript()));
+        QVERIFY(ok("screenshot \"" + QDir(m_artifacts).filePath("roulette-table-bets.png") + "\""));
+        // Undo takes the bet on red back through the server; the two before it stay booked.
+        QVERIFY2(ok("tap Canvas/UndoButton"), qPrintable(client.transcript()));
+        QVERIFY2(client.advanceUntil("Table/Cloth/red/ChipStack", 10,
+                                     [&](const QJsonObject& d) {
+                                         return ClientSession::field(d, "ChipStack", "chips").toInt() == 0;
+                                     }),
+                 qPrintable(client.transcript()));
         QVERIFY2(
             client.advanceUntil(
                 manager, 30, [&](const QJsonObject& d) { return field(d, "total_bet").toString() == "20"; }),
@@ -66,6 +83,13 @@ private Q_SLOTS:
             ClientSession::field(client.dump("Table/Cloth/high17/ChipStack"), "ChipStack", "chips").toInt(),
             1);
         QCOMPARE(serverWallet(), before - Money::fromWhole(20));
+        // The settings panel opens over the table and closes again.
+        QVERIFY(ok("tap Canvas/TopBar/SettingsButton"));
+        QVERIFY(ok("wait-active Canvas/settingPanel 5"));
+        QVERIFY(ok("advance 0.7"));
+        QVERIFY(ok("screenshot \"" + QDir(m_artifacts).filePath("roulette-settings.png") + "\""));
+        QVERIFY(ok("tap Canvas/settingPanel/CloseButton"));
+        QVERIFY(ok("wait-inactive Canvas/settingPanel 5"));
 
         // The wheel turns, the ball drops into 17, the own result and the refreshed balance follow.
         QVERIFY2(client.advanceUntil("Table/Ball", 40,
@@ -87,6 +111,13 @@ private Q_SLOTS:
             ClientSession::field(client.dump("Table/Cloth/high17/ChipStack"), "ChipStack", "chips").toInt(),
             0);
         QCOMPARE(field(client.dump(manager), "total_bet").toString(), QString("0"));
+        QVERIFY(ok("screenshot \"" + QDir(m_artifacts).filePath("roulette-table-result.png") + "\""));
+        // Back asks first; staying keeps the table.
+        QVERIFY(ok("tap Canvas/TopBar/BackButton"));
+        QVERIFY(ok("wait-active Canvas/exitPanel 5"));
+        QVERIFY(ok("advance 0.7"));
+        QVERIFY(ok("tap Canvas/exitPanel/StayButton"));
+        QVERIFY(ok("wait-inactive Canvas/exitPanel 5"));
         client.quit();
     }
 
@@ -146,12 +177,9 @@ private Q_SLOTS:
             QVERIFY(child.toObject().value("name").toString() != "coin");
         const Money after = serverWallet();
         QCOMPARE(after, before + Money::fromWhole(350));
-        QString shown;
-        client.advanceUntil("Canvas/TopBar/UserWalletText", 30, [&](const QJsonObject& d) {
-            shown = ClientSession::field(d, "Text", "text").toString();
-            return shown == core::CommonUtil::money(after);
-        });
-        QCOMPARE(shown, core::CommonUtil::money(after));
+        // The board's balance is the last one its own calls returned: the bet's.
+        QCOMPARE(ClientSession::field(client.dump("Canvas/TopBar/UserWalletText"), "Text", "text").toString(),
+                 core::CommonUtil::money(before - Money::fromWhole(10)));
         const QJsonObject wheel = client.dump("Canvas/Wheel");
         QCOMPARE(ClientSession::field(wheel, "RotateBall", "winning").toString(), QString("17"));
         client.quit();
@@ -247,6 +275,7 @@ private:
     PeerProcess m_peer;
     QTemporaryDir m_folder;
     QString m_client;
+    QString m_artifacts;
 };
 
 QTEST_GUILESS_MAIN(TestRoadThroughClient)

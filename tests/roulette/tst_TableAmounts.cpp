@@ -103,6 +103,10 @@ private Q_SLOTS:
         QVERIFY(push("roulette_status", status("1")));
         QVERIFY(GameTime::stepUntil([board] { return shown(board->winningText) == "\u20B912345.75"; }, 20.0));
         QVERIFY(GameTime::stepUntil([board] { return shown(board->total_text) == "\u20B90.00"; }));
+        // The board asks for its bets, cancels and results only; the profile is not its call.
+        for (const Json& record : m_peer.httpRecords())
+            QVERIFY(record.value("path", "") != "/api/User/profile");
+        QCOMPARE(shown(board->UserWalletText), QStringLiteral("\u20B91234567.89"));
     }
 
     void tableShowsTheStakeTotalAndTheWin() {

@@ -3,9 +3,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,14 +29,21 @@ private Q_SLOTS:
         if (build.isEmpty() || !QFile::exists(m_client))
             QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
         qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
-        // Rounds of 15 s of betting and 8 closed.
+        // Rounds of 15 s of betting and 10 closed, each with a long draw of 24 cards.
         qputenv("ANDAR_BAHAR_BETTING_SECONDS", "15");
-        qputenv("ANDAR_BAHAR_CLOSED_SECONDS", "8");
+        qputenv("ANDAR_BAHAR_CLOSED_SECONDS", "10");
+        qputenv("ANDAR_BAHAR_DRAW_CARDS", "24");
         QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
         QVERIFY(m_folder.isValid());
+        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
+        QVERIFY(QDir().mkpath(m_artifacts));
     }
 
     void playerBetsAndSeesTheResult() {
+        const QString betting = QDir(m_artifacts).filePath("andarbahar-betting.png");
+        const QString draw = QDir(m_artifacts).filePath("andarbahar-draw.png");
+        QFile::remove(betting);
+        QFile::remove(draw);
         const QStringList script{
             "wait-active Canvas/LogInPnl/LogInButton 30",
             "type Canvas/LogInPnl/MobileInputfield 9876543210",
@@ -58,8 +67,14 @@ private Q_SLOTS:
             "wait-inactive Canvas/OnlineUsers 60",
             "wait-active Canvas/OnlineUsers 60",
             "tap Canvas/Andar",
+            "advance 3",
+            "screenshot \"" + betting + "\"",
             "wait-inactive Canvas/OnlineUsers 60",
             "dump Canvas/Andar/Own",
+            // The banner, then the deal of every card, 0.2 s each.
+            "advance 7.2",
+            "screenshot \"" + draw + "\"",
+            "dump Canvas/CardTable",
             // The own result and the balance are in before the next betting phase.
             "wait-active Canvas/OnlineUsers 60",
             "dump Canvas/TopBar/UserWalletText",
@@ -78,6 +93,11 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), script.size());
         const QString own = lines[script.indexOf("dump Canvas/Andar/Own")];
         QVERIFY2(own.contains("\"text\":\"₹10.00\""), qPrintable(own));
+        // Every card of the draw lies on the table, the deciding one last.
+        const QString dealt = lines[script.indexOf("dump Canvas/CardTable")];
+        QCOMPARE(dealt.count(QRegularExpression("\"name\":\"(rp|bl|rs|bp)[0-9ajqk]+\"")), 24);
+        QCOMPARE(QImage(betting).size(), QSize(1280, 720));
+        QCOMPARE(QImage(draw).size(), QSize(1280, 720));
 
         // One bet of the smallest chip on andar, then the own result of that round and the balance.
         std::vector<Json> bets, results, wallets;
@@ -142,6 +162,7 @@ private:
     PeerProcess m_peer;
     QTemporaryDir m_folder;
     QString m_client;
+    QString m_artifacts;
 };
 
 QTEST_GUILESS_MAIN(TestAndarBaharRoad)

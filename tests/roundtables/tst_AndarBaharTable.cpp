@@ -1,6 +1,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -204,6 +205,78 @@ private Q_SLOTS:
         QVERIFY(!table()->bettingEnabled());
     }
 
+    // However long the draw, every card is dealt inside the card area, each row's cards apart enough for
+    // their corners to read.
+    void everyCardOfALongDrawIsDealt_data() {
+        QTest::addColumn<int>("count");
+        QTest::newRow("two") << 2;
+        QTest::newRow("one past the old sixteen") << 17;
+        QTest::newRow("the whole deck but the joker") << 51;
+    }
+    void everyCardOfALongDrawIsDealt() {
+        QFETCH(int, count);
+        openBetting("12");
+        // A chip on the table keeps the dealt cards there while it is gathered.
+        m_peer.setJsonReply(PlaceBet, betReply(200, "490.00"));
+        table()->clickedOption("0");
+        QVERIFY(GameTime::stepUntil([this] { return ownChips("Andar") == 1; }));
+        Json cards = Json::array();
+        const QStringList suits{"RP", "BL", "RS", "BP"};
+        const QStringList ranks{"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+        for (int i = 0; i < count; ++i)
+            cards.push_back({{"card", (suits[i % 4] + ranks[i / 4 % 13]).toStdString()}});
+        m_peer.emitEvent(Nsp, "ander_bahar_timer", Json::array({"1"}));
+        m_peer.emitEvent(Nsp, "ander_bahar_status", status("12", "1", cards, "0"));
+        engine::GameObject* dealt = m_engine->findPath("Canvas/CardTable");
+        const auto allDealt = [this, dealt, count] {
+            const std::vector<engine::GameObject*> copies = dealt->children();
+            if (int(copies.size()) != count || int(table()->endPositions.size()) < count)
+                return false;
+            for (int i = 0; i < count; ++i)
+                if (!copies[i]->activeSelf() ||
+                    (copies[i]->transform()->position() - table()->endPositions[i]->transform()->position())
+                            .length() > 0.5f)
+                    return false;
+            return true;
+        };
+        QVERIFY(GameTime::stepUntil(allDealt, 4.0 + count * 0.3));
+        const QRectF area = worldRect("Canvas/Slots");
+        QList<float> rows[2];
+        const std::vector<engine::GameObject*> copies = dealt->children();
+        for (int i = 0; i < count; ++i) {
+            const QVector3D at = copies[i]->transform()->position();
+            QVERIFY2(area.contains(at.x(), at.y()), qPrintable(QString("card %1 off the table").arg(i)));
+            rows[i % 2].push_back(at.x());
+        }
+        for (const QList<float>& row : rows)
+            for (int i = 1; i < row.size(); ++i)
+                QVERIFY2(row[i] - row[i - 1] >= 15.0f,
+                         qPrintable(QString("step %1").arg(row[i] - row[i - 1])));
+    }
+
+    // Chips, the player's and the simulated players', lie under an area's title and totals.
+    void chipsLieUnderTheAreasLabels() {
+        openBetting("12");
+        m_peer.setJsonReply(PlaceBet, betReply(200, "490.00"));
+        table()->clickedOption("0");
+        QVERIFY(GameTime::stepUntil([this] { return ownChips("Andar") == 1; }));
+        GameTime::stepSeconds(2.0);
+        for (const QString area : {"Andar", "Bahar"}) {
+            const std::vector<engine::GameObject*> children =
+                m_engine->findPath("Canvas/" + area)->children();
+            int firstLabel = -1;
+            int lastChip = -1;
+            for (int i = 0; i < int(children.size()); ++i) {
+                if (children[i]->name().contains("Coin"))
+                    lastChip = i;
+                else if (firstLabel < 0)
+                    firstLabel = i;
+            }
+            QVERIFY2(lastChip >= 0, qPrintable(area));
+            QVERIFY2(lastChip < firstLabel, qPrintable(area));
+        }
+    }
+
     void seatPicturesAreDownloadedOnceOverManyRounds() {
         m_peer.setReply("GET", "/data/post/bot-ravi.png", {{"base64", greenPng().toBase64().toStdString()}});
         m_peer.setReply("GET", "/data/post/bot-gone.png", {{"status", 404}, {"text", "gone"}});
@@ -262,6 +335,14 @@ private:
         QVERIFY(GameTime::stepUntil([this, round] {
             return table()->status().roundId.toStdString() == round && table()->bettingEnabled();
         }));
+    }
+
+    // An object's rectangle in world coordinates (the canvas is unrotated and unscaled).
+    QRectF worldRect(const QString& path) const {
+        engine::GameObject* object = m_engine->findPath(path);
+        const QRectF local = object->rectTransform()->rect();
+        const QVector3D centre = object->transform()->position();
+        return local.translated(centre.x(), centre.y());
     }
 
     QString timerText() const {

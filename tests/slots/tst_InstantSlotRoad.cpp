@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -28,7 +29,12 @@ private Q_SLOTS:
     }
 
     void playerSpinsFromTheHomeTileAndIsPaidOut() {
-        const QString shot = QDir(m_folder.path()).filePath("instant-slot.png");
+        const QString artifacts =
+            qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
+        QVERIFY(QDir().mkpath(artifacts));
+        const QString shot = QDir(artifacts).filePath("instant-slot.png");
+        const QString winShot = QDir(artifacts).filePath("instant-slot-win.png");
+        const QString infoShot = QDir(artifacts).filePath("instant-slot-info.png");
         const QStringList script{
             "wait-active Canvas/LogInPnl/LogInButton 30",
             "type Canvas/LogInPnl/MobileInputfield 9876543210",
@@ -49,9 +55,18 @@ private Q_SLOTS:
             // The demo's first spin wins: the reels stop, the win shows and the payout is booked.
             "wait-active Canvas/WinPopUp 30",
             "dump Canvas/WinBox/mainWintext",
-            "advance 3",
+            "advance 0.5",
+            "screenshot \"" + winShot + "\"",
+            // Behind the win, the rays turn and change colour.
+            "dump Canvas/WinPopUp/Rays",
+            "advance 2.5",
             "dump Canvas/TopBar/userWalletText",
             "screenshot \"" + shot + "\"",
+            // The spin's summary is read in the info panel.
+            "tap Canvas/InfoButton",
+            "wait-active Canvas/PayoutPanel 5",
+            "screenshot \"" + infoShot + "\"",
+            "dump Canvas/PayoutPanel/resultSummary",
             "quit",
         };
         QString printed;
@@ -63,12 +78,18 @@ private Q_SLOTS:
         QVERIFY2(text.match(lines[12]).captured(1) == "1250.50", qPrintable(lines[12]));
         const QRegularExpressionMatch win = text.match(lines[16]);
         QVERIFY2(win.hasMatch() && win.captured(1).toDouble() > 0, qPrintable(lines[16]));
+        const QString rays = lines[script.indexOf("dump Canvas/WinPopUp/Rays")];
+        QVERIFY2(rays.contains("\"animating\":true") && rays.contains("RotateMe"), qPrintable(rays));
+        QCOMPARE(QImage(winShot).size(), QSize(1280, 720));
+        const QString summary = lines[script.indexOf("dump Canvas/PayoutPanel/resultSummary")];
+        QVERIFY2(summary.contains("\"text\":\"Return to Player Rs: "), qPrintable(summary));
 
         // The balance is the demo server's: the bet of 10 taken, the win it gave, shown and paid, added.
         const engine::Money balance = engine::Money::fromWhole(1240) + engine::Money::parse(u"0.50").value() +
                                       engine::Money::parse(win.captured(1)).value();
-        QVERIFY2(text.match(lines[18]).captured(1) == balance.twoDecimals(),
-                 qPrintable(lines[18] + " " + balance.twoDecimals()));
+        const QString wallet = lines[script.lastIndexOf("dump Canvas/TopBar/userWalletText")];
+        QVERIFY2(text.match(wallet).captured(1) == balance.twoDecimals(),
+                 qPrintable(wallet + " " + balance.twoDecimals()));
         int spins = 0;
         int payouts = 0;
         for (const PeerProcess::Json& record : m_peer.httpRecords()) {

@@ -1,12 +1,14 @@
 // Demo andar bahar server: endless rounds on "/ander_bahar" (a betting phase with a timer tick and a
 // status every second, the draw with its last tick, then a closed phase of statuses), bets on the socket
 // host's "/api/AnderBahar/place_bet" (JSON body) and own results on "//api/AnderBahar/get_result", both
-// moving the demo user's wallet. ANDAR_BAHAR_BETTING_SECONDS and ANDAR_BAHAR_CLOSED_SECONDS set the phases.
+// moving the demo user's wallet. ANDAR_BAHAR_BETTING_SECONDS and ANDAR_BAHAR_CLOSED_SECONDS set the phases;
+// ANDAR_BAHAR_DRAW_CARDS makes every draw that long (its last card the match).
 "use strict";
 
 const NSP = "/ander_bahar";
 const BETTING_SECONDS = Number(process.env.ANDAR_BAHAR_BETTING_SECONDS || 12);
 const CLOSED_SECONDS = Number(process.env.ANDAR_BAHAR_CLOSED_SECONDS || 9);
+const DRAW_CARDS = Number(process.env.ANDAR_BAHAR_DRAW_CARDS || 0);
 const SUITS = ["rp", "bl", "rs", "bp"];
 const RANKS = ["a", "2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k"];
 const ANDAR = "0";
@@ -23,13 +25,22 @@ const history = [];
 // round id -> user id -> [{ bet, amount }]
 const bets = new Map();
 
-// The draw: cards to andar and bahar in turn until one matches the joker's rank; that side wins.
+// The draw: cards from the rest of the deck to andar and bahar in turn until one matches the joker's rank;
+// that side wins. Up to 49 cards, as a real deck gives.
 function draw(joker) {
-    const cards = [];
-    for (;;) {
-        const next = card();
-        cards.push(next);
-        if (rankOf(next) === rankOf(joker) || cards.length >= 15) break;
+    const deck = [];
+    for (const suit of SUITS) for (const rank of RANKS) if (suit + rank !== joker) deck.push(suit + rank);
+    for (let i = deck.length - 1; i > 0; --i) {
+        const j = Math.floor(Math.random() * (i + 1));
+        [deck[i], deck[j]] = [deck[j], deck[i]];
+    }
+    const matches = (code) => rankOf(code) === rankOf(joker);
+    let cards;
+    if (DRAW_CARDS > 0) {
+        cards = deck.filter((c) => !matches(c)).slice(0, DRAW_CARDS - 1);
+        cards.push(deck.find(matches));
+    } else {
+        cards = deck.slice(0, deck.findIndex(matches) + 1);
     }
     return { cards, winning: (cards.length - 1) % 2 === 0 ? ANDAR : BAHAR };
 }

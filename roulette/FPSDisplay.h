@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Text.h"
+
+namespace roulette {
+
+// The smoothed frame time and rate on a small info line: "16.7 ms (60 fps)".
+class FPSDisplay : public engine::Cloneable<FPSDisplay> {
+public:
+    engine::Ref<engine::Text> text;
+
+    static QString line(float frameSeconds);
+
+protected:
+    void declareFields(engine::FieldList& fields) override;
+    void update() override;
+
+private:
+    float m_deltaTime = 0.0f;
+};
+
+} // namespace roulette
