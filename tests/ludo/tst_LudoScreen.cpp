@@ -1,3 +1,5 @@
+#include "core/scenes/GameSelection.h"
+#include "core/scenes/SceneLoader.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -126,6 +128,19 @@ private Q_SLOTS:
         tap("Canvas/DashBoard/SettingPanel/BoardColor/green");
         QCOMPARE(find("Canvas/GamePlay/Board/Yard0")->getComponent<engine::Image>()->color(),
                  LudoArt::cornerColor(0));
+    }
+
+    // The Ludo entry of the game selection: its packaged scene opens the Ludo scene through the loader.
+    void theEntrySceneOpensLudo() {
+        keepServices<core::SceneLoader>();
+        core::GameSelection::resetLudoLoaded();
+        GameTime::stepFrames(1);
+        core::GameSelection().openLudo();
+        QVERIFY(GameTime::stepUntil([this] { return find("LoginSplash") != nullptr; }, 2.0));
+        QVERIFY(GameTime::stepUntil([this] { return find("LoginSplash") == nullptr && dashboard(); }, 10.0));
+        core::GameSelection().openLudo();
+        QVERIFY(GameTime::stepUntil([this] { return find("MenuScene") != nullptr; }, 2.0));
+        QVERIFY(GameTime::stepUntil([this] { return find("MenuScene") == nullptr && dashboard(); }, 10.0));
     }
 
     void passAndPlayTakesNoFee() {
