@@ -118,7 +118,7 @@ public:
             const int seat = state("userStartIndex").toInt();
             if (phase == "Finished" && active("Canvas/GamePlay/WinPanel"))
                 return;
-            if (!shotMidGame && step > 80 && phase == "AwaitingRoll") {
+            if (!shotMidGame && step > 80 && (phase == "AwaitingRoll" || phase == "AwaitingChoice")) {
                 screenshot("ludo-board-" + mode.toLower());
                 shotMidGame = true;
             }

@@ -26,6 +26,7 @@ private Q_SLOTS:
         m_road.expectOk("tap Canvas/DashBoard/TopBar/SettingButton");
         m_road.expectOk("wait-active Canvas/DashBoard/SettingPanel 5");
         QCOMPARE(m_road.field("Canvas/DashBoard/SettingPanel/Vibrate", "Toggle", "isOn").toBool(), true);
+        m_road.screenshot("ludo-settings");
         m_road.expectOk("tap Canvas/DashBoard/SettingPanel/Vibrate");
         m_road.expectOk("advance 0.1");
         QCOMPARE(m_road.field("Canvas/DashBoard/SettingPanel/Vibrate", "Toggle", "isOn").toBool(), false);
