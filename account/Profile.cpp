@@ -4,7 +4,7 @@
 #include "account/Log.h"
 #include "account/SpriteManager.h"
 #include "account/TournamentTypeData.h"
-#include "core/boot/ContentSystem.h"
+#include "core/boot/BundleFetch.h"
 #include "core/config/Configuration.h"
 #include "core/config/DeploymentSettings.h"
 #include "core/network/APIManager.h"
@@ -14,7 +14,6 @@
 #include "core/ui/CommonUtil.h"
 #include "core/ui/LoaderUtil.h"
 #include "core/ui/PopUpUtil.h"
-#include "engine/content/ContentCache.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/FieldList.h"
@@ -457,25 +456,15 @@ void Profile::openWalletScreen(const QString& key) {
 
 engine::Routine Profile::downloadAndOpen(QString key) {
     walletOpening = true;
-    engine::ContentCache* cache = core::ContentSystem::cache();
-    if (cache && !core::ContentSystem::loadUsingLocal()) {
-        const std::shared_ptr<engine::ContentOperation> size = cache->downloadSize(key);
-        auto sized = [size] { return size->isDone(); };
-        co_await engine::WaitUntil(sized);
-        if (size->succeeded() && size->result() > 0) {
-            const std::shared_ptr<engine::ContentOperation> download = cache->download(key);
-            auto downloaded = [download] { return download->isDone(); };
-            co_await engine::WaitUntil(downloaded);
-            if (!download->succeeded()) {
-                walletOpening = false;
-                qCWarning(lcAccount).noquote() << "Failed to download group:" << key;
-                core::CommonUtil::showToast(QStringLiteral("Download failed, please try again"));
-                co_return;
-            }
-        }
-    }
+    auto fetch = std::make_shared<core::BundleFetch>(key);
+    auto ended = [fetch] { return fetch->poll(); };
+    co_await engine::WaitUntil(ended);
     walletOpening = false;
-    core::ContentSystem::openScene(key);
+    if (!fetch->succeeded()) {
+        core::CommonUtil::showToast(QStringLiteral("Download failed, please try again"));
+        co_return;
+    }
+    core::SceneLoader::openDownloadable(key);
 }
 
 void Profile::popUpPanelClose(engine::GameObject* obj) {

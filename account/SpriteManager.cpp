@@ -2,9 +2,9 @@
 
 #include "account/ImageUtil.h"
 #include "account/Log.h"
-#include "core/boot/ContentSystem.h"
 #include "core/config/Configuration.h"
 #include "core/network/APIManager.h"
+#include "core/scenes/SceneLoader.h"
 #include "engine/platform/PreferenceStore.h"
 
 #include <algorithm>
@@ -77,7 +77,7 @@ void SpriteManager::signOutOnOtherDevice() {
         return;
     callones = true;
     clearUserData();
-    core::ContentSystem::openScene(QStringLiteral("LoginRegister"));
+    core::SceneLoader::openDownloadable(QStringLiteral("LoginRegister"));
 }
 
 void SpriteManager::postUserSetting(const QString& path) {

@@ -66,8 +66,19 @@ struct RoundGame {
     QString sameOptionBetToast;
     // Whether every refused bet shows the reply's message, not only 402 and 406.
     bool toastsEveryRefusal = false;
+    // Refusal codes that show no message.
+    QList<int> silentRefusals;
     // Whether a return from the background rebuilds the connection.
     bool rebuildsOnResume = true;
+    // Whether simulated players and the crowd bet while betting is open.
+    bool simulatesBets = true;
+    // Whether an accepted bet flies the player's chip onto its option (otherwise only the coin sound).
+    bool fliesOwnChip = true;
+    // Whether every further open status of a round raises the other players' totals on each option by a
+    // random 10 to 140, for a table without simulated chips.
+    bool growsOtherTotals = false;
+    // Whether the history strip shows each past round's joker card instead of its winning option.
+    bool historyShowsCards = false;
     // Chip scales while flying in and while lying on the table.
     float placedChipScale = 0.4f;
     float lyingChipScale = 0.3f;

@@ -41,12 +41,16 @@ struct RoundStatus {
     QString roundId;
     QString status;
     QString winning;
+    // Options that win beside winning (side bets: pairs, hand categories), in the order sent.
+    QStringList alsoWinning;
     QString mainCard;
     // Card codes in dealing order, as sent.
     QStringList cards;
     std::vector<Seat> bots;
     // The winning option of each past round, in the order sent.
     QStringList lastWinnings;
+    // The joker card of each past round, in the order sent.
+    QStringList lastJokers;
 
     bool bettingOpen() const { return status == QLatin1String("0"); }
 };

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "roundtables/BotsUser.h"
+#include "roundtables/CardReveal.h"
 #include "roundtables/DealSlots.h"
 #include "roundtables/RoundTableManager.h"
 
@@ -172,6 +173,10 @@ void RoundTableBuilder::cards(int slots) {
     m_table->endPositions.assign(laid.begin(), laid.end());
     m_table->dealSlots = rows;
     m_table->cardTable = m_ui.node(m_canvas, QStringLiteral("CardTable"));
+    cardFaces();
+}
+
+void RoundTableBuilder::cardFaces() {
     engine::GameObject* all = m_ui.node(m_canvas, QStringLiteral("allcards"));
     for (const QString& suit : Suits)
         for (const QString& rank : Ranks)
@@ -182,6 +187,19 @@ void RoundTableBuilder::cards(int slots) {
                        ->gameObject();
     all->setActive(false);
     m_table->allcards = all;
+}
+
+CardReveal* RoundTableBuilder::reveal(const QStringList& placeNames) {
+    engine::GameObject* hand = m_ui.node(m_canvas, QStringLiteral("Hand"));
+    auto* view = hand->addComponent<CardReveal>();
+    for (const QString& name : placeNames) {
+        engine::Image* place = m_ui.image(hand, name, Qt::white);
+        place->setSprite(engine::ProceduralArt::cardBack());
+        place->setRaycastTarget(false);
+        view->cards.emplace_back(place);
+    }
+    view->allcards = m_table->allcards;
+    return view;
 }
 
 void RoundTableBuilder::history(int entries, const QStringList& optionColours) {
@@ -221,8 +239,11 @@ void RoundTableBuilder::area(const QString& name, const QString& code, bool tota
 
 void RoundTableBuilder::historyPanel(const QStringList& optionNames) {
     engine::GameObject* panel = m_ui.panel(m_canvas, QStringLiteral("historyprediction"))->gameObject();
+    // Rows close up when more options than two share the panel above its slider.
+    const float step = optionNames.size() > 2 ? 170.0f / float(optionNames.size() - 1) : 70.0f;
+    const float top = optionNames.size() > 2 ? 100.0f : 60.0f;
     for (int i = 0; i < optionNames.size(); ++i) {
-        const float y = 60.0f - 70.0f * float(i);
+        const float y = top - step * float(i);
         auto* name = m_ui.text(m_ui.node(panel, optionNames[i], at(-120, y, 160, 40)), TypeSize::Body);
         name->setText(optionNames[i]);
         m_table->predictionCounts.emplace_back(m_ui.text(

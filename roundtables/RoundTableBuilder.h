@@ -12,6 +12,7 @@ class GameObject;
 
 namespace roundtables {
 
+class CardReveal;
 class RoundTableManager;
 
 // The parts every timed-round table scene has, built onto its controller: the player's bar with the back
@@ -29,6 +30,10 @@ public:
     void crowd();
     void banner();
     void cards(int slots);
+    // Only the card pictures, for a table that shows its draw in fixed places.
+    void cardFaces();
+    // The face-down places of a drawn hand, in the draw's order, turned by the returned view.
+    CardReveal* reveal(const QStringList& placeNames);
     void history(int entries, const QStringList& optionColours);
     // A betting area for option code (in the game's option order): a button with its title and, with
     // totals, the labels of the table's and the player's stakes on it.

@@ -122,6 +122,7 @@ void RoundTableManager::declareFields(engine::FieldList& fields) {
     fields.ref("abpredictionslider", abpredictionslider);
     fields.refs("predictionCounts", predictionCounts);
     fields.refs("predictionPercents", predictionPercents);
+    fields.ref("ownWinText", ownWinText);
     fields.value("roundId", [this] { return m_status.roundId; });
     fields.value("roundStatus", [this] { return m_status.status; });
     fields.value("gamestart", m_gamestart);
@@ -230,6 +231,8 @@ void RoundTableManager::onTimer(const net::SocketIoSocket::Args& args) {
         refreshChips();
     }
     setText(timertext, seconds);
+    if (onTick)
+        onTick(seconds);
 }
 
 void RoundTableManager::onStatus(const net::SocketIoSocket::Args& args) {
@@ -280,6 +283,11 @@ void RoundTableManager::applyStatus(const RoundStatus& status) {
         m_start = true;
         flashJoker();
     }
+    // The table's own joker shows once per round, whatever statuses follow.
+    if (onJoker && !m_status.mainCard.isEmpty() && m_status.roundId != m_jokerRound) {
+        m_jokerRound = m_status.roundId;
+        onJoker(m_status.mainCard);
+    }
     m_cards.clear();
     if (status.bettingOpen())
         openBetting();
@@ -299,7 +307,8 @@ void RoundTableManager::applyStatus(const RoundStatus& status) {
                     m_cards.emplace_back(card);
                     found = true;
                 }
-        if (!found)
+        // A table without card objects draws something else (the dice's total).
+        if (!found && allcards)
             qCWarning(lcRoundtables).noquote() << "RES_CHECK Card not found: " + code;
     }
     if (game->endsRoundOnClosedStatus) {
@@ -317,6 +326,7 @@ void RoundTableManager::openBetting() {
         if (audio())
             audio()->playPlaceBetSound();
         m_online = true;
+        setText(ownWinText, core::CommonUtil::money(engine::Money()));
         if (onlineuser)
             onlineuser->setActive(true);
         for (const engine::Ref<BotsUser>& seat : m_Bots)
@@ -324,15 +334,20 @@ void RoundTableManager::openBetting() {
                 seat->setOccupied(true);
         const engine::Ref<RoundTableManager> self(this);
         engine::Tweens::delayedCall(0.2f, [self] {
-            if (self && self->m_online && self->isActiveAndEnabled()) {
+            if (self && self->m_online && self->isActiveAndEnabled() && self->game->simulatesBets) {
                 self->startRoutine(self->simulatedBets(true));
                 self->startRoutine(self->simulatedBets(false));
             }
         });
     }
-    const bool same = !game->roundIdKey.isEmpty() &&
-                      engine::PreferenceStore::getString(game->roundIdKey) == m_status.roundId;
+    // Without a stored key, the round this visit last saw open is the one to compare.
+    const bool same = game->roundIdKey.isEmpty()
+                          ? m_openRound == m_status.roundId
+                          : engine::PreferenceStore::getString(game->roundIdKey) == m_status.roundId;
+    m_openRound = m_status.roundId;
     resetAmounts(same);
+    if (same && game->growsOtherTotals)
+        growOtherTotals();
     if (m_reconnected) {
         clearGameObjects();
         m_reconnected = false;
@@ -371,13 +386,13 @@ void RoundTableManager::endRound() {
         m_cardsRotateList.emplace_back(copy);
     }
     m_presentedRound = m_status.roundId;
-    startRoutine(gameover(m_status.roundId, m_status.winning));
+    startRoutine(gameover(m_status.roundId, m_status.winning, m_status.alsoWinning));
     m_gamestart = false;
     refreshChips();
     m_start = false;
 }
 
-engine::Routine RoundTableManager::gameover(QString roundId, QString winning) {
+engine::Routine RoundTableManager::gameover(QString roundId, QString winning, QStringList alsoWinning) {
     if (audio())
         audio()->playStopBetSound();
     showBanner(QStringLiteral("STOP BET"));
@@ -391,7 +406,10 @@ engine::Routine RoundTableManager::gameover(QString roundId, QString winning) {
         startRoutine(getResult(roundId, true));
     startRoutine(updatedata(++m_walletRequests));
     const int winningOption = game->optionIndex(winning);
-    startRoutine(blinkWinningArea(winningOption));
+    startRoutine(blinkWinningArea(winningOption, true));
+    // The side bets that won blink with it, to the one sound.
+    for (const QString& side : alsoWinning)
+        startRoutine(blinkWinningArea(game->optionIndex(side), false));
 
     bool staked = false;
     for (const engine::Money& total : m_ownTotals)
@@ -437,10 +455,10 @@ engine::Routine RoundTableManager::gameover(QString roundId, QString winning) {
     showLast10Win();
 }
 
-engine::Routine RoundTableManager::blinkWinningArea(int option) {
+engine::Routine RoundTableManager::blinkWinningArea(int option, bool withSound) {
     if (option < 0 || option >= int(highlights.size()) || !highlights[option])
         co_return;
-    if (audio())
+    if (withSound && audio())
         audio()->playHighlightWinSound();
     const engine::Ref<engine::Image> area = highlights[option];
     for (int phase = 0; phase < 3 && area; ++phase) {
@@ -457,8 +475,10 @@ engine::Routine RoundTableManager::blinkWinningArea(int option) {
 
 void RoundTableManager::clickedOption(const QString& code) {
     const int option = game ? game->optionIndex(code) : -1;
-    if (option < 0)
+    if (option < 0) {
+        qCWarning(lcRoundtables).noquote() << "Invalid card value" << code;
         return;
+    }
     if (chips.betAmount == QLatin1String("0")) {
         core::CommonUtil::showToast(QStringLiteral("Insufficient balance"));
         return;
@@ -520,12 +540,17 @@ engine::Routine RoundTableManager::placeBet(QString code, QString amount, int ch
                 setText(ownAmountTexts[option], core::CommonUtil::money(m_ownTotals[option]));
             m_areaTotals[option] += stake;
             showStake(option);
-            flyOwnChip(chipIndex, option);
+            if (game->fliesOwnChip)
+                flyOwnChip(chipIndex, option);
+            else if (audio())
+                audio()->playCoinDrop();
         } else {
             qCInfo(lcRoundtables).noquote()
                 << "a bet of the earlier round" << roundId << "only moves the balance";
         }
         refreshChips();
+    } else if (game->silentRefusals.contains(reply->code)) {
+        qCInfo(lcRoundtables) << "the bet was refused with" << reply->code;
     } else if (reply->code == 226 && !game->sameOptionBetToast.isEmpty()) {
         core::CommonUtil::showToast(game->sameOptionBetToast);
     } else if (reply->code == 402 || reply->code == 406 || game->toastsEveryRefusal) {
@@ -586,6 +611,7 @@ engine::Routine RoundTableManager::getResult(QString roundId, bool early) {
             audio()->playWinSound();
         core::CommonUtil::showToast(QStringLiteral("congratulation!! You Won ") +
                                     core::CommonUtil::money(reply.win_amount));
+        setText(ownWinText, core::CommonUtil::money(reply.win_amount));
     } else if (lost) {
         if (audio())
             audio()->playLoseSound();
@@ -702,6 +728,15 @@ void RoundTableManager::showLast10Win() {
     m_lastwinningdata = m_status.lastWinnings;
     for (int i = 0; i < int(m_lastwinningdata.size()) && i < int(lastwinning.size()); ++i)
         setText(lastwinning[i], m_lastwinningdata[i]);
+    if (game->historyShowsCards) {
+        for (int i = 0; i < int(m_status.lastJokers.size()) && i < int(lastwinningimagestoshow.size()); ++i) {
+            engine::GameObject* card = allcards ? allcards->find(m_status.lastJokers[i].toLower()) : nullptr;
+            auto* face = card ? card->getComponent<engine::Image>() : nullptr;
+            if (face && lastwinningimagestoshow[i])
+                lastwinningimagestoshow[i]->setSprite(face->sprite());
+        }
+        return;
+    }
     for (int i = 0; i < int(m_status.lastWinnings.size()) && i < int(lastwinningimagestoshow.size()); ++i) {
         const int option = game->optionIndex(m_status.lastWinnings[i]);
         if (option >= 0 && option < int(lastwinningsprite.size()) && lastwinningimagestoshow[i])
@@ -749,6 +784,14 @@ void RoundTableManager::resetAmounts(bool same) {
     }
     for (std::size_t i = 0; i < ownAmountTexts.size() && i < m_ownTotals.size(); ++i)
         setText(ownAmountTexts[i], core::CommonUtil::money(m_ownTotals[i]));
+}
+
+void RoundTableManager::growOtherTotals() {
+    engine::RandomSource& random = engine::RandomSource::shared();
+    for (int option = 0; option < int(m_areaTotals.size()); ++option) {
+        m_areaTotals[option] += engine::Money::fromWhole(10 * random.range(1, 15));
+        showStake(option);
+    }
 }
 
 void RoundTableManager::clearGameObjects() {

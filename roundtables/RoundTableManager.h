@@ -110,6 +110,11 @@ public:
 
     // Called when a round end starts, with its round id and winning option; the table's own draw.
     std::function<void(const QString& roundId, const QString& winning)> onRoundEnd;
+    // Called with every timer tick's seconds, and with the joker's card code when a round's joker shows.
+    std::function<void(const QString& seconds)> onTick;
+    std::function<void(const QString& card)> onJoker;
+    // The player's own win of the round, when the table shows one: zero while a round runs.
+    engine::Ref<engine::Text> ownWinText;
 
     const RoundStatus& status() const { return m_status; }
     engine::Money ownTotal(int option) const;
@@ -141,6 +146,7 @@ private:
     void flashJoker();
     void showLast10Win();
     void resetAmounts(bool same);
+    void growOtherTotals();
     void clearGameObjects();
     void clearDealtCards();
     void refreshChips();
@@ -150,8 +156,8 @@ private:
     void flyOwnChip(int chipIndex, int option);
 
     engine::Routine placeBet(QString code, QString amount, int chipIndex, QString roundId, int sequence);
-    engine::Routine gameover(QString roundId, QString winning);
-    engine::Routine blinkWinningArea(int option);
+    engine::Routine gameover(QString roundId, QString winning, QStringList alsoWinning);
+    engine::Routine blinkWinningArea(int option, bool withSound);
     engine::Routine getResult(QString roundId, bool early);
     engine::Routine updatedata(int sequence);
     engine::Routine simulatedBets(bool isAI);
@@ -173,6 +179,9 @@ private:
     QString m_coinMoveToUserRound;
     // The round whose end was shown last; own results of other rounds are not shown.
     QString m_presentedRound;
+    // The round last seen open, and the round whose joker the table last showed.
+    QString m_openRound;
+    QString m_jokerRound;
     // Per option: the player's own stake this round, and the table's (simulated players' chips included).
     std::vector<engine::Money> m_ownTotals;
     std::vector<engine::Money> m_areaTotals;

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/boot/ContentSystem.h"
 #include "core/boot/LoaderScript.h"
+#include "core/scenes/SceneLoader.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/FieldList.h"
@@ -15,7 +16,7 @@ namespace core {
 void AddressableDownload::checkAndDownload(const QString& scenename) {
     if (ContentSystem::loadUsingLocal()) {
         qCCritical(lcCore) << "LoadUsingLocal";
-        ContentSystem::openScene(scenename);
+        SceneLoader::openDownloadable(scenename);
         return;
     }
     engine::EventSystem* events = engine::EventSystem::current();
@@ -43,7 +44,7 @@ void AddressableDownload::loadDynamic(const QString& key) {
         qCInfo(lcCore) << "teenpatti";
         return;
     }
-    ContentSystem::openScene(LoaderScript::sceneKey(key));
+    SceneLoader::openDownloadable(LoaderScript::sceneKey(key));
 }
 
 void AddressableDownload::declareFields(engine::FieldList& fields) {

@@ -38,11 +38,4 @@ bool ContentSystem::loadUsingLocal() {
            (LoaderUtil::instance() && LoaderUtil::instance()->loadUsingLocal);
 }
 
-void ContentSystem::openScene(const QString& key) {
-    if (SceneLoader* loader = SceneLoader::instance())
-        loader->loadDynamicScene(key);
-    else
-        engine::Engine::instance().scenes().loadDownloadableSceneAsync(key);
-}
-
 } // namespace core

@@ -21,9 +21,6 @@ public:
     // The local-content switch, as the scene set it (LoaderUtil) or as the content cache runs: either
     // way nothing is downloaded.
     static bool loadUsingLocal();
-    // Opens a downloadable scene through the scene loader and its loading window, or straight away
-    // when there is no scene loader.
-    static void openScene(const QString& key);
 };
 
 } // namespace core

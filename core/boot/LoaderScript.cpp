@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/boot/ContentSystem.h"
 #include "core/boot/LoadingManager.h"
+#include "core/scenes/SceneLoader.h"
 #include "core/ui/CommonUtil.h"
 #include "engine/content/ContentCache.h"
 #include "engine/format/Format.h"
@@ -142,7 +143,7 @@ void LoaderScript::loadDynamic(const QString& scene) {
     const QString key = sceneKey(scene);
     if (key == scene)
         qCInfo(lcCore).noquote() << "Name of Load Scene:" << scene;
-    ContentSystem::openScene(key);
+    SceneLoader::openDownloadable(key);
 }
 
 void LoaderScript::declareFields(engine::FieldList& fields) {

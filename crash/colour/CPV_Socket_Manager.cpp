@@ -2,7 +2,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/audio/AudioSwitches.h"
-#include "core/boot/ContentSystem.h"
+#include "core/boot/BundleFetch.h"
 #include "core/config/Configuration.h"
 #include "core/network/APIManager.h"
 #include "core/network/WebRequest.h"
@@ -11,7 +11,6 @@
 #include "crash/Log.h"
 #include "crash/colour/ColourFormats.h"
 #include "crash/colour/ColourHistories.h"
-#include "engine/content/ContentCache.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/FieldList.h"
@@ -700,26 +699,17 @@ engine::Routine CPV_Socket_Manager::openAddCash() {
     // round stays live until it can open.
     m_addCashOpening = true;
     const QString key = QStringLiteral("AddCash");
-    engine::ContentCache* cache = core::ContentSystem::cache();
-    if (cache && !core::ContentSystem::loadUsingLocal()) {
-        const std::shared_ptr<engine::ContentOperation> size = cache->downloadSize(key);
-        auto sized = [size] { return size->isDone(); };
-        co_await engine::WaitUntil(sized);
-        if (size->succeeded() && size->result() > 0) {
-            const std::shared_ptr<engine::ContentOperation> download = cache->download(key);
-            auto downloaded = [download] { return download->isDone(); };
-            co_await engine::WaitUntil(downloaded);
-            if (!download->succeeded()) {
-                m_addCashOpening = false;
-                qCWarning(lcCrash) << "the add-cash screen could not be downloaded";
-                core::CommonUtil::showToast(QStringLiteral("Download failed, please try again"));
-                co_return;
-            }
-        }
+    auto fetch = std::make_shared<core::BundleFetch>(key);
+    auto ended = [fetch] { return fetch->poll(); };
+    co_await engine::WaitUntil(ended);
+    if (!fetch->succeeded()) {
+        m_addCashOpening = false;
+        core::CommonUtil::showToast(QStringLiteral("Download failed, please try again"));
+        co_return;
     }
     closeSocket(false);
     setLandscape();
-    core::ContentSystem::openScene(key);
+    core::SceneLoader::openDownloadable(key);
 }
 
 void CPV_Socket_Manager::setwithdraw() {

@@ -14,6 +14,8 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -181,6 +183,32 @@ std::optional<QPointF> HeadlessDriver::screenCentre(const GameObject& object) {
     return QPointF(screen.x(), screen.y());
 }
 
+// A target beyond the viewport of the list that holds it comes into view first, as a player would bring it:
+// one wheel notch at a time over the list, towards the target.
+void HeadlessDriver::scrollIntoView(const GameObject& object) {
+    const ScrollRect* list = nullptr;
+    for (const GameObject* above = object.parent(); above && !list; above = above->parent())
+        list = above->getComponent<ScrollRect>();
+    const RectTransform* viewport = list ? list->viewport() : nullptr;
+    if (!viewport)
+        return;
+    constexpr int MaxNotches = 60;
+    const QVector3D middle = viewport->transformPoint(QVector3D(viewport->rect().center()));
+    const QPointF over(middle.x(), middle.y());
+    for (int notch = 0; notch < MaxNotches; ++notch) {
+        const std::optional<QPointF> centre = screenCentre(object);
+        QPointF local;
+        if (!centre || RectTransformUtility::rectangleContainsScreenPoint(viewport, *centre) ||
+            !RectTransformUtility::screenPointToLocalPointInRectangle(viewport, *centre, nullptr, local))
+            return;
+        // A notch down the wheel brings what lies right or below (y is up) into view.
+        const QRectF shown = viewport->rect();
+        const bool further = local.x() > shown.right() || local.y() < shown.top();
+        Input::pointerScroll(over, QPointF(0.0, further ? -1.0 : 1.0));
+        frame(frameSeconds, Pacing::None);
+    }
+}
+
 bool HeadlessDriver::pointAt(const QString& command, const QString& path,
                              const std::function<void(const QPointF&)>& send) {
     QString failure;
@@ -189,6 +217,7 @@ bool HeadlessDriver::pointAt(const QString& command, const QString& path,
         return fail(command + QStringLiteral(" ") + failure);
     if (!object->activeInHierarchy())
         return fail(QStringLiteral("%1 %2: not active").arg(command, path));
+    scrollIntoView(*object);
     const std::optional<QPointF> point = screenCentre(*object);
     if (!point)
         return fail(QStringLiteral("%1 %2: not on the screen").arg(command, path));

@@ -17,7 +17,8 @@ namespace engine {
 // or "error ..."). It steps the running Engine itself, in frames of 1/60 s of game time, pumping Qt's events
 // before each frame. Needs an Engine and an EventSystem.
 //
-//   tap PATH                 press and release at the object's screen centre, through the hit test
+//   tap PATH                 press and release at the object's screen centre, through the hit test; an
+//                            object beyond the viewport of its list is first wheeled into view
 //   drag FROM TO             press at FROM's centre, move over ten frames to where TO's centre was at the
 //                            press and release there, through the event system's drag and drop; TO may
 //                            be inactive at the press (a slot that shows once a drag has begun)
@@ -102,6 +103,7 @@ private:
     // that object (command names it in the result).
     bool pointAt(const QString& command, const QString& path,
                  const std::function<void(const QPointF&)>& send);
+    void scrollIntoView(const GameObject& object);
 
     QTextStream& m_output;
     int m_waitPacing = 16;

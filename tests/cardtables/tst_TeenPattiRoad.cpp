@@ -27,10 +27,14 @@ private Q_SLOTS:
         qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
         QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
         QVERIFY(m_folder.isValid());
+        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
+        QVERIFY(QDir().mkpath(m_artifacts));
     }
 
     // Tile, public table, blind, see, show against the one player left, the show panel and the way home.
     void playerPlaysAHandToTheShow() {
+        const QString table = QDir(m_artifacts).filePath("teen-patti-table.png");
+        const QString showdown = QDir(m_artifacts).filePath("teen-patti-show.png");
         const QStringList script{
             "wait-active Canvas/LogInPnl/LogInButton 30",
             "type Canvas/LogInPnl/MobileInputfield 9876543210",
@@ -58,10 +62,12 @@ private Q_SLOTS:
             "wait-active Canvas/Table/HandLabel 30",
             "wait-active Canvas/Table/Actions/ChaalButton 30",
             "dump Canvas/Table/SeeButton",
+            "screenshot \"" + table + "\"",
             "tap Canvas/Table/Actions/ShowButton",
             "wait-active Canvas/Table/ShowPanel 30",
             "advance 2.5",
             "dump Canvas/Table/ShowPanel/Result",
+            "screenshot \"" + showdown + "\"",
             "wait-active Canvas/Table/WaitText 30",
             "dump Canvas/Table/Seat2/Card3",
             "dump Canvas/Table/Seat0/Picture",
@@ -192,6 +198,7 @@ private:
 
     PeerProcess m_peer;
     QTemporaryDir m_folder;
+    QString m_artifacts;
     QString m_client;
     QString m_log;
 };

@@ -3,6 +3,7 @@
 #include "LogCapture.h"
 #include "PeerProcess.h"
 #include "core/boot/AddressableUpdater.h"
+#include "core/boot/BundleFetch.h"
 #include "core/boot/ContentSystem.h"
 #include "engine/content/ContentCache.h"
 #include "engine/scene/Engine.h"
@@ -59,6 +60,42 @@ private Q_SLOTS:
         core::ContentSystem::install(nullptr);
         QVERIFY(!core::ContentSystem::cache());
         QVERIFY(!load("HomePage")->failed());
+    }
+
+    // A screen that opens another layer's scene fetches its bundle first: once, not again when it is here,
+    // never with local content or without a cache, and a failed download says so.
+    void bundleFetchDownloadsOnlyWhatIsMissing_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<bool>("succeeded");
+        QTest::addColumn<int>("bundleRequests");
+        QTest::newRow("missing") << "" << true << 1;
+        QTest::newRow("already here") << "downloaded" << true << 1;
+        QTest::newRow("local content") << "local" << true << 0;
+        QTest::newRow("no cache") << "uninstalled" << true << 0;
+        QTest::newRow("download fails") << "failing" << false << 1;
+    }
+    void bundleFetchDownloadsOnlyWhatIsMissing() {
+        QFETCH(QString, setup);
+        QFETCH(bool, succeeded);
+        QFETCH(int, bundleRequests);
+        if (setup == "downloaded") {
+            core::BundleFetch first("AddCash");
+            QVERIFY(GameTime::pumpUntil([&] { return first.poll(); }));
+            QVERIFY(first.succeeded());
+        }
+        if (setup == "local")
+            m_content.cache->setLocalContent(true);
+        if (setup == "uninstalled")
+            core::ContentSystem::install(nullptr);
+        if (setup == "failing")
+            m_peer.setReply("GET", "/content/wallet.rcc", {{"status", 500}, {"text", "down"}});
+        core::BundleFetch fetch("AddCash");
+        QVERIFY(GameTime::pumpUntil([&] { return fetch.poll(); }));
+        QCOMPARE(fetch.succeeded(), succeeded);
+        int requests = 0;
+        for (const auto& record : m_peer.httpRecords())
+            requests += record["path"] == "/content/wallet.rcc";
+        QCOMPARE(requests, bundleRequests);
     }
 
     void updaterTakesAChangedCatalogue_data() {

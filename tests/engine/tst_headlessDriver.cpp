@@ -422,13 +422,14 @@ void HeadlessDriverTest::scrollTurnsTheWheelOverAList() {
     engine::HeadlessDriver driver(output);
     driver.setWaitPacing(0);
 
-    // The last row lies below the view: a tap at it reaches what is there instead.
-    QVERIFY(!driver.execute("tap Canvas/List/Content/Row5"));
+    // The wheel moves the list: the last row comes into view and the first leaves it.
     QVERIFY(driver.execute("scroll Canvas/List -20"));
     QVERIFY(driver.execute("tap Canvas/List/Content/Row5"));
-    QVERIFY(!driver.execute("tap Canvas/List/Content/Row0"));
-    QCOMPARE(clicks, QStringList{"5"});
     QVERIFY(printed.contains("ok scroll Canvas/List\n"));
+    // A tap at a row beyond the view wheels it into view first, as a player would, and reaches it.
+    QVERIFY(driver.execute("tap Canvas/List/Content/Row0"));
+    QVERIFY(driver.execute("tap Canvas/List/Content/Row4"));
+    QCOMPARE(clicks, (QStringList{"5", "0", "4"}));
 }
 
 void HeadlessDriverTest::runStopsAtFirstFailureAndAtQuit() {

@@ -209,12 +209,29 @@ function gameModules() {
         .map((f) => require(path.join(GAMES_DIR, f)));
 }
 
+// Two games may answer one path (the instant slot and the slot room both bet on "/api/user/slot_spin"):
+// the later game's reply goes first, and a choose that answers nothing hands the request to the earlier.
+function chainSharedPaths(replies) {
+    const chained = [];
+    for (const reply of replies) {
+        const earlier = chained.findIndex((r) => r.method === reply.method && r.path === reply.path);
+        if (earlier < 0 || typeof reply.choose !== "function" || typeof chained[earlier].choose !== "function") {
+            chained.push(reply);
+            continue;
+        }
+        const first = reply.choose;
+        const second = chained[earlier].choose;
+        chained[earlier] = { ...reply, choose: (rec) => first(rec) || second(rec) };
+    }
+    return chained;
+}
+
 function loadDemo(file) {
     const data = JSON.parse(fs.readFileSync(file, "utf8"));
     const ctx = { data, json, formOf };
     const account = accountReplies(data, ctx);
     const games = gameModules();
-    const gameReplies = games.flatMap((g) => (g.replies ? g.replies(ctx) : []));
+    const gameReplies = chainSharedPaths(games.flatMap((g) => (g.replies ? g.replies(ctx) : [])));
     return {
         apiToken: data.apiToken,
         replies: [...(data.replies || []), ...account, ...gameReplies, ...pictureReplies(data)],

@@ -1,5 +1,11 @@
+#include "roundtables/AndarBaharPlusRecords.h"
 #include "roundtables/AndarBaharRecords.h"
+#include "roundtables/BaccaratRecords.h"
+#include "roundtables/DragonTigerRecords.h"
+#include "roundtables/JackpotTeenPattiRecords.h"
+#include "roundtables/RedBlackRecords.h"
 #include "roundtables/RoundRecords.h"
+#include "roundtables/SevenUpDownRecords.h"
 #include "support/RecordAmounts.h"
 
 #include <QTest>
@@ -16,7 +22,13 @@ private Q_SLOTS:
               << RECORD_AMOUNT_MISFITS(BotUser) << RECORD_AMOUNT_MISFITS(ABGameData)
               << RECORD_AMOUNT_MISFITS(GameCard) << RECORD_AMOUNT_MISFITS(LastWinning)
               << RECORD_AMOUNT_MISFITS(LastBet) << RECORD_AMOUNT_MISFITS(RootObject)
-              << RECORD_AMOUNT_MISFITS(AndarBaharBetResult);
+              << RECORD_AMOUNT_MISFITS(AndarBaharBetResult) << RECORD_AMOUNT_MISFITS(Root)
+              << RECORD_AMOUNT_MISFITS(GameData) << RECORD_AMOUNT_MISFITS(ABPLastWinning)
+              << RECORD_AMOUNT_MISFITS(DTSocketResponse) << RECORD_AMOUNT_MISFITS(sevenupdownRootObject)
+              << RECORD_AMOUNT_MISFITS(BacRoot) << RECORD_AMOUNT_MISFITS(BacLastWinning)
+              << RECORD_AMOUNT_MISFITS(RBRootObject) << RECORD_AMOUNT_MISFITS(RBLastWinning)
+              << RECORD_AMOUNT_MISFITS(jktRoot) << RECORD_AMOUNT_MISFITS(jktLastWinning)
+              << RECORD_AMOUNT_MISFITS(JTPBigWinner);
         QCOMPARE(found, QStringList());
     }
 };

@@ -1,0 +1,62 @@
+#include "roundtables/JackpotTeenPattiScene.h"
+
+#include "core/build/SceneLayout.h"
+#include "core/build/UiFactory.h"
+#include "core/network/SocketConnection.h"
+#include "engine/scene/GameObject.h"
+#include "roundtables/BadgeArt.h"
+#include "roundtables/CardReveal.h"
+#include "roundtables/JackpotTeenPattiGame.h"
+#include "roundtables/JackpotTeenPattiRecords.h"
+#include "roundtables/RoundTableBuilder.h"
+#include "roundtables/RoundTableManager.h"
+
+namespace roundtables {
+
+void JackpotTeenPattiScene::build() {
+    const core::SceneLayout layout = core::SceneLayout::load(QString::fromLatin1(Key));
+    const core::UiFactory ui(layout);
+    engine::GameObject* canvas = ui.canvas(QStringLiteral("Canvas"));
+    auto* connection = canvas->addComponent<core::SocketConnection>();
+    const RoundGame& game = jackpotTeenPattiGame();
+
+    // The controller wakes once its scene references are set: the object starts inactive.
+    engine::GameObject* controller = engine::GameObject::create(QStringLiteral("JPTSocketManager"), canvas,
+                                                                engine::GameObject::TransformKind::Rect);
+    controller->setActive(false);
+    auto* table = controller->addComponent<RoundTableManager>();
+    table->game = &game;
+    table->connection = connection;
+
+    RoundTableBuilder builder(ui, canvas, table);
+    for (const RoundOption& option : game.options)
+        builder.area(option.name, option.code);
+    builder.cardFaces();
+    const engine::Ref<RoundTableManager> shownTable(table);
+    const engine::Ref<CardReveal> hand(
+        builder.reveal({QStringLiteral("Card1"), QStringLiteral("Card2"), QStringLiteral("Card3")}));
+    table->onRoundEnd = [shownTable, hand](const QString&, const QString&) {
+        if (shownTable && hand)
+            hand->present(shownTable->status().cards);
+    };
+
+    builder.history(10, {});
+    const QColor colours[] = {QColor(0x5D, 0x6D, 0x7E), QColor(0x1F, 0x4E, 0x79), QColor(0x6C, 0x34, 0x83),
+                              QColor(0x11, 0x78, 0x64), QColor(0x9A, 0x7D, 0x0A), QColor(0xA9, 0x32, 0x26)};
+    for (int i = 0; i < int(game.options.size()); ++i)
+        table->lastwinningsprite.push_back(
+            textBadge(jackpotCategoryName(game.options[i].code), colours[i % std::size(colours)]));
+    builder.seats(0);
+    builder.timer();
+    builder.chips({10, 50, 100, 500, 1000});
+    builder.playerBar();
+    // The strip keeps this table's whole history.
+    if (engine::GameObject* history = canvas->findPath(QStringLiteral("TopBar/HistoryButton")))
+        history->setActive(false);
+    builder.banner();
+    builder.finish();
+
+    controller->setActive(true);
+}
+
+} // namespace roundtables

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Ref.h"
+
+#include <vector>
+
+namespace engine {
+class Text;
+}
+
+namespace slotkit {
+
+class LineBehavior;
+class SlotController;
+class SlotControls;
+class SlotLineRenderer;
+
+// The pay lines of a machine (its child LineBehaviors, by number) and which of them are selected.
+class LinesController : public engine::Cloneable<LinesController> {
+public:
+    engine::Ref<SlotController> slot;
+    engine::Ref<SlotControls> controls;
+    bool selectAllLines = true;
+    engine::Ref<SlotLineRenderer> slotLineRendererPrefab;
+    bool burnLinesAtStart = false;
+    engine::Ref<engine::Text> winTextPrefab;
+    bool showWinText = true;
+    float burnDelay = 0.0f;
+    std::vector<engine::Ref<LineBehavior>> Lines;
+
+    int LinesCount() const { return int(Lines.size()); }
+    // Lines 1 .. newCount selected, the others not.
+    void ChangeSelectedLinesHandler(int newCount, bool burn);
+    void LineButton_Click(LineBehavior* line);
+    void SelectFirstLine(bool burn);
+    void SelectAllLines(bool burn);
+    void SetControlActivity(bool activity) { m_interactable = activity; }
+    int selectedCount() const;
+
+protected:
+    void declareFields(engine::FieldList& fields) override;
+    void start() override;
+
+private:
+    bool m_interactable = true;
+};
+
+} // namespace slotkit
