@@ -428,6 +428,12 @@ RECORD(RootObject2, table_users, table_detail, active_game_id, game_status, tabl
        all_users, declare, declare_user_id, game_users, chaal, game_amount, last_card, cut_point, drop_card,
        joker, message, table_winner_id, game_users_cards, winner_user_id, code)
 
+// A deals status read for the series alone: "0" until the server names the table's winner.
+struct DealSeries {
+    QString table_winner_id;
+};
+RECORD(DealSeries, table_winner_id)
+
 // ---- Lobby replies -----------------------------------------------------------------------------------
 
 struct TableData {
@@ -523,6 +529,36 @@ struct PlayerData {
 RECORD(PlayerData, id, table_id, user_id, seat_position, added_date, updated_date, isDeleted, name, mobile,
        profile_pic, wallet, user_type, no_of_players, boot_value)
 
+struct DealTableEntry {
+    QString id;
+    QString table_id;
+    QString user_id;
+    QString seat_position;
+    QString total_points;
+    QString card;
+    QString card_position;
+    QString added_date;
+    QString updated_date;
+    QString isDeleted;
+    QString name;
+    QString mobile;
+    QString profile_pic;
+    QString wallet;
+    QString user_type;
+    QString fcm;
+    engine::Money boot_value;
+    QString online_members;
+};
+RECORD(DealTableEntry, id, table_id, user_id, seat_position, total_points, card, card_position, added_date,
+       updated_date, isDeleted, name, mobile, profile_pic, wallet, user_type, fcm, boot_value, online_members)
+
+struct DealTableData {
+    QString message;
+    std::vector<DealTableEntry> table_data;
+    int code = 0;
+};
+RECORD(DealTableData, message, table_data, code)
+
 // Code 205: the user already has a seat at a table of this kind, described by the first entry.
 struct TableDataifalready {
     QString message;
@@ -531,5 +567,25 @@ struct TableDataifalready {
     int code = 0;
 };
 RECORD(TableDataifalready, message, table_data, no_of_players, code)
+
+// The private table calls' seat rows.
+using PrivateTableData = PlayerData;
+using JoinTableData = PlayerData;
+
+struct PrivateRummyTable {
+    QString message;
+    int table_id = 0;
+    std::vector<PrivateTableData> table_data;
+    QString table_code;
+    int code = 0;
+};
+RECORD(PrivateRummyTable, message, table_id, table_data, table_code, code)
+
+struct JoinRootObject {
+    QString message;
+    std::vector<JoinTableData> table_data;
+    int code = 0;
+};
+RECORD(JoinRootObject, message, table_data, code)
 
 } // namespace rummy

@@ -1,7 +1,10 @@
 #include "rummy/RummyScenes.h"
 
 #include "engine/scene/SceneManager.h"
+#include "rummy/lobby/DealTableScene.h"
 #include "rummy/lobby/PointTableScene.h"
+#include "rummy/lobby/PoolTableScene.h"
+#include "rummy/lobby/PrivateTableScene.h"
 #include "rummy/table/RummyTableScene.h"
 
 namespace rummy {
@@ -9,6 +12,13 @@ namespace rummy {
 void RummyScenes::registerWith(engine::SceneManager& scenes) {
     scenes.registerDownloadableScene(QString::fromLatin1(PointTableScene::Key), &PointTableScene::build);
     scenes.registerDownloadableScene(QString::fromLatin1(RummyTableScene::Key), &RummyTableScene::build);
+    scenes.registerDownloadableScene(QString::fromLatin1(PrivateTableScene::Key), &PrivateTableScene::build);
+    scenes.registerDownloadableScene(QString::fromLatin1(RummyTableScene::PoolKey),
+                                     &RummyTableScene::buildPool);
+    scenes.registerDownloadableScene(QString::fromLatin1(PoolTableScene::Key), &PoolTableScene::build);
+    scenes.registerDownloadableScene(QString::fromLatin1(RummyTableScene::DealsKey),
+                                     &RummyTableScene::buildDeals);
+    scenes.registerDownloadableScene(QString::fromLatin1(DealTableScene::Key), &DealTableScene::build);
 }
 
 } // namespace rummy

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "rummy/Log.h"
+#include "rummy/RummyScriptable.h"
 #include "rummy/lobby/RoomPrefabUI.h"
 
 namespace rummy {
@@ -113,6 +114,7 @@ engine::Routine PointRummyTableManager::openSeatedTable(QString players, engine:
 
 void PointRummyTableManager::storeChoice(engine::Money boot, const QString& players) {
     // The table sends the stored boot back to the server as text.
+    RummyScriptable::shared().tableCode.clear();
     engine::PreferenceStore::setString(QStringLiteral("Getpointboot"), boot.toText());
     engine::PreferenceStore::setString(QStringLiteral("Getpointplayer"), players);
     engine::PreferenceStore::save();

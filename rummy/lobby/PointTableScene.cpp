@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rummy/lobby/PointRummyTableManager.h"
+#include "rummy/lobby/PrivateTableScene.h"
 #include "rummy/lobby/RoomPrefabUI.h"
 
 namespace rummy {
@@ -75,12 +76,16 @@ void PointTableScene::build() {
     manager->table_prefab = buildRow(ui, panel);
 
     const engine::Ref<core::GameSelection> home(navigation);
-    ui.button(panel, QStringLiteral("BackButton"), [home] {
-        if (core::AudioManager* audio = core::AudioManager::instance())
-            audio->buttonClick();
-        if (home)
-            home->loaddynamicscenebyname(QStringLiteral("HomePage"));
-    });
+    const auto open = [home](const char* scene) {
+        return [home, scene] {
+            if (core::AudioManager* audio = core::AudioManager::instance())
+                audio->buttonClick();
+            if (home)
+                home->loaddynamicscenebyname(QString::fromLatin1(scene));
+        };
+    };
+    ui.button(panel, QStringLiteral("BackButton"), open("HomePage"));
+    ui.button(panel, QStringLiteral("PrivateButton"), open(PrivateTableScene::Key));
     controllers->setActive(true);
 }
 

@@ -17,8 +17,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rummy/Log.h"
+#include "rummy/RummyScriptable.h"
 #include "rummy/table/ChaalSlider.h"
 #include "rummy/table/GameManager.h"
+#include "rummy/table/PoolRules.h"
 #include "rummy/table/ResultPanel.h"
 #include "rummy/table/TableRules.h"
 #include "rummy/table/TableSeat.h"
@@ -87,6 +89,8 @@ void CachetaConnection::apiCallGetTable() {
     table.token = core::Configuration::getToken();
     table.no_of_players = core::Configuration::get(kind.playersKey);
     table.boot_value = core::Configuration::get(kind.bootKey);
+    if (kind.tableIdKey)
+        table.Id = core::Configuration::get(kind.tableIdKey);
     emitRecord(QStringLiteral("get-table"), table);
 }
 
@@ -164,6 +168,7 @@ void CachetaConnection::callLeaveTable() {
 
 void CachetaConnection::start() {
     in_game = true;
+    countdownTime = kind.firstCountdown;
     const bool twoPlayers = core::Configuration::get(kind.playersKey) == QLatin1String("2");
     for (size_t i = 0; i < profiles.size(); ++i) {
         if (!profiles[i])
@@ -225,6 +230,8 @@ void CachetaConnection::registerHandlers() {
 
 void CachetaConnection::onDestroy() {
     in_game = false;
+    // A private table's code is for that visit: the next table opened may be a public one.
+    RummyScriptable::shared().tableCode.clear();
 }
 
 void CachetaConnection::onGetTable(const QString& payload) {
@@ -634,16 +641,41 @@ void CachetaConnection::showResult(const records::Json& reply, const PointRummyG
         rummymanager->ischaal = false;
         rummymanager->getcard = false;
     }
+    const GameEnd end = gameEnd(reply);
     if (resultPanel)
-        resultPanel->show(gameData);
+        resultPanel->show(gameData, end.style);
     if (core::AudioManager* audio = core::AudioManager::instance()) {
         if (!gameData.winner_user_id.isEmpty() && gameData.winner_user_id == userId())
             audio->playWinSound();
         else
             audio->playLoseSound();
     }
+    if (!end.nextGame) {
+        if (resultPanel)
+            resultPanel->setCountdown(end.message);
+        return;
+    }
     if (!countdownbool)
         startRoutine(countdown());
+}
+
+CachetaConnection::GameEnd CachetaConnection::gameEnd(const records::Json& reply) const {
+    if (kind.isPool()) {
+        // A pool goes on only while both the user and, at two players, the opponent are within its limit.
+        const PoolRules::Outcome pool =
+            PoolRules::outcome(gameData.points, gameData.game_users, userId(), kind.poolLimit);
+        return {pool.nextGame,
+                pool.message,
+                {pool.othersDropped ? ResultStyle::Others::Dropped : ResultStyle::Others::ByPacked, true}};
+    }
+    if (kind.dealSeries) {
+        const QString winner = reply.get<DealSeries>().table_winner_id;
+        const bool over = !winner.isEmpty() && winner != QLatin1String("0");
+        const QString message = winner == userId() ? QStringLiteral("Congratulations!! You won!")
+                                                   : QStringLiteral("Better Luck Next Time!! You Lost");
+        return {!over, over ? message : QString(), {ResultStyle::Others::Looser, false}};
+    }
+    return {true, {}, {}};
 }
 
 engine::Routine CachetaConnection::countdown() {
@@ -686,7 +718,7 @@ void CachetaConnection::resettostart() {
     currentchaalid.clear();
     Done = drawcards = declared = gamestarted = waitforchaal = tookcard = false;
     m_declareSeen = m_declareBackSent = m_packSent = false;
-    countdownTime = nextCountdown;
+    countdownTime = kind.nextCountdown;
     gameID.clear();
     setGlows(false, false, false);
 }

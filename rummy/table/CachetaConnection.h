@@ -4,6 +4,7 @@
 #include "engine/scene/Ref.h"
 #include "rummy/RummyRecords.h"
 #include "rummy/table/ChaalTable.h"
+#include "rummy/table/ResultPanel.h"
 #include "rummy/table/RummyTableKind.h"
 
 #include <QString>
@@ -22,7 +23,6 @@ class Text;
 namespace rummy {
 
 class GameManager;
-class ResultPanel;
 class TableSeat;
 
 // The table's connection: one Socket.IO namespace for the player's actions and the server's pushes, and
@@ -30,8 +30,6 @@ class TableSeat;
 // over, the result. The points table runs it with RummyTableKind::points(); other rummy tables with theirs.
 class CachetaConnection : public engine::Cloneable<CachetaConnection>, public ChaalTable {
 public:
-    static constexpr float firstCountdown = 5.0f;
-    static constexpr float nextCountdown = 10.0f;
     static constexpr float leaveDelay = 1.5f;
     // A leave the server does not answer in this time goes home anyway.
     static constexpr float leaveFallback = 5.0f;
@@ -102,7 +100,7 @@ public:
     QString askedCard;
     QStringList cardsdropped;
     QString currentchaalid;
-    float countdownTime = firstCountdown;
+    float countdownTime = RummyTableKind::points().firstCountdown;
     bool in_game = false;
     bool gamestarted = false;
     bool waitforchaal = false;
@@ -120,6 +118,14 @@ protected:
     void onDestroy() override;
 
 private:
+    // What a finished game leads to at this kind of table.
+    struct GameEnd {
+        bool nextGame;
+        // Shown in place of the countdown when no game follows.
+        QString message;
+        ResultStyle style;
+    };
+
     void emitRecord(const QString& event, const records::Json& record);
     basicID basic() const;
     GamePackData packData() const;
@@ -134,6 +140,7 @@ private:
     void showTableUsers(const std::vector<TableUser>& users);
     void dealIfReady();
     void showResult(const records::Json& reply, const PointRummyGameData& finished);
+    GameEnd gameEnd(const records::Json& reply) const;
     void resettostart();
     TableSeat* seatOf(const QString& userId) const;
     void flyCardBack(engine::GameObject* from, engine::GameObject* to);

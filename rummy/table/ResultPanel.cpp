@@ -60,6 +60,15 @@ void addText(engine::GameObject* row, const Column& column, const QString& value
     text->setRaycastTarget(false);
 }
 
+// "Winner" for the winner; for the others the table kind's label.
+QString resultOf(const GameUser& player, const QString& winnerUserId, ResultStyle style) {
+    const bool winner = !winnerUserId.isEmpty() && player.user_id == winnerUserId;
+    if (winner || style.others == ResultStyle::Others::ByPacked)
+        return TableRules::resultText(player, winnerUserId);
+    return style.others == ResultStyle::Others::Dropped ? QStringLiteral("Dropped")
+                                                        : QStringLiteral("Looser");
+}
+
 } // namespace
 
 std::vector<engine::GameObject*> ResultPanel::addColumnBoxes(engine::GameObject* header) {
@@ -70,7 +79,7 @@ std::vector<engine::GameObject*> ResultPanel::addColumnBoxes(engine::GameObject*
     return boxes;
 }
 
-void ResultPanel::show(const RummyGameData& game) {
+void ResultPanel::show(const RummyGameData& game, ResultStyle style) {
     if (!rows)
         return;
     for (engine::GameObject* row : rows->children())
@@ -81,10 +90,10 @@ void ResultPanel::show(const RummyGameData& game) {
         const GameUser& player = game.game_users[i];
         engine::GameObject* row = addRow();
         addText(row, nameColumn, player.name);
-        addText(row, resultColumn, TableRules::resultText(player, game.winner_user_id));
+        addText(row, resultColumn, resultOf(player, game.winner_user_id, style));
         addText(row, scoreColumn, player.score);
         addText(row, winColumn, core::CommonUtil::money(player.win));
-        addText(row, lastColumn, QStringLiteral("0"));
+        addText(row, lastColumn, style.showsTotal ? player.total : QStringLiteral("0"));
         engine::GameObject* strip = columnBox(row, stripColumn, stripCard.y());
         // Row i pairs with strip i; a strip of another player (or none) shows the hidden hand.
         const bool paired =

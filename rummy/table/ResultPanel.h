@@ -15,6 +15,16 @@ namespace rummy {
 
 struct RummyGameData;
 
+// How a table kind writes its result rows.
+struct ResultStyle {
+    // What every player but the winner reads: "Dropped" when he dropped, else "Looser"; or one of the two
+    // for all of them.
+    enum class Others { ByPacked, Dropped, Looser };
+    Others others = Others::ByPacked;
+    // The last column shows the player's running total (else "0").
+    bool showsTotal = false;
+};
+
 // The result of a finished game: one row per player of the game ("RESULT_PENAL") with the name, the
 // result, the score and the amount won, and the player's groups as a strip of cards; the wild card and
 // the next game's countdown below.
@@ -24,7 +34,7 @@ public:
     static constexpr int hiddenHandBacks = 10;
 
     // Fills the rows from the finished game, whose flattened_user_cards the table has filled.
-    void show(const RummyGameData& game);
+    void show(const RummyGameData& game, ResultStyle style = {});
     void hide();
     void setCountdown(const QString& text);
     // One box per column of the rows under header, named and placed as the rows' own ("Text0" to

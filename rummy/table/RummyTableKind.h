@@ -6,22 +6,70 @@
 
 namespace rummy {
 
-// What sets one rummy table kind apart on the shared table core: its namespace, its status call, the
-// title of its info line, the stored keys of the lobby's choice, and whether it sends wrong declarations.
+// What sets one rummy table kind apart on the shared table core: its scene, namespace and status call,
+// the title of its info line, the stored keys of the lobby's choice, whether it sends wrong declarations,
+// its countdowns to the next game, and a pool's points limit.
 struct RummyTableKind {
+    const char* scene;
     QString socketNamespace;
     core::Endpoint status;
     QString title;
     const char* playersKey;
     const char* bootKey;
+    // The stored table id that "get-table" sends as "Id"; none at a points table.
+    const char* tableIdKey;
     bool sendsWrongDeclare;
+    float firstCountdown;
+    float nextCountdown;
+    // A player whose total passes it is out of the pool; 0 at a table without a pool.
+    int poolLimit;
+    // Deal follows deal until the server names the table's winner.
+    bool dealSeries;
+
+    bool isPool() const { return poolLimit > 0; }
 
     static RummyTableKind points() {
-        return {QStringLiteral("/rummy"),
+        return {"Rummy_13",
+                QStringLiteral("/rummy"),
                 core::Endpoints::GameRummyStatus,
                 QStringLiteral("Point Rummy"),
                 "Getpointplayer",
                 "Getpointboot",
+                nullptr,
+                true,
+                5.0f,
+                10.0f,
+                0,
+                false};
+    }
+    // Totals add up from game to game; every countdown lasts 14 seconds.
+    static RummyTableKind pool() {
+        return {"Pool_Rummy",
+                QStringLiteral("/rummy_pool"),
+                core::Endpoints::GamePoolRummyStatus,
+                QStringLiteral("Pool Rummy"),
+                "Getpoolplayer",
+                "Getpoolboot",
+                "Getpooltableid",
+                false,
+                14.0f,
+                14.0f,
+                100,
+                false};
+    }
+    // A series of deals between two players; every countdown lasts 14 seconds.
+    static RummyTableKind deals() {
+        return {"DealRummy",
+                QStringLiteral("/rummy_deal"),
+                core::Endpoints::GameDealRummyStatus,
+                QStringLiteral("Deal Rummy"),
+                "Getdealplayer",
+                "Getdealboot",
+                "Getdealid",
+                false,
+                14.0f,
+                14.0f,
+                0,
                 true};
     }
 };

@@ -14,10 +14,13 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "rummy/RummyScriptable.h"
 #include "rummy/table/CachetaConnection.h"
 #include "rummy/table/ChaalSlider.h"
 #include "rummy/table/GameManager.h"
 #include "rummy/table/Glow.h"
+#include "rummy/table/InviteWithCode.h"
+#include "rummy/table/PointsTable.h"
 #include "rummy/table/ResultPanel.h"
 #include "rummy/table/TableSeat.h"
 
@@ -98,10 +101,57 @@ engine::GameObject* buildDialog(const core::UiFactory& ui, engine::GameObject* c
     return dialog;
 }
 
+// A private table's code and the button that shares it.
+void buildInvite(const core::UiFactory& ui, engine::GameObject* table) {
+    engine::Text* code = ui.label(table, QStringLiteral("InviteCode"), TypeSize::Small);
+    code->setRaycastTarget(false);
+    engine::GameObject* button = ui.node(table, QStringLiteral("Invite"));
+    button->setActive(false);
+    auto* invite = button->addComponent<InviteWithCode>();
+    invite->codeText = code;
+    ui.button(button, QStringLiteral("InviteButton"), call(invite, &InviteWithCode::OnInviteButtonClick));
+    button->setActive(true);
+}
+
+// The points table of a pool or a series of deals, and the button that opens it.
+void buildPointsTable(const core::UiFactory& ui, engine::GameObject* canvas, engine::GameObject* table,
+                      CachetaConnection* connection) {
+    engine::GameObject* panel = ui.panel(canvas, QStringLiteral("PointsPanel"))->gameObject();
+    auto* points = panel->addComponent<PointsTable>();
+    points->connection = connection;
+    points->showpointpanel = panel;
+    ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
+    engine::GameObject* header = ui.node(panel, QStringLiteral("Header"));
+    ui.label(header, QStringLiteral("Header0"), TypeSize::Small);
+    for (int i = 1; i <= PointsTable::columns; ++i)
+        points->headers.emplace_back(ui.label(header, QStringLiteral("Header%1").arg(i), TypeSize::Small));
+    points->pointscontent = ui.scrollList(panel, QStringLiteral("Rows"));
+    engine::GameObject* row = ui.panel(panel, QStringLiteral("Row"))->gameObject();
+    for (int i = 0; i <= PointsTable::columns; ++i)
+        ui.label(row, QStringLiteral("Cell%1").arg(i), TypeSize::Body)->setRaycastTarget(false);
+    row->setActive(false);
+    points->pointshowprefab = row;
+    ui.button(panel, QStringLiteral("CloseButton"), call(points, &PointsTable::closeshowpoints));
+    ui.button(table, QStringLiteral("PointsButton"), call(points, &PointsTable::showpoints));
+    panel->setActive(false);
+}
+
 } // namespace
 
 void RummyTableScene::build() {
-    const core::SceneLayout layout = core::SceneLayout::load(QString::fromLatin1(Key));
+    buildFor(RummyTableKind::points());
+}
+
+void RummyTableScene::buildPool() {
+    buildFor(RummyTableKind::pool());
+}
+
+void RummyTableScene::buildDeals() {
+    buildFor(RummyTableKind::deals());
+}
+
+void RummyTableScene::buildFor(const RummyTableKind& kind) {
+    const core::SceneLayout layout = core::SceneLayout::load(QString::fromLatin1(kind.scene));
     const core::UiFactory ui(layout);
     engine::GameObject* canvas = ui.canvas(QStringLiteral("Canvas"));
     auto* socket = canvas->addComponent<core::SocketConnection>();
@@ -111,6 +161,7 @@ void RummyTableScene::build() {
                                                                    engine::GameObject::TransformKind::Rect);
     managerObject->setActive(false);
     auto* connection = managerObject->addComponent<CachetaConnection>();
+    connection->kind = kind;
     engine::GameObject* handObject = engine::GameObject::create(QStringLiteral("GameManager"), canvas,
                                                                 engine::GameObject::TransformKind::Rect);
     handObject->setActive(false);
@@ -161,6 +212,8 @@ void RummyTableScene::build() {
                                           ->gameObject();
     connection->declareBackButton = declareBack;
     ui.button(table, QStringLiteral("LeaveButton"), call(connection, &CachetaConnection::leave));
+    if (!RummyScriptable::shared().tableCode.isEmpty())
+        buildInvite(ui, table);
     engine::Toggle* music = ui.toggle(table, QStringLiteral("Music"), false);
     engine::Toggle* sound = ui.toggle(table, QStringLiteral("Sound"), false);
     core::AudioSwitches::attach(music, sound);
@@ -199,7 +252,8 @@ void RummyTableScene::build() {
 
     engine::GameObject* finish = buildDialog(ui, canvas, QStringLiteral("declaredialogue"));
     ui.button(finish, QStringLiteral("FinishYes"), call(hand, &GameManager::finishYes));
-    ui.button(finish, QStringLiteral("FinishWrongYes"), call(hand, &GameManager::finishWrongYes));
+    if (kind.sendsWrongDeclare)
+        ui.button(finish, QStringLiteral("FinishWrongYes"), call(hand, &GameManager::finishWrongYes));
     ui.button(finish, QStringLiteral("FinishNo"), call(hand, &GameManager::finishNo));
     hand->declaredialogue = finish;
 
@@ -213,6 +267,8 @@ void RummyTableScene::build() {
     result->wildcard = ui.node(resultObject, QStringLiteral("WildCard"));
     result->countdown = ui.label(resultObject, QStringLiteral("Countdown"), TypeSize::Large);
     connection->resultPanel = result;
+    if (kind.isPool() || kind.dealSeries)
+        buildPointsTable(ui, canvas, table, connection);
 
     // Every button of the table clicks.
     for (engine::Button* button : canvas->getComponentsInChildren<engine::Button>(true))

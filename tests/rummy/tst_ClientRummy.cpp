@@ -140,7 +140,217 @@ private Q_SLOTS:
         QCOMPARE(prefs.value("Getpointplayer").toString(), QStringLiteral("6"));
     }
 
+    // A private table: created from the home screen's private tile at a typed boot, its code shown and
+    // shared on the table; left, then joined again by that code from the points lobby's private button.
+    void playerCreatesAPrivateTableAndJoinsItByCode() {
+        QStringList script = toHome();
+        script << "tap Canvas/gamecontent/Content/private_rummy"
+               << "wait-active Canvas/gamecontent/Content/private_rummy/Overlay 30"
+               << "wait-inactive Canvas/gamecontent/Content/private_rummy/Overlay 60"
+               << "tap Canvas/gamecontent/Content/private_rummy"
+               << "wait-active Canvas/Panel/Create/CreateButton 30"
+               // The loading window closes after its paced progress.
+               << "advance 2.5" << shot("rummy-private.png") << "type Canvas/Panel/Create/BootInput 2000"
+               << "tap Canvas/Panel/Create/CreateButton"
+               << "wait-dump Toasts \"You cannot enter an amount greater than your wallet\" 30"
+               << "advance 0.5" << shot("rummy-private-refused.png") << "type Canvas/Panel/Create/BootInput"
+               << "key backspace"
+               << "key backspace"
+               << "key backspace"
+               << "key backspace"
+               << "type Canvas/Panel/Create/BootInput 250"
+               << "tap Canvas/Panel/Create/CreateButton"
+               << "wait-active Canvas/Table/placeholderCard/Glow 30"
+               << "advance 1" << shot("rummy-private-table.png") << "dump Canvas/Table/InviteCode"
+               << "tap Canvas/Table/Invite/InviteButton"
+               << "wait-dump Toasts \"Invitation copied\" 30"
+               << "advance 0.3" << shot("rummy-private-invite.png") << "tap Canvas/Table/LeaveButton"
+               << "wait-active Canvas/HomePage 30"
+               << "advance 1.5"
+               << "tap Canvas/gamecontent/Content/point_rummy"
+               << "wait-active Canvas/Panel/PrivateButton 30"
+               << "tap Canvas/Panel/PrivateButton"
+               << "wait-active Canvas/Panel/Join/JoinButton 30"
+               << "type Canvas/Panel/Join/JoinCode 7001"
+               << "tap Canvas/Panel/Join/JoinButton"
+               << "wait-active Canvas/Table/placeholderCard/Glow 30"
+               << "dump Canvas/Table/InviteCode"
+               << "quit";
+        QStringList lines;
+        run(script, lines);
+        if (QTest::currentTestFailed())
+            return;
+        for (int at : {script.indexOf("dump Canvas/Table/InviteCode"),
+                       script.lastIndexOf("dump Canvas/Table/InviteCode")})
+            QVERIFY2(lines[at].contains("Table Code: 7001"), qPrintable(lines[at]));
+        // One create at the boot typed (the one above the wallet never left), one join by the code, and
+        // both seats asked for at the private table's boot.
+        QStringList creates;
+        for (const Json& record : m_peer.httpRecords())
+            if (record["path"] == "/api/rummy/get_private_table")
+                creates << QString::fromStdString(record["urlencoded"][2]["value"].get<std::string>());
+        QCOMPARE(creates, QStringList({"250"}));
+        int joins = 0;
+        for (const Json& record : m_peer.httpRecords())
+            joins += record["path"] == "/api/rummy/join_table" && record["urlencoded"][2]["value"] == "7001";
+        QCOMPARE(joins, 1);
+        QStringList boots;
+        for (const Json& socket : m_peer.socketRecords())
+            for (const Json& emit : socket["emits"])
+                if (socket["namespace"] == "/rummy" && emit["event"] == "get-table")
+                    boots << QString::fromStdString(emit["args"][0]["boot_value"].get<std::string>());
+        QCOMPARE(boots, QStringList({"250", "250"}));
+    }
+
+    // A pool from the home screen's pool tile and the pool list: the player draws and drops three games
+    // running (40 points each in the demo pool), the totals add up on the result panel, and the third
+    // takes him past 100: out of the pool, no next game.
+    void playerIsEliminatedFromAPool() {
+        QStringList script = toHome();
+        script << "tap Canvas/gamecontent/Content/pool_rummy"
+               << "wait-active Canvas/gamecontent/Content/pool_rummy/Overlay 30"
+               << "wait-inactive Canvas/gamecontent/Content/pool_rummy/Overlay 60"
+               << "tap Canvas/gamecontent/Content/pool_rummy"
+               << "wait-active Canvas/Panel/List/Content/Row 30"
+               << "advance 2.5" << shot("pool-lobby.png") << "tap Canvas/Panel/List/Content/Row/Play"
+               << "wait-active Canvas/Table/placeholderCard/Glow 30"
+               << "advance 1" << shot("pool-table.png");
+        for (int game = 1; game <= 3; ++game) {
+            if (game > 1)
+                script << "wait-inactive Canvas/ResultPanel 40"
+                       << "wait-active Canvas/Table/placeholderCard/Glow 30"
+                       << "advance 1";
+            if (game == 3)
+                script << "tap Canvas/Table/PointsButton"
+                       << "wait-active Canvas/PointsPanel 10"
+                       << "advance 0.3" << shot("pool-points.png") << "dump Canvas/PointsPanel/Rows/Content"
+                       << "tap Canvas/PointsPanel/CloseButton";
+            script << "tap Canvas/Table/placeholderCard"
+                   << "wait-inactive Canvas/Table/placeholderCard/Glow 30"
+                   << "advance 0.6"
+                   << "tap Canvas/Table/DropButton"
+                   << "tap Canvas/DropPopup/Confirm"
+                   << "wait-active Canvas/ResultPanel 30"
+                   << "advance 0.5"
+                   << "dump Canvas/ResultPanel";
+        }
+        script << shot("pool-eliminated.png")
+               // No countdown follows: the panel stays.
+               << "advance 16"
+               << "dump Canvas/ResultPanel/Countdown"
+               << "quit";
+        QStringList lines;
+        run(script, lines);
+        if (QTest::currentTestFailed())
+            return;
+        QStringList results;
+        for (int i = 0; i < script.size(); ++i)
+            if (script[i] == "dump Canvas/ResultPanel")
+                results << lines[i];
+        QCOMPARE(results.size(), 3);
+        // The user's total (the last column) runs 40, 80, 120; the bot's stays 0.
+        for (int game = 0; game < 3; ++game)
+            QVERIFY2(results[game].contains(QStringLiteral("\"text\":\"%1\"").arg(40 * (game + 1))),
+                     qPrintable(results[game]));
+        QVERIFY(!results[0].contains("Exceeded"));
+        // Before the third game the points table holds the two rounds played.
+        const QString sheet = lines[script.indexOf("dump Canvas/PointsPanel/Rows/Content")];
+        QVERIFY2(sheet.contains("40 ( + 40)") && sheet.contains("80 ( + 40)"), qPrintable(sheet));
+        QVERIFY(results[2].contains("Better Luck Next Time!! You Exceeded 100 points"));
+        QVERIFY(lines[script.indexOf("dump Canvas/ResultPanel/Countdown")].contains("Exceeded 100 points"));
+        // The pool's seat was asked for with its table id, and no fourth game was asked for.
+        QStringList events;
+        Json getTable;
+        for (const Json& socket : m_peer.socketRecords())
+            if (socket["namespace"] == "/rummy_pool")
+                for (const Json& emit : socket["emits"]) {
+                    events << QString::fromStdString(emit["event"].get<std::string>());
+                    if (emit["event"] == "get-table")
+                        getTable = emit["args"][0];
+                }
+        QCOMPARE(getTable["Id"], Json("21"));
+        QCOMPARE(getTable["boot_value"], Json("50"));
+        QCOMPARE(events.count("pack-game"), 3);
+        QCOMPARE(events.count("start-game"), 2);
+        int statusCalls = 0;
+        for (const Json& record : m_peer.httpRecords())
+            statusCalls += record["path"] == "/api/RummyPool/status";
+        QVERIFY(statusCalls > 3);
+    }
+
+    // A series of deals from the home screen's deals tile and the deals list: the player draws and drops
+    // both deals (40 points each in the demo), the next deal deals itself after the first one's countdown,
+    // and the second ends the series with the bot as the table's winner.
+    void playerPlaysADealsSeriesToTheTablesWinner() {
+        QStringList script = toHome();
+        script << "tap Canvas/gamecontent/Content/deal_rummy"
+               << "wait-active Canvas/gamecontent/Content/deal_rummy/Overlay 30"
+               << "wait-inactive Canvas/gamecontent/Content/deal_rummy/Overlay 60"
+               << "tap Canvas/gamecontent/Content/deal_rummy"
+               << "wait-active Canvas/Panel/List/Content/Row 30"
+               << "advance 2.5" << shot("deals-lobby.png") << "tap Canvas/Panel/List/Content/Row/Play"
+               << "wait-active Canvas/Table/placeholderCard/Glow 30"
+               << "advance 1" << shot("deals-table.png");
+        for (int deal = 1; deal <= 2; ++deal) {
+            if (deal > 1)
+                script << "wait-inactive Canvas/ResultPanel 40"
+                       << "wait-active Canvas/Table/placeholderCard/Glow 30"
+                       << "advance 1"
+                       << "tap Canvas/Table/PointsButton"
+                       << "wait-active Canvas/PointsPanel 10"
+                       << "advance 0.3" << shot("deals-points.png") << "dump Canvas/PointsPanel/Rows/Content"
+                       << "tap Canvas/PointsPanel/CloseButton";
+            script << "tap Canvas/Table/placeholderCard"
+                   << "wait-inactive Canvas/Table/placeholderCard/Glow 30"
+                   << "advance 0.6"
+                   << "tap Canvas/Table/DropButton"
+                   << "tap Canvas/DropPopup/Confirm"
+                   << "wait-active Canvas/ResultPanel 30"
+                   << "advance 0.5"
+                   << "dump Canvas/ResultPanel/Countdown";
+            if (deal == 1)
+                script << shot("deals-result.png");
+        }
+        script << shot("deals-series-over.png") << "advance 16"
+               << "dump Canvas/ResultPanel/Countdown"
+               << "quit";
+        QStringList lines;
+        run(script, lines);
+        if (QTest::currentTestFailed())
+            return;
+        const QString first = lines[script.indexOf("dump Canvas/ResultPanel/Countdown")];
+        QVERIFY2(first.contains("New game starts in"), qPrintable(first));
+        const QString sheet = lines[script.indexOf("dump Canvas/PointsPanel/Rows/Content")];
+        QVERIFY2(sheet.contains("40 (40)") && sheet.contains("0 (0)"), qPrintable(sheet));
+        const QString last = lines[script.lastIndexOf("dump Canvas/ResultPanel/Countdown")];
+        QVERIFY2(last.contains("Better Luck Next Time!! You Lost"), qPrintable(last));
+        QStringList events;
+        Json getTable;
+        for (const Json& socket : m_peer.socketRecords())
+            if (socket["namespace"] == "/rummy_deal")
+                for (const Json& emit : socket["emits"]) {
+                    events << QString::fromStdString(emit["event"].get<std::string>());
+                    if (emit["event"] == "get-table")
+                        getTable = emit["args"][0];
+                }
+        QCOMPARE(getTable["Id"], Json("31"));
+        QCOMPARE(events.count("pack-game"), 2);
+        QCOMPARE(events.count("start-game"), 1);
+    }
+
 private:
+    QStringList toHome() const {
+        return {
+            "wait-active Canvas/LogInPnl/LogInButton 30",
+            "type Canvas/LogInPnl/MobileInputfield 9876543210",
+            "type Canvas/LogInPnl/PasswordInputfield demo@123",
+            "tap Canvas/LogInPnl/logintoggle",
+            "tap Canvas/LogInPnl/LogInButton",
+            "wait-active Canvas/HomePage 30",
+            "advance 1.5",
+        };
+    }
+
     void checkEmits() {
         QStringList events;
         Json getTable;
@@ -200,30 +410,23 @@ private:
     // From the login through the home tile and the lobby (the size button given) to a table dealt on the
     // user's turn.
     QStringList toTheTable(const char* size, const char* lobbyShot) const {
-        return {
-            "wait-active Canvas/LogInPnl/LogInButton 30",
-            "type Canvas/LogInPnl/MobileInputfield 9876543210",
-            "type Canvas/LogInPnl/PasswordInputfield demo@123",
-            "tap Canvas/LogInPnl/logintoggle",
-            "tap Canvas/LogInPnl/LogInButton",
-            "wait-active Canvas/HomePage 30",
-            "advance 1.5",
-            // The first tap downloads the rummy content, the second opens the lobby.
-            "tap Canvas/gamecontent/Content/point_rummy",
-            "wait-active Canvas/gamecontent/Content/point_rummy/Overlay 30",
-            "wait-inactive Canvas/gamecontent/Content/point_rummy/Overlay 60",
-            "tap Canvas/gamecontent/Content/point_rummy",
-            "wait-active Canvas/Panel/List/Content/Row 30",
-            QStringLiteral("tap Canvas/Panel/") + size,
-            // The list of that size replaces the rows.
-            "advance 2",
-            "wait-active Canvas/Panel/List/Content/Row 30",
-            shot(lobbyShot),
-            "tap Canvas/Panel/List/Content/Row/Play",
-            // Dealt, and the user's turn: the closed deck glows.
-            "wait-active Canvas/Table/placeholderCard/Glow 30",
-            "advance 1",
-        };
+        return toHome() + QStringList{
+                              // The first tap downloads the rummy content, the second opens the lobby.
+                              "tap Canvas/gamecontent/Content/point_rummy",
+                              "wait-active Canvas/gamecontent/Content/point_rummy/Overlay 30",
+                              "wait-inactive Canvas/gamecontent/Content/point_rummy/Overlay 60",
+                              "tap Canvas/gamecontent/Content/point_rummy",
+                              "wait-active Canvas/Panel/List/Content/Row 30",
+                              QStringLiteral("tap Canvas/Panel/") + size,
+                              // The list of that size replaces the rows.
+                              "advance 2",
+                              "wait-active Canvas/Panel/List/Content/Row 30",
+                              shot(lobbyShot),
+                              "tap Canvas/Panel/List/Content/Row/Play",
+                              // Dealt, and the user's turn: the closed deck glows.
+                              "wait-active Canvas/Table/placeholderCard/Glow 30",
+                              "advance 1",
+                          };
     }
 
     QString artifact(const char* name) const { return QDir(m_artifacts).filePath(QString::fromLatin1(name)); }

@@ -484,7 +484,7 @@ private Q_SLOTS:
         QVERIFY(stepPaced([this] { return emitsOf("start-game").size() == 1; }, 7.0));
         QVERIFY(!find("Canvas/ResultPanel")->activeSelf());
         QCOMPARE(manager()->hand().cardCount(), 0);
-        QCOMPARE(connection()->countdownTime, CachetaConnection::nextCountdown);
+        QCOMPARE(connection()->countdownTime, RummyTableKind::points().nextCountdown);
         // A late reply for the finished game shows nothing again.
         m_peer.emitEvent("/rummy", "trigger", {"call_status"});
         settlePaced();

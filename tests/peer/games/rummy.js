@@ -1,4 +1,5 @@
-// Demo server of the points rummy table: the table list, the "/rummy" namespace and the status call.
+// Demo server of the points, pool and deals rummy tables: the table lists, the private tables by code,
+// the "/rummy", "/rummy_pool" and "/rummy_deal" namespaces and their status calls.
 // A player who asks for a table sits with one bot; a game deals 13 cards each from two decks with their
 // printed jokers, the player moves first, the bot draws from the deck and throws the card it drew, each
 // turn runs 30 seconds ("rummy_timer") and a turn that runs out throws the card drawn in it. A drop, a
@@ -63,10 +64,20 @@ function groupsBySuit(hand) {
     return groups;
 }
 
-// The status of the table a user sits at; set once the namespace is up (sockets() gets its own ctx).
-let statusFor = null;
+// The status of the table a user sits at, per namespace; set once the namespaces are up (sockets() gets
+// its own ctx).
+const statusFor = {};
 
-function sockets(ctx) {
+// A pool ("/rummy_pool") and a series of deals ("/rummy_deal") keep each player's total from game to
+// game: a drop scores 20 before the player has drawn and 40 after, a lost hand its count up to 80. A
+// total past the limit ends the pool; the series ends after its deals, won by the lower total.
+const POOL_LIMIT = 100;
+const DEALS = 2;
+
+function tableServer(ctx, nspName, mode) {
+    const pool = mode === "pool";
+    const deals = mode === "deals";
+    const counts = pool || deals;
     const tables = new Map(); // "players/boot" -> table
     let nextGame = 501;
     let nextSeed = 7;
@@ -109,7 +120,7 @@ function sockets(ctx) {
             win: over && game.winner === u.id ? String(game.pot) : "0",
             result: over ? (game.winner === u.id ? "1" : "0") : "",
             score: over ? String(game.scores[u.id] || 0) : "0",
-            total: "0",
+            total: String(table.totals[u.id] || 0),
             cards: over ? game.groups[u.id] || groupsBySuit(game.hands[u.id]) : [],
         });
         const last = game && game.last;
@@ -120,7 +131,7 @@ function sockets(ctx) {
             active_game_id: game ? String(game.id) : "",
             game_status: game ? game.status : 0,
             table_amount: game ? String(game.pot) : "0",
-            points: [],
+            points: table.history,
             game_log: [],
             all_users: rows,
             declare: false,
@@ -132,11 +143,12 @@ function sockets(ctx) {
                 ? { id: "1", game_id: String(game.id), user_id: last.user, card: "", packed: "0", is_drop_card: last.fromPile ? "1" : "0", isDeleted: "0" }
                 : {},
             cut_point: 0,
-            round: 1,
+            round: table.history.length / Math.max(players.length, 1) + 1,
             drop_card: game ? game.pile.slice().reverse().map((card) => ({ card: card.toUpperCase() })) : [],
             joker: game ? game.joker.toUpperCase() : "",
             game_users_cards: over ? players.map((u) => ({ user: gameUser(u) })) : [],
             winner_user_id: over ? game.winner : "",
+            table_winner_id: table.seriesWinner || "0",
             code: userId && table.seats.some((u) => u && u.id === userId) ? 200 : 403,
         };
     };
@@ -191,14 +203,27 @@ function sockets(ctx) {
         for (const u of game.players) {
             if (u.id === winner) continue;
             const points = game.hands[u.id].reduce((sum, c) => sum + pointsOf(c), 0);
-            game.scores[u.id] = game.packed.has(u.id) ? 20 : Math.min(80, points);
+            const dropped = counts && game.drewBy.has(u.id) ? 40 : 20;
+            game.scores[u.id] = game.packed.has(u.id) ? dropped : Math.min(80, points);
         }
         game.scores[winner] = 0;
+        if (counts) {
+            for (const u of game.players) {
+                table.totals[u.id] = (table.totals[u.id] || 0) + game.scores[u.id];
+                table.history.push({ game_id: String(game.id), user_id: u.id, points: String(game.scores[u.id]), total_points: String(table.totals[u.id]), name: u.name });
+            }
+            if (pool) table.poolOver = game.players.some((u) => table.totals[u.id] > POOL_LIMIT);
+            if (deals && table.history.length >= DEALS * game.players.length) {
+                const ranked = game.players.slice().sort((a, b) => table.totals[a.id] - table.totals[b.id]);
+                table.seriesWinner = ranked[0].id;
+                table.poolOver = true;
+            }
+        }
         trigger(table, String(game.id));
     };
 
     const startGame = (table) => {
-        if (table.game && table.game.status === 1) return;
+        if ((table.game && table.game.status === 1) || table.poolOver) return;
         const players = table.seats.filter(Boolean);
         if (players.length < 2) return;
         const deck = freshDeck(nextSeed++);
@@ -210,6 +235,7 @@ function sockets(ctx) {
             groups: {},
             scores: {},
             packed: new Set(),
+            drewBy: new Set(),
             deck,
             pile: [],
             joker: "",
@@ -267,10 +293,12 @@ function sockets(ctx) {
             me = user;
             const players = form.no_of_players === "6" ? 6 : 2;
             // The boot is read as an amount, as a server does: "80" and "80.00" are one table.
-            const key = `${players}/${Number(form.boot_value)}`;
+            const key = `${players}/${Number(form.boot_value)}/${form.Id || ""}`;
+            // A pool or series that ended starts afresh for the next player who sits down.
+            if (tables.has(key) && tables.get(key).poolOver && !tables.get(key).sockets.size) tables.delete(key);
             if (!tables.has(key)) {
                 const master = TABLES.find((t) => Number(t.boot_value) === Number(form.boot_value)) || TABLES[1];
-                tables.set(key, { id: master.id, players, boot: form.boot_value || master.boot_value, seats: [], sockets: new Map(), game: null });
+                tables.set(key, { id: form.Id || master.id, players, boot: form.boot_value || master.boot_value, seats: [], sockets: new Map(), game: null, totals: {}, history: [], poolOver: false });
             }
             const table = tables.get(key);
             if (!table.seats.some((u) => u && u.id === user.id)) table.seats[0] = user;
@@ -294,6 +322,7 @@ function sockets(ctx) {
             const card = fromPile ? at.game.pile.pop() : at.game.deck.pop();
             at.game.hands[me.id].push(card);
             at.game.drew = card;
+            at.game.drewBy.add(me.id);
             at.game.last = { user: me.id, fromPile };
             reply(event, fromPile ? { message: "Success", code: 200, card: [{ id: "1", card: card.toUpperCase() }] }
                                   : { message: "Success", code: 200, card: [{ cards: card.toUpperCase() }] });
@@ -357,10 +386,10 @@ function sockets(ctx) {
     };
 
     ctx.io.on("new_namespace", (nsp) => {
-        if (nsp.name === "/rummy") nsp.on("connection", onConnection);
+        if (nsp.name === nspName) nsp.on("connection", onConnection);
     });
 
-    statusFor = (form) => {
+    statusFor[nspName] = (form) => {
         const table = tableOf(form.user_id);
         const user = ctx.session(form, "user_id");
         if (!table || !user) return { message: "You are not at this table", code: 403 };
@@ -368,10 +397,62 @@ function sockets(ctx) {
     };
 }
 
+function sockets(ctx) {
+    tableServer(ctx, "/rummy", "points");
+    tableServer(ctx, "/rummy_pool", "pool");
+    tableServer(ctx, "/rummy_deal", "deals");
+}
+
+const DEAL_TABLES = [
+    { id: "31", boot_value: "40.00", online_members: "2" },
+    { id: "32", boot_value: "200.00", online_members: "2" },
+];
+
+const POOLS = [
+    { id: "21", pool_point: "101", boot_value: "50.00", winning_amount: "95.00", online_members: "3" },
+    { id: "22", pool_point: "201", boot_value: "100.00", winning_amount: "190.00", online_members: "1" },
+];
+
 function replies(ctx) {
     const authorised = (rec, handle) =>
         rec.headers.token === ctx.data.apiToken ? handle(ctx.formOf(rec)) : ctx.json({ message: "Unauthorized", code: 401 }, 401);
+    // Private tables by their code; a seat at one is a seat at the table of its boot.
+    const privateTables = new Map();
+    let nextCode = 7001;
+    const privateSeat = (user, code, table) =>
+        Object.assign(
+            { id: String(code), table_id: String(code), user_id: user.id, seat_position: "1", added_date: "", updated_date: "", isDeleted: "0" },
+            { name: user.name, mobile: "", profile_pic: "", wallet: user.wallet, user_type: "0", no_of_players: table.players, boot_value: table.boot },
+        );
     return [
+        {
+            method: "POST",
+            path: "/api/rummy/get_private_table",
+            choose: (rec) =>
+                authorised(rec, (form) => {
+                    const user = ctx.session(form, "user_id");
+                    if (!user) return ctx.json({ message: "Invalid user", code: 406 });
+                    const boot = String(form.boot_value || "");
+                    if (!/^[1-9][0-9]*$/.test(boot)) return ctx.json({ message: "Invalid boot value", code: 201 });
+                    if (Number(boot) > Number(user.wallet)) return ctx.json({ message: "Insufficient wallet", code: 201 });
+                    const code = nextCode++;
+                    const table = { boot, players: "2" };
+                    privateTables.set(String(code), table);
+                    return ctx.json({ message: "Success", table_id: code, table_data: [privateSeat(user, code, table)], table_code: String(code), code: 200 });
+                }),
+        },
+        {
+            method: "POST",
+            path: "/api/rummy/join_table",
+            choose: (rec) =>
+                authorised(rec, (form) => {
+                    const user = ctx.session(form, "user_id");
+                    if (!user) return ctx.json({ message: "Invalid user", code: 406 });
+                    const table = privateTables.get(String(form.table_id || ""));
+                    if (!table) return ctx.json({ message: "No table has this code", table_data: [], code: 404 });
+                    return ctx.json({ message: "Success", table_data: [privateSeat(user, form.table_id, table)], code: 200 });
+                }),
+        },
         {
             method: "POST",
             path: "/api/rummy/get_table_master",
@@ -390,7 +471,44 @@ function replies(ctx) {
             path: "/api/rummy/status",
             choose: (rec) =>
                 authorised(rec, (form) =>
-                    ctx.json(statusFor ? statusFor(form) : { message: "No table", code: 403 }),
+                    ctx.json(statusFor["/rummy"] ? statusFor["/rummy"](form) : { message: "No table", code: 403 }),
+                ),
+        },
+        {
+            method: "POST",
+            path: "/api/RummyPool/get_table_master",
+            choose: (rec) =>
+                authorised(rec, (form) => {
+                    if (!ctx.session(form, "user_id")) return ctx.json({ message: "Invalid user", code: 406 });
+                    const players = form.no_of_players === "6" ? "6" : "2";
+                    const rows = POOLS.map((t) => Object.assign({ added_date: "", updated_date: "", isDeleted: "0", no_of_players: players }, t));
+                    return ctx.json({ message: "Success", table_data: rows, code: 200 });
+                }),
+        },
+        {
+            method: "POST",
+            path: "/api/RummyDeal/get_table_master",
+            choose: (rec) =>
+                authorised(rec, (form) => {
+                    if (!ctx.session(form, "user_id")) return ctx.json({ message: "Invalid user", code: 406 });
+                    const rows = DEAL_TABLES.map((t) => Object.assign({ table_id: t.id, added_date: "", updated_date: "", isDeleted: "0" }, t));
+                    return ctx.json({ message: "Success", table_data: rows, code: 200 });
+                }),
+        },
+        {
+            method: "POST",
+            path: "/api/RummyDeal/status",
+            choose: (rec) =>
+                authorised(rec, (form) =>
+                    ctx.json(statusFor["/rummy_deal"] ? statusFor["/rummy_deal"](form) : { message: "No table", code: 403 }),
+                ),
+        },
+        {
+            method: "POST",
+            path: "/api/RummyPool/status",
+            choose: (rec) =>
+                authorised(rec, (form) =>
+                    ctx.json(statusFor["/rummy_pool"] ? statusFor["/rummy_pool"](form) : { message: "No table", code: 403 }),
                 ),
         },
     ];

@@ -1,0 +1,10 @@
+#include "rummy/RummyScriptable.h"
+
+namespace rummy {
+
+RummyScriptable& RummyScriptable::shared() {
+    static RummyScriptable asset;
+    return asset;
+}
+
+} // namespace rummy
