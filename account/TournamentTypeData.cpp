@@ -1,12 +1,17 @@
 #include "account/TournamentTypeData.h"
 
 #include "account/ImageUtil.h"
+#include "core/boot/BundleFetch.h"
 #include "core/config/Configuration.h"
 #include "core/pictures/PictureCache.h"
 #include "core/scenes/SceneLoader.h"
+#include "core/ui/CommonUtil.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/FieldList.h"
+#include "engine/scene/RoutineWaits.h"
+
+#include <memory>
 
 namespace account {
 
@@ -42,8 +47,21 @@ void TournamentTypeData::onClick() {
     opened = true;
     engine::PreferenceStore::setString(QStringLiteral("tournament_type_id"), id);
     engine::PreferenceStore::save();
-    if (auto* loader = core::SceneLoader::instance())
-        loader->loadDynamicScene(QStringLiteral("Select_Tournament"));
+    startRoutine(openList());
+}
+
+engine::Routine TournamentTypeData::openList() {
+    const QString key = QStringLiteral("Select_Tournament");
+    auto fetch = std::make_shared<core::BundleFetch>(key);
+    auto ended = [fetch] { return fetch->poll(); };
+    co_await engine::WaitUntil(ended);
+    if (!fetch->succeeded()) {
+        // The tile stays live for another try.
+        opened = false;
+        core::CommonUtil::showToast(QStringLiteral("Download failed, please try again"));
+        co_return;
+    }
+    core::SceneLoader::openDownloadable(key);
 }
 
 void TournamentTypeData::declareFields(engine::FieldList& fields) {

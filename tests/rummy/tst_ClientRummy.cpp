@@ -338,6 +338,58 @@ private Q_SLOTS:
         QCOMPARE(events.count("start-game"), 1);
     }
 
+    // The tournament lobby from the home screen's first tournament-type tile: the rows of that type, a
+    // registration the server accepts ("Joined") and one it refuses (its message, the row unchanged), the
+    // information panel's rounds and prizes; then a take-seat, the round's two deals (the player drops
+    // both) and, at the round's end, the way back to the lobby.
+    void playerRegistersForATournamentAndTakesASeat() {
+        QStringList script = toHome();
+        script << "tap Canvas/Tabs/TournamentTab"
+               << "wait-active Canvas/tournamentcontent/Content/Tournamentprefab 30"
+               << "tap Canvas/tournamentcontent/Content/Tournamentprefab"
+               << "wait-active Canvas/Panel/List/Content/Row 60"
+               << "advance 2.5" << shot("tournament-lobby.png") << "dump Canvas/Panel/List/Content"
+               << "tap Canvas/Panel/List/Content/Row/Join"
+               << "advance 1.5"
+               << "dump Canvas/Panel/List/Content"
+               << "tap Canvas/Panel/List/Content/Row[2]/Join"
+               << "wait-exists Toasts/Toast 30"
+               << "dump Toasts"
+               << "dump Canvas/Panel/List/Content/Row[2]"
+               << "tap Canvas/Panel/List/Content/Row[1]/Info"
+               << "wait-active Canvas/InfoPanel 30"
+               << "advance 1" << shot("tournament-info.png") << "dump Canvas/InfoPanel"
+               << "tap Canvas/InfoPanel/PrizeTab"
+               << "advance 0.5" << shot("tournament-prizes.png") << "dump Canvas/InfoPanel/Prizes/Content"
+               << "tap Canvas/InfoPanel/CloseButton"
+               << "tap Canvas/Panel/List/Content/Row[1]/Join"
+               << "wait-active Canvas/Table/placeholderCard/Glow 60"
+               << "advance 1" << shot("tournament-table.png") << "dump Canvas/Table/Info";
+        for (int deal = 1; deal <= 2; ++deal) {
+            if (deal > 1)
+                script << "wait-inactive Canvas/ResultPanel 40"
+                       << "wait-active Canvas/Table/placeholderCard/Glow 30"
+                       << "advance 1";
+            script << "tap Canvas/Table/placeholderCard"
+                   << "wait-inactive Canvas/Table/placeholderCard/Glow 30"
+                   << "advance 0.6"
+                   << "tap Canvas/Table/DropButton"
+                   << "tap Canvas/DropPopup/Confirm"
+                   << "wait-active Canvas/ResultPanel 30"
+                   << "advance 0.5"
+                   << "dump Canvas/ResultPanel/Countdown";
+        }
+        script << shot("tournament-round-over.png") << "dump Canvas/Table/RoundText"
+               << "wait-active Canvas/Panel/List/Content/Row 30"
+               << "advance 1" << shot("tournament-back.png") << "quit";
+        QStringList lines;
+        run(script, lines);
+        if (QTest::currentTestFailed())
+            return;
+        for (const QString& line : lines)
+            qInfo().noquote() << line.left(3000);
+    }
+
 private:
     QStringList toHome() const {
         return {
