@@ -37,7 +37,7 @@ Json tournament(int id, const char* name, int status) {
             {"start_time_in_second", ""}};
 }
 
-Json list(const Json& rows) {
+Json list(const std::vector<Json>& rows) {
     return {{"message", "Success"}, {"tournaments", rows}, {"code", 200}};
 }
 
@@ -172,10 +172,14 @@ private Q_SLOTS:
         row0["start_time_in_second"] = "302";
         m_peer.setJsonReply("/api/rummy-tournament", list({row0}));
         openLobby(1);
-        QCOMPARE(rowText(0, "Time"), QStringLiteral("Start In: 05:02"));
-        QVERIFY(stepPaced([this] { return requests("/api/rummy-tournament") == 2; }, 4.0));
+        // Empty until the countdown's next second.
+        QCOMPARE(rowText(0, "Time"), QString());
+        QVERIFY(stepPaced([this] { return rowText(0, "Time") == "Start In: 05:01"; }, 1.5));
+        QCOMPARE(requests("/api/rummy-tournament"), 1);
+        QVERIFY(stepPaced([this] { return requests("/api/rummy-tournament") == 2; }, 2.0));
         // The reload draws fresh rows, whose countdown starts again.
-        QVERIFY(stepPaced([this] { return rowText(0, "Time") == "Start In: 05:02"; }));
+        QVERIFY(stepPaced([this] { return rowText(0, "Time") == "Start In: 05:01"; }, 3.0));
+        QCOMPARE(find("Canvas/Panel/List/Content")->childCount(), 1);
     }
 
     void theNextRoundCountsDownInTheRegistrationLine() {
