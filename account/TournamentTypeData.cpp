@@ -10,6 +10,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/RoutineWaits.h"
+#include "engine/ui/Button.h"
 
 #include <memory>
 
@@ -24,6 +25,13 @@ void TournamentTypeData::setData(const records::DataItem& item) {
     if (txt)
         txt->setText(item.name);
     id = QString::number(item.id);
+    if (auto* button = gameObject()->getComponent<engine::Button>()) {
+        const engine::Ref<TournamentTypeData> self(this);
+        button->onClick.addListener([self] {
+            if (self)
+                self->onClick();
+        });
+    }
     startRoutine(
         downloadPicture(core::Configuration::url(core::Endpoints::NotificationBannerImage) + item.image));
 }
