@@ -386,8 +386,38 @@ private Q_SLOTS:
         run(script, lines);
         if (QTest::currentTestFailed())
             return;
-        for (const QString& line : lines)
-            qInfo().noquote() << line.left(3000);
+        const auto at = [&](const QString& command, int from = 0) {
+            return lines[script.indexOf(command, from)];
+        };
+        const QString rows = at("dump Canvas/Panel/List/Content");
+        for (const char* shown : {"Daily Freeroll", "Start In: 05:0", "Take Seat", "Expired", "12 / 50"})
+            QVERIFY2(rows.contains(shown), shown);
+        const int joined = script.indexOf("dump Canvas/Panel/List/Content") + 1;
+        QVERIFY(at("dump Canvas/Panel/List/Content", joined).contains("\"Joined\""));
+        QVERIFY(at("dump Canvas/Panel/List/Content", joined).contains("13 / 50"));
+        QVERIFY(at("dump Toasts").contains("Tournament is full"));
+        QVERIFY(at("dump Canvas/Panel/List/Content/Row[2]").contains("\"Join\""));
+        QVERIFY(at("dump Canvas/InfoPanel").contains("29-12-2026"));
+        QVERIFY(at("dump Canvas/InfoPanel/Prizes/Content").contains("2-5 Positions"));
+        QVERIFY(at("dump Canvas/Table/Info").contains("Deal: 1/2  ,  Round: 1/2"));
+        QVERIFY(at("dump Canvas/ResultPanel/Countdown").contains("New game starts in"));
+        QVERIFY(lines[script.lastIndexOf("dump Canvas/ResultPanel/Countdown")].contains("Round 1 is over"));
+        QVERIFY(at("dump Canvas/Table/RoundText").contains("Round 2 starts at 06:30 PM"));
+        QStringList events;
+        Json getTable;
+        Json startGame;
+        for (const Json& socket : m_peer.socketRecords())
+            if (socket["namespace"] == "/rummy_tournament")
+                for (const Json& emit : socket["emits"]) {
+                    events << QString::fromStdString(emit["event"].get<std::string>());
+                    if (emit["event"] == "get-table")
+                        getTable = emit["args"][0];
+                    if (emit["event"] == "start-game")
+                        startGame = emit["args"][0];
+                }
+        QCOMPARE(getTable["tournament_id"], Json("12"));
+        QCOMPARE(events.count("start-game"), 1);
+        QCOMPARE(startGame["tournament_id"], Json("12"));
     }
 
 private:
