@@ -1,5 +1,7 @@
 #include "account/HomePageScene.h"
 
+#include "account/AccountFormsScene.h"
+#include "account/LobbyPanelsScene.h"
 #include "account/Log.h"
 #include "account/Profile.h"
 #include "account/ProfileManager.h"
@@ -308,6 +310,8 @@ void buildProfilePanel(const core::UiFactory& ui, Profile* profile, engine::Game
 void buildSettings(const core::UiFactory& ui, SettingManager* settings, engine::GameObject* profilePanel) {
     settings->soundToggle = ui.toggle(profilePanel, QStringLiteral("SoundToggle"), true);
     settings->musicToggle = ui.toggle(profilePanel, QStringLiteral("MusicToggle"), true);
+    settings->PrivacyButton = ui.button(profilePanel, QStringLiteral("PrivacyButton"), {});
+    settings->TurmsConditionButton = ui.button(profilePanel, QStringLiteral("TurmsConditionButton"), {});
 }
 
 // Every button of the screen clicks when pressed; the tiles too, as they are buttons of the screen.
@@ -352,13 +356,18 @@ void HomePageScene::build() {
     engine::GameObject* profilePanel = buildPanel(ui, profile, canvas, QStringLiteral("Profile"));
     engine::GameObject* guest = buildPanel(ui, profile, canvas, QStringLiteral("GuestPopup"));
     buildProfilePanel(ui, profile, profilePanel);
+    std::vector<engine::GameObject*> overlays{dimmer, profilePanel, guest};
+    for (engine::GameObject* panel : buildLobbyPanels(ui, profile, canvas, controllers))
+        overlays.push_back(panel);
+    for (engine::GameObject* form : buildAccountForms(ui, profile, canvas, controllers, profilePanel))
+        overlays.push_back(form);
     buildGuestPopup(ui, profile, guest);
     buildSettings(ui, settings, profilePanel);
     versionKeeper->addComponent<ProfileManager>()->versionText =
         ui.label(profilePanel, QStringLiteral("VersionText"), TypeSize::Small);
     buildTopBar(ui, profile, canvas, profilePanel);
     collectButtons(settings, canvas);
-    for (engine::GameObject* overlay : {dimmer, profilePanel, guest}) {
+    for (engine::GameObject* overlay : overlays) {
         overlay->setAsLastSibling();
         overlay->setActive(false);
     }

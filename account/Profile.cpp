@@ -1,7 +1,9 @@
 #include "account/Profile.h"
 
 #include "account/ImageUtil.h"
+#include "account/KycForm.h"
 #include "account/Log.h"
+#include "account/PayoutDetails.h"
 #include "account/SpriteManager.h"
 #include "account/TournamentTypeData.h"
 #include "core/boot/BundleFetch.h"
@@ -184,6 +186,12 @@ engine::Routine Profile::profileLoad(QString userId, QString token, engine::Task
     if (logInOutput.code == 200 && !logInOutput.user_data.empty()) {
         storeProfile(logInOutput);
         showReward(logInOutput);
+        if (payoutDetails) {
+            payoutDetails->setBankDetails(logInOutput);
+            payoutDetails->setCryptoDetails(logInOutput);
+        }
+        if (kycForm)
+            kycForm->setKYCDetails(logInOutput);
         engine::PreferenceStore::save();
         startRoutine(gameSwitches());
         setUserProfileDetails();
@@ -308,11 +316,15 @@ engine::Routine Profile::postUserSetting(QString url) {
             co_return;
         cache->app_banner.push_back(picture);
     }
-    const engine::Task<engine::Sprite> welcomeDownload = ImageUtil::getSpriteFromURLAsync(
-        core::Configuration::url(core::Endpoints::NotificationBannerImage) + reply.notification_image);
-    const engine::Sprite welcome = co_await welcomeDownload;
-    if (!cache)
-        co_return;
+    // No welcome banner named: none to download, and none to show.
+    engine::Sprite welcome;
+    if (!reply.notification_image.isEmpty()) {
+        const engine::Task<engine::Sprite> welcomeDownload = ImageUtil::getSpriteFromURLAsync(
+            core::Configuration::url(core::Endpoints::NotificationBannerImage) + reply.notification_image);
+        welcome = co_await welcomeDownload;
+        if (!cache)
+            co_return;
+    }
     cache->welcome_app_banner = welcome;
     if (banner)
         banner->setEnabled(true);
@@ -549,6 +561,8 @@ void Profile::declareFields(engine::FieldList& fields) {
     fields.ref("UpdateApp", updateApp);
     fields.ref("ProfilePopup", profilePopup);
     fields.ref("GuestPopup", guestPopup);
+    fields.ref("PayoutDetails", payoutDetails);
+    fields.ref("KycForm", kycForm);
 }
 
 } // namespace account

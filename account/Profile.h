@@ -23,6 +23,8 @@ class GameSelection;
 
 namespace account {
 
+class KycForm;
+class PayoutDetails;
 class TournamentTypeData;
 
 // The home scene's controller. Each time the screen is shown it draws the stored figures, loads the profile
@@ -103,6 +105,9 @@ public:
     engine::Ref<engine::Button> updateApp;
     engine::Ref<engine::GameObject> profilePopup;
     engine::Ref<engine::GameObject> guestPopup;
+    // The forms the profile reply fills.
+    engine::Ref<PayoutDetails> payoutDetails;
+    engine::Ref<KycForm> kycForm;
 
 protected:
     void declareFields(engine::FieldList& fields) override;

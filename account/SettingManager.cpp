@@ -3,6 +3,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/audio/AudioSwitches.h"
 #include "core/config/Configuration.h"
+#include "core/ui/CommonUtil.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/FieldList.h"
 #include "engine/ui/Button.h"
@@ -41,6 +42,25 @@ void SettingManager::bindOnce() {
             if (core::AudioManager* audio = core::AudioManager::instance())
                 audio->buttonClick();
         });
+    const engine::Ref<SettingManager> self(this);
+    if (PrivacyButton)
+        PrivacyButton->onClick.addListener([self] {
+            if (self)
+                self->onClickPrivacyAndPolicy();
+        });
+    if (TurmsConditionButton)
+        TurmsConditionButton->onClick.addListener([self] {
+            if (self)
+                self->openTermsCondition();
+        });
+}
+
+void SettingManager::onClickPrivacyAndPolicy() {
+    core::CommonUtil::openPrivacyPolicy();
+}
+
+void SettingManager::openTermsCondition() {
+    core::CommonUtil::openTandC();
 }
 
 void SettingManager::onMusicToggleChanged(bool isOn) {
@@ -54,6 +74,8 @@ void SettingManager::onSoundToggleChanged(bool isOn) {
 void SettingManager::declareFields(engine::FieldList& fields) {
     fields.ref("soundToggle", soundToggle);
     fields.ref("musicToggle", musicToggle);
+    fields.ref("PrivacyButton", PrivacyButton);
+    fields.ref("TurmsConditionButton", TurmsConditionButton);
     fields.refs("AllHomeScreenButtons", AllHomeScreenButtons);
 }
 

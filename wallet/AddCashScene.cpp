@@ -10,8 +10,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "wallet/ChipUI.h"
+#include "wallet/Crypto.h"
 #include "wallet/PaymentManager.h"
+#include "wallet/ShowQRForAgent.h"
 #include "wallet/TransactionUI.h"
+#include "wallet/USDTManual.h"
+#include "wallet/ViaAgent.h"
 #include "wallet/WalletSceneParts.h"
 
 namespace wallet {
@@ -103,6 +107,9 @@ void buildDialogue(const core::UiFactory& ui, PaymentManager* payment, engine::G
     ui.label(dialogue, QStringLiteral("Title"), TypeSize::Title);
     payment->automatic_button = ui.button(dialogue, QStringLiteral("automatic_button"), {});
     ui.button(dialogue, QStringLiteral("ManualButton"), call(payment, &PaymentManager::openManual));
+    ui.button(dialogue, QStringLiteral("CryptoButton"), call(payment, &PaymentManager::openCrypto));
+    ui.button(dialogue, QStringLiteral("USDTButton"), call(payment, &PaymentManager::openUsdt));
+    ui.button(dialogue, QStringLiteral("AgentButton"), call(payment, &PaymentManager::openAgents));
     const engine::Ref<engine::GameObject> panel(dialogue);
     ui.button(dialogue, QStringLiteral("CloseButton"), [panel] {
         if (panel)
@@ -147,6 +154,111 @@ void buildManualPanel(const core::UiFactory& ui, PaymentManager* payment, engine
     payment->manual_panel = manual;
 }
 
+// The crypto gateway: the server's address, what to pay there and its QR code, drawn here.
+void buildCryptoPanel(const core::UiFactory& ui, PaymentManager* payment, engine::GameObject* canvas) {
+    engine::GameObject* panel = ui.panel(canvas, QStringLiteral("crypto_panel"))->gameObject();
+    panel->setActive(false);
+    auto* crypto = panel->addComponent<Crypto>();
+    ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
+    // A white margin around the code, as scanners need.
+    ui.image(panel, QStringLiteral("QrMargin"), Qt::white)->setRaycastTarget(false);
+    crypto->qrCodeImage = ui.image(panel, QStringLiteral("qrCodeImage"), Qt::white);
+    crypto->qrCodeImage->setPreserveAspect(true);
+    crypto->defaultss = engine::ProceduralArt::panel(QSize(160, 160), QColor(0xD0, 0xD0, 0xD0));
+    crypto->loading = ui.label(panel, QStringLiteral("loading"), TypeSize::Medium)->gameObject();
+    crypto->addresstext =
+        ui.label(panel, QStringLiteral("addresstext"), TypeSize::Body, engine::TextAnchor::MiddleLeft);
+    crypto->paynowtext =
+        ui.label(panel, QStringLiteral("paynowtext"), TypeSize::Large, engine::TextAnchor::MiddleLeft);
+    crypto->copy = ui.button(panel, QStringLiteral("copy"), call(crypto, &Crypto::copytext))->gameObject();
+    const engine::Ref<engine::GameObject> self(panel);
+    ui.button(panel, QStringLiteral("CloseButton"), [self] {
+        if (self)
+            self->setActive(false);
+    });
+    payment->crypto = crypto;
+}
+
+// The manual USDT transfer: the operator's address and QR, the UTR and the screenshot that prove it.
+void buildUsdtPanel(const core::UiFactory& ui, PaymentManager* payment, engine::GameObject* canvas) {
+    engine::GameObject* panel = ui.panel(canvas, QStringLiteral("usdt_panel"))->gameObject();
+    panel->setActive(false);
+    auto* usdt = panel->addComponent<USDTManual>();
+    ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
+    usdt->qrCodeImage = ui.image(panel, QStringLiteral("qrCodeImage"), Qt::white);
+    usdt->qrCodeImage->setPreserveAspect(true);
+    usdt->UPI_ID_text =
+        ui.label(panel, QStringLiteral("UPI_ID_text"), TypeSize::Body, engine::TextAnchor::MiddleLeft);
+    ui.button(panel, QStringLiteral("CopyButton"), call(usdt, &USDTManual::copyToClipboard));
+    usdt->AmountTxt =
+        ui.label(panel, QStringLiteral("AmountTxt"), TypeSize::Large, engine::TextAnchor::MiddleLeft);
+    usdt->UTRinputfield = ui.input(panel, QStringLiteral("UTRinputfield"), ContentType::Alphanumeric);
+    engine::Image* shot = ui.image(panel, QStringLiteral("SS_IMG"), Qt::white);
+    shot->setPreserveAspect(true);
+    usdt->SS_Sprite = engine::ProceduralArt::panel(QSize(160, 160), QColor(0xD0, 0xD0, 0xD0));
+    usdt->SS_IMG = shot;
+    engine::Text* logo = ui.label(panel, QStringLiteral("Ss_logo"), TypeSize::Headline);
+    logo->setColor(Qt::darkGray);
+    logo->setRaycastTarget(false);
+    usdt->Ss_logo = logo->gameObject();
+    ui.button(panel, QStringLiteral("UploadButton"), call(usdt, &USDTManual::uploadScreenShort));
+    usdt->submitButton =
+        ui.button(panel, QStringLiteral("SubmitButton"), call(usdt, &USDTManual::addcashbutton));
+    const engine::Ref<engine::GameObject> self(panel);
+    ui.button(panel, QStringLiteral("CloseButton"), [self] {
+        if (self)
+            self->setActive(false);
+    });
+    payment->usdt = usdt;
+}
+
+engine::GameObject* closable(const core::UiFactory& ui, engine::GameObject* canvas, const QString& name) {
+    engine::GameObject* panel = ui.panel(canvas, name)->gameObject();
+    panel->setActive(false);
+    ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
+    const engine::Ref<engine::GameObject> self(panel);
+    ui.button(panel, QStringLiteral("CloseButton"), [self] {
+        if (self)
+            self->setActive(false);
+    });
+    return panel;
+}
+
+// The payment agents: the player's list, and one agent's QR with the proof of a payment to it.
+ShowQRForAgent* buildAgentPanels(const core::UiFactory& ui, PaymentManager* payment,
+                                 engine::GameObject* canvas) {
+    engine::GameObject* list = closable(ui, canvas, QStringLiteral("agent_panel"));
+    auto* agents = list->addComponent<ViaAgent>();
+    agents->Content = ui.scrollList(list, QStringLiteral("Content"));
+    engine::Text* none = ui.label(list, QStringLiteral("NoAgentFound"), TypeSize::Large);
+    none->setColor(core::SceneStyle::Placeholder);
+    none->gameObject()->setActive(false);
+    agents->NoAgentFound = none->gameObject();
+    agents->rowTemplate = ui.button(list, QStringLiteral("AgentRow"), {});
+    payment->agent_panel = list;
+
+    engine::GameObject* qr = closable(ui, canvas, QStringLiteral("showQRForAgent"));
+    auto* agent = qr->addComponent<ShowQRForAgent>();
+    agent->QRimage = ui.image(qr, QStringLiteral("QRimage"), Qt::white);
+    agent->QRimage->setPreserveAspect(true);
+    agent->UTRtMP_InputField = ui.input(qr, QStringLiteral("UTRtMP_InputField"), ContentType::Alphanumeric);
+    engine::Image* shot = ui.image(qr, QStringLiteral("UploadedImage"), Qt::white);
+    shot->setPreserveAspect(true);
+    agent->UploadedImage = shot;
+    engine::Text* logo = ui.label(qr, QStringLiteral("UploadedImageLogo"), TypeSize::Headline);
+    logo->setColor(Qt::darkGray);
+    logo->setRaycastTarget(false);
+    agent->UploadedImageLogo = logo->gameObject();
+    ui.button(qr, QStringLiteral("UploadButton"), [agent = engine::Ref<ShowQRForAgent>(agent)] {
+        if (agent)
+            agent->onUpdateScreenShotButtonClick(QStringLiteral("Agent_ss"));
+    });
+    agent->submitButton =
+        ui.button(qr, QStringLiteral("SubmitButton"), call(agent, &ShowQRForAgent::onSubmitData));
+    agents->showQRForAgent = agent;
+    return agent;
+}
+
 } // namespace
 
 void AddCashScene::build() {
@@ -167,7 +279,12 @@ void AddCashScene::build() {
     engine::GameObject* dimmer = WalletSceneParts::dimmer(ui, canvas);
     buildDialogue(ui, payment, canvas);
     buildManualPanel(ui, payment, canvas);
-    for (engine::GameObject* overlay : {dimmer, payment->dialogue.get(), payment->manual_panel.get()}) {
+    buildCryptoPanel(ui, payment, canvas);
+    buildUsdtPanel(ui, payment, canvas);
+    ShowQRForAgent* agent = buildAgentPanels(ui, payment, canvas);
+    for (engine::GameObject* overlay :
+         {dimmer, payment->dialogue.get(), payment->manual_panel.get(), payment->crypto->gameObject(),
+          payment->usdt->gameObject(), payment->agent_panel.get(), agent->gameObject()}) {
         overlay->setAsLastSibling();
         overlay->setActive(false);
     }

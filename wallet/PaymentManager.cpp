@@ -14,9 +14,11 @@
 #include "engine/ui/ColorUtility.h"
 #include "wallet/BalanceRefresh.h"
 #include "wallet/ChipUI.h"
+#include "wallet/Crypto.h"
 #include "wallet/Log.h"
 #include "wallet/PaymentProof.h"
 #include "wallet/TransactionUI.h"
+#include "wallet/USDTManual.h"
 #include "wallet/WalletFormat.h"
 
 #include <QUrl>
@@ -166,6 +168,15 @@ void PaymentManager::highlight(const ChipUI* chosen) {
 void PaymentManager::placeOrder(const QString& id, const engine::Money& amount, const engine::Money& coin) {
     setGatewayOrder(id, amount);
     automatic_amount = manual_amount = amount;
+    if (crypto) {
+        crypto->m_Amount = amount.toText();
+        crypto->m_coin = coin.toText();
+    }
+    if (usdt) {
+        usdt->amount = amount;
+        usdt->TEUAmount = coin;
+        usdt->Plan_id = id;
+    }
     if (finalpanel)
         finalpanel->setActive(true);
     setText(principal, core::CommonUtil::money(amount));
@@ -191,6 +202,12 @@ void PaymentManager::customPayment() {
     }
     setGatewayOrder(QString(), *amount);
     manual_amount = automatic_amount = *amount;
+    if (crypto)
+        crypto->m_Amount = crypto->m_coin = amount->toText();
+    if (usdt) {
+        usdt->amount = usdt->TEUAmount = *amount;
+        usdt->Plan_id.clear();
+    }
     openPopUP();
 }
 
@@ -279,6 +296,21 @@ engine::Routine PaymentManager::loadOperatorQr() {
     } catch (const engine::TaskError& error) {
         qCWarning(lcWallet) << "operator QR failed:" << error.message();
     }
+}
+
+void PaymentManager::openCrypto() {
+    if (crypto)
+        crypto->gameObject()->setActive(true);
+}
+
+void PaymentManager::openUsdt() {
+    if (usdt)
+        usdt->gameObject()->setActive(true);
+}
+
+void PaymentManager::openAgents() {
+    if (agent_panel)
+        agent_panel->setActive(true);
 }
 
 void PaymentManager::copytext() {

@@ -18,6 +18,9 @@
 
 namespace wallet {
 
+class Crypto;
+class USDTManual;
+
 class ChipUI;
 class TransactionUI;
 
@@ -36,6 +39,12 @@ public:
     void onUpdateScreenShotButtonClick(const QString& target);
     void submitManualPayment();
     void copytext();
+    // The crypto gateway panel for the chosen amount.
+    void openCrypto();
+    // The manual USDT panel for the chosen plan.
+    void openUsdt();
+    // The payment agents assigned to the player.
+    void openAgents();
     // A chip's choice: the gateway pays amount for plan id, which credits coin.
     void placeOrder(const QString& id, const engine::Money& amount, const engine::Money& coin);
 
@@ -51,6 +60,9 @@ public:
     engine::Ref<engine::GameObject> dialogue;
     engine::Ref<engine::Button> automatic_button;
     engine::Ref<engine::GameObject> manual_panel;
+    engine::Ref<Crypto> crypto;
+    engine::Ref<USDTManual> usdt;
+    engine::Ref<engine::GameObject> agent_panel;
     engine::Ref<engine::Image> qr_code_image;
     engine::Ref<engine::Text> UpiText;
     // The amount the manual proof sends, shown on its panel.

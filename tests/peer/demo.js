@@ -63,6 +63,7 @@ function accountReplies(data, ctx) {
     const byId = (id) => users.find((u) => u.id === id);
     // The user whose id (under idField) and session token the form carries.
     ctx.users = users;
+    ctx.passwords = passwords;
     ctx.session = (form, idField) => session(form, idField);
     const session = (form, idField) => {
         const user = byId(form[idField]);
@@ -124,9 +125,10 @@ function accountReplies(data, ctx) {
         },
         "/api/user/setting": (form) => {
             if (!session(form, "user_id")) return invalidSession;
+            // No welcome pop-up over the home screen unless a test scripts one.
             return json({
                 message: "Success",
-                notification_image: data.welcomeBanner,
+                notification_image: "",
                 app_banner: data.banners,
                 avatar: data.avatars,
                 setting: data.adminSetting,

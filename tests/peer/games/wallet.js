@@ -1,6 +1,7 @@
-// The wallet's demo server: deposit plans, gateway orders (a UPI payment link), the operator's QR for
-// manual UPI with proof, the deposit history, redeem options, withdrawals that move the demo user's
-// balances, the withdrawal log, the statement and a few game histories.
+// The wallet's demo server: deposit plans, gateway orders (a UPI payment link, or a crypto address),
+// the operator's QRs for manual UPI and USDT with proof, two payment agents taking proofs, the deposit
+// history, redeem options, withdrawals that move the demo user's balances, the withdrawal log, the
+// statement and a few game histories.
 "use strict";
 
 const { picture } = require("../demo/pictures");
@@ -15,6 +16,11 @@ const REDEEM = [
     { id: "12", amount: "500", coin: "500", title: "Medium" },
 ];
 const QR_PATH = "/uploads/qr/operator-upi.png";
+const USDT_QR_PATH = "/uploads/qr/operator-usdt.png";
+const AGENTS = [
+    { id: "41", user_id: "1001", name: "Ramesh Payments", image: "agent_qr_41.png", created_at: "2024-03-01 09:00:00", updated_at: "2024-03-01 09:00:00", isDeleted: "0" },
+    { id: "42", user_id: "1001", name: "Sunita Cash Point", image: "agent_qr_42.png", created_at: "2024-03-02 09:00:00", updated_at: "2024-03-02 09:00:00", isDeleted: "0" },
+];
 
 const money = (n) => (Math.round(n * 100) / 100).toFixed(2);
 const now = () => new Date().toISOString().slice(0, 19).replace("T", " ");
@@ -54,6 +60,21 @@ function replies(ctx) {
             const order = nextOrder++;
             const link = `upi://pay?pa=demo@upi&pn=Demo&am=${encodeURIComponent(form.amount)}&tr=${order}`;
             return json({ order_id: order, Total_Amount: form.amount, intent_url: link, intentData: link, message: "Order placed", code: 200 });
+        },
+        // The crypto gateway: an address to pay the amount's worth of USDT to, at a fixed demo rate.
+        "/api/Plan/Place_Order_NowPayment": (form) => {
+            if (!/^\d+(\.\d{1,2})?$/.test(form.amount || "") || !(Number(form.amount) > 0))
+                return json({ message: "Amount must be above 0", code: 406 });
+            const order = nextOrder++;
+            return json({ order_id: order, Total_Amount: form.amount, payment_id: `np-${order}`, pay_address: "TXdemoUsdtWallet8a1f3cQ", pay_amount: Number((Number(form.amount) / 80).toFixed(6)), coin_type: "usdttrc20", message: "Order placed", code: 200 });
+        },
+        "/api/Plan/get_usdt_qr": (form, user, rec) =>
+            json({ code: 200, message: "Success", qr_image: `http://${rec.headers.host}${USDT_QR_PATH}`, upi_id: "", usdt_address: "TXoperatorUsdt5f9e2dQ" }),
+        "/api/User/get_payment_method_by_user_id": () => json({ message: "Success", code: 200, agent_name: "", data: AGENTS }),
+        "/api/User/addPaymentProof": (form) => {
+            if (!AGENTS.some((a) => a.id === form.agent_id)) return json({ message: "Unknown agent", code: 404 });
+            if (!form.txn_id || !form.image) return json({ message: "UTR and screenshot are required", code: 406 });
+            return json({ message: "Payment proof sent to the agent", Utr: form.txn_id, code: 200 });
         },
         "/api/Plan/get_qr": (form, user, rec) =>
             json({ code: 200, message: "Success", qr_image: `http://${rec.headers.host}${QR_PATH}`, upi_id: "demo@upi" }),
@@ -102,7 +123,9 @@ function replies(ctx) {
         },
     }));
     const qr = { method: "GET", path: QR_PATH, contentType: "image/png", base64: picture("emblem", "operator-upi").toString("base64") };
-    return [...posts, qr];
+    const usdtQr = { method: "GET", path: USDT_QR_PATH, contentType: "image/png", base64: picture("emblem", "operator-usdt").toString("base64") };
+    const agentQrs = AGENTS.map((a) => ({ method: "GET", path: `/uploads/banner/${a.image}`, contentType: "image/png", base64: picture("emblem", a.image).toString("base64") }));
+    return [...posts, qr, usdtQr, ...agentQrs];
 }
 
 module.exports = { replies };

@@ -1,0 +1,207 @@
+#include "account/AccountFormsScene.h"
+
+#include "account/KycForm.h"
+#include "account/PayoutDetails.h"
+#include "account/Profile.h"
+#include "account/ProfileForm.h"
+#include "core/build/SceneStyle.h"
+#include "core/build/UiFactory.h"
+#include "core/ui/PopUpUtil.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace account {
+
+using ContentType = engine::InputField::ContentType;
+
+namespace TypeSize = core::SceneStyle::TypeSize;
+
+namespace {
+
+// A handler of controller C bound to a button, dropped once the controller is gone.
+template <class C, class Handler> std::function<void()> call(C* controller, Handler handler) {
+    const engine::Ref<C> target(controller);
+    return [target, handler] {
+        if (target)
+            handler(target.get());
+    };
+}
+
+// Closes the profile pop-up for another one.
+std::function<void()> switchTo(engine::GameObject* profilePanel, engine::GameObject* next) {
+    const engine::Ref<engine::GameObject> from(profilePanel);
+    const engine::Ref<engine::GameObject> to(next);
+    return [from, to] {
+        if (from)
+            core::PopUpUtil::buttonCancel(from.get());
+        if (to)
+            core::PopUpUtil::buttonClick(to.get());
+    };
+}
+
+// Part of the profile pop-up, drawn over its form.
+void buildAvatarChooser(const core::UiFactory& ui, ProfileForm* form, engine::GameObject* profilePanel) {
+    engine::GameObject* panel = ui.panel(profilePanel, QStringLiteral("avatar_penal"))->gameObject();
+    ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
+    const engine::Ref<engine::GameObject> self(panel);
+    ui.button(panel, QStringLiteral("CloseButton"), [self] {
+        if (self)
+            self->setActive(false);
+    });
+    panel->setActive(false);
+    form->avatar_penal = panel;
+    engine::GridLayoutGroup* grid = ui.scrollGrid(panel, QStringLiteral("content"),
+                                                  core::ScrollList::Axis::Vertical, {110, 110}, {16, 16});
+    form->content = grid->gameObject();
+    engine::Button* avatar = ui.button(panel, QStringLiteral("avatar"), {});
+    auto* face = ui.fill(avatar->gameObject(), QStringLiteral("Face"))->addComponent<engine::Image>();
+    face->setPreserveAspect(true);
+    face->setRaycastTarget(false);
+    avatar->gameObject()->setActive(false);
+    form->avatar = avatar;
+    form->confirmButton =
+        ui.button(panel, QStringLiteral("ConfirmButton"), call(form, [](ProfileForm* f) { f->confirm(); }));
+}
+
+ProfileForm* buildProfileForm(const core::UiFactory& ui, Profile* profile, engine::GameObject* controllers,
+                              engine::GameObject* panel) {
+    auto* form = controllers->addComponent<ProfileForm>();
+    form->profile = profile;
+    form->entername = profile->entername;
+    form->emailAddressInputField = profile->emailAddressInputField;
+    form->profilePopup = panel;
+    form->profilesettingpic2 = profile->profilesettingpic2;
+    const auto pick =
+        call(form, [](ProfileForm* f) { f->onUpdateProfileImageButtonClick(QStringLiteral("profile")); });
+    profile->profilesettingpic2->gameObject()->addComponent<engine::Button>()->onClick.addListener(pick);
+    ui.button(panel, QStringLiteral("PictureButton"), pick);
+    form->updateButton = ui.button(panel, QStringLiteral("UpdateButton"),
+                                   call(form, [](ProfileForm* f) { f->updateProfileDetails(); }));
+    form->oldpassword = ui.input(panel, QStringLiteral("oldpassword"), ContentType::Password);
+    form->newpassword = ui.input(panel, QStringLiteral("newpassword"), ContentType::Password);
+    form->passwordButton = ui.button(panel, QStringLiteral("PasswordButton"),
+                                     call(form, [](ProfileForm* f) { f->onUpdatePassword(); }));
+    return form;
+}
+
+void buildPayoutForm(const core::UiFactory& ui, PayoutDetails* payout, engine::GameObject* panel) {
+    const auto tab = [&](const QString& name, const QString& highlight, int index) {
+        ui.button(panel, name, call(payout, [index](PayoutDetails* p) { p->switchBankAndCrypto(index); }));
+        engine::Image* bar = ui.image(panel, highlight, core::SceneStyle::Accent);
+        bar->setRaycastTarget(false);
+        return bar->gameObject();
+    };
+    payout->bank_selected = tab(QStringLiteral("BankTab"), QStringLiteral("bank_selected"), 0);
+    payout->crypto_selected = tab(QStringLiteral("CryptoTab"), QStringLiteral("crypto_selected"), 1);
+
+    engine::GameObject* bank = ui.node(panel, QStringLiteral("bank_panel"));
+    payout->bank_panel = bank;
+    payout->bank_name = ui.input(bank, QStringLiteral("bank_name"), ContentType::Standard);
+    payout->account_number = ui.input(bank, QStringLiteral("account_number"), ContentType::IntegerNumber);
+    payout->account_holder_name = ui.input(bank, QStringLiteral("account_holder_name"), ContentType::Name);
+    payout->IFSCCode = ui.input(bank, QStringLiteral("IFSCCode"), ContentType::Alphanumeric);
+    const PictureSlot passbook =
+        pictureSlot(ui, bank, QStringLiteral("Passbook"), QStringLiteral("passbook_img"),
+                    QStringLiteral("passbook_logo_img"));
+    payout->passbook_img = passbook.image;
+    payout->passbook_logo_img = passbook.placeholder;
+    ui.button(bank, QStringLiteral("PassbookButton"), call(payout, [](PayoutDetails* p) {
+                  p->onUpdatePassbookImageButtonClick(QStringLiteral("passbook"));
+              }));
+    payout->bankButton = ui.button(bank, QStringLiteral("BankButton"),
+                                   call(payout, [](PayoutDetails* p) { p->onUpdateBankDetails(); }));
+
+    engine::GameObject* crypto = ui.node(panel, QStringLiteral("crypto_panel"));
+    payout->crypto_panel = crypto;
+    payout->crypto_address = ui.input(crypto, QStringLiteral("crypto_address"), ContentType::Alphanumeric);
+    payout->crypto_wallet_type =
+        ui.input(crypto, QStringLiteral("crypto_wallet_type"), ContentType::Standard);
+    const PictureSlot qr = pictureSlot(ui, crypto, QStringLiteral("CryptoQr"), QStringLiteral("crypto_img"),
+                                       QStringLiteral("crypto_logo_img"));
+    payout->crypto_img = qr.image;
+    payout->crypto_logo_img = qr.placeholder;
+    ui.button(crypto, QStringLiteral("CryptoQrButton"), call(payout, [](PayoutDetails* p) {
+                  p->onUpdateCryptoImageButtonClick(QStringLiteral("qr"));
+              }));
+    payout->cryptoButton = ui.button(crypto, QStringLiteral("CryptoButton"),
+                                     call(payout, [](PayoutDetails* p) { p->onUpdateCryptoDetails(); }));
+    payout->switchBankAndCrypto(0);
+}
+
+void buildKycForm(const core::UiFactory& ui, KycForm* kyc, engine::GameObject* panel) {
+    kyc->aadhar_no = ui.input(panel, QStringLiteral("aadhar_no"), ContentType::Standard);
+    kyc->pan_no = ui.input(panel, QStringLiteral("pan_no"), ContentType::Alphanumeric);
+    const PictureSlot aadhaar = pictureSlot(ui, panel, QStringLiteral("AadharPhoto"),
+                                            QStringLiteral("aadhar_img"), QStringLiteral("aadhar_logo_img"));
+    kyc->aadhar_img = aadhaar.image;
+    kyc->aadhar_logo_img = aadhaar.placeholder;
+    const PictureSlot pan = pictureSlot(ui, panel, QStringLiteral("PanPhoto"), QStringLiteral("pan_img"),
+                                        QStringLiteral("pan_logo_img"));
+    kyc->pan_img = pan.image;
+    kyc->pan_logo_img = pan.placeholder;
+    ui.button(panel, QStringLiteral("AadharButton"),
+              call(kyc, [](KycForm* k) { k->onUpdateAadharImageButtonClick(QStringLiteral("adhar")); }));
+    ui.button(panel, QStringLiteral("PanButton"),
+              call(kyc, [](KycForm* k) { k->onUpdatePanImageButtonClick(QStringLiteral("pan")); }));
+    kyc->submitButton =
+        ui.button(panel, QStringLiteral("SubmitButton"), call(kyc, [](KycForm* k) { k->onUpdate_kyc(); }));
+}
+
+} // namespace
+
+engine::GameObject* buildPopup(const core::UiFactory& ui, engine::GameObject* canvas, const QString& name) {
+    engine::GameObject* panel = ui.panel(canvas, name)->gameObject();
+    // Closed from the start: what it holds wakes when it first opens.
+    panel->setActive(false);
+    ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
+    const engine::Ref<engine::GameObject> self(panel);
+    ui.button(panel, QStringLiteral("CloseButton"), [self] {
+        if (self)
+            core::PopUpUtil::buttonCancel(self.get());
+    });
+    return panel;
+}
+
+PictureSlot pictureSlot(const core::UiFactory& ui, engine::GameObject* parent, const QString& name,
+                        const QString& imageName, const QString& placeholderName) {
+    engine::GameObject* box = ui.image(parent, name, core::SceneStyle::BarTrack)->gameObject();
+    engine::Text* words = ui.label(box, placeholderName, TypeSize::Small);
+    words->setColor(core::SceneStyle::Placeholder);
+    words->setRaycastTarget(false);
+    engine::GameObject* frame = ui.fill(box, imageName + QStringLiteral("Frame"));
+    auto* image = ui.fill(frame, imageName)->addComponent<engine::Image>();
+    image->setPreserveAspect(true);
+    image->setRaycastTarget(false);
+    frame->setActive(false);
+    return {image, words->gameObject()};
+}
+
+std::vector<engine::GameObject*> buildAccountForms(const core::UiFactory& ui, Profile* profile,
+                                                   engine::GameObject* canvas,
+                                                   engine::GameObject* controllers,
+                                                   engine::GameObject* profilePanel) {
+    ProfileForm* form = buildProfileForm(ui, profile, controllers, profilePanel);
+    ui.button(profilePanel, QStringLiteral("AvatarButton"),
+              call(form, [](ProfileForm* f) { f->onClickAvatar(); }));
+    buildAvatarChooser(ui, form, profilePanel);
+
+    engine::GameObject* payoutPanel = buildPopup(ui, canvas, QStringLiteral("BankDetails"));
+    auto* payout = controllers->addComponent<PayoutDetails>();
+    payout->popup = payoutPanel;
+    buildPayoutForm(ui, payout, payoutPanel);
+    profile->payoutDetails = payout;
+    ui.button(profilePanel, QStringLiteral("BankDetailsButton"), switchTo(profilePanel, payoutPanel));
+
+    engine::GameObject* kycPanel = buildPopup(ui, canvas, QStringLiteral("KycDetails"));
+    auto* kyc = controllers->addComponent<KycForm>();
+    kyc->popup = kycPanel;
+    buildKycForm(ui, kyc, kycPanel);
+    profile->kycForm = kyc;
+    ui.button(profilePanel, QStringLiteral("KycButton"), switchTo(profilePanel, kycPanel));
+    return {payoutPanel, kycPanel};
+}
+
+} // namespace account

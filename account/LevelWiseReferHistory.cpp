@@ -1,0 +1,83 @@
+#include "account/LevelWiseReferHistory.h"
+
+#include "account/FormRequest.h"
+#include "core/config/Configuration.h"
+#include "core/network/WebRequest.h"
+#include "core/ui/CommonUtil.h"
+#include "engine/scene/FieldList.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+
+namespace account {
+
+namespace {
+
+void setLabel(engine::GameObject* row, const QString& name, const QString& text) {
+    engine::GameObject* child = row->findPath(name);
+    if (engine::Text* label = child ? child->getComponent<engine::Text>() : nullptr)
+        label->setText(text);
+}
+
+void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object)
+        object->setActive(active);
+}
+
+} // namespace
+
+void LevelWiseReferHistory::onEnable() {
+    levelWiseRefer();
+}
+
+void LevelWiseReferHistory::levelWiseRefer() {
+    startRoutine(load(++m_visit));
+}
+
+engine::Routine LevelWiseReferHistory::load(int visit) {
+    setActive(loadinganim, true);
+    const engine::Task<std::optional<records::LevelWiseRefer>> call =
+        core::WebRequest::postForm<records::LevelWiseRefer>(
+            core::Configuration::adminUrl("/api/User/reffer_level"),
+            {{"user_id", FormRequest::userId()},
+             {"token", FormRequest::token()},
+             {"level", QStringLiteral("0")}},
+            QStringLiteral("referral history"));
+    const std::optional<records::LevelWiseRefer> reply = co_await call;
+    if (visit != m_visit || !isActiveAndEnabled())
+        co_return;
+    setActive(loadinganim, false);
+    if (!reply) {
+        core::CommonUtil::showToast(FormRequest::failedText());
+        co_return;
+    }
+    showRows(*reply);
+}
+
+void LevelWiseReferHistory::showRows(const records::LevelWiseRefer& reply) {
+    for (const engine::Ref<engine::GameObject>& row : listoflevelwisereferprefab)
+        if (row)
+            destroy(row.get());
+    listoflevelwisereferprefab.clear();
+    setActive(noData, reply.refferearnlog.empty());
+    if (!prefab || !content)
+        return;
+    for (const records::Refferearnlog& entry : reply.refferearnlog) {
+        engine::GameObject* row = instantiate(*prefab, content.get());
+        row->setActive(true);
+        setLabel(row, QStringLiteral("sr_no"), entry.referred_user_id);
+        setLabel(row, QStringLiteral("coin"), entry.name);
+        setLabel(row, QStringLiteral("status"), core::CommonUtil::money(entry.coin));
+        setLabel(row, QStringLiteral("added_date"), entry.added_date);
+        listoflevelwisereferprefab.emplace_back(row);
+    }
+}
+
+void LevelWiseReferHistory::declareFields(engine::FieldList& fields) {
+    fields.ref("content", content);
+    fields.ref("prefab", prefab);
+    fields.ref("loadinganim", loadinganim);
+    fields.ref("noData", noData);
+    fields.refs("listoflevelwisereferprefab", listoflevelwisereferprefab);
+}
+
+} // namespace account

@@ -1,0 +1,147 @@
+#include "account/LobbyPanelsScene.h"
+
+#include "account/AccountFormsScene.h"
+#include "account/BannerManager.h"
+#include "account/DailyRewards.h"
+#include "account/NotificationManager.h"
+#include "account/Profile.h"
+#include "account/SupportPanelsScene.h"
+#include "core/build/SceneStyle.h"
+#include "core/build/UiFactory.h"
+#include "core/ui/PopUpUtil.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace account {
+
+namespace TypeSize = core::SceneStyle::TypeSize;
+
+namespace {
+
+// The number of days the calendar shows.
+constexpr int CalendarDays = 7;
+
+std::function<void()> openPopup(engine::GameObject* panel) {
+    const engine::Ref<engine::GameObject> target(panel);
+    return [target] {
+        if (target)
+            core::PopUpUtil::buttonClick(target.get());
+    };
+}
+
+engine::Text* quietLabel(const core::UiFactory& ui, engine::GameObject* parent, const QString& name, int size,
+                         engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter) {
+    engine::Text* label = ui.label(parent, name, size, anchor);
+    label->setRaycastTarget(false);
+    return label;
+}
+
+engine::GameObject* buildBanners(const core::UiFactory& ui, Profile* profile, engine::GameObject* canvas,
+                                 engine::GameObject* controllers) {
+    auto* banners = controllers->addComponent<BannerManager>();
+    // The home screen enables it once the welcome banner is there.
+    banners->setEnabled(false);
+    profile->banner = banners;
+    banners->bannerparent =
+        ui.scrollList(canvas, QStringLiteral("bannerparent"), core::ScrollList::Axis::Horizontal);
+    engine::Image* prefab = ui.image(canvas, QStringLiteral("app_banner_prefab"), Qt::white);
+    prefab->setPreserveAspect(true);
+    prefab->gameObject()->setActive(false);
+    banners->app_banner_prefab = prefab;
+
+    engine::GameObject* welcome = buildPopup(ui, canvas, QStringLiteral("banner_obj"));
+    auto* picture = ui.fill(welcome, QStringLiteral("banner_img"))->addComponent<engine::Image>();
+    picture->setPreserveAspect(true);
+    picture->setRaycastTarget(false);
+    // The close button stays on top of the picture.
+    welcome->findPath(QStringLiteral("CloseButton"))->setAsLastSibling();
+    banners->banner_obj = welcome;
+    banners->banner_img = picture;
+    return welcome;
+}
+
+engine::GameObject* buildNotifications(const core::UiFactory& ui, engine::GameObject* canvas) {
+    engine::GameObject* panel = buildPopup(ui, canvas, QStringLiteral("Notifications"));
+    auto* list = panel->addComponent<NotificationManager>();
+    list->parent = ui.scrollList(panel, QStringLiteral("parent"));
+    engine::Text* empty = quietLabel(ui, panel, QStringLiteral("NOdata"), TypeSize::Large);
+    empty->setColor(core::SceneStyle::Placeholder);
+    empty->gameObject()->setActive(false);
+    list->NOdata = empty->gameObject();
+
+    engine::GameObject* row = ui.panel(panel, QStringLiteral("prefab"))->gameObject();
+    ui.image(row, QStringLiteral("Icon"), core::SceneStyle::Accent)->setRaycastTarget(false);
+    quietLabel(ui, row, QStringLiteral("Number"), TypeSize::Medium);
+    quietLabel(ui, row, QStringLiteral("Message"), TypeSize::Body, engine::TextAnchor::MiddleLeft)
+        ->setWrap(true);
+    quietLabel(ui, row, QStringLiteral("Date"), TypeSize::Small, engine::TextAnchor::MiddleRight);
+    row->addComponent<engine::Button>();
+    row->setActive(false);
+    list->prefab = row;
+
+    // Over the list: the picture in a frame (first child), then its close button.
+    engine::GameObject* viewer = ui.panel(panel, QStringLiteral("notificationbannerimg"))->gameObject();
+    engine::GameObject* frame = ui.fill(viewer, QStringLiteral("Frame"));
+    auto* picture = ui.fill(frame, QStringLiteral("Picture"))->addComponent<engine::Image>();
+    picture->setPreserveAspect(true);
+    picture->setRaycastTarget(false);
+    const engine::Ref<engine::GameObject> self(viewer);
+    ui.button(viewer, QStringLiteral("CloseButton"), [self] {
+        if (self)
+            self->setActive(false);
+    });
+    viewer->setActive(false);
+    list->notificationbannerimg = viewer;
+    return panel;
+}
+
+engine::GameObject* buildCalendar(const core::UiFactory& ui, Profile* profile, engine::GameObject* canvas,
+                                  DailyRewards* rewards) {
+    engine::GameObject* panel = buildPopup(ui, canvas, QStringLiteral("DailyReward"));
+    rewards->dailyrewardpanel = panel;
+    rewards->profile = profile;
+    for (int day = 1; day <= CalendarDays; ++day) {
+        engine::GameObject* tile = ui.panel(panel, QStringLiteral("Day%1").arg(day))->gameObject();
+        engine::GameObject* box = ui.fill(tile, QStringLiteral("Box"));
+        engine::Text* mark = quietLabel(ui, box, QStringLiteral("Collected"), TypeSize::Small);
+        mark->setColor(core::SceneStyle::Accent);
+        mark->gameObject()->setActive(false);
+        quietLabel(ui, tile, QStringLiteral("Amount"), TypeSize::Large);
+        quietLabel(ui, tile, QStringLiteral("Caption"), TypeSize::Small)
+            ->setText(QStringLiteral("Day %1").arg(day));
+        rewards->dailyrewardlist.emplace_back(tile);
+    }
+    const engine::Ref<DailyRewards> controller(rewards);
+    rewards->collectButton = ui.button(panel, QStringLiteral("collect"), [controller] {
+        if (controller)
+            controller->collect();
+    });
+    return panel;
+}
+
+} // namespace
+
+std::vector<engine::GameObject*> buildLobbyPanels(const core::UiFactory& ui, Profile* profile,
+                                                  engine::GameObject* canvas,
+                                                  engine::GameObject* controllers) {
+    engine::GameObject* welcome = buildBanners(ui, profile, canvas, controllers);
+    engine::GameObject* notifications = buildNotifications(ui, canvas);
+    auto* rewards = controllers->addComponent<DailyRewards>();
+    engine::GameObject* calendar = buildCalendar(ui, profile, canvas, rewards);
+
+    engine::GameObject* row = ui.node(canvas, QStringLiteral("BottomBar"));
+    ui.button(row, QStringLiteral("NotificationButton"), openPopup(notifications));
+    const engine::Ref<DailyRewards> controller(rewards);
+    ui.button(row, QStringLiteral("DailyRewardButton"), [controller] {
+        if (controller)
+            controller->dailyRewardButton();
+    });
+    std::vector<engine::GameObject*> panels{welcome, notifications, calendar};
+    for (engine::GameObject* panel : buildSupportPanels(ui, canvas, row))
+        panels.push_back(panel);
+    return panels;
+}
+
+} // namespace account

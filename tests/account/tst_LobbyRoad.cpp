@@ -1,0 +1,176 @@
+#include "PeerProcess.h"
+#include "support/ScriptedClient.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Json = PeerProcess::Json;
+
+// The home screen's lobby through the built client, headless, against the demo peer: the notification
+// list (a row whose date is unreadable left out, the others kept) and a notification's picture; on a new
+// day, the welcome banner and the welcome-bonus calendar offered by themselves, today's bonus collected
+// once and the balance the server then reports. Each leaves screenshots.
+class TestLobbyRoad : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
+        m_client = build + "/app/client";
+        if (build.isEmpty() || !QFile::exists(m_client))
+            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
+        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
+        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
+        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_keep.filePath("artifacts"));
+        QVERIFY(QDir().mkpath(m_artifacts));
+    }
+
+    void init() { m_peer.control("/reset", {{"demo", true}}); }
+
+    void notificationsAndTheirPictures() {
+        QStringList script = login();
+        script << "tap Canvas/BottomBar/NotificationButton"
+               << "wait-active Canvas/Notifications/parent/Content/prefab 30"
+               << "advance 1"
+               << "screenshot \"" + shot("notifications.png") + "\""
+               << "dump Canvas/Notifications/parent/Content"
+               << "tap Canvas/Notifications/parent/Content/prefab"
+               << "wait-active Canvas/Notifications/notificationbannerimg 30"
+               << "advance 0.5"
+               << "screenshot \"" + shot("notification-picture.png") + "\""
+               << "quit";
+        const support::ClientRun run = runClient(script);
+        QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
+        const QString rows = run.printed.trimmed().split('\n').value(
+            int(script.indexOf("dump Canvas/Notifications/parent/Content")));
+        QVERIFY2(rows.contains("Weekend cashback") && rows.contains(R"(05-Mar-24\n02:07 PM)"),
+                 qPrintable(rows));
+        QVERIFY2(rows.contains("Invite friends") && rows.contains(R"(07-Mar-24\n08:45 PM)"),
+                 qPrintable(rows));
+        QVERIFY2(!rows.contains("Maintenance finished"), qPrintable(rows));
+        QVERIFY2(rows.contains(R"("text":"3")") && !rows.contains(R"("text":"4")"), qPrintable(rows));
+        QVERIFY2(gets("/uploads/images/notice_cashback.png") == 1, "the first row's picture was not fetched");
+    }
+
+    void newDayWelcomeAndBonusCollectedOnce() {
+        Json setting = {{"message", "Success"},
+                        {"notification_image", "welcome_banner.png"},
+                        {"app_banner", demo("banners")},
+                        {"avatar", demo("avatars")},
+                        {"setting", demo("adminSetting")},
+                        {"code", 200}};
+        Json days = Json::array();
+        for (int i = 0; i < 7; ++i)
+            days.push_back({{"id", std::to_string(i + 1)},
+                            {"coin", std::to_string((i + 1) * 10) + ".00"},
+                            {"game_played", "0"},
+                            {"added_date", ""},
+                            {"updated_date", ""}});
+        // The login's settings load and the home screen's both name the welcome banner.
+        for (int i = 0; i < 2; ++i)
+            m_peer.control(
+                "/reply",
+                {{"method", "POST"}, {"path", "/api/user/setting"}, {"once", true}, {"json", setting}});
+        m_peer.control("/reply", {{"method", "POST"},
+                                  {"path", "/api/User/welcome_bonus"},
+                                  {"once", true},
+                                  {"json",
+                                   {{"message", "Success"},
+                                    {"today_collected", "0"},
+                                    {"collected_days", 3},
+                                    {"welcome_bonus", days},
+                                    {"code", 200}}}});
+        m_peer.control("/reply",
+                       {{"method", "POST"},
+                        {"path", "/api/User/collect_welcome_bonus"},
+                        {"once", true},
+                        {"json", {{"message", "Welcome bonus of 40.00 collected"}, {"code", 200}}}});
+        m_peer.control("/reply", {{"method", "POST"},
+                                  {"path", "/api/User/wallet"},
+                                  {"once", true},
+                                  {"json",
+                                   {{"message", "Success"},
+                                    {"wallet", "1290.50"},
+                                    {"winning_wallet", "300.00"},
+                                    {"unutilized_wallet", "900.50"},
+                                    {"bonus_wallet", "90.00"},
+                                    {"code", 200}}}});
+        QStringList script = login();
+        script << "wait-active Canvas/DailyReward 30"
+               << "wait-active Canvas/banner_obj 30"
+               << "advance 1"
+               << "screenshot \"" + shot("welcome-bonus-calendar.png") + "\""
+               << "dump Canvas/DailyReward/Day3/Box/Collected"
+               << "dump Canvas/DailyReward/Day4"
+               << "tap Canvas/DailyReward/collect"
+               << "wait-inactive Canvas/DailyReward 30"
+               << "wait-dump Canvas/TopBar/wallet 1290.50 30"
+               << "screenshot \"" + shot("welcome-banner.png") + "\""
+               << "tap Canvas/banner_obj/CloseButton"
+               << "wait-inactive Canvas/banner_obj 30"
+               << "tap Canvas/BottomBar/DailyRewardButton"
+               << "wait-active Canvas/DailyReward 30"
+               << "advance 0.5"
+               << "tap Canvas/DailyReward/collect"
+               << "wait-inactive Canvas/DailyReward 30"
+               << "quit";
+        const support::ClientRun run = runClient(script);
+        QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
+        const QStringList lines = run.printed.trimmed().split('\n');
+        QVERIFY2(lines.value(int(script.indexOf("dump Canvas/DailyReward/Day3/Box/Collected")))
+                     .contains("\"active\":true"),
+                 qPrintable(run.printed));
+        const QString fourth = lines.value(int(script.indexOf("dump Canvas/DailyReward/Day4")));
+        QVERIFY2(fourth.contains("₹40.00") &&
+                     fourth.contains(R"({"active":false,"children":[],"components":[{"text":"COLLECTED")"),
+                 qPrintable(fourth));
+        QVERIFY2(run.log.contains("Welcome bonus of 40.00 collected"), qPrintable(run.log));
+        QVERIFY2(run.log.contains("Today's bonus is already collected"), qPrintable(run.log));
+        QCOMPARE(posts("/api/User/collect_welcome_bonus"), 2);
+    }
+
+private:
+    static QStringList login() {
+        return {"wait-active Canvas/LogInPnl/LogInButton 30",
+                "type Canvas/LogInPnl/MobileInputfield 9876543210",
+                "type Canvas/LogInPnl/PasswordInputfield demo@123",
+                "tap Canvas/LogInPnl/logintoggle",
+                "tap Canvas/LogInPnl/LogInButton",
+                "wait-active Canvas/HomePage 30",
+                "advance 3"};
+    }
+
+    support::ClientRun runClient(const QStringList& script) {
+        const QTemporaryDir folder;
+        return support::runScriptedClient(m_client, m_peer.baseUrl(), folder, script);
+    }
+
+    static Json demo(const char* key) {
+        QFile file(qEnvironmentVariable("CLIENT_SOURCE_DIR") + "/tests/peer/demo/demo.json");
+        if (!file.open(QIODevice::ReadOnly))
+            return nullptr;
+        return Json::parse(file.readAll().toStdString())[key];
+    }
+
+    QString shot(const QString& name) const { return QDir(m_artifacts).filePath(name); }
+
+    int count(const std::string& method, const std::string& path) {
+        int found = 0;
+        for (const Json& record : m_peer.httpRecords())
+            if (record["method"] == method && record["path"] == path)
+                ++found;
+        return found;
+    }
+    int posts(const std::string& path) { return count("POST", path); }
+    int gets(const std::string& path) { return count("GET", path); }
+
+    PeerProcess m_peer;
+    QTemporaryDir m_keep;
+    QString m_artifacts;
+    QString m_client;
+};
+
+QTEST_GUILESS_MAIN(TestLobbyRoad)
+#include "tst_LobbyRoad.moc"

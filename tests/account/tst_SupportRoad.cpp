@@ -1,0 +1,154 @@
+#include "PeerProcess.h"
+#include "support/ScriptedClient.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Json = PeerProcess::Json;
+
+// The referrals and the support tickets through the built client, headless, against the demo peer, from
+// the home screen's buttons: the referred players and the shared referral link; the ticket list, a ticket
+// refused without a screenshot and then created with one. Each leaves screenshots.
+class TestSupportRoad : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
+        m_client = build + "/app/client";
+        if (build.isEmpty() || !QFile::exists(m_client))
+            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
+        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
+        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
+        QVERIFY(m_keep.isValid());
+        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_keep.filePath("artifacts"));
+        QVERIFY(QDir().mkpath(m_artifacts));
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(QColor(0x7E, 0x2B, 0x6A));
+        m_picture = m_keep.filePath("screenshot.png");
+        QVERIFY(picture.save(m_picture));
+    }
+
+    void init() { m_peer.control("/reset", {{"demo", true}}); }
+
+    void referralsAndTheSharedLink() {
+        QStringList script = login();
+        script << "tap Canvas/BottomBar/ReferButton"
+               << "wait-active Canvas/ReferHistory/content/Content/prefab 30"
+               << "advance 1"
+               << "screenshot \"" + shot("referrals.png") + "\""
+               << "dump Canvas/ReferHistory/content/Content"
+               << "tap Canvas/ReferHistory/ShareButton"
+               << "advance 0.5"
+               << "quit";
+        const support::ClientRun run = runClient(script);
+        QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
+        const QString rows = run.printed.trimmed().split('\n').value(
+            int(script.indexOf("dump Canvas/ReferHistory/content/Content")));
+        QVERIFY2(rows.contains("Ravi Kumar") && rows.contains("₹25.00") && rows.contains("Meera Shah"),
+                 qPrintable(rows));
+        Json asked;
+        for (const Json& record : m_peer.httpRecords())
+            if (record["path"] == "/api/User/reffer_level")
+                asked = record;
+        QCOMPARE(asked["urlencoded"].dump(), Json::array({{{"name", "user_id"}, {"value", "1001"}},
+                                                          {{"name", "token"}, {"value", "demo-session-1001"}},
+                                                          {{"name", "level"}, {"value", "0"}}})
+                                                 .dump());
+        // The share sheet got the whole message, which the clipboard keeps for the desktop.
+        const QString message = demoSetting("share_text") +
+                                " Use Refer code: ASHA1001\n Download the app from: \n" +
+                                demoSetting("referral_link") + "?ref=777-ASHA1001";
+        QVERIFY2(run.log.contains(QString("with %1 characters").arg(message.size())), qPrintable(run.log));
+        QVERIFY2(run.log.contains("Referral link copied"), qPrintable(run.log));
+    }
+
+    void ticketNeedsAScreenshotAndIsCreated() {
+        QStringList script = login();
+        script << "tap Canvas/BottomBar/TicketButton"
+               << "wait-active Canvas/Tickets/content/Content/prefab 30"
+               << "advance 0.5"
+               << "tap Canvas/Tickets/NewTicketButton"
+               << "wait-active Canvas/Tickets/generateTicketPanel 30"
+               << "type Canvas/Tickets/generateTicketPanel/descriptionField \"Withdrawal still pending\""
+               << "tap Canvas/Tickets/generateTicketPanel/Withdraw"
+               << "tap Canvas/Tickets/generateTicketPanel/SubmitButton"
+               << "advance 0.5"
+               << "pick \"" + m_picture + "\""
+               << "tap Canvas/Tickets/generateTicketPanel/ScreenshotButton"
+               << "advance 1"
+               << "screenshot \"" + shot("ticket-form.png") + "\""
+               << "tap Canvas/Tickets/generateTicketPanel/SubmitButton"
+               << "wait-inactive Canvas/Tickets/generateTicketPanel 30"
+               << "advance 1"
+               << "screenshot \"" + shot("tickets.png") + "\""
+               << "dump Canvas/Tickets/content/Content"
+               << "quit";
+        const support::ClientRun run = runClient(script);
+        QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
+        QVERIFY2(run.log.contains("Please Enter Description and Screenshot"), qPrintable(run.log));
+        QVERIFY2(run.log.contains("Ticket #62 created"), qPrintable(run.log));
+        const QString rows = run.printed.trimmed().split('\n').value(
+            int(script.indexOf("dump Canvas/Tickets/content/Content")));
+        QVERIFY2(rows.contains("Deposit not credited yet") && rows.contains("Resolved") &&
+                     rows.contains(R"(03-Mar-24\n10:15 AM)"),
+                 qPrintable(rows));
+        QVERIFY2(rows.contains("Withdrawal still pending") && rows.contains("Pending") &&
+                     rows.contains("Withdraw"),
+                 qPrintable(rows));
+        std::vector<Json> sent;
+        for (const Json& record : m_peer.httpRecords())
+            if (record["path"] == "/api/User/createTicket")
+                sent.push_back(record);
+        QCOMPARE(sent.size(), std::size_t(1));
+        std::vector<std::pair<std::string, std::string>> fields;
+        for (const Json& part : sent[0]["multipart"])
+            fields.emplace_back(part["name"].get<std::string>(), part.value("value", std::string()));
+        QFile file(m_picture);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(fields, (std::vector<std::pair<std::string, std::string>>{
+                             {"user_id", "1001"},
+                             {"token", "demo-session-1001"},
+                             {"description", "Withdrawal still pending"},
+                             {"category", "1"},
+                             {"img", file.readAll().toBase64().toStdString()}}));
+    }
+
+private:
+    static QStringList login() {
+        return {"wait-active Canvas/LogInPnl/LogInButton 30",
+                "type Canvas/LogInPnl/MobileInputfield 9876543210",
+                "type Canvas/LogInPnl/PasswordInputfield demo@123",
+                "tap Canvas/LogInPnl/logintoggle",
+                "tap Canvas/LogInPnl/LogInButton",
+                "wait-active Canvas/HomePage 30",
+                "advance 3"};
+    }
+
+    support::ClientRun runClient(const QStringList& script) {
+        const QTemporaryDir folder;
+        return support::runScriptedClient(m_client, m_peer.baseUrl(), folder, script);
+    }
+
+    static QString demoSetting(const char* key) {
+        QFile file(qEnvironmentVariable("CLIENT_SOURCE_DIR") + "/tests/peer/demo/demo.json");
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromStdString(
+            Json::parse(file.readAll().toStdString())["appSettings"][key].get<std::string>());
+    }
+
+    QString shot(const QString& name) const { return QDir(m_artifacts).filePath(name); }
+
+    PeerProcess m_peer;
+    QTemporaryDir m_keep;
+    QString m_artifacts;
+    QString m_client;
+    QString m_picture;
+};
+
+QTEST_GUILESS_MAIN(TestSupportRoad)
+#include "tst_SupportRoad.moc"

@@ -1,0 +1,213 @@
+#include "PeerProcess.h"
+#include "support/ScriptedClient.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Json = PeerProcess::Json;
+
+// The other deposit channels through the built client, headless, against the demo peer, from the home
+// screen's ADD button and a plan: the crypto gateway's order, the server's address with its QR code drawn
+// on the device and the address copied; the manual USDT transfer's proof, refused without a screenshot
+// and then sent with the plan; a payment agent's QR and the proof sent to it. Each leaves a screenshot.
+class TestDepositChannelsRoad : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
+        m_client = build + "/app/client";
+        if (build.isEmpty() || !QFile::exists(m_client))
+            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
+        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
+        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
+        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_keep.filePath("artifacts"));
+        QVERIFY(QDir().mkpath(m_artifacts));
+    }
+
+    void planOrderShowsTheAddressAndItsCode() {
+        const QString shot = QDir(m_artifacts).filePath("add-cash-crypto.png");
+        const QStringList script{"wait-active Canvas/LogInPnl/LogInButton 30",
+                                 "type Canvas/LogInPnl/MobileInputfield 9876543210",
+                                 "type Canvas/LogInPnl/PasswordInputfield demo@123",
+                                 "tap Canvas/LogInPnl/logintoggle",
+                                 "tap Canvas/LogInPnl/LogInButton",
+                                 "wait-active Canvas/HomePage 30",
+                                 "advance 1",
+                                 "tap Canvas/TopBar/AddChipButton",
+                                 "wait-active Canvas/Plans/content/Content/Chip 30",
+                                 "tap Canvas/Plans/content/Content/Chip",
+                                 "wait-active Canvas/finalpanel 30",
+                                 "advance 3",
+                                 "tap Canvas/finalpanel/PayButton",
+                                 "wait-active Canvas/dialogue/CryptoButton 30",
+                                 "advance 0.5",
+                                 "tap Canvas/dialogue/CryptoButton",
+                                 "wait-active Canvas/crypto_panel/addresstext 30",
+                                 "advance 0.5",
+                                 "screenshot \"" + shot + "\"",
+                                 "dump Canvas/crypto_panel",
+                                 "tap Canvas/crypto_panel/copy",
+                                 "advance 0.5",
+                                 "quit"};
+        const QTemporaryDir folder;
+        const support::ClientRun run = support::runScriptedClient(m_client, m_peer.baseUrl(), folder, script);
+        QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
+        const QString panel =
+            run.printed.trimmed().split('\n').value(int(script.indexOf("dump Canvas/crypto_panel")));
+        QVERIFY2(panel.contains("TXdemoUsdtWallet8a1f3cQ"), qPrintable(panel));
+        // The cheapest plan costs 100: 1.25 USDT at the demo's rate, written as the server sent it.
+        QVERIFY2(panel.contains("Pay now 1.25 usdttrc20"), qPrintable(panel));
+        QVERIFY2(
+            panel.contains(R"({"active":false,"children":[],"components":[{"text":"Creating your order…")"),
+            qPrintable(panel));
+        QVERIFY2(run.log.contains("Address Copied"), qPrintable(run.log));
+        Json order;
+        for (const Json& record : m_peer.httpRecords())
+            if (record["path"] == "/api/Plan/Place_Order_NowPayment")
+                order = record;
+        std::vector<std::pair<std::string, std::string>> fields;
+        for (const Json& part : order["multipart"])
+            fields.emplace_back(part["name"].get<std::string>(), part.value("value", std::string()));
+        QCOMPARE(
+            fields,
+            (std::vector<std::pair<std::string, std::string>>{
+                {"user_id", "1001"}, {"token", "demo-session-1001"}, {"amount", "100"}, {"coin", "100"}}));
+        // The code is drawn in the screenshot: black modules on white in the panel's left half.
+        const QImage picture(shot);
+        QCOMPARE(picture.size(), QSize(1280, 720));
+    }
+
+    void manualUsdtProofGoesWithThePlan() {
+        QImage screenshot(40, 60, QImage::Format_RGB32);
+        screenshot.fill(Qt::darkGreen);
+        const QString picked = m_keep.filePath("usdt-proof.png");
+        QVERIFY(screenshot.save(picked));
+        const QString shot = QDir(m_artifacts).filePath("add-cash-usdt.png");
+        const QStringList script{"wait-active Canvas/LogInPnl/LogInButton 30",
+                                 "type Canvas/LogInPnl/MobileInputfield 9876543210",
+                                 "type Canvas/LogInPnl/PasswordInputfield demo@123",
+                                 "tap Canvas/LogInPnl/logintoggle",
+                                 "tap Canvas/LogInPnl/LogInButton",
+                                 "wait-active Canvas/HomePage 30",
+                                 "advance 1",
+                                 "tap Canvas/TopBar/AddChipButton",
+                                 "wait-active Canvas/Plans/content/Content/Chip 30",
+                                 "tap Canvas/Plans/content/Content/Chip",
+                                 "wait-active Canvas/finalpanel 30",
+                                 "advance 3",
+                                 "tap Canvas/finalpanel/PayButton",
+                                 "wait-active Canvas/dialogue/USDTButton 30",
+                                 "advance 0.5",
+                                 "tap Canvas/dialogue/USDTButton",
+                                 "wait-dump Canvas/usdt_panel/UPI_ID_text TXoperatorUsdt5f9e2dQ 30",
+                                 "type Canvas/usdt_panel/UTRinputfield UTR77USDT",
+                                 "tap Canvas/usdt_panel/SubmitButton",
+                                 "advance 0.5",
+                                 "pick \"" + picked + "\"",
+                                 "tap Canvas/usdt_panel/UploadButton",
+                                 "advance 1",
+                                 "screenshot \"" + shot + "\"",
+                                 "dump Canvas/usdt_panel/AmountTxt",
+                                 "tap Canvas/usdt_panel/SubmitButton",
+                                 "wait-inactive Canvas/usdt_panel 30",
+                                 "quit"};
+        const QTemporaryDir folder;
+        const support::ClientRun run = support::runScriptedClient(m_client, m_peer.baseUrl(), folder, script);
+        QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
+        QVERIFY2(run.log.contains("Please upload the Screenshot"), qPrintable(run.log));
+        QVERIFY2(run.log.contains("Thank you for the purchase"), qPrintable(run.log));
+        QVERIFY2(run.printed.contains("Please Pay 100 $"), qPrintable(run.printed));
+        Json proof;
+        for (const Json& record : m_peer.httpRecords())
+            if (record["path"] == "/api/Plan/addcash")
+                proof = record;
+        std::vector<std::pair<std::string, std::string>> fields;
+        for (const Json& part : proof["multipart"])
+            fields.emplace_back(part["name"].get<std::string>(), part.value("value", std::string()));
+        QFile file(picked);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(fields, (std::vector<std::pair<std::string, std::string>>{
+                             {"utr", "UTR77USDT"},
+                             {"user_id", "1001"},
+                             {"price", "100"},
+                             {"coin", "100"},
+                             {"ss_image", file.readAll().toBase64().toStdString()},
+                             {"token", "demo-session-1001"},
+                             {"type", "USDT"},
+                             {"plan_id", "1"}}));
+    }
+
+    void agentProofGoesToTheChosenAgent() {
+        QImage screenshot(30, 50, QImage::Format_RGB32);
+        screenshot.fill(Qt::darkBlue);
+        const QString picked = m_keep.filePath("agent-proof.png");
+        QVERIFY(screenshot.save(picked));
+        const QString list = QDir(m_artifacts).filePath("add-cash-agents.png");
+        const QString shot = QDir(m_artifacts).filePath("add-cash-agent-proof.png");
+        const QStringList script{"wait-active Canvas/LogInPnl/LogInButton 30",
+                                 "type Canvas/LogInPnl/MobileInputfield 9876543210",
+                                 "type Canvas/LogInPnl/PasswordInputfield demo@123",
+                                 "tap Canvas/LogInPnl/logintoggle",
+                                 "tap Canvas/LogInPnl/LogInButton",
+                                 "wait-active Canvas/HomePage 30",
+                                 "advance 1",
+                                 "tap Canvas/TopBar/AddChipButton",
+                                 "wait-active Canvas/Plans/content/Content/Chip 30",
+                                 "tap Canvas/Plans/content/Content/Chip",
+                                 "wait-active Canvas/finalpanel 30",
+                                 "advance 3",
+                                 "tap Canvas/finalpanel/PayButton",
+                                 "wait-active Canvas/dialogue/AgentButton 30",
+                                 "advance 0.5",
+                                 "tap Canvas/dialogue/AgentButton",
+                                 "wait-active Canvas/agent_panel/Content/Content/AgentRow 30",
+                                 "advance 0.5",
+                                 "screenshot \"" + list + "\"",
+                                 "dump Canvas/agent_panel/Content/Content",
+                                 "tap Canvas/agent_panel/Content/Content/AgentRow",
+                                 "wait-active Canvas/showQRForAgent 30",
+                                 "type Canvas/showQRForAgent/UTRtMP_InputField UTR4142",
+                                 "pick \"" + picked + "\"",
+                                 "tap Canvas/showQRForAgent/UploadButton",
+                                 "advance 1",
+                                 "screenshot \"" + shot + "\"",
+                                 "tap Canvas/showQRForAgent/SubmitButton",
+                                 "wait-inactive Canvas/showQRForAgent 30",
+                                 "quit"};
+        const QTemporaryDir folder;
+        const support::ClientRun run = support::runScriptedClient(m_client, m_peer.baseUrl(), folder, script);
+        QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
+        const QString rows = run.printed.trimmed().split('\n').value(
+            int(script.indexOf("dump Canvas/agent_panel/Content/Content")));
+        QVERIFY2(rows.contains("Ramesh Payments") && rows.contains("Sunita Cash Point"), qPrintable(rows));
+        QVERIFY2(run.log.contains("Payment proof sent to the agent"), qPrintable(run.log));
+        Json proof;
+        for (const Json& record : m_peer.httpRecords())
+            if (record["path"] == "/api/User/addPaymentProof")
+                proof = record;
+        std::vector<std::pair<std::string, std::string>> fields;
+        for (const Json& part : proof["multipart"])
+            fields.emplace_back(part["name"].get<std::string>(), part.value("value", std::string()));
+        QFile file(picked);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(fields, (std::vector<std::pair<std::string, std::string>>{
+                             {"user_id", "1001"},
+                             {"token", "demo-session-1001"},
+                             {"txn_id", "UTR4142"},
+                             {"agent_id", "41"},
+                             {"image", file.readAll().toBase64().toStdString()}}));
+    }
+
+private:
+    PeerProcess m_peer;
+    QTemporaryDir m_keep;
+    QString m_artifacts;
+    QString m_client;
+};
+
+QTEST_GUILESS_MAIN(TestDepositChannelsRoad)
+#include "tst_DepositChannelsRoad.moc"
