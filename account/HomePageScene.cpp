@@ -270,11 +270,8 @@ void buildTournaments(const core::UiFactory& ui, Profile* profile, engine::GameO
     caption->setAlignment(engine::TextAnchor::LowerCenter);
     caption->setRaycastTarget(false);
     type->txt = caption;
-    const engine::Ref<TournamentTypeData> tile(type);
-    prefab->addComponent<engine::Button>()->onClick.addListener([tile] {
-        if (tile)
-            tile->onClick();
-    });
+    // Each tile wires its own copy of the button when it gets its data.
+    prefab->addComponent<engine::Button>();
     prefab->setActive(false);
     profile->tournamentprefab = type;
 }

@@ -1,12 +1,18 @@
 #include "account/TournamentTypeData.h"
 
 #include "account/ImageUtil.h"
+#include "core/boot/BundleFetch.h"
 #include "core/config/Configuration.h"
 #include "core/pictures/PictureCache.h"
 #include "core/scenes/SceneLoader.h"
+#include "core/ui/CommonUtil.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/FieldList.h"
+#include "engine/scene/RoutineWaits.h"
+#include "engine/ui/Button.h"
+
+#include <memory>
 
 namespace account {
 
@@ -19,6 +25,13 @@ void TournamentTypeData::setData(const records::DataItem& item) {
     if (txt)
         txt->setText(item.name);
     id = QString::number(item.id);
+    if (auto* button = gameObject()->getComponent<engine::Button>()) {
+        const engine::Ref<TournamentTypeData> self(this);
+        button->onClick.addListener([self] {
+            if (self)
+                self->onClick();
+        });
+    }
     startRoutine(
         downloadPicture(core::Configuration::url(core::Endpoints::NotificationBannerImage) + item.image));
 }
@@ -42,8 +55,21 @@ void TournamentTypeData::onClick() {
     opened = true;
     engine::PreferenceStore::setString(QStringLiteral("tournament_type_id"), id);
     engine::PreferenceStore::save();
-    if (auto* loader = core::SceneLoader::instance())
-        loader->loadDynamicScene(QStringLiteral("Select_Tournament"));
+    startRoutine(openList());
+}
+
+engine::Routine TournamentTypeData::openList() {
+    const QString key = QStringLiteral("Select_Tournament");
+    auto fetch = std::make_shared<core::BundleFetch>(key);
+    auto ended = [fetch] { return fetch->poll(); };
+    co_await engine::WaitUntil(ended);
+    if (!fetch->succeeded()) {
+        // The tile stays live for another try.
+        opened = false;
+        core::CommonUtil::showToast(QStringLiteral("Download failed, please try again"));
+        co_return;
+    }
+    core::SceneLoader::openDownloadable(key);
 }
 
 void TournamentTypeData::declareFields(engine::FieldList& fields) {

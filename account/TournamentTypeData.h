@@ -17,7 +17,8 @@ class TournamentTypeData : public engine::Cloneable<TournamentTypeData> {
 public:
     // Shows the type's name and downloads its picture.
     void setData(const records::DataItem& item);
-    // The tile's button: stores "tournament_type_id" and opens the tournament list, once.
+    // The tile's button: stores "tournament_type_id" and opens the tournament list; a tap while it opens
+    // does nothing, and a list that fails to download leaves the tile ready for another tap.
     void onClick();
 
     // Set by the scene.
@@ -32,6 +33,7 @@ protected:
 
 private:
     engine::Routine downloadPicture(QString url);
+    engine::Routine openList();
 
     bool opened = false;
 };

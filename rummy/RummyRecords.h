@@ -22,6 +22,13 @@ struct PointRummyTableData {
 };
 RECORD(PointRummyTableData, user_id, token, no_of_players, tournament_id, boot_value, Id)
 
+struct tournamnentStartGame {
+    QString user_id;
+    QString token;
+    QString tournament_id;
+};
+RECORD(tournamnentStartGame, user_id, token, tournament_id)
+
 struct basicID {
     QString user_id;
     QString token;
@@ -433,6 +440,24 @@ struct DealSeries {
     QString table_winner_id;
 };
 RECORD(DealSeries, table_winner_id)
+
+// What a tournament's status reply adds: the tournament, its round and the deals of the round, and at a
+// round's end the server's message and the next round's start.
+struct Table_Detail {
+    QString tournament_id;
+    int round = 0;
+    int total_deal_round = 0;
+    int deal_round = 0;
+};
+RECORD(Table_Detail, tournament_id, round, total_deal_round, deal_round)
+
+struct TournamentGameData {
+    Table_Detail table_detail;
+    int total_round = 0;
+    QString message;
+    QString next_round_start_time;
+};
+RECORD(TournamentGameData, table_detail, total_round, message, next_round_start_time)
 
 // ---- Lobby replies -----------------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include "rummy/lobby/PointTableScene.h"
 #include "rummy/lobby/PoolTableScene.h"
 #include "rummy/lobby/PrivateTableScene.h"
+#include "rummy/lobby/TournamentLobbyScene.h"
 #include "rummy/table/RummyTableScene.h"
 
 namespace rummy {
@@ -19,6 +20,10 @@ void RummyScenes::registerWith(engine::SceneManager& scenes) {
     scenes.registerDownloadableScene(QString::fromLatin1(RummyTableScene::DealsKey),
                                      &RummyTableScene::buildDeals);
     scenes.registerDownloadableScene(QString::fromLatin1(DealTableScene::Key), &DealTableScene::build);
+    scenes.registerDownloadableScene(QString::fromLatin1(RummyTableScene::TournamentKey),
+                                     &RummyTableScene::buildTournament);
+    scenes.registerDownloadableScene(QString::fromLatin1(TournamentLobbyScene::Key),
+                                     &TournamentLobbyScene::build);
 }
 
 } // namespace rummy

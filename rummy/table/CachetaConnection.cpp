@@ -24,6 +24,7 @@
 #include "rummy/table/ResultPanel.h"
 #include "rummy/table/TableRules.h"
 #include "rummy/table/TableSeat.h"
+#include "rummy/table/TournamentRules.h"
 
 namespace rummy {
 
@@ -87,15 +88,24 @@ void CachetaConnection::apiCallGetTable() {
     PointRummyTableData table;
     table.user_id = userId();
     table.token = core::Configuration::getToken();
-    table.no_of_players = core::Configuration::get(kind.playersKey);
-    table.boot_value = core::Configuration::get(kind.bootKey);
+    if (kind.isTournament()) {
+        table.tournament_id = core::Configuration::get(kind.tournamentKey);
+    } else {
+        table.no_of_players = core::Configuration::get(kind.playersKey);
+        table.boot_value = core::Configuration::get(kind.bootKey);
+    }
     if (kind.tableIdKey)
         table.Id = core::Configuration::get(kind.tableIdKey);
     emitRecord(QStringLiteral("get-table"), table);
 }
 
 void CachetaConnection::startGame() {
-    emitRecord(QStringLiteral("start-game"), basic());
+    const basicID user = basic();
+    if (kind.isTournament())
+        emitRecord(QStringLiteral("start-game"),
+                   tournamnentStartGame{user.user_id, user.token, tournament_id});
+    else
+        emitRecord(QStringLiteral("start-game"), user);
 }
 
 void CachetaConnection::apiCallGetCardList() {
@@ -169,7 +179,8 @@ void CachetaConnection::callLeaveTable() {
 void CachetaConnection::start() {
     in_game = true;
     countdownTime = kind.firstCountdown;
-    const bool twoPlayers = core::Configuration::get(kind.playersKey) == QLatin1String("2");
+    const bool twoPlayers =
+        kind.playersKey && core::Configuration::get(kind.playersKey) == QLatin1String("2");
     for (size_t i = 0; i < profiles.size(); ++i) {
         if (!profiles[i])
             continue;
@@ -217,6 +228,9 @@ void CachetaConnection::registerHandlers() {
     handle("start-game", &CachetaConnection::onStartGame);
     handle("rummy_timer", &CachetaConnection::onRummyTimer);
     handle("trigger", &CachetaConnection::onTrigger);
+    if (kind.isTournament())
+        socket->on(nsp, QStringLiteral("tournament_start_time"), this,
+                   [this](const Args& args) { OnTurnamentTimer(payloadOf(args).toInt()); });
     socket->on(nsp, QStringLiteral("declare"), this, [this](const Args&) {
         if (rummymanager)
             rummymanager->checkAfterEveryMove();
@@ -444,9 +458,15 @@ void CachetaConnection::applyStatus(const records::Json& reply) {
         gameID = live.active_game_id;
         if (gameIdText)
             gameIdText->setText(QStringLiteral("Game_ID: ") + live.active_game_id);
-        if (infoText)
+        if (infoText && !kind.isTournament())
             infoText->setText(
                 TableRules::infoText(live.active_game_id, kind.title, live.table_detail.boot_value));
+    }
+    if (kind.isTournament()) {
+        const TournamentGameData round = reply.get<TournamentGameData>();
+        tournament_id = round.table_detail.tournament_id;
+        if (infoText)
+            infoText->setText(TournamentRules::infoText(round));
     }
 
     const QString me = userId();
@@ -653,6 +673,8 @@ void CachetaConnection::showResult(const records::Json& reply, const PointRummyG
     if (!end.nextGame) {
         if (resultPanel)
             resultPanel->setCountdown(end.message);
+        if (kind.isTournament() && TournamentRules::roundOver(reply.get<TournamentGameData>().message))
+            endRound(reply.get<TournamentGameData>());
         return;
     }
     if (!countdownbool)
@@ -668,14 +690,45 @@ CachetaConnection::GameEnd CachetaConnection::gameEnd(const records::Json& reply
                 pool.message,
                 {pool.othersDropped ? ResultStyle::Others::Dropped : ResultStyle::Others::ByPacked, true}};
     }
+    if (kind.isTournament()) {
+        const TournamentGameData round = reply.get<TournamentGameData>();
+        if (TournamentRules::roundOver(round.message))
+            return {false, round.message, {ResultStyle::Others::Dropped, false}};
+    }
     if (kind.dealSeries) {
         const QString winner = reply.get<DealSeries>().table_winner_id;
         const bool over = !winner.isEmpty() && winner != QLatin1String("0");
         const QString message = winner == userId() ? QStringLiteral("Congratulations!! You won!")
                                                    : QStringLiteral("Better Luck Next Time!! You Lost");
-        return {!over, over ? message : QString(), {ResultStyle::Others::Looser, false}};
+        const ResultStyle::Others others =
+            kind.isTournament() ? ResultStyle::Others::Dropped : ResultStyle::Others::Looser;
+        return {!over, over ? message : QString(), {others, false}};
     }
     return {true, {}, {}};
+}
+
+void CachetaConnection::OnTurnamentTimer(int seconds) {
+    if (!waitingText)
+        return;
+    const QString text = TournamentRules::startText(seconds);
+    waitingText->gameObject()->setActive(!text.isEmpty());
+    if (!text.isEmpty())
+        waitingText->setText(text);
+}
+
+void CachetaConnection::endRound(const TournamentGameData& round) {
+    if (roundtext)
+        roundtext->setText(round.next_round_start_time);
+    core::CommonUtil::showToast(round.message);
+    startRoutine(redirecttotournamentpage());
+}
+
+engine::Routine CachetaConnection::redirecttotournamentpage() {
+    co_await engine::WaitForSeconds(roundEndDelay);
+    // The round is over for this screen: later replies draw nothing.
+    if (!leaveScreen())
+        co_return;
+    core::SceneLoader::openDownloadable(QStringLiteral("Select_Tournament"));
 }
 
 engine::Routine CachetaConnection::countdown() {
@@ -733,6 +786,7 @@ void CachetaConnection::declareFields(engine::FieldList& fields) {
     fields.ref("gameIdText", gameIdText);
     fields.ref("infoText", infoText);
     fields.ref("waitingText", waitingText);
+    fields.ref("roundtext", roundtext);
     fields.ref("deckGlow", deckGlow);
     fields.ref("pileGlow", pileGlow);
     fields.ref("finishGlow", finishGlow);

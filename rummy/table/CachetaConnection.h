@@ -33,6 +33,8 @@ public:
     static constexpr float leaveDelay = 1.5f;
     // A leave the server does not answer in this time goes home anyway.
     static constexpr float leaveFallback = 5.0f;
+    // Seconds from a tournament round's end to the tournament list.
+    static constexpr float roundEndDelay = 5.0f;
 
     RummyTableKind kind = RummyTableKind::points();
 
@@ -62,6 +64,8 @@ public:
     void onRummyTimer(const QString& payload);
     void onTrigger(const QString& payload);
     void onLeaveTable();
+    // A tournament's seconds to its round's start: the waiting text counts them, 0 hides it.
+    void OnTurnamentTimer(int seconds);
     // Redraws the table from a status reply.
     void applyStatus(const records::Json& reply);
 
@@ -83,6 +87,8 @@ public:
     engine::Ref<engine::Text> gameIdText;
     engine::Ref<engine::Text> infoText;
     engine::Ref<engine::Text> waitingText;
+    // A tournament's next round, once its round has ended.
+    engine::Ref<engine::Text> roundtext;
     engine::Ref<engine::GameObject> deckGlow;
     engine::Ref<engine::GameObject> pileGlow;
     engine::Ref<engine::GameObject> finishGlow;
@@ -93,6 +99,8 @@ public:
 
     std::optional<SocketResponse> socketResponse;
     QString gameID;
+    // The tournament of the last status reply, which "start-game" names.
+    QString tournament_id;
     std::vector<CachetaGameData> gameDataList;
     std::vector<PointRummyGameData> gameDataListFinal;
     RummyGameData gameData;
@@ -136,6 +144,9 @@ private:
     // Play opens unless another status has been applied meanwhile.
     engine::Routine allowPlayAfter(int status);
     engine::Routine countdown();
+    // A tournament's round is over: its message, then back to the tournament list.
+    void endRound(const TournamentGameData& round);
+    engine::Routine redirecttotournamentpage();
     void showWaiting(bool shown);
     void showTableUsers(const std::vector<TableUser>& users);
     void dealIfReady();

@@ -8,12 +8,13 @@ namespace rummy {
 
 // What sets one rummy table kind apart on the shared table core: its scene, namespace and status call,
 // the title of its info line, the stored keys of the lobby's choice, whether it sends wrong declarations,
-// its countdowns to the next game, and a pool's points limit.
+// its countdowns to the next game, a pool's points limit and a tournament's seating.
 struct RummyTableKind {
     const char* scene;
     QString socketNamespace;
     core::Endpoint status;
     QString title;
+    // The stored table size and boot that "get-table" sends; none at a tournament.
     const char* playersKey;
     const char* bootKey;
     // The stored table id that "get-table" sends as "Id"; none at a points table.
@@ -25,8 +26,12 @@ struct RummyTableKind {
     int poolLimit;
     // Deal follows deal until the server names the table's winner.
     bool dealSeries;
+    // The stored tournament id that "get-table" and "start-game" send in place of the table's size and
+    // boot; none at a table outside a tournament.
+    const char* tournamentKey;
 
     bool isPool() const { return poolLimit > 0; }
+    bool isTournament() const { return tournamentKey != nullptr; }
 
     static RummyTableKind points() {
         return {"Rummy_13",
@@ -40,7 +45,8 @@ struct RummyTableKind {
                 5.0f,
                 10.0f,
                 0,
-                false};
+                false,
+                nullptr};
     }
     // Totals add up from game to game; every countdown lasts 14 seconds.
     static RummyTableKind pool() {
@@ -55,7 +61,8 @@ struct RummyTableKind {
                 14.0f,
                 14.0f,
                 100,
-                false};
+                false,
+                nullptr};
     }
     // A series of deals between two players; every countdown lasts 14 seconds.
     static RummyTableKind deals() {
@@ -70,7 +77,25 @@ struct RummyTableKind {
                 14.0f,
                 14.0f,
                 0,
-                true};
+                true,
+                nullptr};
+    }
+    // A tournament's round: its deals as at a deals table, seated by the tournament rather than a table
+    // choice; the round's end leads back to the tournament list.
+    static RummyTableKind tournament() {
+        return {"Tournament_Rummy",
+                QStringLiteral("/rummy_tournament"),
+                core::Endpoints::GameTournamentRummyStatus,
+                QStringLiteral("Tournament Rummy"),
+                nullptr,
+                nullptr,
+                nullptr,
+                false,
+                14.0f,
+                14.0f,
+                0,
+                true,
+                "m_id"};
     }
 };
 

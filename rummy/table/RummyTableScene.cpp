@@ -150,6 +150,10 @@ void RummyTableScene::buildDeals() {
     buildFor(RummyTableKind::deals());
 }
 
+void RummyTableScene::buildTournament() {
+    buildFor(RummyTableKind::tournament());
+}
+
 void RummyTableScene::buildFor(const RummyTableKind& kind) {
     const core::SceneLayout layout = core::SceneLayout::load(QString::fromLatin1(kind.scene));
     const core::UiFactory ui(layout);
@@ -199,6 +203,8 @@ void RummyTableScene::buildFor(const RummyTableKind& kind) {
     engine::Text* waiting = ui.label(table, QStringLiteral("WaitingText"), 40);
     waiting->setRaycastTarget(false);
     connection->waitingText = waiting;
+    if (kind.isTournament())
+        connection->roundtext = ui.label(table, QStringLiteral("RoundText"), TypeSize::Medium);
 
     hand->groupButton =
         ui.button(table, QStringLiteral("GroupButton"), call(hand, &GameManager::clickedGroupButton))

@@ -14,11 +14,13 @@ public:
     static constexpr const char* Key = "Rummy_13";
     static constexpr const char* PoolKey = "Pool_Rummy";
     static constexpr const char* DealsKey = "DealRummy";
+    static constexpr const char* TournamentKey = "Tournament_Rummy";
     static constexpr int seats = 6;
 
     static void build();
     static void buildPool();
     static void buildDeals();
+    static void buildTournament();
 
 private:
     static void buildFor(const RummyTableKind& kind);

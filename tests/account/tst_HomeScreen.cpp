@@ -326,6 +326,9 @@ private Q_SLOTS:
         auto* daily = home->tournamentcontent->child(0)->getComponent<account::TournamentTypeData>();
         QCOMPARE(daily->txt->text(), QString("Daily"));
         QCOMPARE(daily->id, QString("3"));
+        // Each tile's own button stores its own type.
+        home->tournamentcontent->child(1)->getComponent<engine::Button>()->onClick.invoke();
+        QCOMPARE(engine::PreferenceStore::getString("tournament_type_id"), QString("4"));
         QVERIFY(postTo("/api/rummy-tournament/types")["contentType"].get<std::string>().starts_with(
             "application/x-www-form-urlencoded"));
 

@@ -338,6 +338,88 @@ private Q_SLOTS:
         QCOMPARE(events.count("start-game"), 1);
     }
 
+    // The tournament lobby from the home screen's first tournament-type tile: the rows of that type, a
+    // registration the server accepts ("Joined") and one it refuses (its message, the row unchanged), the
+    // information panel's rounds and prizes; then a take-seat, the round's two deals (the player drops
+    // both) and, at the round's end, the way back to the lobby.
+    void playerRegistersForATournamentAndTakesASeat() {
+        QStringList script = toHome();
+        script << "tap Canvas/Tabs/TournamentTab"
+               << "wait-active Canvas/tournamentcontent/Content/Tournamentprefab 30"
+               << "tap Canvas/tournamentcontent/Content/Tournamentprefab"
+               << "wait-active Canvas/Panel/List/Content/Row 60"
+               << "advance 2.5" << shot("tournament-lobby.png") << "dump Canvas/Panel/List/Content"
+               << "tap Canvas/Panel/List/Content/Row/Join"
+               << "advance 1.5"
+               << "dump Canvas/Panel/List/Content"
+               << "tap Canvas/Panel/List/Content/Row[2]/Join"
+               << "wait-exists Toasts/Toast 30"
+               << "dump Toasts"
+               << "dump Canvas/Panel/List/Content/Row[2]"
+               << "tap Canvas/Panel/List/Content/Row[1]/Info"
+               << "wait-active Canvas/InfoPanel 30"
+               << "advance 1" << shot("tournament-info.png") << "dump Canvas/InfoPanel"
+               << "tap Canvas/InfoPanel/PrizeTab"
+               << "advance 0.5" << shot("tournament-prizes.png") << "dump Canvas/InfoPanel/Prizes/Content"
+               << "tap Canvas/InfoPanel/CloseButton"
+               << "tap Canvas/Panel/List/Content/Row[1]/Join"
+               << "wait-active Canvas/Table/placeholderCard/Glow 60"
+               << "advance 1" << shot("tournament-table.png") << "dump Canvas/Table/Info";
+        for (int deal = 1; deal <= 2; ++deal) {
+            if (deal > 1)
+                script << "wait-inactive Canvas/ResultPanel 40"
+                       << "wait-active Canvas/Table/placeholderCard/Glow 30"
+                       << "advance 1";
+            script << "tap Canvas/Table/placeholderCard"
+                   << "wait-inactive Canvas/Table/placeholderCard/Glow 30"
+                   << "advance 0.6"
+                   << "tap Canvas/Table/DropButton"
+                   << "tap Canvas/DropPopup/Confirm"
+                   << "wait-active Canvas/ResultPanel 30"
+                   << "advance 0.5"
+                   << "dump Canvas/ResultPanel/Countdown";
+        }
+        script << shot("tournament-round-over.png") << "dump Canvas/Table/RoundText"
+               << "wait-active Canvas/Panel/List/Content/Row 30"
+               << "advance 1" << shot("tournament-back.png") << "quit";
+        QStringList lines;
+        run(script, lines);
+        if (QTest::currentTestFailed())
+            return;
+        const auto at = [&](const QString& command, int from = 0) {
+            return lines[script.indexOf(command, from)];
+        };
+        const QString rows = at("dump Canvas/Panel/List/Content");
+        for (const char* shown : {"Daily Freeroll", "Start In: 05:0", "Take Seat", "Expired", "12 / 50"})
+            QVERIFY2(rows.contains(shown), shown);
+        const int joined = script.indexOf("dump Canvas/Panel/List/Content") + 1;
+        QVERIFY(at("dump Canvas/Panel/List/Content", joined).contains("\"Joined\""));
+        QVERIFY(at("dump Canvas/Panel/List/Content", joined).contains("13 / 50"));
+        QVERIFY(at("dump Toasts").contains("Tournament is full"));
+        QVERIFY(at("dump Canvas/Panel/List/Content/Row[2]").contains("\"Join\""));
+        QVERIFY(at("dump Canvas/InfoPanel").contains("29-12-2026"));
+        QVERIFY(at("dump Canvas/InfoPanel/Prizes/Content").contains("2-5 Positions"));
+        QVERIFY(at("dump Canvas/Table/Info").contains("Deal: 1/2  ,  Round: 1/2"));
+        QVERIFY(at("dump Canvas/ResultPanel/Countdown").contains("New game starts in"));
+        QVERIFY(lines[script.lastIndexOf("dump Canvas/ResultPanel/Countdown")].contains("Round 1 is over"));
+        QVERIFY(at("dump Canvas/Table/RoundText").contains("Round 2 starts at 06:30 PM"));
+        QStringList events;
+        Json getTable;
+        Json startGame;
+        for (const Json& socket : m_peer.socketRecords())
+            if (socket["namespace"] == "/rummy_tournament")
+                for (const Json& emit : socket["emits"]) {
+                    events << QString::fromStdString(emit["event"].get<std::string>());
+                    if (emit["event"] == "get-table")
+                        getTable = emit["args"][0];
+                    if (emit["event"] == "start-game")
+                        startGame = emit["args"][0];
+                }
+        QCOMPARE(getTable["tournament_id"], Json("12"));
+        QCOMPARE(events.count("start-game"), 1);
+        QCOMPARE(startGame["tournament_id"], Json("12"));
+    }
+
 private:
     QStringList toHome() const {
         return {

@@ -1,5 +1,6 @@
-// Demo server of the points, pool and deals rummy tables: the table lists, the private tables by code,
-// the "/rummy", "/rummy_pool" and "/rummy_deal" namespaces and their status calls.
+// Demo server of the points, pool, deals and tournament rummy tables: the table lists, the private tables
+// by code, the "/rummy", "/rummy_pool", "/rummy_deal" and "/rummy_tournament" namespaces and their status
+// calls.
 // A player who asks for a table sits with one bot; a game deals 13 cards each from two decks with their
 // printed jokers, the player moves first, the bot draws from the deck and throws the card it drew, each
 // turn runs 30 seconds ("rummy_timer") and a turn that runs out throws the card drawn in it. A drop, a
@@ -73,10 +74,16 @@ const statusFor = {};
 // total past the limit ends the pool; the series ends after its deals, won by the lower total.
 const POOL_LIMIT = 100;
 const DEALS = 2;
+// A tournament's round at a table ("/rummy_tournament") is a series of deals without a table winner; its
+// end sends the player back to the tournament list. Only the tournament whose seats are open seats.
+const SEATED_TOURNAMENT = "12";
+const TOURNAMENT_ROUNDS = 2;
+const ROUND_START_SECONDS = 2;
 
 function tableServer(ctx, nspName, mode) {
     const pool = mode === "pool";
-    const deals = mode === "deals";
+    const tournament = mode === "tournament";
+    const deals = mode === "deals" || tournament;
     const counts = pool || deals;
     const tables = new Map(); // "players/boot" -> table
     let nextGame = 501;
@@ -153,6 +160,18 @@ function tableServer(ctx, nspName, mode) {
         };
     };
 
+    // A tournament table's reply names its round and deal; a deal's end says "Game Completed", the
+    // round's end what comes next.
+    const tournamentStatus = (table, reply) => {
+        const dealt = table.history.length / 2;
+        const over = table.game && table.game.status === 2;
+        Object.assign(reply.table_detail, { tournament_id: table.tournament, round: 1, total_deal_round: DEALS, deal_round: Math.min(dealt + (over ? 0 : 1), DEALS), start_seat_no: 1 });
+        reply.total_round = TOURNAMENT_ROUNDS;
+        reply.message = over ? (table.poolOver ? "Round 1 is over, you go through to round 2" : "Game Completed") : "Success";
+        reply.next_round_start_time = table.poolOver ? "Round 2 starts at 06:30 PM" : "";
+        return reply;
+    };
+
     const stopTimer = (table) => {
         clearInterval(table.ticker);
         table.ticker = null;
@@ -215,7 +234,7 @@ function tableServer(ctx, nspName, mode) {
             if (pool) table.poolOver = game.players.some((u) => table.totals[u.id] > POOL_LIMIT);
             if (deals && table.history.length >= DEALS * game.players.length) {
                 const ranked = game.players.slice().sort((a, b) => table.totals[a.id] - table.totals[b.id]);
-                table.seriesWinner = ranked[0].id;
+                if (!tournament) table.seriesWinner = ranked[0].id;
                 table.poolOver = true;
             }
         }
@@ -253,6 +272,7 @@ function tableServer(ctx, nspName, mode) {
         deck.splice(deck.indexOf(game.pile[0]), 1);
         table.game = game;
         trigger(table, String(game.id));
+        if (tournament) push(table, "tournament_start_time", 0);
         push(table, "rummy_timer", String(game.seconds));
         stopTimer(table);
         table.ticker = setInterval(() => {
@@ -290,15 +310,18 @@ function tableServer(ctx, nspName, mode) {
             const form = argOf(arg);
             const user = ctx.session(form, "user_id");
             if (!user) return reply("get-table", { message: "Invalid user", table_data: [], code: 406 });
+            if (tournament && String(form.tournament_id) !== SEATED_TOURNAMENT)
+                return reply("get-table", { message: "The seats of this tournament are not open", table_data: [], code: 406 });
             me = user;
             const players = form.no_of_players === "6" ? 6 : 2;
             // The boot is read as an amount, as a server does: "80" and "80.00" are one table.
-            const key = `${players}/${Number(form.boot_value)}/${form.Id || ""}`;
+            const key = tournament ? `tournament/${form.tournament_id}` : `${players}/${Number(form.boot_value)}/${form.Id || ""}`;
             // A pool or series that ended starts afresh for the next player who sits down.
             if (tables.has(key) && tables.get(key).poolOver && !tables.get(key).sockets.size) tables.delete(key);
             if (!tables.has(key)) {
                 const master = TABLES.find((t) => Number(t.boot_value) === Number(form.boot_value)) || TABLES[1];
-                tables.set(key, { id: form.Id || master.id, players, boot: form.boot_value || master.boot_value, seats: [], sockets: new Map(), game: null, totals: {}, history: [], poolOver: false });
+                const id = tournament ? "41" : form.Id || master.id;
+                tables.set(key, { id, players, boot: form.boot_value || master.boot_value, seats: [], sockets: new Map(), game: null, totals: {}, history: [], poolOver: false, tournament: form.tournament_id });
             }
             const table = tables.get(key);
             if (!table.seats.some((u) => u && u.id === user.id)) table.seats[0] = user;
@@ -306,6 +329,7 @@ function tableServer(ctx, nspName, mode) {
             table.sockets.set(user.id, socket);
             reply("get-table", { message: "Success", table_data: [seatRow(table, user, 0)], code: 200 });
             trigger(table);
+            if (tournament) socket.emit("tournament_start_time", ROUND_START_SECONDS);
             if (!table.game || table.game.status === 2) setTimeout(() => startGame(table), 1500);
         });
         socket.on("my-card", () => {
@@ -393,7 +417,7 @@ function tableServer(ctx, nspName, mode) {
         const table = tableOf(form.user_id);
         const user = ctx.session(form, "user_id");
         if (!table || !user) return { message: "You are not at this table", code: 403 };
-        return status(table, user.id);
+        return tournament ? tournamentStatus(table, status(table, user.id)) : status(table, user.id);
     };
 }
 
@@ -401,6 +425,7 @@ function sockets(ctx) {
     tableServer(ctx, "/rummy", "points");
     tableServer(ctx, "/rummy_pool", "pool");
     tableServer(ctx, "/rummy_deal", "deals");
+    tableServer(ctx, "/rummy_tournament", "tournament");
 }
 
 const DEAL_TABLES = [
@@ -501,6 +526,14 @@ function replies(ctx) {
             choose: (rec) =>
                 authorised(rec, (form) =>
                     ctx.json(statusFor["/rummy_deal"] ? statusFor["/rummy_deal"](form) : { message: "No table", code: 403 }),
+                ),
+        },
+        {
+            method: "POST",
+            path: "/api/rummy-tournament/status",
+            choose: (rec) =>
+                authorised(rec, (form) =>
+                    ctx.json(statusFor["/rummy_tournament"] ? statusFor["/rummy_tournament"](form) : { message: "No table", code: 403 }),
                 ),
         },
         {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "rummy/RummyRecords.h"
+
+#include <QString>
+
+namespace rummy {
+
+// A tournament table's readings of its status replies and pushes.
+namespace TournamentRules {
+
+// "Deal: 1/2  ,  Round: 1/3".
+QString infoText(const TournamentGameData& round);
+// "Round will start in 2 min 5 sec" or "... 45 sec"; empty once the round starts (0 or below).
+QString startText(int seconds);
+// A finished deal whose message is not "Game Completed" ends the round at this table.
+bool roundOver(const QString& message);
+
+} // namespace TournamentRules
+
+} // namespace rummy
