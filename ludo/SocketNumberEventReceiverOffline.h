@@ -21,6 +21,7 @@ public:
     const ludo::LudoTableSettings& settings() const { return m_settings; }
 
 protected:
+    void declareFields(engine::FieldList& fields) override;
     void update() override;
 
 private:

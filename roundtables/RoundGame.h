@@ -70,6 +70,11 @@ struct RoundGame {
     QList<int> silentRefusals;
     // Whether a return from the background rebuilds the connection.
     bool rebuildsOnResume = true;
+    // Whether the connect emit goes out again once a round's presentation is over.
+    bool emitsAfterRound = false;
+    // Shown when an option is tapped before the round's first timer tick (empty: nothing); unset: as
+    // closedBettingToast.
+    std::optional<QString> notStartedToast;
     // Whether simulated players and the crowd bet while betting is open.
     bool simulatesBets = true;
     // Whether an accepted bet flies the player's chip onto its option (otherwise only the coin sound).

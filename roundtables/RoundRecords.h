@@ -49,6 +49,10 @@ struct RoundStatus {
     std::vector<Seat> bots;
     // The winning option of each past round, in the order sent.
     QStringList lastWinnings;
+    // A draw that is not cards (dice faces, the stop of a wheel), as sent.
+    QStringList draw;
+    // The player's own stake per option as the server holds it, in option order; empty: not sent.
+    std::vector<engine::Money> ownStakes;
     // The joker card of each past round, in the order sent.
     QStringList lastJokers;
 

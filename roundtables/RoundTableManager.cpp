@@ -354,6 +354,16 @@ void RoundTableManager::openBetting() {
     }
     if (!game->roundIdKey.isEmpty())
         storeString(game->roundIdKey, m_status.roundId);
+    showServerStakes();
+}
+
+// The server's own stakes are its last word on what the player has on the table.
+void RoundTableManager::showServerStakes() {
+    if (m_status.ownStakes.size() != m_ownTotals.size())
+        return;
+    m_ownTotals = m_status.ownStakes;
+    for (std::size_t i = 0; i < ownAmountTexts.size() && i < m_ownTotals.size(); ++i)
+        setText(ownAmountTexts[i], core::CommonUtil::money(m_ownTotals[i]));
 }
 
 void RoundTableManager::closeBetting() {
@@ -453,6 +463,8 @@ engine::Routine RoundTableManager::gameover(QString roundId, QString winning, QS
     if (m_status.roundId == roundId)
         std::fill(m_ownTotals.begin(), m_ownTotals.end(), engine::Money());
     showLast10Win();
+    if (game->emitsAfterRound && connection)
+        getTimer();
 }
 
 engine::Routine RoundTableManager::blinkWinningArea(int option, bool withSound) {
@@ -485,6 +497,11 @@ void RoundTableManager::clickedOption(const QString& code) {
     }
     if (!GameBetUtil::isStake(chips.betAmount)) {
         qCWarning(lcRoundtables).noquote() << "a stake of" << chips.betAmount << "is not sent";
+        return;
+    }
+    if (!m_gamestart && game->notStartedToast) {
+        if (!game->notStartedToast->isEmpty())
+            core::CommonUtil::showToast(*game->notStartedToast);
         return;
     }
     if (!m_status.bettingOpen() || !m_gamestart) {

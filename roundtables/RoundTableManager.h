@@ -153,6 +153,7 @@ private:
     void showBanner(const QString& text);
     void showWallet(const std::optional<engine::Money>& wallet, int sequence);
     void showStake(int option);
+    void showServerStakes();
     void flyOwnChip(int chipIndex, int option);
 
     engine::Routine placeBet(QString code, QString amount, int chipIndex, QString roundId, int sequence);

@@ -6,7 +6,8 @@ class SceneManager;
 
 namespace roundtables {
 
-// The downloadable scenes of the timed-round tables, by key: "AndarBahar".
+// The downloadable scenes of the timed-round tables, by key: "AndarBahar", "HeadTail", "JhandiMunda",
+// "AnimalRoulette", "CarRoulette".
 class RoundTableScenes {
 public:
     static void registerWith(engine::SceneManager& scenes);

@@ -3,6 +3,7 @@
 #include "engine/scene/FieldList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "slotkit/CoinProcAnim.h"
 
 namespace slotkit {
 
@@ -10,6 +11,7 @@ void JackPotController::declareFields(engine::FieldList& fields) {
     Component::declareFields(fields);
     fields.ref("jackPotTitle", jackPotTitle);
     fields.ref("jackPotAmount", jackPotAmount);
+    fields.refs("coinsFountains", coinsFountains);
     fields.refs("winRenderers", winRenderers);
 }
 

@@ -12,11 +12,15 @@ class Text;
 
 namespace slotkit {
 
-// The jackpot board of a scene: its title and amount texts, and the pictures shown while a win is displayed.
+class CoinProcAnim;
+
+// The jackpot board of a scene: its title and amount texts, its coin fountains, and the pictures shown while
+// a win is displayed.
 class JackPotController : public engine::Cloneable<JackPotController> {
 public:
     engine::Ref<engine::Text> jackPotTitle;
     engine::Ref<engine::Text> jackPotAmount;
+    std::vector<engine::Ref<CoinProcAnim>> coinsFountains;
     std::vector<engine::Ref<engine::GameObject>> winRenderers;
 
 protected:

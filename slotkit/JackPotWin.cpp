@@ -2,9 +2,12 @@
 
 #include "engine/scene/FieldList.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RoutineWaits.h"
 #include "engine/ui/Text.h"
+#include "slotkit/CoinProcAnim.h"
 #include "slotkit/JackPotController.h"
 #include "slotkit/SimpleTween.h"
+#include "slotkit/SoundMaster.h"
 
 #include <cmath>
 
@@ -36,6 +39,8 @@ void JackPotWin::start() {
         m_rend.push_back(m_board->jackPotTitle);
     for (const engine::Ref<engine::Text>& text : m_rend)
         m_colors.push_back(text->color());
+    m_coinsFountains = m_board->coinsFountains;
+    startRoutine(fountains());
     const engine::Ref<JackPotWin> self(this);
     SimpleTween::value(gameObject(), 0.0f, 2.0f * SimpleTween::pi, 1.0f)
         .setCycled()
@@ -51,7 +56,24 @@ void JackPotWin::start() {
         });
 }
 
+engine::Routine JackPotWin::fountains() {
+    if (m_coinsFountains.empty())
+        co_return;
+    for (;;) {
+        for (const engine::Ref<CoinProcAnim>& fountain : m_coinsFountains) {
+            if (!fountain)
+                continue;
+            fountain->Jump();
+            if (SoundMaster* sound = SoundMaster::instance(); sound && coinsClip.isValid())
+                sound->playClip(0.2f, coinsClip);
+            co_await engine::WaitForSeconds(0.5f);
+        }
+        co_await engine::WaitForSeconds(2.0f);
+    }
+}
+
 void JackPotWin::onDestroy() {
+    stopAllRoutines();
     SimpleTween::forceCancel(gameObject());
     for (std::size_t i = 0; i < m_rend.size() && i < m_colors.size(); ++i)
         if (m_rend[i])

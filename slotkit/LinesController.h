@@ -12,6 +12,7 @@ class Text;
 namespace slotkit {
 
 class LineBehavior;
+class RayCaster;
 class SlotController;
 class SlotControls;
 class SlotLineRenderer;
@@ -22,6 +23,8 @@ public:
     engine::Ref<SlotController> slot;
     engine::Ref<SlotControls> controls;
     bool selectAllLines = true;
+    // At start the lines are replaced by one line through every combination of one marker per reel.
+    bool createAllPossibleLines = false;
     engine::Ref<SlotLineRenderer> slotLineRendererPrefab;
     bool burnLinesAtStart = false;
     engine::Ref<engine::Text> winTextPrefab;
@@ -37,12 +40,19 @@ public:
     void SelectAllLines(bool burn);
     void SetControlActivity(bool activity) { m_interactable = activity; }
     int selectedCount() const;
+    // A new child line named and numbered number through the markers.
+    LineBehavior* CreateLine(const std::vector<RayCaster*>& markers, int number);
+    // Every choice of one index below counts[k] for each k, the last index turning fastest; none when a
+    // count is below 1.
+    static std::vector<std::vector<int>> CreateRCCombos(const std::vector<int>& counts);
 
 protected:
     void declareFields(engine::FieldList& fields) override;
     void start() override;
 
 private:
+    void createAllLines();
+
     bool m_interactable = true;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "slotkit/LineBehavior.h"
+#include "slotkit/LineCreator.h"
 #include "slotkit/LinesController.h"
 #include "slotkit/RayCaster.h"
 #include "slotkit/SimpleTween.h"
@@ -75,6 +76,7 @@ void SlotLineRenderer::declareFields(engine::FieldList& fields) {
     Component::declareFields(fields);
     fields.ref("linesController", linesController);
     fields.ref("lineBehavior", lineBehavior);
+    fields.ref("lineCreator", lineCreator);
     fields.refs("rayCasters", rayCasters);
 }
 
@@ -82,6 +84,7 @@ void SlotLineRenderer::Create(LinesController* controller, LineBehavior* line) {
     linesController = controller;
     lineBehavior = line;
     rayCasters = line ? line->rayCasters : std::vector<engine::Ref<RayCaster>>{};
+    lineCreator = line ? line->gameObject()->getComponent<LineCreator>() : nullptr;
 }
 
 void SlotLineRenderer::LineFlashing(bool) {}
@@ -95,6 +98,15 @@ void SlotLineRenderer::SetLineVisible(bool) {}
 
 std::vector<QPointF> SlotLineRenderer::linePoints() const {
     std::vector<QPointF> points;
+    if (lineCreator && lineCreator->enabled()) {
+        for (const QPointF& handle : lineCreator->handlesPositions()) {
+            const QVector3D world =
+                lineCreator->transform()->transformPoint(QVector3D(float(handle.x()), float(handle.y()), 0));
+            const QVector3D local = transform()->inverseTransformPoint(world);
+            points.emplace_back(local.x(), local.y());
+        }
+        return points;
+    }
     for (const engine::Ref<RayCaster>& marker : rayCasters)
         if (marker) {
             const QVector3D local = transform()->inverseTransformPoint(marker->transform()->position());

@@ -16,6 +16,7 @@ class GameObject;
 namespace slotkit {
 
 class LineBehavior;
+class LineCreator;
 class LinesController;
 class RayCaster;
 
@@ -30,13 +31,14 @@ public:
     engine::Ref<LinesController> linesController;
     engine::Ref<LineBehavior> lineBehavior;
     std::vector<engine::Ref<RayCaster>> rayCasters;
+    engine::Ref<LineCreator> lineCreator;
 
     virtual void Create(LinesController* controller, LineBehavior* line);
     virtual void LineFlashing(bool flashing);
     virtual void LineBurn(bool burn, float burnDelay, std::function<void()> completeCallBack);
     virtual void SetLineVisible(bool visible);
 
-    // The line's points in the renderer's parent space: one per marker.
+    // The line's points in the renderer's space: the line's enabled creator's, else one per marker.
     std::vector<QPointF> linePoints() const;
 
 protected:
@@ -80,8 +82,11 @@ public:
     void LineBurn(bool burn, float burnDelay, std::function<void()> completeCallBack) override;
     void SetLineVisible(bool visible) override;
 
-private:
+protected:
+    // The drawn pieces: they flash, burn and hide together.
     std::vector<engine::Ref<engine::GameObject>> m_rend;
+
+private:
     bool m_burnCancel = false;
     int m_burnId = 0;
 };

@@ -1,4 +1,5 @@
 #include "MachineFixture.h"
+#include "MetaGameFixture.h"
 #include "engine/render/ScenePainter.h"
 #include "slotkit/WinSymbolBehavior.h"
 
@@ -94,6 +95,42 @@ private Q_SLOTS:
         QCOMPARE(spins, 5);
     }
 
+    // The meta-game pieces placed around the same machine: the daily reward window and the level display
+    // follow the spins and the purse; their coins are shown and the wallet keeps what the spins paid.
+    void metaGamePiecesBesideTheMachine() {
+        MachineFixture machine;
+        machine.reelsShowing(Loss);
+        machine.line(1, {1, 1, 1, 1, 1});
+        machine.slot->mainRotateTime = 1.0f;
+        machine.slot->payTable = {{{1, 1, 1, -1, -1}, 10, 0}};
+        MetaGameFixture meta(machine.root);
+        machine.start();
+        QCOMPARE(meta.dailyReward->RewardDay(), std::optional<int>(0));
+        meta.dailyWindow->getButton->onClick.invoke();
+        QCOMPARE(meta.dailyWindow->infoText->text(), QStringLiteral("Day 1: 100 coins"));
+
+        // A winning spin's level progress brings the next level and its reward message.
+        machine.player->SetLevelProgress(98.5f, true);
+        machine.slot->StartSpinEvent.addListener([&] { machine.writeBoard(LineWin); });
+        machine.controls->Spin_Click();
+        const auto messageBox = [&] {
+            return meta.gui->gameObject()->getComponentInChildren<slotkit::WarningMessageController>();
+        };
+        QVERIFY(GameTime::stepUntil([&] { return messageBox() != nullptr; }, 30.0, Dt));
+        step(4);
+        QCOMPARE(meta.level->levelText->text(), QStringLiteral("Level 1"));
+        QCOMPARE(meta.level->progressText->text(), QStringLiteral("00.0"));
+        QCOMPARE(messageBox()->Message(), QStringLiteral("Level up reward: 3000 coins"));
+        const QString shot = QDir(qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", QDir::tempPath()))
+                                 .filePath("slot-kit-meta-game.png");
+        QVERIFY(engine::ScenePainter::render().save(shot));
+        // Closing the message lets the spin end; the line's 10 coins are the only change to the balance.
+        messageBox()->cancelClick();
+        QVERIFY(GameTime::stepUntil([&] { return !machine.slot->slotsRunned() && !messageBox(); }, 30.0, Dt));
+        QCOMPARE(engine::PreferenceStore::getString("wallet"), QString("1260.50"));
+        qInfo().noquote() << "screenshot:" << shot;
+    }
+
     void aSpinPressedWhileOneRunsIsIgnored() {
         MachineFixture machine;
         machine.reelsShowing(Loss);
@@ -133,5 +170,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestKitScene)
+QTEST_MAIN(TestKitScene)
 #include "tst_KitScene.moc"

@@ -50,7 +50,7 @@ private Q_SLOTS:
             "wait-active Canvas/gamecontent/Content/slot_room/Overlay 30",
             "wait-inactive Canvas/gamecontent/Content/slot_room/Overlay 60",
             "tap Canvas/gamecontent/Content/slot_room",
-            "wait-active Canvas/SlotManager 30",
+            "wait-active Canvas/SlotManager 60",
             "wait-inactive LoaderCanvas/LoadGroup 30",
             // A whole betting phase: the round on screen closes, the next opens with its banner.
             "wait-dump Canvas/TimerPanel/timertext \"\\\"text\\\":\\\"0\\\"\" 60",

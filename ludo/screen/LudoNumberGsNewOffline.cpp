@@ -1,0 +1,512 @@
+#include "ludo/screen/LudoNumberGsNewOffline.h"
+
+#include "core/audio/AudioManager.h"
+#include "core/ui/CommonUtil.h"
+#include "engine/format/Money.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/scene/FieldList.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ludo/LudoBoard.h"
+#include "ludo/SocketNumberEventReceiverOffline.h"
+#include "ludo/screen/BoardGeometry.h"
+#include "ludo/screen/CellLayout.h"
+#include "ludo/screen/LudoNumberPlayerControlOffline.h"
+
+#include <algorithm>
+#include <map>
+
+namespace ludo {
+
+namespace {
+
+constexpr float StepTime = 0.12f;
+constexpr float RollTime = 0.1f + 23 * 0.01f;
+constexpr float Highlighted = 1.1f;
+constexpr int StripWindow = 6;
+constexpr float StripPitch = 46.0f;
+const QColor TileNormal(255, 255, 255);
+const QColor TileCurrent(255, 214, 0);
+
+QVector2D boardPixels(const QPointF& grid) {
+    const float half = BoardGeometry::gridSize / 2.0f;
+    return {float(grid.x() - half) * LudoNumberGsNewOffline::cellPixels,
+            float(half - grid.y()) * LudoNumberGsNewOffline::cellPixels};
+}
+
+void show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object)
+        object->setActive(shown);
+}
+
+void setText(const engine::Ref<engine::Text>& text, const QString& value) {
+    if (text)
+        text->setText(value);
+}
+
+} // namespace
+
+int LudoNumberGsNewOffline::positionOfSeat(int seat) const {
+    if (seat < 0 || seat >= m_seatCount)
+        return -1;
+    return LudoBoard::cornerOfSeat(seat, m_seatCount);
+}
+
+LudoNumberPlayerControlOffline* LudoNumberGsNewOffline::player(int position) const {
+    return position >= 0 && position < int(ludoNumberPlayerControl.size())
+               ? ludoNumberPlayerControl[position].get()
+               : nullptr;
+}
+
+engine::GameObject* LudoNumberGsNewOffline::token(int seat, int index) const {
+    LudoNumberPlayerControlOffline* place = player(positionOfSeat(seat));
+    if (!place || index < 0 || index >= int(place->coockieMovementList.size()))
+        return nullptr;
+    return place->coockieMovementList[index].get();
+}
+
+QPointF LudoNumberGsNewOffline::tokenPlace(int seat, int index) const {
+    const LudoBoard& state = table->table().board();
+    const int corner = positionOfSeat(seat);
+    const int at = state.position(seat, index);
+    if (at == LudoBoard::Base)
+        return BoardGeometry::baseSpot(corner, index);
+    return BoardGeometry::cellCentre(LudoBoard::cellOf(corner, at));
+}
+
+void LudoNumberGsNewOffline::placeToken(int seat, int index, bool animate) {
+    engine::GameObject* object = token(seat, index);
+    if (!object)
+        return;
+    const QVector2D target = boardPixels(tokenPlace(seat, index));
+    engine::Tweens::kill(object->transform());
+    if (animate)
+        engine::Tweens::anchorPos(object->rectTransform(), target, StepTime);
+    else
+        object->rectTransform()->setAnchoredPosition(target);
+}
+
+void LudoNumberGsNewOffline::cockieManage() {
+    if (!table || !tokenParent)
+        return;
+    const LudoBoard& state = table->table().board();
+    std::map<int, std::vector<std::pair<int, int>>> cells;
+    std::vector<std::pair<int, engine::GameObject*>> order;
+    for (int seat = 0; seat < m_seatCount; ++seat) {
+        for (int index = 0; index < LudoBoard::tokensPerSeat; ++index) {
+            engine::GameObject* object = token(seat, index);
+            if (!object)
+                continue;
+            const int cell = state.cellOfToken(seat, index);
+            if (cell < 0) {
+                engine::Tweens::kill(object->transform());
+                object->rectTransform()->setAnchoredPosition(boardPixels(tokenPlace(seat, index)));
+                object->transform()->setLocalScale(QVector3D(1, 1, 1));
+                order.emplace_back(0, object);
+            } else {
+                cells[cell].emplace_back(seat, index);
+            }
+        }
+    }
+    for (const auto& [cell, standing] : cells) {
+        const std::vector<CellSlot> slots = cellLayout(int(standing.size()));
+        const QVector2D centre = boardPixels(BoardGeometry::cellCentre(cell));
+        for (std::size_t i = 0; i < standing.size(); ++i) {
+            engine::GameObject* object = token(standing[i].first, standing[i].second);
+            if (slots.empty()) {
+                order.emplace_back(0, object);
+                continue;
+            }
+            engine::Tweens::kill(object->transform());
+            const CellSlot& slot = slots[i];
+            object->rectTransform()->setAnchoredPosition(
+                centre + QVector2D(float(slot.offset.x()), float(slot.offset.y())));
+            object->transform()->setLocalScale(QVector3D(slot.scale, slot.scale, 1));
+            order.emplace_back(slot.order, object);
+        }
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [sortingOrder, object] : order)
+        object->setAsLastSibling();
+}
+
+void LudoNumberGsNewOffline::clearHighlights() {
+    for (const auto& place : ludoNumberPlayerControl) {
+        if (!place)
+            continue;
+        for (std::size_t index = 0; index < place->coockieMovementList.size(); ++index) {
+            if (index < place->rings.size())
+                show(place->rings[index], false);
+            if (engine::GameObject* object = place->coockieMovementList[index].get())
+                if (auto* button = object->getComponent<engine::Button>())
+                    button->setInteractable(false);
+        }
+    }
+}
+
+void LudoNumberGsNewOffline::hideTurnDisplays() {
+    for (int position = 0; position < int(ludoNumberPlayerControl.size()); ++position) {
+        LudoNumberPlayerControlOffline* place = player(position);
+        if (!place)
+            continue;
+        if (place->dice)
+            place->dice->gameObject()->setActive(false);
+        show(place->diceNumber, false);
+        show(place->turnProfileBlink, false);
+        show(place->quorvalLogo, true);
+        place->showRing(0.0f);
+    }
+    m_ringPosition = -1;
+    m_rollingPosition = -1;
+}
+
+void LudoNumberGsNewOffline::showNumberStrip(int current) {
+    const int first = std::clamp(current - 1, 0, std::max(0, int(m_numbers.size()) - StripWindow));
+    for (int i = 0; i < int(numberListObjects.size()); ++i) {
+        engine::GameObject* tile = numberListObjects[i].get();
+        if (!tile)
+            continue;
+        const bool shown = i < int(m_numbers.size()) && i >= first && i < first + StripWindow;
+        tile->setActive(shown);
+        if (!shown)
+            continue;
+        tile->rectTransform()->setAnchoredPosition(
+            {(i - first - (StripWindow - 1) / 2.0f) * StripPitch, 0.0f});
+        if (auto* background = tile->getComponent<engine::Image>()) {
+            background->setColor(i == current ? TileCurrent : TileNormal);
+            background->setAlpha(i < current ? 0.3f : 1.0f);
+        }
+        if (auto* label = tile->getComponentInChildren<engine::Text>())
+            label->setText(QString::number(m_numbers[i]));
+    }
+}
+
+void LudoNumberGsNewOffline::playEffect(const QString& clip) const {
+    if (engine::PreferenceStore::getString(QStringLiteral("isSound")) == QStringLiteral("Off"))
+        return;
+    if (core::AudioManager* audio = core::AudioManager::instance())
+        audio->playEffect(clip);
+}
+
+void LudoNumberGsNewOffline::onDiceTap(int position) {
+    if (!table)
+        return;
+    LudoTable& game = table->table();
+    if (position != positionOfSeat(game.currentSeat()) || !game.isPersonSeat(game.currentSeat()))
+        return;
+    if (LudoNumberPlayerControlOffline* place = player(position); place && place->dice)
+        place->dice->setInteractable(false);
+    game.diceAnimationStart();
+}
+
+void LudoNumberGsNewOffline::onTokenTap(int position, int index) {
+    if (!table)
+        return;
+    LudoTable& game = table->table();
+    if (position != positionOfSeat(game.currentSeat()))
+        return;
+    if (game.moveToken(index))
+        clearHighlights();
+}
+
+void LudoNumberGsNewOffline::OnClickBackBtn() {
+    show(settingPanel, true);
+}
+
+void LudoNumberGsNewOffline::ExitNoBtn() {
+    show(settingPanel, false);
+}
+
+void LudoNumberGsNewOffline::ExitYesBtn() {
+    show(settingPanel, false);
+    show(leavePanel, true);
+}
+
+void LudoNumberGsNewOffline::LeaveNoBtn() {
+    show(leavePanel, false);
+    show(settingPanel, true);
+}
+
+void LudoNumberGsNewOffline::LeaveTable() {
+    show(leavePanel, false);
+    if (onLeave)
+        onLeave();
+}
+
+void LudoNumberGsNewOffline::QuitButton() {
+    if (onExit)
+        onExit();
+}
+
+void LudoNumberGsNewOffline::joined(const JoinTableResponseData& join) {
+    m_seatCount = join.maxPlayerCount;
+    const GameMode mode = table->table().mode();
+    m_number = mode == GameMode::Number;
+    m_classic = mode == GameMode::Classic;
+    m_numbers = join.playerMoves;
+    for (int position = 0; position < int(ludoNumberPlayerControl.size()); ++position) {
+        LudoNumberPlayerControlOffline* place = player(position);
+        if (!place)
+            continue;
+        place->SeatIndex = -1;
+        place->gameObject()->setActive(false);
+        for (const auto& object : place->coockieMovementList)
+            show(object, false);
+    }
+    for (const PlayerInfoData& info : join.playerInfo) {
+        LudoNumberPlayerControlOffline* place = player(positionOfSeat(info.playerSeatIndex));
+        if (!place)
+            continue;
+        place->SeatIndex = info.playerSeatIndex;
+        place->gameObject()->setActive(true);
+        setText(place->userName, info.username);
+        if (place->quorvalLogo)
+            if (auto* initial = place->quorvalLogo->getComponent<engine::Text>())
+                initial->setText(info.username.left(1).toUpper());
+        show(place->smallRoundImage, m_classic);
+        show(place->scoreBox, !m_classic);
+        for (const auto& object : place->coockieMovementList)
+            show(object, true);
+    }
+    show(gameClock, mode == GameMode::Dice);
+    show(movesLeftBox, m_number);
+    show(numberStrip, m_number);
+    if (modeText)
+        modeText->setText(gameModeName(mode));
+    if (m_number)
+        showNumberStrip(0);
+    hideTurnDisplays();
+    clearHighlights();
+    cockieManage();
+    show(winPanel, false);
+    show(waitPanel, false);
+    show(board, true);
+}
+
+void LudoNumberGsNewOffline::countdown(int secondsLeft) {
+    show(timerCountScreen, secondsLeft > 0);
+    setText(timerMessageText, QString::number(secondsLeft));
+    if (secondsLeft <= 0)
+        show(startPanel, true);
+}
+
+void LudoNumberGsNewOffline::turnStarted(const UserTimeStartData& turn) {
+    show(startPanel, false);
+    show(extraMove, false);
+    show(lastMove, false);
+    show(timerCountScreen, false);
+    for (const auto& mark : sixMarks)
+        show(mark, false);
+    hideTurnDisplays();
+    clearHighlights();
+    LudoTable& game = table->table();
+    const int position = positionOfSeat(turn.startTurnSeatIndex);
+    LudoNumberPlayerControlOffline* place = player(position);
+    if (!place)
+        return;
+    m_ringPosition = position;
+    m_ringTotal = float(std::max(1, game.joinTableResponse().turnTimer));
+    m_ringLeft = m_ringTotal;
+    place->showRing(1.0f);
+    show(place->turnProfileBlink, true);
+    show(place->quorvalLogo, false);
+    if (m_number) {
+        show(place->diceNumber, true);
+        setText(place->diceNumberText, QString::number(turn.diceValue));
+    } else if (place->dice) {
+        place->dice->gameObject()->setActive(true);
+        place->dice->setInteractable(game.isPersonSeat(turn.startTurnSeatIndex));
+        place->showDiceFace(game.diceValue() > 0 ? game.diceValue() : 1);
+    }
+    const bool own = turn.startTurnSeatIndex == game.joinTableResponse().thisPlayerSeatIndex;
+    if (own) {
+        if (m_number && turn.movesLeft == 1 && !turn.isExtraTurn)
+            show(lastMove, true);
+        playEffect(QStringLiteral("button-click.wav"));
+        if (engine::PreferenceStore::getString(QStringLiteral("isVibrate")) != QStringLiteral("Off"))
+            engine::Platform::instance().vibrate();
+    }
+    if (m_number && own && !turn.isExtraTurn)
+        showNumberStrip(turn.userTurnCount);
+}
+
+void LudoNumberGsNewOffline::diceRolled(int seat, int value, int sixCount) {
+    const int position = positionOfSeat(seat);
+    LudoNumberPlayerControlOffline* place = player(position);
+    if (!place || !place->dice)
+        return;
+    place->dice->gameObject()->setActive(true);
+    place->dice->setInteractable(false);
+    m_rollingPosition = position;
+    m_rollLeft = RollTime;
+    m_rollValue = value;
+    playEffect(QStringLiteral("diceplay.mp3"));
+    if (table->table().isPersonSeat(seat))
+        for (int mark = 0; mark < int(sixMarks.size()); ++mark)
+            show(sixMarks[mark], mark < sixCount);
+}
+
+void LudoNumberGsNewOffline::tokensSelectable(int seat, const std::vector<int>& tokens) {
+    clearHighlights();
+    LudoNumberPlayerControlOffline* place = player(positionOfSeat(seat));
+    if (!place)
+        return;
+    for (int index : tokens) {
+        engine::GameObject* object = token(seat, index);
+        if (!object)
+            continue;
+        if (index < int(place->rings.size()))
+            show(place->rings[index], true);
+        object->transform()->setLocalScale(QVector3D(Highlighted, Highlighted, 1));
+        object->setAsLastSibling();
+        if (auto* button = object->getComponent<engine::Button>())
+            button->setInteractable(true);
+    }
+}
+
+void LudoNumberGsNewOffline::tokenStepped(int seat, int index, int) {
+    clearHighlights();
+    if (engine::GameObject* object = token(seat, index)) {
+        object->transform()->setLocalScale(QVector3D(1, 1, 1));
+        object->setAsLastSibling();
+    }
+    placeToken(seat, index, true);
+}
+
+void LudoNumberGsNewOffline::tokenLanded(int, int, int, bool star) {
+    if (star)
+        playEffect(QStringLiteral("highlight-win.wav"));
+    cockieManage();
+}
+
+void LudoNumberGsNewOffline::tokenReachedHome(int, int) {
+    playEffect(QStringLiteral("coin-drop-sound.mp3"));
+}
+
+void LudoNumberGsNewOffline::tokenCaptured(const TokenMoveData& move, int, int) {
+    playEffect(QStringLiteral("card-flip.mp3"));
+    placeToken(move.capturedSeatIndex, move.capturedTokenIndex, false);
+    cockieManage();
+}
+
+void LudoNumberGsNewOffline::scoresChanged(const std::vector<UpdatedScore>& scores) {
+    for (const UpdatedScore& entry : scores)
+        if (LudoNumberPlayerControlOffline* place = player(positionOfSeat(entry.seatIndex)))
+            setText(place->scoreText, QString::number(entry.score));
+}
+
+void LudoNumberGsNewOffline::movesLeftChanged(int movesLeft) {
+    setText(moveText, QString::number(movesLeft));
+}
+
+void LudoNumberGsNewOffline::extraTurn(int) {
+    show(extraMove, true);
+}
+
+void LudoNumberGsNewOffline::clockTicked(int secondsLeft) {
+    const int shown = std::max(0, secondsLeft);
+    setText(timerText, QStringLiteral("%1:%2")
+                           .arg(shown / 60, 2, 10, QLatin1Char('0'))
+                           .arg(shown % 60, 2, 10, QLatin1Char('0')));
+}
+
+void LudoNumberGsNewOffline::tieBreak(const TieBreakerModelData& tie, const std::vector<int>&) {
+    if (tie.winnerIndex < 0)
+        return;
+    const auto& players = table->table().joinTableResponse().playerInfo;
+    const auto winner = std::find_if(players.begin(), players.end(), [&](const PlayerInfoData& info) {
+        return info.playerSeatIndex == tie.winnerIndex;
+    });
+    if (winner == players.end())
+        return;
+    setText(extraScoreText, winner->username + QStringLiteral(" GETS +5 POINTS"));
+    show(extraScore, true);
+}
+
+void LudoNumberGsNewOffline::battleFinished(const BattleFinishData&) {
+    show(waitPanel, true);
+    show(extraMove, false);
+    show(movesLeftBox, false);
+    show(gameClock, false);
+    clearHighlights();
+    hideTurnDisplays();
+}
+
+void LudoNumberGsNewOffline::resultShown(const BattleFinishData& result) {
+    show(waitPanel, false);
+    show(extraScore, false);
+    show(board, false);
+    show(winPanel, true);
+    QString ownType;
+    for (std::size_t i = 0; i < resultRows.size(); ++i) {
+        const ResultRow& row = resultRows[i];
+        const bool used = i < result.payload.players.size();
+        show(row.row, used);
+        if (!used)
+            continue;
+        const AvtarData& data = result.payload.players[i];
+        const int seat = data.seatIndex;
+        setText(row.userName, data.username);
+        setText(row.score, QString::number(table->table().score(seat)));
+        setText(row.winAmount, core::CommonUtil::money(data.winAmount));
+        show(row.crown, data.winType == QStringLiteral("win"));
+        if (row.boxImage)
+            row.boxImage->setColor(data.winType == QStringLiteral("loss") ? QColor(52, 101, 164)
+                                                                          : QColor(46, 160, 79));
+        if (data.userId == QStringLiteral("0"))
+            ownType = data.winType;
+    }
+    show(youWin, ownType == QStringLiteral("win"));
+    show(youLose, ownType == QStringLiteral("loss"));
+    show(gameTie, ownType == QStringLiteral("tie"));
+    if (core::AudioManager* audio = core::AudioManager::instance()) {
+        if (ownType == QStringLiteral("win"))
+            audio->playWinSound();
+        else
+            audio->playLoseSound();
+    }
+}
+
+void LudoNumberGsNewOffline::update() {
+    const float delta = engine::Time::deltaTime();
+    if (m_ringPosition >= 0) {
+        m_ringLeft -= delta;
+        if (LudoNumberPlayerControlOffline* place = player(m_ringPosition))
+            place->showRing(std::max(0.0f, m_ringLeft / m_ringTotal));
+        if (m_ringLeft <= 0.0f)
+            m_ringPosition = -1;
+    }
+    if (m_rollingPosition >= 0) {
+        LudoNumberPlayerControlOffline* place = player(m_rollingPosition);
+        m_rollLeft -= delta;
+        if (!place) {
+            m_rollingPosition = -1;
+        } else if (m_rollLeft > 0.0f) {
+            place->showDiceFace(int(engine::Time::frameCount() % 6) + 1);
+        } else {
+            place->showDiceFace(m_rollValue);
+            m_rollingPosition = -1;
+        }
+    }
+}
+
+void LudoNumberGsNewOffline::declareFields(engine::FieldList& fields) {
+    Component::declareFields(fields);
+    fields.ref("table", table);
+    fields.ref("board", board);
+    fields.ref("tokenParent", tokenParent);
+    fields.ref("winPanel", winPanel);
+    fields.ref("waitPanel", waitPanel);
+    fields.ref("settingPanel", settingPanel);
+    fields.ref("leavePanel", leavePanel);
+    fields.value("seatCount", m_seatCount);
+}
+
+} // namespace ludo

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Ref.h"
+#include "ludo/LudoTableListener.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+} // namespace engine
+
+namespace ludo {
+
+class LudoNumberPlayerControlOffline;
+class SocketNumberEventReceiverOffline;
+
+// The game screen: draws what the table decides (seats, countdown, turns, dice, token moves, scores, the
+// clock or the number strip, banners, the result board) and passes the player's taps back to it.
+class LudoNumberGsNewOffline : public engine::Cloneable<LudoNumberGsNewOffline>, public LudoTableListener {
+public:
+    // One row of the result board.
+    struct ResultRow {
+        engine::Ref<engine::GameObject> row;
+        engine::Ref<engine::Text> userName;
+        engine::Ref<engine::Text> score;
+        engine::Ref<engine::Text> winAmount;
+        engine::Ref<engine::GameObject> crown;
+        engine::Ref<engine::Image> boxImage;
+    };
+
+    // The pixel size of one board square; the board is 15 squares wide.
+    static constexpr float cellPixels = 42.0f;
+
+    // The screen position of a seat (a two-seat game puts seat 1 opposite the user), and back: -1 for a
+    // position without a seat.
+    int positionOfSeat(int seat) const;
+
+    // Taps.
+    void onDiceTap(int position);
+    void onTokenTap(int position, int token);
+    void OnClickBackBtn();
+    void ExitNoBtn();
+    void ExitYesBtn();
+    void LeaveNoBtn();
+    void LeaveTable();
+    void QuitButton();
+
+    // LudoTableListener
+    void joined(const JoinTableResponseData& join) override;
+    void countdown(int secondsLeft) override;
+    void turnStarted(const UserTimeStartData& turn) override;
+    void diceRolled(int seat, int value, int sixCount) override;
+    void tokensSelectable(int seat, const std::vector<int>& tokens) override;
+    void tokenStepped(int seat, int token, int position) override;
+    void tokenLanded(int seat, int token, int position, bool star) override;
+    void tokenReachedHome(int seat, int token) override;
+    void tokenCaptured(const TokenMoveData& move, int fromPosition, int toPosition) override;
+    void scoresChanged(const std::vector<UpdatedScore>& scores) override;
+    void movesLeftChanged(int movesLeft) override;
+    void extraTurn(int seat) override;
+    void clockTicked(int secondsLeft) override;
+    void tieBreak(const TieBreakerModelData& tie, const std::vector<int>& tiedSeats) override;
+    void battleFinished(const BattleFinishData& result) override;
+    void resultShown(const BattleFinishData& result) override;
+
+    engine::Ref<SocketNumberEventReceiverOffline> table;
+    std::array<engine::Ref<LudoNumberPlayerControlOffline>, 4> ludoNumberPlayerControl;
+    engine::Ref<engine::GameObject> board;
+    engine::Ref<engine::GameObject> tokenParent;
+    engine::Ref<engine::GameObject> timerCountScreen;
+    engine::Ref<engine::Text> timerMessageText;
+    engine::Ref<engine::GameObject> startPanel;
+    engine::Ref<engine::GameObject> extraMove;
+    engine::Ref<engine::GameObject> lastMove;
+    std::vector<engine::Ref<engine::GameObject>> sixMarks;
+    engine::Ref<engine::GameObject> gameClock;
+    engine::Ref<engine::Text> timerText;
+    engine::Ref<engine::GameObject> movesLeftBox;
+    engine::Ref<engine::Text> moveText;
+    engine::Ref<engine::GameObject> numberStrip;
+    std::vector<engine::Ref<engine::GameObject>> numberListObjects;
+    engine::Ref<engine::GameObject> extraScore;
+    engine::Ref<engine::Text> extraScoreText;
+    engine::Ref<engine::GameObject> waitPanel;
+    engine::Ref<engine::GameObject> winPanel;
+    engine::Ref<engine::GameObject> youWin;
+    engine::Ref<engine::GameObject> youLose;
+    engine::Ref<engine::GameObject> gameTie;
+    std::vector<ResultRow> resultRows;
+    engine::Ref<engine::GameObject> settingPanel;
+    engine::Ref<engine::GameObject> leavePanel;
+    engine::Ref<engine::Text> modeText;
+
+    // The shell's leave (the leave confirmation) and exit (the result board's button).
+    std::function<void()> onLeave;
+    std::function<void()> onExit;
+
+protected:
+    void declareFields(engine::FieldList& fields) override;
+    void update() override;
+
+private:
+    LudoNumberPlayerControlOffline* player(int position) const;
+    engine::GameObject* token(int seat, int token) const;
+    QPointF tokenPlace(int seat, int token) const;
+    void placeToken(int seat, int token, bool animate);
+    // Lays out every cell's tokens side by side and in drawing order (CockieManage).
+    void cockieManage();
+    void clearHighlights();
+    void hideTurnDisplays();
+    void showNumberStrip(int userTurnCount);
+    void playEffect(const QString& clip) const;
+
+    int m_seatCount{0};
+    bool m_number{false};
+    bool m_classic{false};
+    float m_ringLeft{0.0f};
+    float m_ringTotal{0.0f};
+    int m_ringPosition{-1};
+    int m_rollingPosition{-1};
+    float m_rollLeft{0.0f};
+    int m_rollValue{0};
+    std::vector<int> m_numbers;
+};
+
+} // namespace ludo

@@ -1,0 +1,223 @@
+#include "ludo/shell/DashBoardManagerOffline.h"
+
+#include "core/config/Configuration.h"
+#include "core/scenes/SceneLoader.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/scene/FieldList.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ludo/Log.h"
+#include "ludo/SocketNumberEventReceiverOffline.h"
+#include "ludo/shell/FTUEManagerOffline.h"
+
+namespace ludo {
+
+namespace {
+
+const QString UserNameKey = QStringLiteral("userName");
+const QString GamePlayed = QStringLiteral("gamePlayed");
+const QColor Selected(255, 255, 255);
+const QColor Unselected(120, 120, 120);
+
+void show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object)
+        object->setActive(shown);
+}
+
+// The whole coins of a wallet text ("1250.50" gives 1250); 0 for a text that is no decimal number.
+int wholeCoins(const QString& wallet) {
+    const QString whole = wallet.section(QLatin1Char('.'), 0, 0).trimmed();
+    bool ok = false;
+    const int coins = whole.toInt(&ok);
+    if (!ok) {
+        qCWarning(lcLudo) << "DashBoard || the wallet text is no decimal number; no coins";
+        return 0;
+    }
+    return coins;
+}
+
+} // namespace
+
+void DashBoardManagerOffline::start() {
+    if (!engine::PreferenceStore::has(UserNameKey))
+        m_preferences.setValue(UserNameKey, core::Configuration::getName());
+    const int chips = wholeCoins(core::Configuration::getWallet());
+    m_preferences.setIntValue(LudoPreferences::totalChips, chips);
+    qCInfo(lcLudo) << chips << " Chips";
+    // A mode's tutorial shows once: pending until it has been seen.
+    for (GameMode mode : {GameMode::Classic, GameMode::Dice, GameMode::Number})
+        if (!engine::PreferenceStore::has(FTUEManagerOffline::tutorialKey(mode)))
+            m_preferences.setValue(FTUEManagerOffline::tutorialKey(mode), QStringLiteral("true"));
+    if (!engine::PreferenceStore::has(GamePlayed)) {
+        m_preferences.setIntValue(GamePlayed, 0);
+        m_preferences.setIntValue(LudoPreferences::gameWon, 0);
+        m_preferences.setIntValue(LudoPreferences::gameLoss, 0);
+    }
+    UpdateUserName(m_preferences.value(UserNameKey));
+    UpdateChips(chips);
+    UpdateGameStatistics(m_preferences.intValue(GamePlayed), m_preferences.intValue(LudoPreferences::gameWon),
+                         m_preferences.intValue(LudoPreferences::gameLoss));
+    ClickOnPlayerButton(2);
+}
+
+void DashBoardManagerOffline::UpdateUserName(const QString& name) {
+    m_preferences.setValue(UserNameKey, name);
+    if (userName)
+        userName->setText(name);
+}
+
+void DashBoardManagerOffline::UpdateChips(int chips) {
+    if (chipsAmt)
+        chipsAmt->setText(QStringLiteral("Coins %1").arg(chips));
+}
+
+void DashBoardManagerOffline::UpdateGameStatistics(int played, int won, int lost) {
+    if (gamePlayedText)
+        gamePlayedText->setText(QStringLiteral("Played %1").arg(played));
+    if (gameWonText)
+        gameWonText->setText(QStringLiteral("Won %1").arg(won));
+    if (gameLossText)
+        gameLossText->setText(QStringLiteral("Lost %1").arg(lost));
+}
+
+void DashBoardManagerOffline::ClickOnGameModeButton(const QString& gameMode) {
+    const std::optional<GameMode> mode = gameModeFromName(gameMode);
+    const bool online = gameMode == QStringLiteral("ONLINE");
+    if (!mode && !online)
+        return;
+    if (mode)
+        m_mode = *mode;
+    show(backButton, true);
+    show(selectGameModePanal, false);
+    show(settinPanal, false);
+    if (online) {
+        show(onlineLobbySelectionPanel, true);
+        ClickOnOnlinePlayerButton(2);
+        return;
+    }
+    show(lobbySelectPanal, true);
+    if (lobbyTitle)
+        lobbyTitle->setText(gameModeName(m_mode));
+}
+
+void DashBoardManagerOffline::ClickOnBackButton() {
+    show(lobbySelectPanal, false);
+    show(onlineLobbySelectionPanel, false);
+    show(alertPopUpForBalance, false);
+    show(backButton, false);
+    show(selectGameModePanal, true);
+}
+
+void DashBoardManagerOffline::ClickOnPlayerButton(int no) {
+    if (no != 2 && no != 4)
+        return;
+    m_maxPlayerCount = no;
+    if (player2Button)
+        player2Button->setColor(no == 2 ? Selected : Unselected);
+    if (player4Button)
+        player4Button->setColor(no == 4 ? Selected : Unselected);
+    showWinAmounts();
+}
+
+void DashBoardManagerOffline::ClickOnOnlinePlayerButton(int no) {
+    if (no != 2 && no != 4)
+        return;
+    if (player2ButtonOnline)
+        player2ButtonOnline->setColor(no == 2 ? Selected : Unselected);
+    if (player4ButtonOnline)
+        player4ButtonOnline->setColor(no == 4 ? Selected : Unselected);
+    if (onOnlinePlayers)
+        onOnlinePlayers(no);
+}
+
+void DashBoardManagerOffline::showWinAmounts() {
+    for (const FeeButton& button : feeButtons)
+        if (button.winText)
+            button.winText->setText(QStringLiteral("Win %1").arg(button.fee * m_maxPlayerCount));
+}
+
+bool DashBoardManagerOffline::tutorialPending() const {
+    return m_preferences.value(FTUEManagerOffline::tutorialKey(m_mode)) == QStringLiteral("true");
+}
+
+void DashBoardManagerOffline::ClickOnPLayButton(int value) {
+    show(backButton, false);
+    show(lobbySelectPanal, false);
+    if (m_preferences.intValue(LudoPreferences::totalChips) < value) {
+        show(alertPopUpForBalance, true);
+        return;
+    }
+    IsPassAndPlay = false;
+    if (tutorialPending() && fTUEManager) {
+        fTUEManager->open(m_mode, value, false);
+        return;
+    }
+    beginGame(value, false);
+}
+
+void DashBoardManagerOffline::CLickOnPassNPlayButton() {
+    show(backButton, false);
+    show(lobbySelectPanal, false);
+    IsPassAndPlay = true;
+    if (tutorialPending() && fTUEManager) {
+        fTUEManager->open(m_mode, 0, true);
+        return;
+    }
+    beginGame(0, true);
+}
+
+void DashBoardManagerOffline::startAfterTutorial(int value, bool passAndPlay) {
+    if (passAndPlay)
+        beginGame(0, true);
+    else
+        ClickOnPLayButton(value);
+}
+
+void DashBoardManagerOffline::closeBalanceAlert() {
+    show(alertPopUpForBalance, false);
+    show(lobbySelectPanal, true);
+    show(backButton, true);
+}
+
+void DashBoardManagerOffline::beginGame(int fee, bool passAndPlay) {
+    if (!passAndPlay) {
+        const int chips = m_preferences.intValue(LudoPreferences::totalChips) - fee;
+        m_preferences.setIntValue(LudoPreferences::totalChips, chips);
+        m_preferences.addToInt(GamePlayed, 1);
+        UpdateChips(chips);
+    }
+    show(dashBordPanal, false);
+    show(gamePlayPanal, true);
+    if (!table)
+        return;
+    LudoGameSetup setup;
+    setup.mode = m_mode;
+    setup.maxPlayerCount = m_maxPlayerCount;
+    setup.userName = m_preferences.value(UserNameKey);
+    setup.passAndPlay = passAndPlay;
+    setup.entryFee = fee;
+    table->table().playerJoinData(setup);
+}
+
+void DashBoardManagerOffline::ClickOnSettinButton() {
+    if (settinPanal)
+        settinPanal->setActive(!settinPanal->activeSelf());
+}
+
+void DashBoardManagerOffline::ClickOnLudoGameExitBtn() {
+    if (core::SceneLoader* loader = core::SceneLoader::instance())
+        loader->loadDynamicScene(QStringLiteral("HomePage"));
+}
+
+void DashBoardManagerOffline::declareFields(engine::FieldList& fields) {
+    Component::declareFields(fields);
+    fields.ref("table", table);
+    fields.ref("dashBordPanal", dashBordPanal);
+    fields.ref("gamePlayPanal", gamePlayPanal);
+    fields.value("gameModeName", [this] { return gameModeName(m_mode); });
+    fields.value("maxPlayerCount", m_maxPlayerCount);
+    fields.value("IsPassAndPlay", IsPassAndPlay);
+}
+
+} // namespace ludo

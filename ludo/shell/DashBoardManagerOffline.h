@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/scene/Cloneable.h"
+#include "engine/scene/Ref.h"
+#include "ludo/GameMode.h"
+#include "ludo/StoredLudoPreferences.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+} // namespace engine
+
+namespace ludo {
+
+class FTUEManagerOffline;
+class SocketNumberEventReceiverOffline;
+
+// The Ludo dashboard: the player's name, coins and statistics; the mode, the player count and the entry
+// fee (or pass and play) of the next game; the settings; the way home. Coins are the Ludo module's own,
+// read from the client's wallet each time the dashboard starts; a fee above them opens the balance alert
+// and takes nothing.
+class DashBoardManagerOffline : public engine::Cloneable<DashBoardManagerOffline> {
+public:
+    // A fee button of the lobby: its fee and the text that shows what a winner takes.
+    struct FeeButton {
+        int fee = 0;
+        engine::Ref<engine::Text> winText;
+    };
+
+    void ClickOnGameModeButton(const QString& gameMode);
+    void ClickOnBackButton();
+    void ClickOnPlayerButton(int no);
+    void ClickOnOnlinePlayerButton(int no);
+    void ClickOnPLayButton(int value);
+    void CLickOnPassNPlayButton();
+    void ClickOnSettinButton();
+    void ClickOnLudoGameExitBtn();
+    void closeBalanceAlert();
+    // The game behind a tutorial starts: pass and play, or the paid game of that fee.
+    void startAfterTutorial(int value, bool passAndPlay);
+
+    void UpdateUserName(const QString& name);
+    void UpdateChips(int chips);
+    void UpdateGameStatistics(int gamePlayed, int gameWon, int gameLoss);
+
+    GameMode mode() const { return m_mode; }
+    int maxPlayerCount() const { return m_maxPlayerCount; }
+
+    engine::Ref<SocketNumberEventReceiverOffline> table;
+    engine::Ref<FTUEManagerOffline> fTUEManager;
+    engine::Ref<engine::GameObject> dashBordPanal;
+    engine::Ref<engine::GameObject> gamePlayPanal;
+    engine::Ref<engine::GameObject> selectGameModePanal;
+    engine::Ref<engine::GameObject> lobbySelectPanal;
+    engine::Ref<engine::GameObject> onlineLobbySelectionPanel;
+    engine::Ref<engine::GameObject> settinPanal;
+    engine::Ref<engine::GameObject> alertPopUpForBalance;
+    engine::Ref<engine::GameObject> backButton;
+    engine::Ref<engine::Image> player2Button;
+    engine::Ref<engine::Image> player4Button;
+    engine::Ref<engine::Image> player2ButtonOnline;
+    engine::Ref<engine::Image> player4ButtonOnline;
+    engine::Ref<engine::Text> userName;
+    engine::Ref<engine::Text> chipsAmt;
+    engine::Ref<engine::Text> gamePlayedText;
+    engine::Ref<engine::Text> gameWonText;
+    engine::Ref<engine::Text> gameLossText;
+    engine::Ref<engine::Text> lobbyTitle;
+    std::vector<FeeButton> feeButtons;
+    // The online lobby's player count: the table list for it.
+    std::function<void(int)> onOnlinePlayers;
+
+protected:
+    void declareFields(engine::FieldList& fields) override;
+    void start() override;
+
+private:
+    bool tutorialPending() const;
+    void beginGame(int fee, bool passAndPlay);
+    void showWinAmounts();
+
+    StoredLudoPreferences m_preferences;
+    GameMode m_mode{GameMode::Classic};
+    int m_maxPlayerCount{2};
+    bool IsPassAndPlay{false};
+};
+
+} // namespace ludo

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "PeerProcess.h"
+#include "roulette/ClientSession.h"
+#include "support/ScriptedClient.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The built client, headless, against the demo servers, driven into Ludo and through its games one command
+// at a time. Every step fails the running test with the transcript when the client refuses it.
+class LudoRoadSession {
+public:
+    // Starts the demo servers and the client; false (with the test skipped or failed) when it cannot.
+    bool start() {
+        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
+        const QString client = build + "/app/client";
+        if (build.isEmpty() || !QFile::exists(client))
+            return false;
+        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
+        m_shots = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR");
+        return m_peer.start({"--demo"}) && m_folder.isValid() &&
+               m_session.start(client, m_folder.path(), m_peer.baseUrl(), support::demoToken());
+    }
+
+    void quit() { m_session.quit(); }
+    PeerProcess& peer() { return m_peer; }
+
+    void expectOk(const QString& command) {
+        const QString line = m_session.run(command);
+        QVERIFY2(line.startsWith("ok"),
+                 qPrintable(command + " -> " + line + "\n" + m_session.transcript().right(3000)));
+    }
+
+    bool active(const QString& path) { return m_session.dump(path).value("active").toBool(); }
+
+    QString text(const QString& path) { return field(path, "Text", "text").toString(); }
+
+    QJsonValue field(const QString& path, const QString& component, const QString& key) {
+        return ClientSession::field(m_session.dump(path), component, key);
+    }
+
+    void screenshot(const QString& name) {
+        if (!m_shots.isEmpty())
+            expectOk("screenshot " + QDir(m_shots).filePath(name + ".png"));
+    }
+
+    // Logs in and opens Ludo from its home tile (the first tap downloads it, the second opens it).
+    void openFromHome() {
+        expectOk("wait-active Canvas/LogInPnl/LogInButton 30");
+        expectOk("type Canvas/LogInPnl/MobileInputfield 9876543210");
+        expectOk("type Canvas/LogInPnl/PasswordInputfield demo@123");
+        expectOk("tap Canvas/LogInPnl/logintoggle");
+        expectOk("tap Canvas/LogInPnl/LogInButton");
+        expectOk("wait-active Canvas/HomePage 30");
+        expectOk("advance 1");
+        expectOk("tap Canvas/gamecontent/Content/ludo_computer");
+        expectOk("wait-active Canvas/gamecontent/Content/ludo_computer/Overlay 30");
+        expectOk("wait-inactive Canvas/gamecontent/Content/ludo_computer/Overlay 60");
+        expectOk("tap Canvas/gamecontent/Content/ludo_computer");
+        backOnTheDashboard();
+    }
+
+    // Waits for the dashboard and for the loading window to have closed over it.
+    void backOnTheDashboard() {
+        expectOk("wait-active Canvas/DashBoard/SelectGameMode 30");
+        expectOk("advance 2.5");
+    }
+
+    int coins() { return text("Canvas/DashBoard/TopBar/Chips").section(' ', 1).toInt(); }
+
+    // From the dashboard: the mode, the seats and the fee, the mode's tutorial (the first time), then the
+    // whole game against the computer to the result board, with a screenshot of the board mid-game and one
+    // of the result. The fee is taken when the game starts.
+    void playPaidGame(const QString& mode, int players, int fee, bool tutorial) {
+        const int before = coins();
+        expectOk("tap Canvas/DashBoard/SelectGameMode/" + mode + "/Play");
+        expectOk("wait-active Canvas/DashBoard/LobbySelect 5");
+        expectOk(QString("tap Canvas/DashBoard/LobbySelect/Player%1").arg(players));
+        QCOMPARE(text(QString("Canvas/DashBoard/LobbySelect/Fee%1/Win").arg(fee)),
+                 QString("Win %1").arg(fee * players));
+        expectOk(QString("tap Canvas/DashBoard/LobbySelect/Fee%1").arg(fee));
+        if (tutorial) {
+            expectOk("wait-active Canvas/FTUE 5");
+            while (active("Canvas/FTUE/Box/Next"))
+                expectOk("tap Canvas/FTUE/Box/Next");
+            expectOk("tap Canvas/FTUE/Box/LetsPlay");
+        }
+        expectOk("wait-active Canvas/GamePlay 5");
+        QVERIFY(!active("Canvas/FTUE"));
+        QCOMPARE(coins(), before - fee);
+        playToTheEnd(mode);
+        QVERIFY(active("Canvas/GamePlay/WinPanel"));
+        QVERIFY(active("Canvas/GamePlay/WinPanel/Box/YouWin") ||
+                active("Canvas/GamePlay/WinPanel/Box/YouLose") ||
+                active("Canvas/GamePlay/WinPanel/Box/GameTie"));
+        for (int row = 0; row < 4; ++row)
+            QCOMPARE(active(QString("Canvas/GamePlay/WinPanel/Box/Row%1").arg(row)), row < players);
+        screenshot("ludo-result-" + mode.toLower());
+    }
+
+    // Plays the user's seat (dice taps, token choices) while the computer plays the others, until the
+    // result board shows.
+    void playToTheEnd(const QString& mode) {
+        bool shotMidGame = false;
+        for (int step = 0; step < 20000; ++step) {
+            if (QTest::currentTestFailed())
+                return;
+            const QJsonObject table = m_session.dump("Canvas/LocalTable");
+            const auto state = [&](const char* key) {
+                return ClientSession::field(table, "SocketNumberEventReceiverOffline", key);
+            };
+            const QString phase = state("phase").toString();
+            const int seat = state("userStartIndex").toInt();
+            if (phase == "Finished" && active("Canvas/GamePlay/WinPanel"))
+                return;
+            if (!shotMidGame && step > 80 && (phase == "AwaitingRoll" || phase == "AwaitingChoice")) {
+                screenshot("ludo-board-" + mode.toLower());
+                shotMidGame = true;
+            }
+            if (phase == "AwaitingRoll" && seat == 0) {
+                expectOk("tap Canvas/GamePlay/Players/Player0/Dice");
+            } else if (phase == "AwaitingChoice" && seat == 0) {
+                const QJsonArray tokens = state("selectableTokens").toArray();
+                QVERIFY(!tokens.isEmpty());
+                // The last one raised is drawn above the others on its cell.
+                expectOk("tap Canvas/GamePlay/Board/Tokens/Token0_" + tokens.last().toString());
+            } else {
+                expectOk("advance 0.5");
+            }
+        }
+        QFAIL("the game did not end");
+    }
+
+private:
+    PeerProcess m_peer;
+    QTemporaryDir m_folder;
+    QString m_shots;
+    ClientSession m_session;
+};

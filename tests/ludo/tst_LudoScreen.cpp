@@ -1,0 +1,219 @@
+#include "core/scenes/GameSelection.h"
+#include "core/scenes/SceneLoader.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "ludo/LudoBoard.h"
+#include "ludo/LudoScenes.h"
+#include "ludo/SocketNumberEventReceiverOffline.h"
+#include "ludo/screen/BoardGeometry.h"
+#include "ludo/screen/BoardManagerOffline.h"
+#include "ludo/screen/LudoArt.h"
+#include "ludo/screen/LudoNumberGsNewOffline.h"
+#include "ludo/shell/DashBoardManagerOffline.h"
+#include "ludo/shell/FTUEManagerOffline.h"
+#include "ludo/shell/LudoOfflineScene.h"
+#include "support/TableFixture.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace ludo;
+
+// The Ludo scene in the process, on game time stepped by hand: whole games in each mode from the dashboard
+// to the result board, with every token drawn where the rules have it and the coins settled.
+class TestLudoScreen : public QObject, public support::TableFixture {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY2(startPeer(QString(64, u'a')), qPrintable(m_peer.lastError())); }
+
+    void init() {
+        setUp({{"name", "Asha"}, {"wallet", "100.50"}});
+        registerScenes(m_engine->scenes());
+        m_engine->scenes().loadDownloadableSceneAsync(LudoOfflineScene::Key);
+        QVERIFY(GameTime::stepUntil([this] { return dashboard() != nullptr; }, 2.0));
+        GameTime::stepFrames(2);
+    }
+
+    void cleanup() { tearDown(); }
+
+    void aWholeGame_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("players");
+        QTest::addColumn<int>("fee");
+        QTest::newRow("classic, two") << "CLASSIC" << 2 << 10;
+        QTest::newRow("classic, four") << "CLASSIC" << 4 << 10;
+        QTest::newRow("dice, two") << "DICE" << 2 << 50;
+        QTest::newRow("number, four") << "NUMBER" << 4 << 100;
+    }
+
+    void aWholeGame() {
+        QFETCH(QString, mode);
+        QFETCH(int, players);
+        QFETCH(int, fee);
+        // A first start: the whole coins of the wallet, every mode's tutorial pending.
+        QCOMPARE(stored("Totalchips"), 100);
+        dashboard()->ClickOnGameModeButton(mode);
+        dashboard()->ClickOnPlayerButton(players);
+        dashboard()->ClickOnPLayButton(fee);
+        engine::GameObject* tutorial = find("Canvas/FTUE");
+        QVERIFY(tutorial->activeSelf());
+        QVERIFY(!find("Canvas/GamePlay")->activeSelf());
+        QCOMPARE(stored("Totalchips"), 100);
+        find("Canvas/FTUEManager")->getComponent<FTUEManagerOffline>()->EndTutorial();
+        QCOMPARE(engine::PreferenceStore::getString(FTUEManagerOffline::tutorialKey(dashboard()->mode())),
+                 QString("false"));
+        QVERIFY(find("Canvas/GamePlay")->activeSelf());
+        QCOMPARE(stored("Totalchips"), 100 - fee);
+        QCOMPARE(stored("gamePlayed"), 1);
+
+        // Seat 1 of a two-seat game sits opposite the user.
+        QCOMPARE(screen()->positionOfSeat(1), players == 2 ? 2 : 1);
+        QCOMPARE(find("Canvas/GamePlay/Players/Player1")->activeSelf(), players == 4);
+
+        playToTheEnd();
+        QVERIFY(find("Canvas/GamePlay/WinPanel")->activeSelf());
+        const BattleFinishData& result = table().battleFinish();
+        QCOMPARE(int(result.payload.players.size()), players);
+        for (int row = 0; row < 4; ++row)
+            QCOMPARE(find(QString("Canvas/GamePlay/WinPanel/Box/Row%1").arg(row))->activeSelf(),
+                     row < players);
+        const QString own = result.payload.players[0].winType;
+        QCOMPARE(find("Canvas/GamePlay/WinPanel/Box/YouWin")->activeSelf(), own == "win");
+        QCOMPARE(find("Canvas/GamePlay/WinPanel/Box/YouLose")->activeSelf(), own == "loss");
+        QCOMPARE(find("Canvas/GamePlay/WinPanel/Box/GameTie")->activeSelf(), own == "tie");
+        const int paid = own == "win" ? fee * players : own == "tie" ? fee : 0;
+        QCOMPARE(stored("Totalchips"), 100 - fee + paid);
+        QCOMPARE(stored("gameWon") + stored("gameLoss"), own == "tie" ? 0 : 1);
+    }
+
+    void aFeeAboveTheCoinsTakesNothing() {
+        dashboard()->ClickOnGameModeButton("DICE");
+        dashboard()->ClickOnPLayButton(500);
+        QVERIFY(find("Canvas/BalanceAlert")->activeSelf());
+        QVERIFY(!find("Canvas/FTUE")->activeSelf());
+        QVERIFY(!find("Canvas/GamePlay")->activeSelf());
+        QCOMPARE(stored("Totalchips"), 100);
+        QCOMPARE(stored("gamePlayed"), 0);
+        dashboard()->closeBalanceAlert();
+        QVERIFY(find("Canvas/DashBoard/LobbySelect")->activeSelf());
+    }
+
+    // A fee equal to the coins is taken whole; a seen tutorial does not come back.
+    void aFeeOfAllTheCoinsAndASeenTutorial() {
+        engine::PreferenceStore::setString("diceFTUE", "false");
+        dashboard()->ClickOnGameModeButton("DICE");
+        dashboard()->ClickOnPLayButton(100);
+        QVERIFY(!find("Canvas/FTUE")->activeSelf());
+        QVERIFY(find("Canvas/GamePlay")->activeSelf());
+        QCOMPARE(stored("Totalchips"), 0);
+    }
+
+    // Yellow in the user's corner, then red, green and blue clockwise, on the yards and the tokens; the
+    // choice holds for the next visit of the scene.
+    void aChosenColourTakesTheUsersCorner() {
+        find("Canvas/DashBoard/SettingPanel")->setActive(true);
+        tap("Canvas/DashBoard/SettingPanel/BoardColor/yellow");
+        const QColor expected[] = {LudoArt::cornerColor(2), LudoArt::cornerColor(3), LudoArt::cornerColor(0),
+                                   LudoArt::cornerColor(1)};
+        for (int corner = 0; corner < 4; ++corner)
+            QCOMPARE(find(QString("Canvas/GamePlay/Board/Yard%1").arg(corner))
+                         ->getComponent<engine::Image>()
+                         ->color(),
+                     expected[corner]);
+        QCOMPARE(BoardManagerOffline::playerColor(), 2);
+        tap("Canvas/DashBoard/SettingPanel/BoardColor/green");
+        QCOMPARE(find("Canvas/GamePlay/Board/Yard0")->getComponent<engine::Image>()->color(),
+                 LudoArt::cornerColor(0));
+    }
+
+    // The Ludo entry of the game selection: its packaged scene opens the Ludo scene through the loader.
+    void theEntrySceneOpensLudo() {
+        keepServices<core::SceneLoader>();
+        core::GameSelection::resetLudoLoaded();
+        GameTime::stepFrames(1);
+        core::GameSelection().openLudo();
+        QVERIFY(GameTime::stepUntil([this] { return find("LoginSplash") != nullptr; }, 2.0));
+        QVERIFY(GameTime::stepUntil([this] { return find("LoginSplash") == nullptr && dashboard(); }, 10.0));
+        core::GameSelection().openLudo();
+        QVERIFY(GameTime::stepUntil([this] { return find("MenuScene") != nullptr; }, 2.0));
+        QVERIFY(GameTime::stepUntil([this] { return find("MenuScene") == nullptr && dashboard(); }, 10.0));
+    }
+
+    void passAndPlayTakesNoFee() {
+        dashboard()->ClickOnGameModeButton("NUMBER");
+        dashboard()->CLickOnPassNPlayButton();
+        find("Canvas/FTUEManager")->getComponent<FTUEManagerOffline>()->EndTutorial();
+        QVERIFY(table().isPassAndPlay());
+        QCOMPARE(stored("Totalchips"), 100);
+        QCOMPARE(stored("gamePlayed"), 0);
+    }
+
+private:
+    engine::GameObject* find(const QString& path) { return m_engine->findPath(path); }
+
+    void tap(const QString& path) {
+        engine::GameObject* object = find(path);
+        QVERIFY2(object, qPrintable(path));
+        object->getComponent<engine::Button>()->onClick.invoke();
+    }
+
+    DashBoardManagerOffline* dashboard() {
+        engine::GameObject* object = find("Canvas/DashBoard");
+        return object ? object->getComponent<DashBoardManagerOffline>() : nullptr;
+    }
+
+    LudoNumberGsNewOffline* screen() { return find("Canvas")->getComponent<LudoNumberGsNewOffline>(); }
+
+    LudoTable& table() {
+        return find("Canvas/LocalTable")->getComponent<SocketNumberEventReceiverOffline>()->table();
+    }
+
+    static int stored(const QString& key) { return engine::PreferenceStore::getString(key).toInt(); }
+
+    // Every token of the game stands on its cell as the rules have it (side by side with others there).
+    void tokensWhereTheRulesHaveThem() {
+        const LudoBoard& board = table().board();
+        for (int seat = 0; seat < board.seatCount(); ++seat) {
+            const int corner = screen()->positionOfSeat(seat);
+            for (int token = 0; token < LudoBoard::tokensPerSeat; ++token) {
+                const int at = board.position(seat, token);
+                const QPointF grid = at == LudoBoard::Base
+                                         ? BoardGeometry::baseSpot(corner, token)
+                                         : BoardGeometry::cellCentre(LudoBoard::cellOf(corner, at));
+                const QVector2D expected((grid.x() - 7.5) * LudoNumberGsNewOffline::cellPixels,
+                                         (7.5 - grid.y()) * LudoNumberGsNewOffline::cellPixels);
+                const QVector2D shown =
+                    find(QString("Canvas/GamePlay/Board/Tokens/Token%1_%2").arg(corner).arg(token))
+                        ->rectTransform()
+                        ->anchoredPosition();
+                QVERIFY2((shown - expected).length() <= 21.0f,
+                         qPrintable(QString("seat %1 token %2 at %3").arg(seat).arg(token).arg(at)));
+            }
+        }
+    }
+
+    void playToTheEnd() {
+        for (int frame = 0; frame < 400000; ++frame) {
+            LudoTable& game = table();
+            if (game.phase() == LudoTable::Phase::Finished && find("Canvas/GamePlay/WinPanel")->activeSelf())
+                return;
+            if (game.phase() == LudoTable::Phase::AwaitingRoll && game.currentSeat() == 0) {
+                tokensWhereTheRulesHaveThem();
+                if (QTest::currentTestFailed())
+                    return;
+                screen()->onDiceTap(0);
+            } else if (game.phase() == LudoTable::Phase::AwaitingChoice && game.currentSeat() == 0) {
+                screen()->onTokenTap(0, game.selectableTokens().back());
+            }
+            GameTime::stepFrames(1, 0.05f);
+        }
+        QFAIL("the game did not end");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLudoScreen)
+#include "tst_LudoScreen.moc"
