@@ -12,6 +12,7 @@
 #include "wallet/ChipUI.h"
 #include "wallet/Crypto.h"
 #include "wallet/PaymentManager.h"
+#include "wallet/QRCodeScanner.h"
 #include "wallet/ShowQRForAgent.h"
 #include "wallet/TransactionUI.h"
 #include "wallet/USDTManual.h"
@@ -108,6 +109,7 @@ void buildDialogue(const core::UiFactory& ui, PaymentManager* payment, engine::G
     payment->automatic_button = ui.button(dialogue, QStringLiteral("automatic_button"), {});
     ui.button(dialogue, QStringLiteral("ManualButton"), call(payment, &PaymentManager::openManual));
     ui.button(dialogue, QStringLiteral("CryptoButton"), call(payment, &PaymentManager::openCrypto));
+    ui.button(dialogue, QStringLiteral("CoinOrderButton"), call(payment, &PaymentManager::openCoinOrder));
     ui.button(dialogue, QStringLiteral("USDTButton"), call(payment, &PaymentManager::openUsdt));
     ui.button(dialogue, QStringLiteral("AgentButton"), call(payment, &PaymentManager::openAgents));
     const engine::Ref<engine::GameObject> panel(dialogue);
@@ -179,6 +181,50 @@ void buildCryptoPanel(const core::UiFactory& ui, PaymentManager* payment, engine
     payment->crypto = crypto;
 }
 
+// The crypto order for a typed coin: the server's address with its QR code, drawn here, and what to pay.
+void buildCoinOrderPanel(const core::UiFactory& ui, PaymentManager* payment, engine::GameObject* canvas) {
+    engine::GameObject* panel = ui.panel(canvas, QStringLiteral("coin_order_panel"))->gameObject();
+    panel->setActive(false);
+    auto* scanner = panel->addComponent<QRCodeScanner>();
+    ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
+    ui.image(panel, QStringLiteral("QrMargin"), Qt::white)->setRaycastTarget(false);
+    scanner->qrCodeImage = ui.image(panel, QStringLiteral("qrCodeImage"), Qt::white);
+    scanner->qrCodeImage->setPreserveAspect(true);
+    scanner->defaultss = engine::ProceduralArt::panel(QSize(160, 160), QColor(0xD0, 0xD0, 0xD0));
+    scanner->coinsinputfield = ui.input(panel, QStringLiteral("coinsinputfield"), ContentType::Alphanumeric);
+    scanner->placeOrderButton =
+        ui.button(panel, QStringLiteral("PlaceOrderButton"), call(scanner, &QRCodeScanner::placeOrder));
+    scanner->addresstext =
+        ui.label(panel, QStringLiteral("addresstext"), TypeSize::Body, engine::TextAnchor::MiddleLeft);
+    scanner->paynowtext =
+        ui.label(panel, QStringLiteral("paynowtext"), TypeSize::Large, engine::TextAnchor::MiddleLeft);
+    const engine::Ref<engine::GameObject> self(panel);
+    ui.button(panel, QStringLiteral("CloseButton"), [self] {
+        if (self)
+            self->setActive(false);
+    });
+    payment->qrCodeScanner = scanner;
+}
+
+// The USDT deposits so far: a numbered row each, with its UTR, price, date and status.
+void buildUsdtHistory(const core::UiFactory& ui, USDTManual* usdt, engine::GameObject* panel) {
+    ui.button(panel, QStringLiteral("HistoryButton"), call(usdt, &USDTManual::purchaehistorybutton));
+    engine::GameObject* history = ui.panel(panel, QStringLiteral("historypanel"))->gameObject();
+    ui.label(history, QStringLiteral("Title"), TypeSize::Title);
+    engine::GameObject* header = ui.node(history, QStringLiteral("Header"));
+    engine::GameObject* row = ui.panel(history, QStringLiteral("HistoryRow"))->gameObject();
+    for (const char* column : {"number", "utr", "price", "date", "status"}) {
+        ui.label(header, QString::fromLatin1(column), TypeSize::Small);
+        ui.label(row, QString::fromLatin1(column), TypeSize::Body);
+    }
+    row->setActive(false);
+    usdt->historyRow = row;
+    usdt->parent = ui.scrollList(history, QStringLiteral("parent"));
+    ui.button(history, QStringLiteral("CloseButton"), call(usdt, &USDTManual::closeHistory));
+    history->setActive(false);
+    usdt->historypanel = history;
+}
+
 // The manual USDT transfer: the operator's address and QR, the UTR and the screenshot that prove it.
 void buildUsdtPanel(const core::UiFactory& ui, PaymentManager* payment, engine::GameObject* canvas) {
     engine::GameObject* panel = ui.panel(canvas, QStringLiteral("usdt_panel"))->gameObject();
@@ -209,6 +255,7 @@ void buildUsdtPanel(const core::UiFactory& ui, PaymentManager* payment, engine::
         if (self)
             self->setActive(false);
     });
+    buildUsdtHistory(ui, usdt, panel);
     payment->usdt = usdt;
 }
 
@@ -280,11 +327,13 @@ void AddCashScene::build() {
     buildDialogue(ui, payment, canvas);
     buildManualPanel(ui, payment, canvas);
     buildCryptoPanel(ui, payment, canvas);
+    buildCoinOrderPanel(ui, payment, canvas);
     buildUsdtPanel(ui, payment, canvas);
     ShowQRForAgent* agent = buildAgentPanels(ui, payment, canvas);
     for (engine::GameObject* overlay :
          {dimmer, payment->dialogue.get(), payment->manual_panel.get(), payment->crypto->gameObject(),
-          payment->usdt->gameObject(), payment->agent_panel.get(), agent->gameObject()}) {
+          payment->qrCodeScanner->gameObject(), payment->usdt->gameObject(), payment->agent_panel.get(),
+          agent->gameObject()}) {
         overlay->setAsLastSibling();
         overlay->setActive(false);
     }

@@ -3,6 +3,7 @@
 // The replies of the other deposit channels; member names are the JSON keys.
 
 #include "records/RecordJson.h"
+#include "wallet/WalletRecords.h"
 
 #include <vector>
 
@@ -30,6 +31,16 @@ struct UPISuccessResponse_USDT {
     QString message, Utr;
 };
 RECORD(UPISuccessResponse_USDT, code, message, Utr)
+
+// The USDT history's rows are deposits like those of the add-cash history.
+using PurchaseHistoryItem = PurchaseHistoryEntry;
+
+struct PurchaseHistoryResponse_USDT {
+    QString message;
+    std::vector<PurchaseHistoryItem> purchase_history;
+    int code = 0;
+};
+RECORD(PurchaseHistoryResponse_USDT, message, purchase_history, code)
 
 // One payment agent assigned to the player; image is its QR picture under the admin host's banners.
 struct DatumViaAgnet {

@@ -17,6 +17,7 @@
 #include "wallet/Crypto.h"
 #include "wallet/Log.h"
 #include "wallet/PaymentProof.h"
+#include "wallet/QRCodeScanner.h"
 #include "wallet/TransactionUI.h"
 #include "wallet/USDTManual.h"
 #include "wallet/WalletFormat.h"
@@ -301,6 +302,11 @@ engine::Routine PaymentManager::loadOperatorQr() {
 void PaymentManager::openCrypto() {
     if (crypto)
         crypto->gameObject()->setActive(true);
+}
+
+void PaymentManager::openCoinOrder() {
+    if (qrCodeScanner)
+        qrCodeScanner->gameObject()->setActive(true);
 }
 
 void PaymentManager::openUsdt() {

@@ -19,6 +19,7 @@
 namespace wallet {
 
 class Crypto;
+class QRCodeScanner;
 class USDTManual;
 
 class ChipUI;
@@ -41,6 +42,8 @@ public:
     void copytext();
     // The crypto gateway panel for the chosen amount.
     void openCrypto();
+    // The crypto order for a coin the player names.
+    void openCoinOrder();
     // The manual USDT panel for the chosen plan.
     void openUsdt();
     // The payment agents assigned to the player.
@@ -61,6 +64,7 @@ public:
     engine::Ref<engine::Button> automatic_button;
     engine::Ref<engine::GameObject> manual_panel;
     engine::Ref<Crypto> crypto;
+    engine::Ref<QRCodeScanner> qrCodeScanner;
     engine::Ref<USDTManual> usdt;
     engine::Ref<engine::GameObject> agent_panel;
     engine::Ref<engine::Image> qr_code_image;

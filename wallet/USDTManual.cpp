@@ -12,6 +12,7 @@
 #include "wallet/DepositRecords.h"
 #include "wallet/Log.h"
 #include "wallet/PaymentProof.h"
+#include "wallet/WalletFormat.h"
 
 namespace wallet {
 
@@ -27,12 +28,17 @@ QString* screenshotSlot() {
 } // namespace
 
 void USDTManual::onEnable() {
+    // A proof in flight when the panel closed ended with it.
+    m_sending = false;
+    if (submitButton)
+        submitButton->setInteractable(true);
     if (SS_IMG)
         SS_IMG->setSprite(SS_Sprite);
     if (Ss_logo)
         Ss_logo->setActive(true);
     if (QString* slot = screenshotSlot())
         slot->clear();
+    closeHistory();
     if (AmountTxt)
         AmountTxt->setText(QStringLiteral("Please Pay ") + amount.toText() + QStringLiteral(" $"));
     startRoutine(loadAddress(++m_visit));
@@ -131,6 +137,54 @@ engine::Routine USDTManual::sendProof(QString utr, QString proof) {
     gameObject()->setActive(false);
 }
 
+void USDTManual::purchaehistorybutton() {
+    startRoutine(loadHistory(++m_historyOpening));
+}
+
+void USDTManual::closeHistory() {
+    ++m_historyOpening;
+    if (historypanel)
+        historypanel->setActive(false);
+}
+
+engine::Routine USDTManual::loadHistory(int opening) {
+    const engine::Task<PurchaseHistoryResponse_USDT> call =
+        core::APIManager::post<PurchaseHistoryResponse_USDT>(
+            core::Configuration::adminUrl("/api/User/purchase_history"),
+            {{"user_id", core::Configuration::getId()}});
+    std::optional<PurchaseHistoryResponse_USDT> reply;
+    try {
+        reply = co_await call;
+    } catch (const engine::TaskError& error) {
+        qCWarning(lcWallet).noquote() << "USDT history failed:" << error.message();
+        if (opening == m_historyOpening && isActiveAndEnabled())
+            core::CommonUtil::showToast(QStringLiteral("Could not reach the server, please try again"));
+    }
+    if (!reply || opening != m_historyOpening || !isActiveAndEnabled())
+        co_return;
+    if (reply->code != 200) {
+        core::CommonUtil::showToast(reply->message);
+        co_return;
+    }
+    if (historypanel)
+        historypanel->setActive(true);
+    if (!parent || !historyRow)
+        co_return;
+    for (engine::GameObject* row : parent->children())
+        destroy(row);
+    int number = 0;
+    for (const PurchaseHistoryItem& entry : reply->purchase_history) {
+        engine::GameObject* row = instantiate(*historyRow, parent.get());
+        row->setActive(true);
+        const QStringList cells{QString::number(++number), entry.utr, entry.price.toText(), entry.added_date,
+                                WalletFormat::usdtStatus(entry.status)};
+        const auto children = row->children();
+        for (std::size_t i = 0; i < children.size() && i < std::size_t(cells.size()); ++i)
+            if (auto* label = children[i]->getComponent<engine::Text>())
+                label->setText(cells[qsizetype(i)]);
+    }
+}
+
 void USDTManual::declareFields(engine::FieldList& fields) {
     fields.ref("qrCodeImage", qrCodeImage);
     fields.ref("UTRinputfield", UTRinputfield);
@@ -139,6 +193,9 @@ void USDTManual::declareFields(engine::FieldList& fields) {
     fields.ref("SS_IMG", SS_IMG);
     fields.ref("Ss_logo", Ss_logo);
     fields.ref("SubmitButton", submitButton);
+    fields.ref("historypanel", historypanel);
+    fields.ref("parent", parent);
+    fields.ref("historyRow", historyRow);
     fields.value("amount", [this] { return amount.toText(); });
     fields.value("TEUAmount", [this] { return TEUAmount.toText(); });
     fields.value("Plan_id", Plan_id);

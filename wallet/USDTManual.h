@@ -21,6 +21,8 @@ public:
     void copyToClipboard();
     void uploadScreenShort();
     void addcashbutton();
+    void purchaehistorybutton();
+    void closeHistory();
 
     // Set by the scene.
     engine::Ref<engine::Image> qrCodeImage;
@@ -31,6 +33,11 @@ public:
     engine::Ref<engine::GameObject> Ss_logo;
     engine::Ref<engine::Button> submitButton;
     engine::Sprite SS_Sprite;
+    // The history: its panel, the list's content and a row of five labels (number, UTR, price, date,
+    // status).
+    engine::Ref<engine::GameObject> historypanel;
+    engine::Ref<engine::GameObject> parent;
+    engine::Ref<engine::GameObject> historyRow;
     // Set by the add-cash screen when a plan is chosen: its price, its credited coins and its id.
     engine::Money amount;
     engine::Money TEUAmount;
@@ -43,8 +50,10 @@ protected:
 private:
     engine::Routine loadAddress(int visit);
     engine::Routine sendProof(QString utr, QString proof);
+    engine::Routine loadHistory(int opening);
 
     int m_visit = 0;
+    int m_historyOpening = 0;
     bool m_sending = false;
 };
 

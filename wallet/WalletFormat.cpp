@@ -50,6 +50,16 @@ QString depositStatus(const QString& status) {
     return QStringLiteral("Rejected");
 }
 
+QString usdtStatus(const QString& status) {
+    if (status == QLatin1String("0"))
+        return QStringLiteral("Pending");
+    if (status == QLatin1String("1"))
+        return QStringLiteral("Successfull");
+    if (status == QLatin1String("2"))
+        return QStringLiteral("Rejected");
+    return QString();
+}
+
 QString withdrawalStatus(const QString& status) {
     if (status == QLatin1String("0"))
         return QStringLiteral("Pending");

@@ -27,6 +27,8 @@ QColor getAmountColor(const engine::Money& amount);
 // The status words of the deposit and withdrawal lists.
 QString depositStatus(const QString& status);
 QString withdrawalStatus(const QString& status);
+// The USDT history's: "Pending", "Successfull", "Rejected" for "0" to "2", empty for anything else.
+QString usdtStatus(const QString& status);
 
 } // namespace WalletFormat
 

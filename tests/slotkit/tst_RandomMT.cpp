@@ -51,7 +51,7 @@ private Q_SLOTS:
             QVERIFY(value >= lo && value <= std::max(lo, hi));
             seen << value;
         }
-        if (hi - lo == 10)
+        if (qint64(hi) - lo == 10)
             QCOMPARE(seen.size(), 11);
     }
 

@@ -141,6 +141,64 @@ private Q_SLOTS:
                              {"plan_id", "1"}}));
     }
 
+    void coinOrderShowsTheAddressForTheTypedCoin() {
+        const QString shot = QDir(m_artifacts).filePath("add-cash-coin-order.png");
+        const QStringList script = payWith("CoinOrderButton") +
+                                   QStringList{"wait-active Canvas/coin_order_panel/PlaceOrderButton 30",
+                                               "tap Canvas/coin_order_panel/PlaceOrderButton",
+                                               "advance 0.5",
+                                               "type Canvas/coin_order_panel/coinsinputfield btc",
+                                               "tap Canvas/coin_order_panel/PlaceOrderButton",
+                                               "wait-active Canvas/coin_order_panel/addresstext 30",
+                                               "advance 0.5",
+                                               "screenshot \"" + shot + "\"",
+                                               "dump Canvas/coin_order_panel",
+                                               "quit"};
+        const QTemporaryDir folder;
+        const support::ClientRun run = support::runScriptedClient(m_client, m_peer.baseUrl(), folder, script);
+        QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
+        QVERIFY2(run.log.contains("Please enter the coin name"), qPrintable(run.log));
+        const QString panel =
+            run.printed.trimmed().split('\n').value(int(script.indexOf("dump Canvas/coin_order_panel")));
+        QVERIFY2(panel.contains("TXdemobtcCoin7d2e") && panel.contains("Pay now 0.00021 btc"),
+                 qPrintable(panel));
+        Json order;
+        for (const Json& record : m_peer.httpRecords())
+            if (record["path"] == "/api/Plan/Place_Order_NowPayment")
+                order = record;
+        QCOMPARE(fieldsOf(order),
+                 (Fields{{"user_id", "1001"}, {"token", "demo-session-1001"}, {"coin", "btc"}}));
+        QCOMPARE(QImage(shot).size(), QSize(1280, 720));
+    }
+
+    void usdtHistoryListsTheDeposits() {
+        const QString shot = QDir(m_artifacts).filePath("add-cash-usdt-history.png");
+        const QStringList script =
+            payWith("USDTButton") +
+            QStringList{"wait-dump Canvas/usdt_panel/UPI_ID_text TXoperatorUsdt5f9e2dQ 30",
+                        "tap Canvas/usdt_panel/HistoryButton",
+                        "wait-active Canvas/usdt_panel/historypanel/parent/Content/HistoryRow 30",
+                        "advance 0.5",
+                        "screenshot \"" + shot + "\"",
+                        "dump Canvas/usdt_panel/historypanel/parent/Content",
+                        "tap Canvas/usdt_panel/historypanel/CloseButton",
+                        "wait-inactive Canvas/usdt_panel/historypanel 30",
+                        "quit"};
+        const QTemporaryDir folder;
+        const support::ClientRun run = support::runScriptedClient(m_client, m_peer.baseUrl(), folder, script);
+        QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
+        const QString rows = run.printed.trimmed().split('\n').value(
+            int(script.indexOf("dump Canvas/usdt_panel/historypanel/parent/Content")));
+        for (const char* shown : {"UTR250", "2024-03-06 09:05:00", "Pending", "Successfull"})
+            QVERIFY2(rows.contains(QLatin1String(shown)), qPrintable(shown + (": " + rows)));
+        Json asked;
+        for (const Json& record : m_peer.httpRecords())
+            if (record["path"] == "/api/User/purchase_history")
+                asked = record;
+        QCOMPARE(fieldsOf(asked), (Fields{{"user_id", "1001"}}));
+        QCOMPARE(QImage(shot).size(), QSize(1280, 720));
+    }
+
     void agentProofGoesToTheChosenAgent() {
         QImage screenshot(30, 50, QImage::Format_RGB32);
         screenshot.fill(Qt::darkBlue);
@@ -203,6 +261,35 @@ private Q_SLOTS:
     }
 
 private:
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+
+    // Signed in, the cheapest plan chosen and the pay dialogue's button tapped.
+    static QStringList payWith(const QString& button) {
+        return {"wait-active Canvas/LogInPnl/LogInButton 30",
+                "type Canvas/LogInPnl/MobileInputfield 9876543210",
+                "type Canvas/LogInPnl/PasswordInputfield demo@123",
+                "tap Canvas/LogInPnl/logintoggle",
+                "tap Canvas/LogInPnl/LogInButton",
+                "wait-active Canvas/HomePage 30",
+                "advance 1",
+                "tap Canvas/TopBar/AddChipButton",
+                "wait-active Canvas/Plans/content/Content/Chip 30",
+                "tap Canvas/Plans/content/Content/Chip",
+                "wait-active Canvas/finalpanel 30",
+                "advance 3",
+                "tap Canvas/finalpanel/PayButton",
+                "wait-active Canvas/dialogue/" + button + " 30",
+                "advance 0.5",
+                "tap Canvas/dialogue/" + button};
+    }
+
+    static Fields fieldsOf(const Json& record) {
+        Fields fields;
+        for (const Json& part : record["multipart"])
+            fields.emplace_back(part["name"].get<std::string>(), part.value("value", std::string()));
+        return fields;
+    }
+
     PeerProcess m_peer;
     QTemporaryDir m_keep;
     QString m_artifacts;

@@ -38,6 +38,7 @@ function replies(ctx) {
         { id: "9002", source: "Teen Patti", source_id: "88", amount: "-20", current_wallet: "1230.00", added_date: "2024-03-06 20:00:00" },
     ];
     let nextOrder = 8001;
+    const COIN_MINIMUMS = { usdttrc20: 12.5, btc: 0.00021, eth: 0.0042 };
     let nextWithdrawal = 702;
 
     const withdraw = (user, amount, kind) => {
@@ -63,6 +64,13 @@ function replies(ctx) {
         },
         // The crypto gateway: an address to pay the amount's worth of USDT to, at a fixed demo rate.
         "/api/Plan/Place_Order_NowPayment": (form) => {
+            // Without an amount it is an order for the named coin at the gateway's minimum.
+            if (form.amount === undefined) {
+                const minimum = COIN_MINIMUMS[String(form.coin || "").toLowerCase()];
+                if (minimum === undefined) return json({ message: "Coin not supported", code: 400 });
+                const order = nextOrder++;
+                return json({ order_id: order, Total_Amount: "", payment_id: `np-${order}`, pay_address: `TXdemo${form.coin.toLowerCase()}Coin7d2e`, pay_amount: minimum, coin_type: form.coin.toLowerCase(), message: "Order placed", code: 200 });
+            }
             if (!/^\d+(\.\d{1,2})?$/.test(form.amount || "") || !(Number(form.amount) > 0))
                 return json({ message: "Amount must be above 0", code: 406 });
             const order = nextOrder++;
@@ -118,7 +126,11 @@ function replies(ctx) {
         choose: (rec) => {
             if (rec.headers.token !== data.apiToken) return json({ message: "Unauthorized", code: 401 }, 401);
             const form = formOf(rec);
-            const user = ctx.session(form, "user_id");
+            // The USDT history asks by the player's id alone, behind the header token.
+            const user =
+                form.token === undefined && p === "/api/User/purchase_history"
+                    ? ctx.users.find((u) => u.id === form.user_id)
+                    : ctx.session(form, "user_id");
             return user ? handle(form, user, rec) : invalidSession;
         },
     }));
