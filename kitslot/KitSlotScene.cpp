@@ -31,6 +31,7 @@
 #include "slotkit/SlotLineRenderer.h"
 #include "slotkit/SlotMachineBuilder.h"
 #include "slotkit/SlotPlayer.h"
+#include "slotkit/WarningMessageController.h"
 #include "slotkit/WinController.h"
 #include "slotroom/SymbolPictures.h"
 

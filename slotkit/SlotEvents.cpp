@@ -3,6 +3,7 @@
 #include "engine/scene/FieldList.h"
 #include "slotkit/DailySpinController.h"
 #include "slotkit/GuiController.h"
+#include "slotkit/PopUpsController.h"
 #include "slotkit/SlotController.h"
 #include "slotkit/SlotControls.h"
 #include "slotkit/SlotPlayer.h"
@@ -35,10 +36,18 @@ void SlotEvents::start() {
     if (!slot)
         return;
     const engine::Ref<SlotEvents> self(this);
-    slot->EndWinCalcEvent.addListener([self] {
+    slot->EndSpinEvent.addListener([self] {
         if (self)
-            self->spinEnded();
+            self->m_spinPending = true;
     });
+}
+
+// A spin has finished once the machine is back at rest: after its win, or at once after a loss.
+void SlotEvents::update() {
+    if (m_spinPending && slot && !slot->slotsRunned()) {
+        m_spinPending = false;
+        spinEnded();
+    }
 }
 
 void SlotEvents::spinEnded() {

@@ -40,11 +40,13 @@ public:
 protected:
     void declareFields(engine::FieldList& fields) override;
     void start() override;
+    void update() override;
 
 private:
     void spinEnded();
 
     int m_spinsSinceChest = 0;
+    bool m_spinPending = false;
 };
 
 } // namespace slotkit

@@ -258,14 +258,14 @@ private Q_SLOTS:
         events->chestGamePrefab = game;
         scene.machine.start();
         const auto spin = [&] {
-            int ended = 0;
-            const int id = scene.machine.slot->EndWinCalcEvent.addListener([&] { ++ended; });
+            const unsigned before = scene.machine.slot->spinCount();
             scene.machine.controls->Spin_Click();
-            for (int frame = 0; frame < 400 && ended == 0; ++frame)
+            for (int frame = 0; frame < 400 && (scene.machine.slot->spinCount() == before ||
+                                                scene.machine.slot->slotsRunned());
+                 ++frame)
                 step();
-            scene.machine.slot->EndWinCalcEvent.removeListener(id);
             step(4);
-            return ended == 1;
+            return !scene.machine.slot->slotsRunned();
         };
         const auto chestOpen = [&] {
             return scene.meta.gui->getPopUpWindowByDescription("chests") != nullptr;
