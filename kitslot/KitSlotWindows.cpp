@@ -84,19 +84,37 @@ slotkit::DailySpinWheel* KitSlotWindows::dailySpin(const core::UiFactory& ui, en
     if (std::vector<int> sectors = numbers(ui.layout(), "wheel"); !sectors.empty())
         wheel->sectors = sectors;
     const QColor face = ui.layout().color("wheel", core::SceneStyle::Panel);
-    engine::Image* disc = ui.image(panel, QStringLiteral("Wheel"), face);
+    const QColor rim = ui.layout().color("rim", core::SceneStyle::BarFill);
+    ui.image(panel, QStringLiteral("Rim"), Qt::white)->setSprite(engine::ProceduralArt::circle(396, rim));
+    engine::Image* disc = ui.image(panel, QStringLiteral("Wheel"), Qt::white);
     disc->setSprite(engine::ProceduralArt::circle(380, face));
     wheel->wheel = disc->gameObject();
-    // Sector k's coins sit k sector widths round from the top, turning with the wheel.
+    // Sector k's wedge and coins sit k sector widths round from the top, turning with the wheel.
     const int count = int(wheel->sectors.size());
+    const float step = 360.0f / float(std::max(count, 1));
+    for (int k = 0; k < count; ++k) {
+        engine::Image* wedge = ui.image(disc->gameObject(), QStringLiteral("Wedge%1").arg(k + 1), Qt::white);
+        wedge->rectTransform()->setAnchorMin({0, 0});
+        wedge->rectTransform()->setAnchorMax({1, 1});
+        wedge->rectTransform()->setSizeDelta({0, 0});
+        wedge->setSprite(engine::ProceduralArt::circle(380, k % 2 == 0 ? face : face.lighter(150)));
+        wedge->setType(engine::Image::Type::Filled);
+        wedge->setFillMethod(engine::Image::FillMethod::Radial360);
+        wedge->setFillOrigin(2);
+        wedge->setFillAmount(1.0f / float(std::max(count, 1)));
+        wedge->setRaycastTarget(false);
+        wedge->transform()->setLocalRotation(
+            QQuaternion::fromAxisAndAngle(0, 0, 1, step * float(k) + step / 2.0f));
+    }
     for (int k = 0; k < count; ++k) {
         const QVector3D at = QQuaternion::fromAxisAndAngle(0, 0, 1, 360.0f * float(k) / float(count))
                                  .rotatedVector(QVector3D(0, 140, 0));
         engine::Text* label = freeLabel(disc->gameObject(), QStringLiteral("Sector%1").arg(k + 1),
                                         at.toVector2D(), {110, 34}, TypeSize::Large);
         label->setText(QString::number(wheel->sectors[std::size_t(k)]));
-        label->setColor(core::SceneStyle::BarFill);
+        label->setColor(k % 2 == 0 ? rim : core::SceneStyle::Text);
     }
+    ui.image(panel, QStringLiteral("Hub"), Qt::white)->setSprite(engine::ProceduralArt::circle(60, rim));
     ui.image(panel, QStringLiteral("Pointer"), ui.layout().color("pointer", core::SceneStyle::Accent));
     wheel->resultText = ui.label(panel, QStringLiteral("Result"), TypeSize::Large);
     wheel->spinButton = ui.button(panel, QStringLiteral("Spin"), nothing);
@@ -159,13 +177,15 @@ slotkit::ChestMiniGamePU* KitSlotWindows::chests(const core::UiFactory& ui, engi
     coin->setActive(false);
     const QColor wood = ui.layout().color("chest", core::SceneStyle::Accent);
     for (int i = 0; i < 3; ++i) {
-        engine::Image* box = ui.image(panel, QStringLiteral("Chest%1").arg(i + 1), wood);
+        engine::Image* box = ui.image(panel, QStringLiteral("Chest%1").arg(i + 1), Qt::white);
+        box->setSprite(engine::ProceduralArt::panel(QSize(200, 170), wood, 18.0f));
         auto* chest = box->gameObject()->addComponent<slotkit::ChestBehavior>();
         chest->game = game;
         chest->button = box->gameObject()->addComponent<engine::Button>();
         chest->coinsText = ui.label(box->gameObject(), QStringLiteral("Coins"), TypeSize::Large);
         chest->coinsText->gameObject()->setActive(false);
-        engine::Image* lid = ui.image(box->gameObject(), QStringLiteral("Lid"), wood.darker(130));
+        engine::Image* lid = ui.image(box->gameObject(), QStringLiteral("Lid"), Qt::white);
+        lid->setSprite(engine::ProceduralArt::panel(QSize(200, 80), wood.darker(140), 18.0f));
         lid->setRaycastTarget(false);
         ui.text(lid->gameObject(), TypeSize::Display)->setText(QStringLiteral("?"));
         chest->lid = lid;

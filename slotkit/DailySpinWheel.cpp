@@ -49,6 +49,11 @@ void DailySpinWheel::awake() {
             if (self && !self->spinning())
                 self->closeWindow();
         });
+    // Opening turns every control of the window on: the spin button then shows again whether a spin is there.
+    openEvent.addListener([self](PopUpsController*) {
+        if (self)
+            self->showState();
+    });
     showState();
 }
 
@@ -59,6 +64,8 @@ void DailySpinWheel::Spin() {
     m_elapsed = 0.0f;
     m_target = stopAngle(m_sector, int(sectors.size()), turns);
     qCDebug(lcSlotKit) << "daily spin, sector" << m_sector;
+    if (resultText)
+        resultText->setText(QStringLiteral("Good luck!"));
     showState();
 }
 

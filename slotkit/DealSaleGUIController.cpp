@@ -42,6 +42,10 @@ void DealSaleGUIController::awake() {
             if (self)
                 self->closeWindow();
         });
+    openEvent.addListener([self](PopUpsController*) {
+        if (self)
+            self->update();
+    });
     update();
 }
 

@@ -123,17 +123,15 @@ private Q_SLOTS:
         const auto line = [&](const QString& command) { return lines[script.indexOf(command)]; };
         const auto coinsAt = [&](int index) {
             const QRegularExpressionMatch m =
-                QRegularExpression(R"("text":"([0-9,]+\.\d\d)") ").match(lines[index]);
-                    return m.hasMatch()
-                    ? QString(m.captured(1)).remove(',').toDouble()
-                    : -1.0;
+                QRegularExpression(R"re("text":"([0-9,]+\.\d\d)")re").match(lines[index]);
+            return m.hasMatch() ? QString(m.captured(1)).remove(',').toDouble() : -1.0;
         };
         const int balanceDumps[] = {int(script.indexOf("dump Canvas/TopBar/BalanceAmount")),
                                     int(script.indexOf("dump Canvas/TopBar/BalanceAmount", 20))};
 
         // The scene's own play coins start at 1,000; the wheel's sector is added to them.
         QCOMPARE(coinsAt(balanceDumps[0]), 1000.0);
-        const QRegularExpressionMatch won = QRegularExpression(R"(You won (\d+) coins)")
+        const QRegularExpressionMatch won = QRegularExpression(R"re(You won (\d+) coins)re")
                                                 .match(line("dump Canvas/Gui/DailySpinWindow/Result"));
         QVERIFY2(won.hasMatch(), qPrintable(line("dump Canvas/Gui/DailySpinWindow/Result")));
         QCOMPARE(coinsAt(balanceDumps[1]), 1000.0 + won.captured(1).toDouble());
@@ -141,7 +139,7 @@ private Q_SLOTS:
                  qPrintable(line("dump Canvas/Gui/DailySpinWindow/Spin")));
 
         // Two hours from the first visit, counting down.
-        QVERIFY2(QRegularExpression(R"("text":"01:5\d:\d\d")")
+        QVERIFY2(QRegularExpression(R"re("text":"01:5\d:\d\d")re")
                      .match(line("dump Canvas/Gui/DealWindow/Timer"))
                      .hasMatch(),
                  qPrintable(line("dump Canvas/Gui/DealWindow/Timer")));
@@ -155,15 +153,13 @@ private Q_SLOTS:
 
         // The chest's coins are in the purse.
         const QRegularExpressionMatch chest =
-            QRegularExpression(R"(You won (\d+) coins)").match(line("dump Canvas/Gui/ChestWindow/Info"));
+            QRegularExpression(R"re(You won (\d+) coins)re").match(line("dump Canvas/Gui/ChestWindow/Info"));
         QVERIFY2(chest.hasMatch(), qPrintable(line("dump Canvas/Gui/ChestWindow/Info")));
         QVERIFY(line("dump Canvas/Gui/ChestWindow/Chest2").contains("\"IsOpened\":true"));
         const auto purseAt = [&](int index) {
             const QRegularExpressionMatch m =
-                QRegularExpression(R"("Coins":"([0-9.]+)") ").match(lines[index]);
-                    return m.hasMatch()
-                    ? m.captured(1).toDouble()
-                    : -1.0;
+                QRegularExpression(R"re("Coins":"([0-9.]+)")re").match(lines[index]);
+            return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
         };
         const int beforeChest = int(script.indexOf("dump Canvas/KitSlot"));
         const int afterChest = int(script.lastIndexOf("dump Canvas/KitSlot"));
