@@ -91,8 +91,7 @@ private Q_SLOTS:
                 selected << (button->spriteRenderer->sprite() == pressed && button->Selected());
             return selected;
         };
-        tap(2);
-        QCOMPARE(machine.controls->SelectedLinesCount(), 3);
+        // The machine starts with every line selected.
         QCOMPARE(shown(), (QList<bool>{true, true, true}));
         // The last selected line's button takes its line off.
         tap(2);
@@ -100,11 +99,14 @@ private Q_SLOTS:
         QCOMPARE(shown(), (QList<bool>{true, true, false}));
         tap(0);
         QCOMPARE(shown(), (QList<bool>{true, false, false}));
+        tap(2);
+        QCOMPARE(machine.controls->SelectedLinesCount(), 3);
+        QCOMPARE(shown(), (QList<bool>{true, true, true}));
         // Not while the controls are off.
         machine.lines->SetControlActivity(false);
         QVERIFY(!buttons[2]->interactable);
-        tap(2);
-        QCOMPARE(machine.controls->SelectedLinesCount(), 1);
+        tap(0);
+        QCOMPARE(machine.controls->SelectedLinesCount(), 3);
     }
 };
 
