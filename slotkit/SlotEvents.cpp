@@ -17,10 +17,10 @@ SlotEvents::Trigger SlotEvents::afterSpin(int spinsSinceChest, int chestEverySpi
     return Trigger::Chest;
 }
 
-int SlotEvents::progressFor(int winCoins, int bigWin) {
-    if (winCoins <= 0)
-        return 0;
-    return winCoins >= bigWin ? 100 : 50;
+int SlotEvents::progressFor(int winCoins, int progressWin, int bigWin) {
+    if (winCoins >= bigWin)
+        return 100;
+    return winCoins >= progressWin && winCoins > 0 ? 50 : 0;
 }
 
 void SlotEvents::declareFields(engine::FieldList& fields) {
@@ -51,7 +51,7 @@ void SlotEvents::update() {
 }
 
 void SlotEvents::spinEnded() {
-    const int progress = progressFor(slot ? slot->lastWinCoins() : 0, bigWin);
+    const int progress = progressFor(slot ? slot->lastWinCoins() : 0, progressWin, bigWin);
     if (progress == 100)
         AddLevelProgress100();
     else if (progress == 50)

@@ -20,15 +20,17 @@ public:
     engine::Ref<DailySpinController> dailySpin;
     // The chest game comes after this many finished spins; 0 never.
     int chestEverySpins = 10;
-    // A win of at least this many coins gives 100 level progress; a smaller one 50.
-    int bigWin = 100;
+    // A win of at least progressWin coins gives 50 level progress, one of at least bigWin 100; smaller
+    // wins none, so that a level stays a matter of many spins.
+    int progressWin = 200;
+    int bigWin = 1000;
 
     enum class Trigger { None, Chest };
     // What a finished spin triggers: the chest game once spinsSinceChest has reached chestEverySpins, but
     // never while auto or free spins run or a window is open (it waits for the next finished spin then).
     static Trigger afterSpin(int spinsSinceChest, int chestEverySpins, bool autoOrFreeSpins, bool windowOpen);
     // The level progress a win gives.
-    static int progressFor(int winCoins, int bigWin);
+    static int progressFor(int winCoins, int progressWin, int bigWin);
 
     void AddLevelProgress50();
     void AddLevelProgress100();

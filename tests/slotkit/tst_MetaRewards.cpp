@@ -235,13 +235,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("win");
         QTest::addColumn<int>("progress");
         QTest::newRow("no win") << 0 << 0;
-        QTest::newRow("a small win") << 99 << 50;
-        QTest::newRow("a big win") << 100 << 100;
+        QTest::newRow("a small win") << 199 << 0;
+        QTest::newRow("a win that counts") << 200 << 50;
+        QTest::newRow("just short of big") << 999 << 50;
+        QTest::newRow("a big win") << 1000 << 100;
     }
     void levelProgressForAWin() {
         QFETCH(int, win);
         QFETCH(int, progress);
-        QCOMPARE(slotkit::SlotEvents::progressFor(win, 100), progress);
+        QCOMPARE(slotkit::SlotEvents::progressFor(win, 200, 1000), progress);
     }
 
     // On the machine: every second finished spin brings the chest game.
