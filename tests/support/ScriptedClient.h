@@ -2,6 +2,7 @@
 
 #include "support/EventWait.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -66,6 +67,9 @@ inline ClientRun runScriptedClient(const QString& client, const QString& host, c
     run.printed = QString::fromUtf8(process.readAllStandardOutput());
     run.log = QString::fromUtf8(process.readAllStandardError());
     run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -4;
+    // A failure message is cut short by the test framework: the log's end goes out whole.
+    if (run.status != 0)
+        qWarning().noquote() << "client log (end):\n" + run.log.right(20000);
     return run;
 }
 
