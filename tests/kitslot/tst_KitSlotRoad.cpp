@@ -2,7 +2,6 @@
 #include "support/ScriptedClient.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,11 +16,9 @@ class TestKitSlotRoad : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
-        m_client = build + "/app/client";
-        if (build.isEmpty() || !QFile::exists(m_client))
+        m_client = support::builtClient();
+        if (m_client.isEmpty())
             QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
-        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
         QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
         QVERIFY(m_folder.isValid());
         m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
@@ -37,13 +34,8 @@ private Q_SLOTS:
                 "tap Canvas/ControlsBar/SpinButton",
                 QStringLiteral("wait-dump Canvas/KitSlot \"\\\"SpinsSinceChest\\\":%1\" 60").arg(finished)};
         };
-        QStringList script{
-            "wait-active Canvas/LogInPnl/LogInButton 30",
-            "type Canvas/LogInPnl/MobileInputfield 9876543210",
-            "type Canvas/LogInPnl/PasswordInputfield demo@123",
-            "tap Canvas/LogInPnl/logintoggle",
-            "tap Canvas/LogInPnl/LogInButton",
-            "wait-active Canvas/HomePage 30",
+        QStringList script = support::demoLogin();
+        script << QStringList{
             "tap Canvas/Tabs/Tab5",
             "wait-active Canvas/gamecontent/Content/kit_slot 10",
             // The first tap downloads the scene, the second opens it.
