@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "kitslot/KitSlotWindows.h"
 #include "kitslot/Log.h"
+#include "kitslot/SceneData.h"
 #include "slotkit/BalanceGUIController.h"
 #include "slotkit/ChestMiniGamePU.h"
 #include "slotkit/DailySpinController.h"
@@ -55,36 +56,10 @@ template <class Target, class Handler> std::function<void()> call(Target* target
     };
 }
 
-std::vector<int> ints(const records::Json& list) {
-    std::vector<int> values;
-    if (list.is_array())
-        for (const records::Json& value : list)
-            if (value.is_number_integer())
-                values.push_back(value.get<int>());
-    return values;
-}
-
-const records::Json& entry(const core::SceneLayout& layout, const char* key) {
-    static const records::Json none;
-    const records::Json& data = layout.data();
-    const auto found = data.find(key);
-    return found == data.end() ? none : *found;
-}
-
-int number(const records::Json& object, const char* key, int fallback) {
-    if (!object.is_object())
-        return fallback;
-    const auto found = object.find(key);
-    return found != object.end() && found->is_number_integer() ? found->get<int>() : fallback;
-}
-
-QString string(const records::Json& object, const char* key) {
-    if (!object.is_object())
-        return {};
-    const auto found = object.find(key);
-    return found != object.end() && found->is_string() ? QString::fromStdString(found->get<std::string>())
-                                                       : QString();
-}
+using SceneData::entry;
+using SceneData::ints;
+using SceneData::number;
+using SceneData::string;
 
 // Pay rows of the scene data: [[symbol per reel, -1 for any], pay, free spins].
 std::vector<slotkit::PayLine> payTable(const core::SceneLayout& layout) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "kitslot/SceneData.h"
 #include "slotkit/ChestBehavior.h"
 #include "slotkit/ChestMiniGamePU.h"
 #include "slotkit/CoinProcAnim.h"
@@ -30,17 +31,6 @@ namespace TypeSize = core::SceneStyle::TypeSize;
 namespace {
 
 const auto nothing = [] {};
-
-// The whole numbers of the scene data's list under key.
-std::vector<int> numbers(const core::SceneLayout& layout, const char* key) {
-    std::vector<int> values;
-    const records::Json& data = layout.data();
-    if (const auto list = data.find(key); list != data.end() && list->is_array())
-        for (const records::Json& value : *list)
-            if (value.is_number_integer())
-                values.push_back(value.get<int>());
-    return values;
-}
 
 engine::GameObject* window(const core::UiFactory& ui, engine::GameObject* templates, const QString& name) {
     engine::GameObject* panel = ui.panel(templates, name)->gameObject();
@@ -81,7 +71,7 @@ slotkit::DailySpinWheel* KitSlotWindows::dailySpin(const core::UiFactory& ui, en
     engine::GameObject* panel = window(ui, templates, QStringLiteral("DailySpinWindow"));
     auto* wheel = panel->addComponent<slotkit::DailySpinWheel>();
     wheel->controller = controller;
-    if (std::vector<int> sectors = numbers(ui.layout(), "wheel"); !sectors.empty())
+    if (std::vector<int> sectors = SceneData::ints(SceneData::entry(ui.layout(), "wheel")); !sectors.empty())
         wheel->sectors = sectors;
     const QColor face = ui.layout().color("wheel", core::SceneStyle::Panel);
     const QColor rim = ui.layout().color("rim", core::SceneStyle::BarFill);
@@ -167,7 +157,7 @@ slotkit::ChestMiniGamePU* KitSlotWindows::chests(const core::UiFactory& ui, engi
     engine::GameObject* panel = window(ui, templates, QStringLiteral("ChestWindow"));
     auto* game = panel->addComponent<slotkit::ChestMiniGamePU>();
     game->description = QStringLiteral("chests");
-    if (std::vector<int> rewards = numbers(ui.layout(), "chests"); !rewards.empty())
+    if (std::vector<int> rewards = SceneData::ints(SceneData::entry(ui.layout(), "chests")); !rewards.empty())
         game->rewards = rewards;
     engine::GameObject* coin = engine::GameObject::create(QStringLiteral("Coin"), templates,
                                                           engine::GameObject::TransformKind::Rect);
