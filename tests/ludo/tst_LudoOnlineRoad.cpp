@@ -37,7 +37,8 @@ private Q_SLOTS:
         m_road.expectOk("tap Canvas/GamePlay/Players/Player0/Dice");
         waitForPhase("AwaitingChoice");
         m_road.expectOk("tap Canvas/GamePlay/Board/Tokens/Token0_2");
-        m_road.expectOk("wait-dump Canvas/GamePlay/Players/Player0/ScoreBox/Score \"\\\"text\\\":\\\"5\\\"\" 30");
+        m_road.expectOk(
+            "wait-dump Canvas/GamePlay/Players/Player0/ScoreBox/Score \"\\\"text\\\":\\\"5\\\"\" 30");
         QCOMPARE(emits("MOVE_TOKEN").size(), std::size_t(1));
         const Json move = Json::parse(emits("MOVE_TOKEN")[0]["args"][0].get<std::string>());
         QCOMPARE(move["data"]["tokenMove"], Json(2));
@@ -45,7 +46,8 @@ private Q_SLOTS:
 
     void aMissedTurnShowsItsMark() {
         // The server's player moves, then the user lets the turn run out.
-        m_road.expectOk("wait-dump Canvas/GamePlay/Players/Player2/ScoreBox/Score \"\\\"text\\\":\\\"5\\\"\" 30");
+        m_road.expectOk(
+            "wait-dump Canvas/GamePlay/Players/Player2/ScoreBox/Score \"\\\"text\\\":\\\"5\\\"\" 30");
         waitForPhase("AwaitingRoll");
         m_road.expectOk("wait-active Canvas/GamePlay/Players/Player0/Life0/Missed 60");
         QVERIFY(!m_road.active("Canvas/GamePlay/Players/Player0/Life1/Missed"));
@@ -53,7 +55,8 @@ private Q_SLOTS:
     }
 
     void aLostConnectionRejoinsTheTable() {
-        m_road.expectOk("wait-dump Canvas/GamePlay/Players/Player2/ScoreBox/Score \"\\\"text\\\":\\\"9\\\"\" 30");
+        m_road.expectOk(
+            "wait-dump Canvas/GamePlay/Players/Player2/ScoreBox/Score \"\\\"text\\\":\\\"9\\\"\" 30");
         waitForPhase("AwaitingRoll");
         QVERIFY(m_road.peer().dropTransport("/ludo_old") > 0);
         m_road.expectOk("wait-active Canvas/GamePlay/ReconnectPanel 30");

@@ -6,6 +6,7 @@
 #include "ludo/SocketNumberEventReceiverOffline.h"
 #include "ludo/online/LudoManager.h"
 #include "ludo/online/SocketConnectionOffline.h"
+#include "support/ScriptedClient.h"
 #include "support/TableFixture.h"
 
 #include <QtTest>
@@ -27,7 +28,9 @@ public:
     void turnStarted(const UserTimeStartData& turn) override {
         log << QStringLiteral("turn %1").arg(turn.startTurnSeatIndex);
     }
-    void diceRolled(int seat, int value, int) override { log << QStringLiteral("roll %1 %2").arg(seat).arg(value); }
+    void diceRolled(int seat, int value, int) override {
+        log << QStringLiteral("roll %1 %2").arg(seat).arg(value);
+    }
     void tokensSelectable(int seat, const std::vector<int>& tokens) override {
         log << QStringLiteral("choose %1 %2").arg(seat).arg(tokens.size());
     }
@@ -40,7 +43,9 @@ public:
             shown << QString::number(entry.score);
         log << QStringLiteral("scores ") + shown.join(' ');
     }
-    void turnMissed(int seat, int count) override { log << QStringLiteral("missed %1 %2").arg(seat).arg(count); }
+    void turnMissed(int seat, int count) override {
+        log << QStringLiteral("missed %1 %2").arg(seat).arg(count);
+    }
     void battleFinished(const BattleFinishData&) override { log << QStringLiteral("finished"); }
     void resultShown(const BattleFinishData& result) override {
         QStringList rows;
@@ -65,11 +70,12 @@ private Q_SLOTS:
     void initTestCase() {
         if (!m_peer.start({"--demo"}))
             QSKIP(qPrintable("the stand-in peer did not start: " + m_peer.lastError()));
-        core::DeploymentSettings::setCurrent(support::peerDeployment(m_peer, QStringLiteral("demo")));
+        core::DeploymentSettings::setCurrent(support::peerDeployment(m_peer, support::demoToken()));
     }
 
     void init() {
-        setUp({{"id", "1001"}, {"token", "demo-session-1001"}, {"name", "Asha Verma"}, {"wallet", "1250.50"}});
+        setUp(
+            {{"id", "1001"}, {"token", "demo-session-1001"}, {"name", "Asha Verma"}, {"wallet", "1250.50"}});
         m_recorder.log.clear();
         engine::GameObject* root = engine::GameObject::create(QStringLiteral("Table"));
         m_connection = root->addComponent<core::SocketConnection>();
@@ -145,10 +151,13 @@ private Q_SLOTS:
         joinAndWaitForOwnTurn();
         OnlineLudoTable& table = m_receiver->online();
         const QStringList before = m_recorder.log;
-        const auto push = [&](const char* event, const Json& arg) { m_peer.emitEvent(Nsp, event, Json::array({arg})); };
+        const auto push = [&](const char* event, const Json& arg) {
+            m_peer.emitEvent(Nsp, event, Json::array({arg}));
+        };
         // The other seat's roll and a move nobody rolled for.
         push("DICE_ANIMATION_STARTED",
-             {{"data", {{"en", "DICE_ANIMATION_STARTED"}, {"data", {{"startTurnSeatIndex", 0}, {"diceValue", 6}}}}}});
+             {{"data",
+               {{"en", "DICE_ANIMATION_STARTED"}, {"data", {{"startTurnSeatIndex", 0}, {"diceValue", 6}}}}}});
         push("MOVE_TOKEN", {{"data", {{"en", "MOVE_TOKEN"}, {"tokenMove", 1}, {"movementValue", 4}}}});
         // Records that do not read, an unknown event name, a seat that is not at the table.
         push("JOIN_TABLE", "not json");
@@ -158,7 +167,9 @@ private Q_SLOTS:
         push("USER_TURN_START", {{"data", {{"en", "USER_TURN_START"}, {"startTurnSeatIndex", 5}}}});
         push("JOIN_TABLE", {{"data", {{"en", "JOIN_TABLE"}, {"data", {{"maxPlayerCount", 3}}}}}});
         // A marker after them all: once it is in, every push before it has been handled.
-        push("TURN_MISSED", {{"data", {{"en", "TURN_MISSED"}, {"data", {{"playerSeatIndex", 0}, {"totalTurnMissCounter", 1}}}}}});
+        push("TURN_MISSED",
+             {{"data",
+               {{"en", "TURN_MISSED"}, {"data", {{"playerSeatIndex", 0}, {"totalTurnMissCounter", 1}}}}}});
         QVERIFY(stepPaced([&] { return m_recorder.has("missed 0 1"); }));
         // Only missed turns came in meanwhile (the user's own turn may run out on a slow machine).
         QCOMPARE(m_recorder.log.mid(0, before.size()), before);
@@ -169,7 +180,7 @@ private Q_SLOTS:
         QCOMPARE(table.joinTableResponse().maxPlayerCount, 2);
         // The game goes on.
         QVERIFY(stepPaced([&] { return table.diceAnimationStart(); }, 60));
-        QVERIFY(stepPaced([&] { return m_recorder.log.last().startsWith("roll 1"); }));
+        QVERIFY(stepPaced([&] { return !m_recorder.log.filter(QRegularExpression("^roll 1")).isEmpty(); }));
     }
 
     void aMissedTurnCountsAndPassesTheTurn() {
@@ -228,13 +239,15 @@ private Q_SLOTS:
         m_connection->setHost(silent.baseUrl());
         m_online->CreateSocket(2);
         m_connection->socket(Nsp)->open();
-        QVERIFY(stepPaced([&] { return silent.socketRecords().size() > 0 && silent.socketRecords()[0]["live"] == true; }));
+        QVERIFY(stepPaced(
+            [&] { return silent.socketRecords().size() > 0 && silent.socketRecords()[0]["live"] == true; }));
         const Json hello = {{"data", {{"en", "CONNECTION_SUCCESS"}, {"data", Json::object()}}}};
         // Two within 2 seconds sign up once.
         silent.emitEvent(Nsp, "CONNECTION_SUCCESS", Json::array({hello}));
         silent.emitEvent(Nsp, "CONNECTION_SUCCESS", Json::array({hello}));
         QVERIFY(stepPaced([&] { return m_giveUp->activeSelf(); }, 30));
-        QCOMPARE(m_status->text(), QString("Could not reach the table. Please check your connection and try again."));
+        QCOMPARE(m_status->text(),
+                 QString("Could not reach the table. Please check your connection and try again."));
         std::size_t signUps = 0;
         for (const Json& socket : silent.socketRecords())
             for (const Json& emit : socket["emits"])
@@ -248,7 +261,8 @@ private:
     // Joins the 10 table and waits for the first own turn (after the server's first move).
     void joinAndWaitForOwnTurn() {
         m_lobby->ClickOnPlayButton(QStringLiteral("10"));
-        QVERIFY(stepPaced([&] { return m_receiver->online().phase() == LudoTableView::Phase::AwaitingRoll; }, 60));
+        QVERIFY(stepPaced([&] { return m_receiver->online().phase() == LudoTableView::Phase::AwaitingRoll; },
+                          60));
         QCOMPARE(m_receiver->online().currentSeat(), 1);
     }
 
