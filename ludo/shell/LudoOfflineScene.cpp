@@ -161,7 +161,8 @@ void buildOnlineLobby(const core::UiFactory& ui, engine::GameObject* dashboard,
             ->getComponent<engine::Image>();
 
     auto* lobby = dashboard->addComponent<ApiManager>();
-    auto* table = dashboard->addComponent<LudoManager>();
+    // On the canvas: the table connection works on while the game panel hides the dashboard.
+    auto* table = connection->gameObject()->addComponent<LudoManager>();
     table->connection = connection;
     lobby->roomTransform = ui.scrollList(panel, QStringLiteral("Tables"));
     lobby->messageText = ui.label(panel, QStringLiteral("Message"), TypeSize::Large);
@@ -319,7 +320,7 @@ void LudoOfflineScene::build() {
 
     manager->gamePlayPanal = buildGameScreen(ui, canvas, screen);
     buildOnlineTable(ui, dashboard, manager->gamePlayPanal.get(), screen, table, connection,
-                     dashboard->getComponent<ApiManager>(), dashboard->getComponent<LudoManager>(),
+                     dashboard->getComponent<ApiManager>(), canvas->getComponent<LudoManager>(),
                      screen->onExit);
     buildColorChoice(
         ui, manager->settinPanal.get(),

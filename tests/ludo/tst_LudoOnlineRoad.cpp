@@ -36,12 +36,12 @@ private Q_SLOTS:
     void aRollAndAMoveComeFromTheServer() {
         m_road.expectOk("tap Canvas/GamePlay/Players/Player0/Dice");
         waitForPhase("AwaitingChoice");
-        m_road.expectOk("tap Canvas/GamePlay/Board/Tokens/Token0_2");
+        m_road.expectOk("tap Canvas/GamePlay/Board/Tokens/Token0_3");
         m_road.expectOk(
             "wait-dump Canvas/GamePlay/Players/Player0/ScoreBox/Score \"\\\"text\\\":\\\"5\\\"\" 30");
         QCOMPARE(emits("MOVE_TOKEN").size(), std::size_t(1));
         const Json move = Json::parse(emits("MOVE_TOKEN")[0]["args"][0].get<std::string>());
-        QCOMPARE(move["data"]["tokenMove"], Json(2));
+        QCOMPARE(move["data"]["tokenMove"], Json(3));
     }
 
     void aMissedTurnShowsItsMark() {
@@ -72,7 +72,7 @@ private Q_SLOTS:
     void theLastMoveShowsTheResult() {
         m_road.expectOk("tap Canvas/GamePlay/Players/Player0/Dice");
         waitForPhase("AwaitingChoice");
-        m_road.expectOk("tap Canvas/GamePlay/Board/Tokens/Token0_2");
+        m_road.expectOk("tap Canvas/GamePlay/Board/Tokens/Token0_3");
         m_road.expectOk("wait-active Canvas/GamePlay/WinPanel 60");
         QVERIFY(m_road.active("Canvas/GamePlay/WinPanel/Box/YouWin"));
         QCOMPARE(m_road.text("Canvas/GamePlay/WinPanel/Box/Row1/UserName"), QString("Asha Verma"));
