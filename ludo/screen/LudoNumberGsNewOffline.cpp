@@ -440,6 +440,8 @@ void LudoNumberGsNewOffline::tieBreak(const TieBreakerModelData& tie, const std:
 
 void LudoNumberGsNewOffline::battleFinished(const BattleFinishData&) {
     show(waitPanel, true);
+    for (const auto& mark : sixMarks)
+        show(mark, false);
     show(extraMove, false);
     show(movesLeftBox, false);
     show(gameClock, false);
