@@ -426,8 +426,29 @@ void LudoNumberGsNewOffline::tieBreak(const TieBreakerModelData& tie, const std:
     });
     if (winner == players.end())
         return;
-    setText(extraScoreText, winner->username + QStringLiteral(" GETS +5 POINTS"));
+    ShowExtraScoreAnim(winner->username);
+}
+
+void LudoNumberGsNewOffline::ShowExtraScoreAnim(const QString& userName) {
+    if (!extraScore)
+        return;
+    setText(extraScoreText, userName + QStringLiteral(" GETS +5 POINTS"));
+    engine::Transform* banner = extraScore->transform();
+    engine::Tweens::kill(banner);
+    banner->setLocalScale(QVector3D(0, 0, 0));
     show(extraScore, true);
+    const engine::Ref<engine::GameObject> shown(extraScore);
+    engine::Tweens::scale(banner, 1.0f, 0.75f).setEase(engine::Ease::OutBack).onComplete([shown] {
+        if (!shown)
+            return;
+        engine::Tweens::scale(shown->transform(), 0.0f, 0.3f)
+            .setEase(engine::Ease::InBack)
+            .setDelay(4.0f)
+            .onComplete([shown] {
+                if (shown)
+                    shown->setActive(false);
+            });
+    });
 }
 
 void LudoNumberGsNewOffline::battleFinished(const BattleFinishData&) {

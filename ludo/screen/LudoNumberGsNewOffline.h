@@ -51,6 +51,8 @@ public:
     void LeaveNoBtn();
     void LeaveTable();
     void QuitButton();
+    // The tie-break winner's banner: grows in, stays 4 s, shrinks away.
+    void ShowExtraScoreAnim(const QString& userName);
 
     // LudoTableListener
     void joined(const JoinTableResponseData& join) override;

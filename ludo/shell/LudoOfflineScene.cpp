@@ -19,6 +19,7 @@
 #include "ludo/screen/GameScreenBuilder.h"
 #include "ludo/screen/LudoArt.h"
 #include "ludo/screen/LudoNumberGsNewOffline.h"
+#include "ludo/shell/DashBoardBuilder.h"
 #include "ludo/shell/DashBoardManagerOffline.h"
 #include "ludo/shell/FTUEManagerOffline.h"
 #include "ludo/shell/GameManagerOffline.h"
@@ -81,6 +82,7 @@ void buildTopBar(const core::UiFactory& ui, engine::GameObject* dashboard, DashB
               call(manager, &DashBoardManagerOffline::ClickOnLudoGameExitBtn));
     manager->userName =
         ui.label(bar, QStringLiteral("UserName"), TypeSize::Large, engine::TextAnchor::MiddleLeft);
+    buildPlayerCorner(ui, bar, manager);
     manager->chipsAmt = ui.label(bar, QStringLiteral("Chips"), TypeSize::Large);
     manager->gamePlayedText = ui.label(bar, QStringLiteral("GamePlayed"), TypeSize::Body);
     manager->gameWonText = ui.label(bar, QStringLiteral("GameWon"), TypeSize::Body);
@@ -314,6 +316,8 @@ void LudoOfflineScene::build() {
     buildLobby(ui, dashboard, manager);
     buildOnlineLobby(ui, dashboard, manager, canvas->addComponent<core::SocketConnection>());
     buildSettings(ui, dashboard, manager);
+    buildBottomBar(ui, dashboard, manager);
+    buildStore(ui, dashboard, manager);
 
     manager->gamePlayPanal = buildGameScreen(ui, canvas, screen);
     buildColorChoice(
