@@ -17,6 +17,7 @@
 #include "ludo/SocketNumberEventReceiverOffline.h"
 #include "ludo/screen/BoardGeometry.h"
 #include "ludo/screen/CellLayout.h"
+#include "ludo/screen/DialogPopUp.h"
 #include "ludo/screen/LudoNumberPlayerControlOffline.h"
 
 #include <algorithm>
@@ -217,27 +218,37 @@ void LudoNumberGsNewOffline::onTokenTap(int position, int index) {
 }
 
 void LudoNumberGsNewOffline::OnClickBackBtn() {
-    show(settingPanel, true);
+    DialogPopUp::open(settingPanel);
 }
 
 void LudoNumberGsNewOffline::ExitNoBtn() {
-    show(settingPanel, false);
+    DialogPopUp::close(settingPanel);
 }
 
 void LudoNumberGsNewOffline::ExitYesBtn() {
-    show(settingPanel, false);
-    show(leavePanel, true);
+    DialogPopUp::close(settingPanel);
+    DialogPopUp::open(leavePanel);
 }
 
 void LudoNumberGsNewOffline::LeaveNoBtn() {
-    show(leavePanel, false);
-    show(settingPanel, true);
+    DialogPopUp::close(leavePanel);
+    DialogPopUp::open(settingPanel);
 }
 
 void LudoNumberGsNewOffline::LeaveTable() {
     show(leavePanel, false);
     if (onLeave)
         onLeave();
+}
+
+void LudoNumberGsNewOffline::Help() {
+    if (helpPanelContant)
+        helpPanelContant->rectTransform()->setAnchoredPosition(QVector2D(0, 0));
+    DialogPopUp::open(helpPanel);
+}
+
+void LudoNumberGsNewOffline::HelpCloseBtn() {
+    DialogPopUp::close(helpPanel);
 }
 
 void LudoNumberGsNewOffline::QuitButton() {

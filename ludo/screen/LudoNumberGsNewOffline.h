@@ -51,6 +51,8 @@ public:
     void LeaveNoBtn();
     void LeaveTable();
     void QuitButton();
+    void Help();
+    void HelpCloseBtn();
     // The tie-break winner's banner: grows in, stays 4 s, shrinks away.
     void ShowExtraScoreAnim(const QString& userName);
 
@@ -98,6 +100,8 @@ public:
     std::vector<ResultRow> resultRows;
     engine::Ref<engine::GameObject> settingPanel;
     engine::Ref<engine::GameObject> leavePanel;
+    engine::Ref<engine::GameObject> helpPanel;
+    engine::Ref<engine::GameObject> helpPanelContant;
     engine::Ref<engine::Text> modeText;
 
     // The shell's leave (the leave confirmation) and exit (the result board's button).

@@ -71,6 +71,21 @@ public:
         expectOk("advance 2.5");
     }
 
+    // Opens a game screen dialog with its button and waits until it has grown to full size.
+    void openDialog(const QString& button, const QString& panel) {
+        expectOk("tap " + button);
+        expectOk("wait-dump " + panel + " \"\\\"opened\\\":true\" 10");
+    }
+
+    // The game's exit question, then the leave confirmation: the game counts as lost and the scene reloads.
+    void leaveTheGame() {
+        openDialog("Canvas/GamePlay/TopBar/BackButton", "Canvas/GamePlay/ExitPanel");
+        expectOk("tap Canvas/GamePlay/ExitPanel/Box/Yes");
+        expectOk("wait-dump Canvas/GamePlay/LeavePanel \"\\\"opened\\\":true\" 10");
+        expectOk("tap Canvas/GamePlay/LeavePanel/Box/Yes");
+        backOnTheDashboard();
+    }
+
     int coins() { return text("Canvas/DashBoard/TopBar/Chips").section(' ', 1).toInt(); }
 
     // From the dashboard: the mode, the seats and the fee, the mode's tutorial (the first time), then the

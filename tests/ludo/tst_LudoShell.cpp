@@ -1,5 +1,6 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -89,6 +90,62 @@ private Q_SLOTS:
         QCOMPARE(banner->transform()->localScale().x(), 1.0f);
         GameTime::stepSeconds(1.0);
         QVERIFY(!banner->activeSelf());
+    }
+
+    // Each dialog grows its box from nothing in 0.25 s, and shrinks it before it hides.
+    void theGameDialogsGrowAndShrink() {
+        open("100.50");
+        find("Canvas/GamePlay")->setActive(true);
+        engine::GameObject* exit = find("Canvas/GamePlay/ExitPanel");
+        engine::GameObject* leave = find("Canvas/GamePlay/LeavePanel");
+        const auto scale = [](engine::GameObject* panel) {
+            return panel->findPath("Box")->transform()->localScale().x();
+        };
+        screen()->OnClickBackBtn();
+        QVERIFY(exit->activeSelf());
+        QCOMPARE(scale(exit), 0.0f);
+        GameTime::stepSeconds(0.12);
+        QVERIFY(scale(exit) > 0.2f && scale(exit) < 0.8f);
+        GameTime::stepSeconds(0.2);
+        QCOMPARE(scale(exit), 1.0f);
+
+        screen()->ExitYesBtn();
+        QVERIFY(leave->activeSelf());
+        GameTime::stepSeconds(0.12);
+        QVERIFY(exit->activeSelf());
+        QVERIFY(scale(exit) < 0.8f);
+        GameTime::stepSeconds(0.2);
+        QVERIFY(!exit->activeSelf());
+        QCOMPARE(scale(leave), 1.0f);
+
+        // "No" on the leave confirmation goes back to the exit question.
+        screen()->LeaveNoBtn();
+        GameTime::stepSeconds(0.35);
+        QVERIFY(!leave->activeSelf());
+        QVERIFY(exit->activeSelf());
+        QCOMPARE(scale(exit), 1.0f);
+
+        // Opened again while it closes, it stays.
+        screen()->ExitNoBtn();
+        GameTime::stepSeconds(0.1);
+        screen()->OnClickBackBtn();
+        GameTime::stepSeconds(0.35);
+        QVERIFY(exit->activeSelf());
+        QCOMPARE(scale(exit), 1.0f);
+    }
+
+    void helpOpensAtItsFirstPage() {
+        open("100.50");
+        find("Canvas/GamePlay")->setActive(true);
+        engine::GameObject* pages = find("Canvas/GamePlay/HelpPanel/Box/Pages/Content");
+        QVERIFY(pages->findPath("Page4"));
+        pages->rectTransform()->setAnchoredPosition(QVector2D(0, 300));
+        screen()->Help();
+        QCOMPARE(pages->rectTransform()->anchoredPosition().y(), 0.0f);
+        GameTime::stepSeconds(0.35);
+        screen()->HelpCloseBtn();
+        GameTime::stepSeconds(0.35);
+        QVERIFY(!find("Canvas/GamePlay/HelpPanel")->activeSelf());
     }
 
 private:

@@ -97,8 +97,8 @@ private Q_SLOTS:
         QVERIFY(!m_road.active("Canvas/DashBoard/BottomBar/RewardTimer"));
     }
 
-    void theChoicesOutliveAReload() {
-        // A pass-and-play game left at once reloads the scene.
+    void theGamesHelpAndDialogsThenTheChoicesOutliveAReload() {
+        // A pass-and-play game, its help and its exit question; leaving it reloads the scene.
         m_road.expectOk("tap Canvas/DashBoard/SelectGameMode/CLASSIC/Play");
         m_road.expectOk("tap Canvas/DashBoard/LobbySelect/PassNPlay");
         if (m_road.active("Canvas/FTUE")) {
@@ -107,10 +107,18 @@ private Q_SLOTS:
             m_road.expectOk("tap Canvas/FTUE/Box/LetsPlay");
         }
         m_road.expectOk("wait-active Canvas/GamePlay 5");
-        m_road.expectOk("tap Canvas/GamePlay/TopBar/BackButton");
-        m_road.expectOk("tap Canvas/GamePlay/ExitPanel/Box/Yes");
-        m_road.expectOk("tap Canvas/GamePlay/LeavePanel/Box/Yes");
-        m_road.backOnTheDashboard();
+        m_road.openDialog("Canvas/GamePlay/TopBar/HelpButton", "Canvas/GamePlay/HelpPanel");
+        QCOMPARE(m_road.text("Canvas/GamePlay/HelpPanel/Box/Pages/Content/Page0/Title"),
+                 QString("Your turn"));
+        m_road.screenshot("ludo-help");
+        m_road.expectOk("tap Canvas/GamePlay/HelpPanel/Box/Close");
+        m_road.expectOk("wait-inactive Canvas/GamePlay/HelpPanel 10");
+        // No, then yes, on the exit question.
+        m_road.openDialog("Canvas/GamePlay/TopBar/BackButton", "Canvas/GamePlay/ExitPanel");
+        m_road.screenshot("ludo-exit-question");
+        m_road.expectOk("tap Canvas/GamePlay/ExitPanel/Box/No");
+        m_road.expectOk("wait-inactive Canvas/GamePlay/ExitPanel 10");
+        m_road.leaveTheGame();
         QCOMPARE(m_road.text("Canvas/DashBoard/TopBar/UserName"), QString("Ravi Kumar"));
         // The coins are read from the wallet again; what was bought stays bought.
         QCOMPARE(m_road.coins(), 1250);
