@@ -143,6 +143,7 @@ LudoNumberPlayerControlOffline* buildPlayer(const core::UiFactory& ui, engine::G
                                                         engine::ProceduralArt::circle(88, Qt::white)));
     place->quorvalLogo =
         caption(ui, root, QStringLiteral("Logo"), at(-80, 20, 80, 80), TypeSize::Headline)->gameObject();
+    place->playerProfile = picture(ui, root, QStringLiteral("Picture"), at(-80, 20, 88, 88), Qt::transparent);
     place->userName = caption(ui, root, QStringLiteral("UserName"), at(-80, -62, 130, 30), TypeSize::Small);
     place->scoreBox = ui.node(root, QStringLiteral("ScoreBox"), at(55, 55, 130, 40));
     picture(ui, place->scoreBox.get(), QStringLiteral("Box"), at(0, 0, 130, 40), Qt::white,

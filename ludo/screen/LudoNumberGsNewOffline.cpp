@@ -281,6 +281,7 @@ void LudoNumberGsNewOffline::joined(const JoinTableResponseData& join) {
         if (place->quorvalLogo)
             if (auto* initial = place->quorvalLogo->getComponent<engine::Text>())
                 initial->setText(info.username.left(1).toUpper());
+        place->picture.show(place, place->playerProfile.get(), info.userProfile);
         show(place->smallRoundImage, m_classic);
         show(place->scoreBox, !m_classic);
         for (const auto& object : place->coockieMovementList)

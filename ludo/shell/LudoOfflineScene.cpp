@@ -25,6 +25,7 @@
 #include "ludo/shell/GameManagerOffline.h"
 #include "ludo/shell/LudoSceneOpener.h"
 #include "ludo/shell/SettingToggleOffline.h"
+#include "ludo/shell/TutorialBoardBuilder.h"
 #include <memory>
 
 namespace ludo {
@@ -270,6 +271,10 @@ void buildTutorial(const core::UiFactory& ui, engine::GameObject* canvas, FTUEMa
     tutorial->TutorialMessages = textList(ui.layout(), "TutorialMessages");
     tutorial->TutorialMessagesForNumberMode = textList(ui.layout(), "TutorialMessagesForNumberMode");
     tutorial->TutorialMessagesForClassicMode = textList(ui.layout(), "TutorialMessagesForClassicMode");
+    tutorial->TutorialScripts = textList(ui.layout(), "TutorialScripts");
+    tutorial->TutorialScriptsForNumberMode = textList(ui.layout(), "TutorialScriptsForNumberMode");
+    tutorial->TutorialScriptsForClassicMode = textList(ui.layout(), "TutorialScriptsForClassicMode");
+    buildTutorialBoard(ui, box, tutorial);
     tutorial->FTUE_Panel = panel;
     panel->setActive(false);
 }

@@ -2,15 +2,19 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ludo/LudoRecords.h"
 #include "ludo/LudoScenes.h"
 #include "ludo/screen/LudoNumberGsNewOffline.h"
 #include "ludo/shell/DashBoardManagerOffline.h"
+#include "ludo/shell/FTUEManagerOffline.h"
 #include "ludo/shell/LudoOfflineScene.h"
 #include "ludo/shell/RewardClock.h"
 #include "support/TableFixture.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace ludo;
@@ -148,7 +152,106 @@ private Q_SLOTS:
         QVERIFY(!find("Canvas/GamePlay/HelpPanel")->activeSelf());
     }
 
+    // The "DICE" tutorial's scripted steps: the dice lands on its face; a walk, a capture and a reach home
+    // each wait for the token's tap, play out, and only then give the next button back.
+    void theTutorialsScriptedSteps() {
+        open("100.50");
+        dashboard()->ClickOnGameModeButton("DICE");
+        dashboard()->ClickOnPLayButton(10);
+        FTUEManagerOffline* tutorial = find("Canvas/FTUEManager")->getComponent<FTUEManagerOffline>();
+        const QString box = "Canvas/FTUE/Box/";
+        GameTime::stepSeconds(0.5);
+        QCOMPARE(text(box + "Demo/Dice/Face"), QString("3"));
+        QVERIFY(find(box + "Next")->activeSelf());
+
+        // Walk: three steps, three points.
+        tutorial->Next_FTUE();
+        QVERIFY(!find(box + "Next")->activeSelf());
+        QVERIFY(find(box + "Demo/Token/Ring")->activeSelf());
+        tapToken();
+        QCOMPARE(text(box + "Demo/Scores/Score"), QString("3"));
+        QVERIFY(find(box + "Next")->activeSelf());
+        QCOMPARE(tokenAt("Token"), cellAt(3));
+        // A tap while nothing waits for it does nothing.
+        tapToken();
+        QCOMPARE(tokenAt("Token"), cellAt(3));
+
+        tutorial->Next_FTUE();
+        QVERIFY(find(box + "Next")->activeSelf());
+        tutorial->Next_FTUE();
+        QCOMPARE(text(box + "Demo/Scores/Score"), QString("40"));
+        QCOMPARE(text(box + "Demo/Scores/OpponentScore"), QString("46"));
+        QCOMPARE(tokenAt("OpponentToken"), cellAt(4));
+        QCOMPARE(text(box + "Demo/Dice/Face"), QString("4"));
+        tapToken();
+        QCOMPARE(text(box + "Demo/Scores/Score"), QString("49"));
+        QCOMPARE(text(box + "Demo/Scores/OpponentScore"), QString("37"));
+        QCOMPARE(tokenAt("Token"), cellAt(4));
+        QCOMPARE(tokenAt("OpponentToken"), tutorial->opponentYard);
+
+        tutorial->Next_FTUE();
+        tutorial->Next_FTUE();
+        QCOMPARE(text(box + "Demo/Scores/Score"), QString("60"));
+        QVERIFY(!find(box + "Demo/PlusPoints")->activeSelf());
+        tapToken();
+        QCOMPARE(text(box + "Demo/Scores/Score"), QString("116"));
+        QVERIFY(find(box + "Demo/PlusPoints")->activeSelf());
+        QCOMPARE(tokenAt("Token"), cellAt(7));
+
+        // The last step starts the game that waited.
+        tutorial->Next_FTUE();
+        QVERIFY(find(box + "LetsPlay")->activeSelf());
+        tutorial->EndTutorial();
+        QVERIFY(find("Canvas/GamePlay")->activeSelf());
+        QCOMPARE(engine::PreferenceStore::getString("Totalchips"), QString("90"));
+    }
+
+    // A seat's picture comes through the picture cache over its initial; one that cannot come leaves the
+    // initial showing.
+    void seatPicturesOverTheirInitials() {
+        open("100.50");
+        QTemporaryDir pictures;
+        QImage face(64, 64, QImage::Format_ARGB32);
+        face.fill(Qt::red);
+        QVERIFY(face.save(pictures.filePath("face.png")));
+        m_peer.serveStatic("/pictures", pictures.path());
+        JoinTableResponseData join;
+        join.maxPlayerCount = 2;
+        join.playerInfo = {{0, "0", "Asha Verma", m_peer.baseUrl() + "/pictures/face.png"},
+                           {1, "1", "Ravi", m_peer.baseUrl() + "/pictures/gone.png"}};
+        find("Canvas/GamePlay")->setActive(true);
+        screen()->joined(join);
+        const auto seat = [this](int position) {
+            return find(QString("Canvas/GamePlay/Players/Player%1/Picture").arg(position))
+                ->getComponent<engine::Image>();
+        };
+        QCOMPARE(text("Canvas/GamePlay/Players/Player2/Logo"), QString("R"));
+        QVERIFY(GameTime::pumpUntil([&] { return !seat(0)->sprite().isNull(); }));
+        QCOMPARE(seat(0)->color(), QColor(Qt::white));
+        QVERIFY(GameTime::pumpUntil([this] { return gets("/pictures/gone.png") > 0; }));
+        // Its refusal has had time to come: a slower one only makes this check weaker.
+        GameTime::pumpUntil([] { return false; }, 300);
+        QVERIFY(seat(2)->sprite().isNull());
+        QVERIFY(find("Canvas/GamePlay/Players/Player2/Logo")->activeSelf());
+    }
+
 private:
+    void tapToken() {
+        find("Canvas/FTUE/Box/Demo/Token")->getComponent<engine::Button>()->onClick.invoke();
+        QVERIFY(GameTime::stepUntil(
+            [this] {
+                return find("Canvas/FTUE/Box/Next")->activeSelf() ||
+                       find("Canvas/FTUE/Box/LetsPlay")->activeSelf();
+            },
+            10.0));
+    }
+    QVector2D tokenAt(const QString& name) {
+        return find("Canvas/FTUE/Box/Demo/" + name)->rectTransform()->anchoredPosition();
+    }
+    QVector2D cellAt(int cell) {
+        return find(QString("Canvas/FTUE/Box/Demo/Cell%1").arg(cell))->rectTransform()->anchoredPosition();
+    }
+
     void open(const QString& wallet, const QString& rewardStamp = {}) {
         setUp({{"name", "Asha Verma"}, {"wallet", wallet}});
         if (!rewardStamp.isEmpty())

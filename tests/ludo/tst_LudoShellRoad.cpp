@@ -101,11 +101,7 @@ private Q_SLOTS:
         // A pass-and-play game, its help and its exit question; leaving it reloads the scene.
         m_road.expectOk("tap Canvas/DashBoard/SelectGameMode/CLASSIC/Play");
         m_road.expectOk("tap Canvas/DashBoard/LobbySelect/PassNPlay");
-        if (m_road.active("Canvas/FTUE")) {
-            while (m_road.active("Canvas/FTUE/Box/Next"))
-                m_road.expectOk("tap Canvas/FTUE/Box/Next");
-            m_road.expectOk("tap Canvas/FTUE/Box/LetsPlay");
-        }
+        m_road.playTheTutorial();
         m_road.expectOk("wait-active Canvas/GamePlay 5");
         m_road.openDialog("Canvas/GamePlay/TopBar/HelpButton", "Canvas/GamePlay/HelpPanel");
         QCOMPARE(m_road.text("Canvas/GamePlay/HelpPanel/Box/Pages/Content/Page0/Title"),
