@@ -6,6 +6,7 @@
 #include "account/Profile.h"
 #include "account/ProfileManager.h"
 #include "account/SettingManager.h"
+#include "account/TileArt.h"
 #include "account/TournamentTypeData.h"
 #include "core/boot/AddressableDownload.h"
 #include "core/boot/LoaderScript.h"
@@ -126,12 +127,15 @@ engine::GameObject* buildTile(const core::UiFactory& ui, engine::GameObject* gri
     auto* face = ui.fill(art, QStringLiteral("Face"))->addComponent<engine::Image>();
     const QColor color = engine::ColorUtility::tryParseHtmlString(textOf(entry, "color"))
                              .value_or(ui.layout().color("tile", QColor(0x2B, 0x4C, 0x7E)));
-    face->setSprite(engine::ProceduralArt::panel(cell.toSize(), color));
+    face->setSprite(TileArt::tile(textOf(entry, "key"), cell.toSize(), color));
     auto* caption = ui.fill(tile, QStringLiteral("Label"))->addComponent<engine::Text>();
+    // On the picture's dark band, clear of the game's drawing.
+    caption->rectTransform()->setAnchorMax({1.0f, float(TileArt::CaptionBand)});
+    caption->rectTransform()->setSizeDelta({-2.0f * core::SceneStyle::CaptionInset, 0.0f});
     core::fitCaption(caption);
     caption->setText(textOf(entry, "label"));
     caption->setFontSize(TypeSize::Body);
-    caption->setAlignment(engine::TextAnchor::LowerCenter);
+    caption->setAlignment(engine::TextAnchor::MiddleCenter);
     caption->setColor(ui.layout().color("text", core::SceneStyle::Text));
     caption->setRaycastTarget(false);
 
@@ -308,8 +312,9 @@ void buildProfilePanel(const core::UiFactory& ui, Profile* profile, engine::Game
 }
 
 void buildSettings(const core::UiFactory& ui, SettingManager* settings, engine::GameObject* profilePanel) {
-    settings->soundToggle = ui.toggle(profilePanel, QStringLiteral("SoundToggle"), true);
-    settings->musicToggle = ui.toggle(profilePanel, QStringLiteral("MusicToggle"), true);
+    using Look = core::UiFactory::ToggleLook;
+    settings->soundToggle = ui.toggle(profilePanel, QStringLiteral("SoundToggle"), true, Look::Switch);
+    settings->musicToggle = ui.toggle(profilePanel, QStringLiteral("MusicToggle"), true, Look::Switch);
     settings->PrivacyButton = ui.button(profilePanel, QStringLiteral("PrivacyButton"), {});
     settings->TurmsConditionButton = ui.button(profilePanel, QStringLiteral("TurmsConditionButton"), {});
 }

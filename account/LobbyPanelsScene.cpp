@@ -130,6 +130,10 @@ std::vector<engine::GameObject*> buildLobbyPanels(const core::UiFactory& ui, Pro
     engine::GameObject* notifications = buildNotifications(ui, canvas);
     auto* rewards = controllers->addComponent<DailyRewards>();
     engine::GameObject* calendar = buildCalendar(ui, profile, canvas, rewards);
+    // The two pop-ups a new day brings open one after the other.
+    rewards->welcomeBanner = welcome;
+    if (auto* banners = controllers->getComponent<BannerManager>())
+        banners->calendar = calendar;
 
     engine::GameObject* row = ui.node(canvas, QStringLiteral("BottomBar"));
     ui.button(row, QStringLiteral("NotificationButton"), openPopup(notifications));
