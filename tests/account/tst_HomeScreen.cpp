@@ -139,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(home->id->text(), QString("ASHA77"));
         QCOMPARE(home->emailAddressInputField->text(), QString("as**@example.com"));
         QCOMPARE(home->phonenumber->text(), QString("9876****10"));
-        QCOMPARE(home->rewardText->text(), QString(": 2\n: Silver\n: 100\n: 5000\n: 9000\n: 2500"));
+        QCOMPARE(home->rewardText->text(), QString(": 2\n: Silver\n: 100\n: 5000\n: 9000\n: ₹2500.00"));
     }
 
     void switchesShowOnlyTheTilesTheServerTurnedOn() {
