@@ -1,6 +1,6 @@
 #include "core/build/UiFactory.h"
 
-#include "core/build/ToggleArt.h"
+#include "core/build/ControlArt.h"
 
 #include "core/Log.h"
 #include "engine/render/ProceduralArt.h"
@@ -121,8 +121,9 @@ engine::Button* UiFactory::button(engine::GameObject* parent, const QString& nam
 engine::InputField* UiFactory::input(engine::GameObject* parent, const QString& name,
                                      engine::InputField::ContentType type) const {
     engine::GameObject* object = node(parent, name);
-    object->addComponent<engine::Image>()->setColor(
-        m_layout.color("inputBackground", SceneStyle::InputBackground));
+    auto* well = object->addComponent<engine::Image>();
+    well->setSprite(ControlArt::inputField());
+    well->setColor(m_layout.color("inputBackground", SceneStyle::InputBackground));
     auto* placeholder = fill(object, QStringLiteral("Placeholder"))->addComponent<engine::Text>();
     placeholder->setFontSize(TypeSize::Body);
     placeholder->setAlignment(engine::TextAnchor::MiddleLeft);
@@ -154,14 +155,15 @@ engine::Toggle* UiFactory::toggle(engine::GameObject* parent, const QString& nam
     const QColor accent = m_layout.color("button", SceneStyle::Accent);
     // A switch is wider than it is tall; its caption follows it as a check box's does.
     const float width = look == ToggleLook::Switch ? side * SwitchAspect : side;
-    box->setSprite(look == ToggleLook::Switch ? ToggleArt::switchOff() : ToggleArt::checkBox());
+    box->setSprite(look == ToggleLook::Switch ? ControlArt::switchOff() : ControlArt::checkBox());
     engine::RectTransform* boxRect = box->rectTransform();
     boxRect->setAnchorMin({0.0f, 0.5f});
     boxRect->setAnchorMax({0.0f, 0.5f});
     boxRect->setPivot({0.0f, 0.5f});
     boxRect->setSizeDelta({width, side});
     auto* check = fill(box->gameObject(), QStringLiteral("Checkmark"))->addComponent<engine::Image>();
-    check->setSprite(look == ToggleLook::Switch ? ToggleArt::switchOn(accent) : ToggleArt::checkMark(accent));
+    check->setSprite(look == ToggleLook::Switch ? ControlArt::switchOn(accent)
+                                                : ControlArt::checkMark(accent));
     check->setRaycastTarget(false);
     auto* caption = fill(object, QStringLiteral("Label"))->addComponent<engine::Text>();
     caption->rectTransform()->setAnchorMin({0.0f, 0.0f});

@@ -1,4 +1,4 @@
-#include "core/build/ToggleArt.h"
+#include "core/build/ControlArt.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -38,7 +38,28 @@ void track(QPainter& painter, const QRectF& rect, const QColor& color, bool on) 
 
 } // namespace
 
-engine::Sprite ToggleArt::checkBox() {
+engine::Sprite ControlArt::inputField() {
+    return engine::Sprite::fromDrawing(
+        QSize(400, 56),
+        [](QPainter& painter, const QRectF& rect) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            const QRectF well = rect.adjusted(1, 1, -1, -1);
+            const double radius = std::min(well.height() * 0.22, 12.0);
+            painter.setPen(QPen(QColor(150, 158, 175), 1.5));
+            painter.setBrush(Qt::white);
+            painter.drawRoundedRect(well, radius, radius);
+            QLinearGradient shade(well.topLeft(),
+                                  QPointF(well.left(), well.top() + std::min(10.0, well.height() / 3)));
+            shade.setColorAt(0.0, QColor(0, 0, 0, 40));
+            shade.setColorAt(1.0, QColor(0, 0, 0, 0));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(shade);
+            painter.drawRoundedRect(well.adjusted(1, 1, -1, 0), radius, radius);
+        },
+        QStringLiteral("input field"));
+}
+
+engine::Sprite ControlArt::checkBox() {
     return engine::Sprite::fromDrawing(
         QSize(64, 64),
         [](QPainter& painter, const QRectF& rect) {
@@ -55,7 +76,7 @@ engine::Sprite ToggleArt::checkBox() {
         QStringLiteral("check box"));
 }
 
-engine::Sprite ToggleArt::checkMark(const QColor& color) {
+engine::Sprite ControlArt::checkMark(const QColor& color) {
     return engine::Sprite::fromDrawing(
         QSize(64, 64),
         [color](QPainter& painter, const QRectF& rect) {
@@ -76,7 +97,7 @@ engine::Sprite ToggleArt::checkMark(const QColor& color) {
         QStringLiteral("check mark"));
 }
 
-engine::Sprite ToggleArt::switchOff() {
+engine::Sprite ControlArt::switchOff() {
     return engine::Sprite::fromDrawing(
         QSize(96, 52),
         [](QPainter& painter, const QRectF& rect) {
@@ -86,7 +107,7 @@ engine::Sprite ToggleArt::switchOff() {
         QStringLiteral("switch off"));
 }
 
-engine::Sprite ToggleArt::switchOn(const QColor& color) {
+engine::Sprite ControlArt::switchOn(const QColor& color) {
     return engine::Sprite::fromDrawing(
         QSize(96, 52),
         [color](QPainter& painter, const QRectF& rect) {
