@@ -216,11 +216,28 @@ void buildTiles(const core::UiFactory& ui, Profile* profile, core::AddressableDo
     }
 }
 
-// The chosen tab in full colour, the others dimmed; "All" is chosen when the screen opens.
+// The chosen tab in full colour with its mark beneath it, the others dimmed; "All" is chosen when the
+// screen opens.
 void markTab(const std::vector<engine::Ref<engine::Image>>& tabs, const engine::Image* chosen) {
     for (const engine::Ref<engine::Image>& tab : tabs)
-        if (tab)
+        if (tab) {
             tab->setColor(tab.get() == chosen ? QColor(Qt::white) : core::SceneStyle::IdleTint);
+            if (engine::GameObject* mark = tab->gameObject()->findPath(QStringLiteral("Selected")))
+                mark->setActive(tab.get() == chosen);
+        }
+}
+
+// A bar under a tab, shown while it is the chosen one.
+void addTabMark(const core::UiFactory& ui, engine::GameObject* tab) {
+    engine::GameObject* mark = ui.fill(tab, QStringLiteral("Selected"));
+    engine::RectTransform* rect = mark->rectTransform();
+    rect->setAnchorMax({1.0f, 0.0f});
+    rect->setPivot({0.5f, 1.0f});
+    rect->setSizeDelta({-24.0f, 5.0f});
+    rect->setAnchoredPosition({0.0f, -3.0f});
+    auto* bar = mark->addComponent<engine::Image>();
+    bar->setSprite(engine::ProceduralArt::panel(QSize(120, 5), core::SceneStyle::Text, 2.5f));
+    bar->setRaycastTarget(false);
 }
 
 void buildTabs(const core::UiFactory& ui, Profile* profile, engine::GameObject* canvas) {
@@ -229,6 +246,7 @@ void buildTabs(const core::UiFactory& ui, Profile* profile, engine::GameObject* 
     auto tabs = std::make_shared<std::vector<engine::Ref<engine::Image>>>();
     const auto add = [&](const QString& name, std::function<void()> show) {
         engine::Button* button = ui.button(strip, name, {});
+        addTabMark(ui, button->gameObject());
         const engine::Ref<engine::Image> face(button->getComponent<engine::Image>());
         tabs->push_back(face);
         button->onClick.addListener([tabs, face, show] {
