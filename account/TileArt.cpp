@@ -432,6 +432,10 @@ const QHash<QString, Scene>& scenes() {
 
 } // namespace
 
+bool TileArt::hasDrawing(const QString& key) {
+    return scenes().contains(key);
+}
+
 engine::Sprite TileArt::tile(const QString& key, const QSize& size, const QColor& color) {
     const Scene scene = scenes().value(key, chipStack);
     return engine::Sprite::fromDrawing(

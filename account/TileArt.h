@@ -17,6 +17,8 @@ public:
     static constexpr double CaptionBand = 0.26;
 
     static engine::Sprite tile(const QString& key, const QSize& size, const QColor& color);
+    // Whether key's game has a drawing of its own rather than the chips.
+    static bool hasDrawing(const QString& key);
 };
 
 } // namespace account

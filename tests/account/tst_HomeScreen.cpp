@@ -1,11 +1,13 @@
 #include "AccountFixture.h"
 #include "account/Profile.h"
 #include "account/SettingManager.h"
+#include "account/TileArt.h"
 #include "account/TournamentTypeData.h"
 #include "core/BuiltContent.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/AudioUtil.h"
 #include "core/boot/ContentSystem.h"
+#include "core/build/SceneLayout.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/content/ContentCache.h"
@@ -163,6 +165,22 @@ private Q_SLOTS:
         QCOMPARE(shownTiles(), (QStringList{"point_rummy", "teen_patti", "poker"}));
         home->showGames(6);
         QCOMPARE(shownTiles(), (QStringList{"point_rummy", "teen_patti", "poker"}));
+    }
+
+    // A tile shows its game's picture: a game added to the tiles' data without a drawing of its own would
+    // show the generic chips.
+    void everyTileCarriesItsGamesPicture() {
+        QVERIFY(openHome());
+        const Json& tiles = core::SceneLayout::load("HomePage").data()["tiles"];
+        QVERIFY(!tiles.empty());
+        for (const Json& tile : tiles) {
+            const QString name = QString::fromStdString(tile["name"].get<std::string>());
+            QVERIFY2(account::TileArt::hasDrawing(QString::fromStdString(tile["key"].get<std::string>())),
+                     qPrintable(name));
+            const engine::GameObject* face = m_fx.find("Canvas/gamecontent/Content/" + name + "/Art/Face");
+            QVERIFY2(face && face->getComponent<engine::Image>()->sprite().name() == "tile",
+                     qPrintable(name));
+        }
     }
 
     void refusedSwitchReplyHidesEverySwitchedTile() {
