@@ -1,6 +1,6 @@
 #include "account/TileArt.h"
 
-#include "engine/render/ProceduralArt.h"
+#include "core/build/PaintedProps.h"
 
 #include <QFont>
 #include <QHash>
@@ -35,30 +35,10 @@ void shadow(QPainter& painter, const QPointF& centre, double rx, double ry) {
     painter.drawEllipse(centre, rx, ry);
 }
 
-// A card standing on its bottom centre, turned by angle degrees.
-void card(QPainter& painter, const QPointF& foot, double height, double angle, const QString& code) {
-    const QSizeF size(height * 140.0 / 190.0, height);
-    const engine::Sprite face =
-        code.isEmpty() ? engine::ProceduralArt::cardBack() : engine::ProceduralArt::cardFace(code);
-    painter.save();
-    painter.translate(foot);
-    painter.rotate(angle);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 70));
-    painter.drawRoundedRect(QRectF(-size.width() / 2 + 3, -size.height() + 3, size.width(), size.height()),
-                            size.width() * 0.08, size.width() * 0.08);
-    painter.drawImage(QRectF(-size.width() / 2, -size.height(), size.width(), size.height()),
-                      face.render(size.toSize()));
-    painter.restore();
-}
-
-// Cards fanned from one point below the picture's middle.
+// Cards fanned from below the picture's middle.
 void fan(QPainter& painter, const QRectF& area, const QStringList& codes, double spread) {
-    const double height = area.height() * 0.86;
-    const QPointF foot(area.center().x(), area.bottom() + height * 0.06);
-    const double first = -spread * (codes.size() - 1) / 2.0;
-    for (qsizetype i = 0; i < codes.size(); ++i)
-        card(painter, foot, height, first + spread * double(i), codes[i]);
+    core::PaintedProps::cardFan(painter, QPointF(area.center().x(), area.bottom()), area.height() * 0.8,
+                                codes, spread);
 }
 
 // Cards side by side, upright.
@@ -68,15 +48,13 @@ void row(QPainter& painter, const QRectF& area, const QStringList& codes) {
     const double step = std::min(width * 1.1, area.width() / double(codes.size()));
     const double left = area.center().x() - step * double(codes.size() - 1) / 2.0;
     for (qsizetype i = 0; i < codes.size(); ++i)
-        card(painter, QPointF(left + step * double(i), area.bottom() - area.height() * 0.06), height, 0.0,
-             codes[i]);
+        core::PaintedProps::cardFan(painter,
+                                    QPointF(left + step * double(i), area.bottom() - area.height() * 0.06),
+                                    height, {codes[i]}, 0.0);
 }
 
 void chip(QPainter& painter, const QPointF& centre, double diameter, int value, const QColor& color) {
-    shadow(painter, centre + QPointF(0, diameter * 0.12), diameter * 0.55, diameter * 0.3);
-    const int side = int(std::lround(diameter));
-    painter.drawImage(QRectF(centre.x() - diameter / 2, centre.y() - diameter / 2, diameter, diameter),
-                      engine::ProceduralArt::chip(value, color).render(QSize(side, side)));
+    core::PaintedProps::chip(painter, centre, diameter, value, color);
 }
 
 void die(QPainter& painter, const QPointF& centre, double side, double angle, int pips) {
@@ -392,9 +370,10 @@ const QHash<QString, Scene>& scenes() {
             chip(p, QPointF(a.right() - a.height() * 0.2, a.bottom() - a.height() * 0.45), a.height() * 0.5,
                  500, QColor(200, 40, 50));
         });
-        const Scene twoCards = [](QPainter& p, const QRectF& a) { row(p, a, {"bl10", "rpq"}); };
-        for (const char* key : {"AndarBahar", "AndarBaharPlus", "Baccarat"})
-            drawings.insert(QString::fromLatin1(key), twoCards);
+        const Scene andarBahar = [](QPainter& p, const QRectF& a) { row(p, a, {"bl10", "rpq"}); };
+        for (const char* key : {"AndarBahar", "AndarBaharPlus"})
+            drawings.insert(QString::fromLatin1(key), andarBahar);
+        drawings.insert("Baccarat", [](QPainter& p, const QRectF& a) { fan(p, a, {"rs9", "bp8"}, 22); });
         drawings.insert("DragonTiger", [](QPainter& p, const QRectF& a) { row(p, a, {"rsk", "", "bp7"}); });
         drawings.insert("RedBlack", [](QPainter& p, const QRectF& a) { row(p, a, {"rpa", "bla"}); });
         drawings.insert("SevenUpDown", [](QPainter& p, const QRectF& a) {

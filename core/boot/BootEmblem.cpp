@@ -1,35 +1,11 @@
 #include "core/boot/BootEmblem.h"
 
-#include "engine/render/ProceduralArt.h"
+#include "core/build/PaintedProps.h"
 
 #include <QPainter>
 #include <QRadialGradient>
 
 namespace core {
-
-namespace {
-
-void card(QPainter& painter, const QPointF& foot, double height, double angle, const QString& code) {
-    const QSizeF size(height * 140.0 / 190.0, height);
-    painter.save();
-    painter.translate(foot);
-    painter.rotate(angle);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 80));
-    painter.drawRoundedRect(QRectF(-size.width() / 2 + 4, -size.height() + 4, size.width(), size.height()),
-                            size.width() * 0.08, size.width() * 0.08);
-    painter.drawImage(QRectF(-size.width() / 2, -size.height(), size.width(), size.height()),
-                      engine::ProceduralArt::cardFace(code).render(size.toSize()));
-    painter.restore();
-}
-
-void chip(QPainter& painter, const QPointF& centre, double diameter, int value, const QColor& color) {
-    const int side = int(diameter);
-    painter.drawImage(QRectF(centre.x() - diameter / 2, centre.y() - diameter / 2, diameter, diameter),
-                      engine::ProceduralArt::chip(value, color).render(QSize(side, side)));
-}
-
-} // namespace
 
 engine::Sprite BootEmblem::picture() {
     return engine::Sprite::fromDrawing(
@@ -53,15 +29,14 @@ engine::Sprite BootEmblem::picture() {
             painter.setBrush(felt);
             painter.drawEllipse(oval.adjusted(14 * unit, 12 * unit, -14 * unit, -12 * unit));
 
-            const QPointF foot(rect.center().x() - 30 * unit, rect.bottom() - 40 * unit);
-            const double height = 170 * unit;
-            const QStringList codes{"bla", "rpa", "bpa", "rsa"};
-            for (qsizetype i = 0; i < codes.size(); ++i)
-                card(painter, foot, height, -24.0 + 16.0 * double(i), codes[i]);
-            const QPointF stack(rect.center().x() + 130 * unit, rect.bottom() - 62 * unit);
-            chip(painter, stack + QPointF(-26 * unit, 10 * unit), 62 * unit, 100, QColor(40, 110, 210));
-            chip(painter, stack + QPointF(26 * unit, 10 * unit), 62 * unit, 500, QColor(200, 40, 50));
-            chip(painter, stack + QPointF(0, -18 * unit), 62 * unit, 1000, QColor(30, 30, 35));
+            PaintedProps::cardFan(painter, QPointF(rect.center().x() - 40 * unit, rect.bottom() - 30 * unit),
+                                  120 * unit, {"bla", "rpa", "bpa", "rsa"}, 14.0);
+            const QPointF stack(rect.center().x() + 120 * unit, rect.bottom() - 70 * unit);
+            PaintedProps::chip(painter, stack + QPointF(-26 * unit, 10 * unit), 58 * unit, 100,
+                               QColor(40, 110, 210));
+            PaintedProps::chip(painter, stack + QPointF(26 * unit, 10 * unit), 58 * unit, 500,
+                               QColor(200, 40, 50));
+            PaintedProps::chip(painter, stack + QPointF(0, -18 * unit), 58 * unit, 1000, QColor(30, 30, 35));
         },
         QStringLiteral("boot emblem"));
 }
