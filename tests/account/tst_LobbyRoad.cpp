@@ -73,9 +73,11 @@ private Q_SLOTS:
             m_peer.control(
                 "/reply",
                 {{"method", "POST"}, {"path", "/api/user/setting"}, {"once", true}, {"json", setting}});
+        // The calendar's reply comes well after the banner's picture, so the calendar finds the banner up.
         m_peer.control("/reply", {{"method", "POST"},
                                   {"path", "/api/User/welcome_bonus"},
                                   {"once", true},
+                                  {"delayMs", 6000},
                                   {"json",
                                    {{"message", "Success"},
                                     {"today_collected", "0"},
@@ -100,7 +102,7 @@ private Q_SLOTS:
         QStringList script = login();
         // The banner first; the calendar waits behind it until it is closed.
         script << "wait-active Canvas/banner_obj 30"
-               << "advance 2"
+               << "advance 8"
                << "screenshot \"" + shot("welcome-banner.png") + "\""
                << "dump Canvas/DailyReward"
                << "tap Canvas/banner_obj/CloseButton"
