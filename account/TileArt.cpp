@@ -57,6 +57,25 @@ void chip(QPainter& painter, const QPointF& centre, double diameter, int value, 
     core::PaintedProps::chip(painter, centre, diameter, value, color);
 }
 
+// A gold padlock, for a private table.
+void padlock(QPainter& painter, const QPointF& centre, double size) {
+    const QRectF body(centre.x() - size * 0.4, centre.y() - size * 0.1, size * 0.8, size * 0.6);
+    painter.setPen(QPen(QColor(150, 100, 10), size * 0.12, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(centre.x() - size * 0.26, centre.y() - size * 0.45, size * 0.52, size * 0.7), 0,
+                    180 * 16);
+    QLinearGradient gold(body.topLeft(), body.bottomLeft());
+    gold.setColorAt(0.0, QColor(255, 220, 110));
+    gold.setColorAt(1.0, QColor(190, 130, 20));
+    painter.setPen(QPen(QColor(120, 75, 0), std::max(1.0, size * 0.04)));
+    painter.setBrush(gold);
+    painter.drawRoundedRect(body, size * 0.1, size * 0.1);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(90, 55, 0));
+    painter.drawEllipse(QPointF(centre.x(), body.center().y() - size * 0.04), size * 0.07, size * 0.07);
+    painter.drawRect(QRectF(centre.x() - size * 0.03, body.center().y(), size * 0.06, size * 0.16));
+}
+
 void die(QPainter& painter, const QPointF& centre, double side, double angle, int pips) {
     shadow(painter, centre + QPointF(0, side * 0.45), side * 0.6, side * 0.22);
     painter.save();
@@ -350,11 +369,21 @@ void chipStack(QPainter& painter, const QRectF& area) {
 const QHash<QString, Scene>& scenes() {
     static const QHash<QString, Scene> Drawings = [] {
         QHash<QString, Scene> drawings;
-        const Scene rummy = [](QPainter& p, const QRectF& a) {
+        // A run and a joker, in a suit of its own for each kind of rummy table.
+        drawings.insert("point", [](QPainter& p, const QRectF& a) {
             fan(p, a, {"rs7", "rs8", "rs9", "jkr1"}, 14);
-        };
-        for (const char* key : {"point", "pool", "deal", "PrivateTable", "Tournament", "rummy"})
-            drawings.insert(QString::fromLatin1(key), rummy);
+        });
+        drawings.insert("pool", [](QPainter& p, const QRectF& a) {
+            fan(p, a, {"rp10", "rpj", "rpq", "jkr1"}, 14);
+        });
+        drawings.insert("deal", [](QPainter& p, const QRectF& a) {
+            fan(p, a, {"bp4", "bp5", "bp6", "jkr2"}, 14);
+        });
+        drawings.insert("PrivateTable", [](QPainter& p, const QRectF& a) {
+            fan(p, a, {"bl5", "bl6", "bl7", "jkr2"}, 14);
+            padlock(p, QPointF(a.right() - a.height() * 0.2, a.bottom() - a.height() * 0.28),
+                    a.height() * 0.36);
+        });
         drawings.insert("teenpatti", [](QPainter& p, const QRectF& a) {
             fan(p, a, {"rpa", "bla", "rsa"}, 16);
         });
