@@ -171,7 +171,8 @@ private Q_SLOTS:
     // show the generic chips.
     void everyTileCarriesItsGamesPicture() {
         QVERIFY(openHome());
-        const Json& tiles = core::SceneLayout::load("HomePage").data()["tiles"];
+        const core::SceneLayout layout = core::SceneLayout::load("HomePage");
+        const Json tiles = layout.data().value("tiles", Json::array());
         QVERIFY(!tiles.empty());
         for (const Json& tile : tiles) {
             const QString name = QString::fromStdString(tile["name"].get<std::string>());
