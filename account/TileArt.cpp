@@ -101,24 +101,6 @@ void die(QPainter& painter, const QPointF& centre, double side, double angle, in
     painter.restore();
 }
 
-void coin(QPainter& painter, const QPointF& centre, double radius, const QString& mark) {
-    shadow(painter, centre + QPointF(0, radius * 0.9), radius, radius * 0.3);
-    QRadialGradient gold(centre - QPointF(radius * 0.35, radius * 0.35), radius * 1.4);
-    gold.setColorAt(0.0, QColor(255, 236, 150));
-    gold.setColorAt(0.6, QColor(222, 170, 40));
-    gold.setColorAt(1.0, QColor(150, 100, 10));
-    painter.setPen(QPen(QColor(130, 85, 5), std::max(1.0, radius * 0.06)));
-    painter.setBrush(gold);
-    painter.drawEllipse(centre, radius, radius);
-    painter.setPen(QPen(QColor(170, 115, 15), std::max(1.0, radius * 0.04)));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, radius * 0.78, radius * 0.78);
-    painter.setPen(QColor(120, 75, 0));
-    painter.setFont(boldFont(radius * 0.9));
-    painter.drawText(QRectF(centre.x() - radius, centre.y() - radius, radius * 2, radius * 2),
-                     Qt::AlignCenter, mark);
-}
-
 void wheel(QPainter& painter, const QRectF& area, const QList<QColor>& sectors) {
     const double radius = std::min(area.width(), area.height()) * 0.48;
     const QPointF centre = area.center();
@@ -418,8 +400,10 @@ const QHash<QString, Scene>& scenes() {
         });
         drawings.insert("HeadTail", [](QPainter& p, const QRectF& a) {
             const double radius = a.height() * 0.34;
-            coin(p, a.center() + QPointF(-radius * 0.75, radius * 0.15), radius, QStringLiteral("H"));
-            coin(p, a.center() + QPointF(radius * 0.75, -radius * 0.15), radius, QStringLiteral("T"));
+            core::PaintedProps::coin(p, a.center() + QPointF(-radius * 0.75, radius * 0.15), radius,
+                                     QStringLiteral("H"));
+            core::PaintedProps::coin(p, a.center() + QPointF(radius * 0.75, -radius * 0.15), radius,
+                                     QStringLiteral("T"));
         });
         drawings.insert("Roulette", [](QPainter& p, const QRectF& a) { wheel(p, a, rouletteSectors()); });
         drawings.insert("Roulette2D", [](QPainter& p, const QRectF& a) { wheel(p, a, rouletteSectors()); });

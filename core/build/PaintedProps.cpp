@@ -3,6 +3,7 @@
 #include "engine/render/ProceduralArt.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -11,6 +12,13 @@
 namespace core::PaintedProps {
 
 namespace {
+
+QFont boldFont(double pixels) {
+    QFont font;
+    font.setPixelSize(std::max(1, int(std::lround(pixels))));
+    font.setBold(true);
+    return font;
+}
 
 void shadow(QPainter& painter, const QPointF& centre, double rx, double ry) {
     QRadialGradient soft(centre, rx);
@@ -49,6 +57,24 @@ void chip(QPainter& painter, const QPointF& centre, double diameter, int value, 
     const int side = int(std::lround(diameter));
     painter.drawImage(QRectF(centre.x() - diameter / 2, centre.y() - diameter / 2, diameter, diameter),
                       engine::ProceduralArt::chip(value, color).render(QSize(side, side)));
+}
+
+void coin(QPainter& painter, const QPointF& centre, double radius, const QString& mark) {
+    shadow(painter, centre + QPointF(0, radius * 0.9), radius, radius * 0.3);
+    QRadialGradient gold(centre - QPointF(radius * 0.35, radius * 0.35), radius * 1.4);
+    gold.setColorAt(0.0, QColor(255, 236, 150));
+    gold.setColorAt(0.6, QColor(222, 170, 40));
+    gold.setColorAt(1.0, QColor(150, 100, 10));
+    painter.setPen(QPen(QColor(130, 85, 5), std::max(1.0, radius * 0.06)));
+    painter.setBrush(gold);
+    painter.drawEllipse(centre, radius, radius);
+    painter.setPen(QPen(QColor(170, 115, 15), std::max(1.0, radius * 0.04)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, radius * 0.78, radius * 0.78);
+    painter.setPen(QColor(120, 75, 0));
+    painter.setFont(boldFont(radius * 0.9));
+    painter.drawText(QRectF(centre.x() - radius, centre.y() - radius, radius * 2, radius * 2),
+                     Qt::AlignCenter, mark);
 }
 
 } // namespace core::PaintedProps

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QString>
 #include <QStringList>
 
 class QColor;
@@ -16,6 +17,9 @@ namespace PaintedProps {
 void cardFan(QPainter& painter, const QPointF& base, double height, const QStringList& codes, double spread);
 // A chip of value centred at centre, with a soft shadow under it.
 void chip(QPainter& painter, const QPointF& centre, double diameter, int value, const QColor& color);
+
+// A gold coin of radius with mark stamped on it, and its shadow.
+void coin(QPainter& painter, const QPointF& centre, double radius, const QString& mark);
 
 } // namespace PaintedProps
 
