@@ -55,6 +55,8 @@ private Q_SLOTS:
             // The countdown, the deal and the player's first turn: the small blind owes the big one.
             "wait-active Canvas/Table/CallRaisePanel 40",
             "dump Canvas/Table/CallRaisePanel/RaiseButton/Text",
+            // The deal lands and the turn ring shows before the picture is taken.
+            "advance 6",
             "screenshot \"" + table + "\"",
             "tap Canvas/Table/CallRaisePanel/CallButton",
             // The bot checks: the flop opens and the player may check.
