@@ -118,7 +118,7 @@ engine::Sprite blankChip(const QColor& colour) {
             }
             painter.setPen(QPen(colour.darker(150), radius * 0.04));
             painter.setBrush(QColor(0xFB, 0xF3, 0xE0));
-            painter.drawEllipse(centre, radius * 0.68, radius * 0.68);
+            painter.drawEllipse(centre, radius * 0.74, radius * 0.74);
         },
         QStringLiteral("blank chip"));
 }
