@@ -62,6 +62,8 @@ engine::GameObject* dress(engine::GameObject* seat, const engine::Image* frame, 
     engine::Image* plate =
         imageAt(seat, QStringLiteral("Plate"), labels.adjusted(-platePadding, -2, platePadding, 2));
     plate->setSprite(core::TableArt::plate());
+    // No one sits here yet.
+    plate->gameObject()->setActive(false);
     // The labels move to the end of the seat's children, to draw above the plate and the ring.
     for (engine::Text* label : {name, wallet})
         if (label) {

@@ -22,7 +22,7 @@ namespace SeatLook {
 
 // A dark plate "Plate" behind the seat's name and balance (which then draw above everything else of the
 // seat), and the turn ring "Ring" around frame that the timer runs down; either label may be null.
-// Returns the plate (null without labels), for the seat to hide while it is empty.
+// Returns the plate (null without labels), hidden until the seat shows it for a player.
 engine::GameObject* dress(engine::GameObject* seat, const engine::Image* frame, engine::Text* name,
                           engine::Text* wallet, ChaalSlider* timer);
 
