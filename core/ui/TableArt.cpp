@@ -141,6 +141,9 @@ engine::Sprite cardSlot() {
 QString initialsOf(const QString& name) {
     QString letters;
     for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        // Words that are no name ("(12)" after it) give no letter.
+        if (!word.front().isLetter())
+            continue;
         letters += word.front().toUpper();
         if (letters.size() == 2)
             break;

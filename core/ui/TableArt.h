@@ -32,7 +32,8 @@ engine::Sprite blankChip(const QColor& colour);
 // Where a card will lie: a faint rounded outline on the felt, card-shaped (140 x 190).
 engine::Sprite cardSlot();
 
-// The letters initials() shows: the first letter of the first two words, upper case; "?" for none.
+// The letters initials() shows: the first letter of the first two words that start with one, upper case;
+// "?" for none.
 QString initialsOf(const QString& name);
 
 } // namespace TableArt

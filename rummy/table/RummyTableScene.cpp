@@ -176,6 +176,7 @@ void RummyTableScene::buildFor(const RummyTableKind& kind) {
     auto* hand = handObject->addComponent<GameManager>();
     connection->socket = socket;
     connection->rummymanager = hand;
+    hand->zeroPointLabels = kind.isTournament();
     hand->cachetmanager = connection;
 
     engine::GameObject* table = ui.fill(canvas, QStringLiteral("Table"));
