@@ -138,6 +138,30 @@ engine::Sprite cardSlot() {
     return slot;
 }
 
+engine::Sprite selectionMark() {
+    static const engine::Sprite mark = engine::Sprite::fromDrawing(
+        QSize(200, 64),
+        [](QPainter& painter, const QRectF& rect) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            const double glow = rect.height() * 0.12;
+            painter.setBrush(Qt::NoBrush);
+            // The glow: wide faint strokes, narrowing and brightening towards the outline.
+            for (int step = 3; step >= 1; --step) {
+                const double inset = glow * 0.5 * (4 - step) / 3.0;
+                const QRectF ring = rect.adjusted(inset, inset, -inset, -inset);
+                painter.setPen(QPen(QColor(255, 236, 170, 40 * (4 - step)), glow * step / 3.0));
+                const double radius = ring.height() * 0.42;
+                painter.drawRoundedRect(ring, radius, radius);
+            }
+            const QRectF outline = rect.adjusted(glow, glow, -glow, -glow);
+            painter.setPen(QPen(QColor(255, 250, 230), glow * 0.45));
+            const double radius = outline.height() * 0.42;
+            painter.drawRoundedRect(outline, radius, radius);
+        },
+        QStringLiteral("selection mark"));
+    return mark;
+}
+
 QString initialsOf(const QString& name) {
     QString letters;
     for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {

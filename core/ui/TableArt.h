@@ -32,6 +32,10 @@ engine::Sprite blankChip(const QColor& colour);
 // Where a card will lie: a faint rounded outline on the felt, card-shaped (140 x 190).
 engine::Sprite cardSlot();
 
+// The mark around the chosen one of a row of choices (a tab, a table size): a bright rounded outline with
+// a soft glow outside it and a clear middle, drawn over the choice without hiding its caption.
+engine::Sprite selectionMark();
+
 // The letters initials() shows: the first letter of the first two words that start with one, upper case;
 // "?" for none.
 QString initialsOf(const QString& name);
