@@ -110,6 +110,31 @@ void buildInfoPanel(const core::UiFactory& ui, engine::GameObject* canvas, Tourn
     panel->setActive(false);
 }
 
+// The winners of a finished tournament: a line per winner, its texts 1 to 3 after a medal.
+void buildWinnersPanel(const core::UiFactory& ui, engine::GameObject* canvas, TournamnetHandler* lobby) {
+    engine::GameObject* panel = ui.panel(canvas, QStringLiteral("WinnersPanel"))->gameObject();
+    lobby->prize = panel;
+    ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
+    engine::GameObject* header = ui.node(panel, QStringLiteral("Header"));
+    for (const char* column : {"Player", "Position", "Amount"})
+        ui.label(header, QString::fromLatin1(column), TypeSize::Small);
+    lobby->wincontent = ui.scrollList(panel, QStringLiteral("Winners"));
+    engine::GameObject* line = ui.node(panel, QStringLiteral("WinnerLine"));
+    ui.image(line, QStringLiteral("Medal"), ui.layout().color("button", core::SceneStyle::Accent))
+        ->setRaycastTarget(false);
+    for (int i = 1; i <= 3; ++i)
+        ui.label(line, QStringLiteral("Text%1").arg(i), TypeSize::Body);
+    line->setActive(false);
+    lobby->winprefab = line;
+    const engine::Ref<engine::GameObject> shown(panel);
+    ui.button(panel, QStringLiteral("CloseButton"), [shown] {
+        click();
+        if (shown)
+            shown->setActive(false);
+    });
+    panel->setActive(false);
+}
+
 } // namespace
 
 void TournamentLobbyScene::build() {
@@ -137,6 +162,7 @@ void TournamentLobbyScene::build() {
             self->OnCloseTournamtes();
     });
     buildInfoPanel(ui, canvas, lobby);
+    buildWinnersPanel(ui, canvas, lobby);
     controllers->setActive(true);
 }
 

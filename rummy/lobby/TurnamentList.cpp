@@ -60,6 +60,21 @@ void TurnamentList::SetData(const Tournament& tournament) {
             m_TimeText->setText(QString());
     }
     applyStatus(tournament.tournament_status);
+    if (iscompleted)
+        checkprizes();
+}
+
+void TurnamentList::checkprizes() {
+    m_action = Action::Prize;
+    if (m_ButtonText)
+        m_ButtonText->setText(QStringLiteral("Check Prize"));
+    if (m_JoinButton)
+        m_JoinButton->setInteractable(true);
+}
+
+void TurnamentList::prize() {
+    if (TournamnetHandler* lobby = TournamnetHandler::instance())
+        lobby->TournamentPrizeList(m_id);
 }
 
 void TurnamentList::applyStatus(int status) {
@@ -109,6 +124,10 @@ void TurnamentList::applyStatus(int status) {
 void TurnamentList::JoinNowButton() {
     if (m_action == Action::TakeSeat) {
         TakeSeat();
+        return;
+    }
+    if (m_action == Action::Prize) {
+        prize();
         return;
     }
     if (m_action != Action::Register || m_joining)
