@@ -1,6 +1,7 @@
 #include "account/AccountFormsScene.h"
 
 #include "account/KycForm.h"
+#include "account/PanelBuild.h"
 #include "account/PayoutDetails.h"
 #include "account/Profile.h"
 #include "account/ProfileForm.h"
@@ -21,15 +22,6 @@ namespace TypeSize = core::SceneStyle::TypeSize;
 
 namespace {
 
-// A handler of controller C bound to a button, dropped once the controller is gone.
-template <class C, class Handler> std::function<void()> call(C* controller, Handler handler) {
-    const engine::Ref<C> target(controller);
-    return [target, handler] {
-        if (target)
-            handler(target.get());
-    };
-}
-
 // Closes the profile pop-up for another one.
 std::function<void()> switchTo(engine::GameObject* profilePanel, engine::GameObject* next) {
     const engine::Ref<engine::GameObject> from(profilePanel);
@@ -46,11 +38,7 @@ std::function<void()> switchTo(engine::GameObject* profilePanel, engine::GameObj
 void buildAvatarChooser(const core::UiFactory& ui, ProfileForm* form, engine::GameObject* profilePanel) {
     engine::GameObject* panel = ui.panel(profilePanel, QStringLiteral("avatar_penal"))->gameObject();
     ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
-    const engine::Ref<engine::GameObject> self(panel);
-    ui.button(panel, QStringLiteral("CloseButton"), [self] {
-        if (self)
-            self->setActive(false);
-    });
+    hideButton(ui, panel);
     panel->setActive(false);
     form->avatar_penal = panel;
     engine::GridLayoutGroup* grid = ui.scrollGrid(panel, QStringLiteral("content"),
@@ -151,33 +139,6 @@ void buildKycForm(const core::UiFactory& ui, KycForm* kyc, engine::GameObject* p
 }
 
 } // namespace
-
-engine::GameObject* buildPopup(const core::UiFactory& ui, engine::GameObject* canvas, const QString& name) {
-    engine::GameObject* panel = ui.panel(canvas, name)->gameObject();
-    // Closed from the start: what it holds wakes when it first opens.
-    panel->setActive(false);
-    ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
-    const engine::Ref<engine::GameObject> self(panel);
-    ui.button(panel, QStringLiteral("CloseButton"), [self] {
-        if (self)
-            core::PopUpUtil::buttonCancel(self.get());
-    });
-    return panel;
-}
-
-PictureSlot pictureSlot(const core::UiFactory& ui, engine::GameObject* parent, const QString& name,
-                        const QString& imageName, const QString& placeholderName) {
-    engine::GameObject* box = ui.image(parent, name, core::SceneStyle::BarTrack)->gameObject();
-    engine::Text* words = ui.label(box, placeholderName, TypeSize::Small);
-    words->setColor(core::SceneStyle::Placeholder);
-    words->setRaycastTarget(false);
-    engine::GameObject* frame = ui.fill(box, imageName + QStringLiteral("Frame"));
-    auto* image = ui.fill(frame, imageName)->addComponent<engine::Image>();
-    image->setPreserveAspect(true);
-    image->setRaycastTarget(false);
-    frame->setActive(false);
-    return {image, words->gameObject()};
-}
 
 std::vector<engine::GameObject*> buildAccountForms(const core::UiFactory& ui, Profile* profile,
                                                    engine::GameObject* canvas,

@@ -1,6 +1,7 @@
 #include "account/LevelWiseReferHistory.h"
 
 #include "account/FormRequest.h"
+#include "account/RowLabels.h"
 #include "core/config/Configuration.h"
 #include "core/network/WebRequest.h"
 #include "core/ui/CommonUtil.h"
@@ -11,12 +12,6 @@
 namespace account {
 
 namespace {
-
-void setLabel(engine::GameObject* row, const QString& name, const QString& text) {
-    engine::GameObject* child = row->findPath(name);
-    if (engine::Text* label = child ? child->getComponent<engine::Text>() : nullptr)
-        label->setText(text);
-}
 
 void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object)
