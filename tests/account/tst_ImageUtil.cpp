@@ -10,6 +10,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
 #include "support/GameTime.h"
+#include "support/PeerSetup.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -165,13 +166,24 @@ private Q_SLOTS:
         QVERIFY(logo->activeSelf());
     }
 
-    void fileThatIsNoPictureStillFillsTheSlot() {
+    void fileThatIsNoPictureIsRefused_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("text") << QByteArray("not a picture");
+        QTest::newRow("a picture's header, cut short") << testPng(8, 8).left(40);
+    }
+    void fileThatIsNoPictureIsRefused() {
+        QFETCH(QByteArray, bytes);
+        m_cache->base64forimgpassbook = "earlier";
         engine::Image* image = engine::GameObject::create("Preview")->addComponent<engine::Image>();
-        account::ImageUtil::openGallery("passbook", image, nullptr);
-        QVERIFY(m_platform.finishPick(writeFile("notes.txt", "not a picture")));
-        GameTime::stepFrames(1);
-        QCOMPARE(m_cache->base64forimgpassbook, QString::fromLatin1(QByteArray("not a picture").toBase64()));
+        engine::GameObject* logo = engine::GameObject::create("Logo");
+        account::ImageUtil::openGallery("passbook", image, logo);
+        QVERIFY(m_platform.finishPick(writeFile("notes.txt", bytes)));
+        GameTime::stepFrames(2);
+        QCOMPARE(m_cache->base64forimgpassbook, QString("earlier"));
         QVERIFY(image->sprite().isNull());
+        QVERIFY(logo->activeSelf());
+        QCOMPARE(support::toastsOf(m_platform),
+                 QStringList{QString::fromLatin1(account::ImageUtil::NotAPicture)});
     }
 
     void browserEntry_data() {

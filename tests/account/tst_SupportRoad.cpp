@@ -1,4 +1,5 @@
 #include "PeerProcess.h"
+#include "account/ImageUtil.h"
 #include "support/ScriptedClient.h"
 
 #include <QDir>
@@ -30,6 +31,9 @@ private Q_SLOTS:
         picture.fill(QColor(0x7E, 0x2B, 0x6A));
         m_picture = m_keep.filePath("screenshot.png");
         QVERIFY(picture.save(m_picture));
+        m_notPicture = m_keep.filePath("notes.txt");
+        QFile notes(m_notPicture);
+        QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("not a picture") > 0);
     }
 
     void init() { m_peer.control("/reset", {{"demo", true}}); }
@@ -77,6 +81,10 @@ private Q_SLOTS:
                << "tap Canvas/Tickets/generateTicketPanel/Withdraw"
                << "tap Canvas/Tickets/generateTicketPanel/SubmitButton"
                << "advance 0.5"
+               // A file that is no picture is refused when it is picked.
+               << "pick \"" + m_notPicture + "\""
+               << "tap Canvas/Tickets/generateTicketPanel/ScreenshotButton"
+               << "advance 1"
                << "pick \"" + m_picture + "\""
                << "tap Canvas/Tickets/generateTicketPanel/ScreenshotButton"
                << "advance 1"
@@ -91,6 +99,7 @@ private Q_SLOTS:
         QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
         QVERIFY2(run.log.contains("Please Enter Description and Screenshot"), qPrintable(run.log));
         QVERIFY2(run.log.contains("Ticket #62 created"), qPrintable(run.log));
+        QVERIFY2(run.log.contains(account::ImageUtil::NotAPicture), qPrintable(run.log));
         const QString rows = run.printed.trimmed().split('\n').value(
             int(script.indexOf("dump Canvas/Tickets/content/Content")));
         QVERIFY2(rows.contains("Deposit not credited yet") && rows.contains("Resolved") &&
@@ -148,6 +157,7 @@ private:
     QString m_artifacts;
     QString m_client;
     QString m_picture;
+    QString m_notPicture;
 };
 
 QTEST_GUILESS_MAIN(TestSupportRoad)
