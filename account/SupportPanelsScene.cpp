@@ -43,8 +43,13 @@ engine::GameObject* buildReferrals(const core::UiFactory& ui, engine::GameObject
     empty->setColor(core::SceneStyle::Placeholder);
     empty->gameObject()->setActive(false);
     history->noData = empty->gameObject();
-    ui.button(panel, QStringLiteral("ReloadButton"),
-              call(history, [](LevelWiseReferHistory* h) { h->levelWiseRefer(); }));
+    for (int level = 0; level < LevelWiseReferHistory::Levels; ++level) {
+        engine::Button* button =
+            ui.button(panel, QStringLiteral("Level%1").arg(level + 1),
+                      call(history, [level](LevelWiseReferHistory* h) { h->onLevelBtnClick(level); }));
+        history->levelButtons.emplace_back(button->getComponent<engine::Image>());
+    }
+    ui.button(panel, QStringLiteral("ReloadButton"), call(history, &LevelWiseReferHistory::levelWiseRefer));
     auto* share = panel->addComponent<ShareManager>();
     ui.button(panel, QStringLiteral("ShareButton"), call(share, [](ShareManager* s) { s->shareLink(); }));
     ui.button(panel, QStringLiteral("EmailButton"),

@@ -45,23 +45,39 @@ private Q_SLOTS:
                << "advance 1"
                << "screenshot \"" + shot("referrals.png") + "\""
                << "dump Canvas/ReferHistory/content/Content"
+               // The next level: the players the user's referrals brought.
+               << "tap Canvas/ReferHistory/Level2"
+               << "wait-dump Canvas/ReferHistory/content/Content \"Arjun Das\" 30"
+               << "advance 1"
+               << "screenshot \"" + shot("referrals-level2.png") + "\""
+               << "dump Canvas/ReferHistory/content/Content"
+               << "tap Canvas/ReferHistory/Level3"
+               << "wait-active Canvas/ReferHistory/NoData 30"
                << "tap Canvas/ReferHistory/ShareButton"
                << "advance 0.5"
                << "quit";
         const support::ClientRun run = runClient(script);
         QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
-        const QString rows = run.printed.trimmed().split('\n').value(
-            int(script.indexOf("dump Canvas/ReferHistory/content/Content")));
+        const QStringList printed = run.printed.trimmed().split('\n');
+        const int firstDump = int(script.indexOf("dump Canvas/ReferHistory/content/Content"));
+        const QString rows = printed.value(firstDump);
         QVERIFY2(rows.contains("Ravi Kumar") && rows.contains("₹25.00") && rows.contains("Meera Shah"),
                  qPrintable(rows));
-        Json asked;
+        const QString second =
+            printed.value(int(script.indexOf("dump Canvas/ReferHistory/content/Content", firstDump + 1)));
+        QVERIFY2(second.contains("Arjun Das") && second.contains("₹4.75") && !second.contains("Ravi Kumar"),
+                 qPrintable(second));
+        std::vector<Json> asked;
         for (const Json& record : m_peer.httpRecords())
             if (record["path"] == "/api/User/reffer_level")
-                asked = record;
-        QCOMPARE(asked["urlencoded"].dump(), Json::array({{{"name", "user_id"}, {"value", "1001"}},
-                                                          {{"name", "token"}, {"value", "demo-session-1001"}},
-                                                          {{"name", "level"}, {"value", "0"}}})
-                                                 .dump());
+                asked.push_back(record["urlencoded"]);
+        QCOMPARE(asked.size(), std::size_t(3));
+        QCOMPARE(asked[0].dump(), Json::array({{{"name", "user_id"}, {"value", "1001"}},
+                                               {{"name", "token"}, {"value", "demo-session-1001"}},
+                                               {{"name", "level"}, {"value", "0"}}})
+                                      .dump());
+        QCOMPARE(asked[1][2]["value"], Json("1"));
+        QCOMPARE(asked[2][2]["value"], Json("2"));
         // The share sheet got the whole message, which the clipboard keeps for the desktop.
         const QString message = demoSetting("share_text") +
                                 " Use Refer code: ASHA1001\n Download the app from: \n" +
