@@ -92,13 +92,13 @@ void buildPayoutForm(const core::UiFactory& ui, PayoutDetails* payout, engine::G
     payout->account_holder_name = ui.input(bank, QStringLiteral("account_holder_name"), ContentType::Name);
     payout->IFSCCode = ui.input(bank, QStringLiteral("IFSCCode"), ContentType::Alphanumeric);
     const PictureSlot passbook =
-        pictureSlot(ui, bank, QStringLiteral("Passbook"), QStringLiteral("passbook_img"),
-                    QStringLiteral("passbook_logo_img"));
+        pictureField(ui, bank, QStringLiteral("Passbook"), QStringLiteral("passbook_img"),
+                     QStringLiteral("passbook_logo_img"), QStringLiteral("PassbookButton"),
+                     call(payout, [](PayoutDetails* p) {
+                         p->onUpdatePassbookImageButtonClick(QStringLiteral("passbook"));
+                     }));
     payout->passbook_img = passbook.image;
     payout->passbook_logo_img = passbook.placeholder;
-    ui.button(bank, QStringLiteral("PassbookButton"), call(payout, [](PayoutDetails* p) {
-                  p->onUpdatePassbookImageButtonClick(QStringLiteral("passbook"));
-              }));
     payout->bankButton = ui.button(bank, QStringLiteral("BankButton"),
                                    call(payout, [](PayoutDetails* p) { p->onUpdateBankDetails(); }));
 
@@ -107,13 +107,12 @@ void buildPayoutForm(const core::UiFactory& ui, PayoutDetails* payout, engine::G
     payout->crypto_address = ui.input(crypto, QStringLiteral("crypto_address"), ContentType::Alphanumeric);
     payout->crypto_wallet_type =
         ui.input(crypto, QStringLiteral("crypto_wallet_type"), ContentType::Standard);
-    const PictureSlot qr = pictureSlot(ui, crypto, QStringLiteral("CryptoQr"), QStringLiteral("crypto_img"),
-                                       QStringLiteral("crypto_logo_img"));
+    const PictureSlot qr = pictureField(
+        ui, crypto, QStringLiteral("CryptoQr"), QStringLiteral("crypto_img"),
+        QStringLiteral("crypto_logo_img"), QStringLiteral("CryptoQrButton"),
+        call(payout, [](PayoutDetails* p) { p->onUpdateCryptoImageButtonClick(QStringLiteral("qr")); }));
     payout->crypto_img = qr.image;
     payout->crypto_logo_img = qr.placeholder;
-    ui.button(crypto, QStringLiteral("CryptoQrButton"), call(payout, [](PayoutDetails* p) {
-                  p->onUpdateCryptoImageButtonClick(QStringLiteral("qr"));
-              }));
     payout->cryptoButton = ui.button(crypto, QStringLiteral("CryptoButton"),
                                      call(payout, [](PayoutDetails* p) { p->onUpdateCryptoDetails(); }));
     payout->switchBankAndCrypto(0);
@@ -122,18 +121,18 @@ void buildPayoutForm(const core::UiFactory& ui, PayoutDetails* payout, engine::G
 void buildKycForm(const core::UiFactory& ui, KycForm* kyc, engine::GameObject* panel) {
     kyc->aadhar_no = ui.input(panel, QStringLiteral("aadhar_no"), ContentType::Standard);
     kyc->pan_no = ui.input(panel, QStringLiteral("pan_no"), ContentType::Alphanumeric);
-    const PictureSlot aadhaar = pictureSlot(ui, panel, QStringLiteral("AadharPhoto"),
-                                            QStringLiteral("aadhar_img"), QStringLiteral("aadhar_logo_img"));
+    const PictureSlot aadhaar = pictureField(
+        ui, panel, QStringLiteral("AadharPhoto"), QStringLiteral("aadhar_img"),
+        QStringLiteral("aadhar_logo_img"), QStringLiteral("AadharButton"),
+        call(kyc, [](KycForm* k) { k->onUpdateAadharImageButtonClick(QStringLiteral("adhar")); }));
     kyc->aadhar_img = aadhaar.image;
     kyc->aadhar_logo_img = aadhaar.placeholder;
-    const PictureSlot pan = pictureSlot(ui, panel, QStringLiteral("PanPhoto"), QStringLiteral("pan_img"),
-                                        QStringLiteral("pan_logo_img"));
+    const PictureSlot pan =
+        pictureField(ui, panel, QStringLiteral("PanPhoto"), QStringLiteral("pan_img"),
+                     QStringLiteral("pan_logo_img"), QStringLiteral("PanButton"),
+                     call(kyc, [](KycForm* k) { k->onUpdatePanImageButtonClick(QStringLiteral("pan")); }));
     kyc->pan_img = pan.image;
     kyc->pan_logo_img = pan.placeholder;
-    ui.button(panel, QStringLiteral("AadharButton"),
-              call(kyc, [](KycForm* k) { k->onUpdateAadharImageButtonClick(QStringLiteral("adhar")); }));
-    ui.button(panel, QStringLiteral("PanButton"),
-              call(kyc, [](KycForm* k) { k->onUpdatePanImageButtonClick(QStringLiteral("pan")); }));
     kyc->submitButton =
         ui.button(panel, QStringLiteral("SubmitButton"), call(kyc, [](KycForm* k) { k->onUpdate_kyc(); }));
 }

@@ -11,6 +11,23 @@ namespace account {
 
 namespace TypeSize = core::SceneStyle::TypeSize;
 
+namespace {
+
+PictureSlot pictureSlot(const core::UiFactory& ui, engine::GameObject* parent, const QString& name,
+                        const QString& imageName, const QString& placeholderName) {
+    engine::GameObject* box = ui.image(parent, name, core::SceneStyle::BarTrack)->gameObject();
+    engine::Text* words = quietLabel(ui, box, placeholderName, TypeSize::Small);
+    words->setColor(core::SceneStyle::Placeholder);
+    engine::GameObject* frame = ui.fill(box, imageName + QStringLiteral("Frame"));
+    auto* image = ui.fill(frame, imageName)->addComponent<engine::Image>();
+    image->setPreserveAspect(true);
+    image->setRaycastTarget(false);
+    frame->setActive(false);
+    return {image, words->gameObject()};
+}
+
+} // namespace
+
 std::function<void()> openPopup(engine::GameObject* panel) {
     const engine::Ref<engine::GameObject> target(panel);
     return [target] {
@@ -47,17 +64,12 @@ engine::Text* quietLabel(const core::UiFactory& ui, engine::GameObject* parent, 
     return label;
 }
 
-PictureSlot pictureSlot(const core::UiFactory& ui, engine::GameObject* parent, const QString& name,
-                        const QString& imageName, const QString& placeholderName) {
-    engine::GameObject* box = ui.image(parent, name, core::SceneStyle::BarTrack)->gameObject();
-    engine::Text* words = quietLabel(ui, box, placeholderName, TypeSize::Small);
-    words->setColor(core::SceneStyle::Placeholder);
-    engine::GameObject* frame = ui.fill(box, imageName + QStringLiteral("Frame"));
-    auto* image = ui.fill(frame, imageName)->addComponent<engine::Image>();
-    image->setPreserveAspect(true);
-    image->setRaycastTarget(false);
-    frame->setActive(false);
-    return {image, words->gameObject()};
+PictureSlot pictureField(const core::UiFactory& ui, engine::GameObject* parent, const QString& name,
+                         const QString& imageName, const QString& placeholderName, const QString& buttonName,
+                         std::function<void()> pick) {
+    const PictureSlot slot = pictureSlot(ui, parent, name, imageName, placeholderName);
+    ui.button(parent, buttonName, std::move(pick));
+    return slot;
 }
 
 } // namespace account

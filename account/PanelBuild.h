@@ -47,8 +47,10 @@ struct PictureSlot {
     engine::GameObject* placeholder;
 };
 
-// A picture box: its placeholder words, and the picture in a frame of its own that shows once it holds one.
-PictureSlot pictureSlot(const core::UiFactory& ui, engine::GameObject* parent, const QString& name,
-                        const QString& imageName, const QString& placeholderName);
+// A picture box (its placeholder words, and the picture in a frame of its own that shows once it holds one)
+// and, beside it, the button named buttonName that picks its picture.
+PictureSlot pictureField(const core::UiFactory& ui, engine::GameObject* parent, const QString& name,
+                         const QString& imageName, const QString& placeholderName, const QString& buttonName,
+                         std::function<void()> pick);
 
 } // namespace account

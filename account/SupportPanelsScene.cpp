@@ -69,13 +69,12 @@ void buildTicketForm(const core::UiFactory& ui, TicketManager* tickets, engine::
          {QStringLiteral("Withdraw"), QStringLiteral("Deposit"), QStringLiteral("Others")})
         ui.button(form, category,
                   call(tickets, [category](TicketManager* t) { t->chooseCategory(category); }));
-    const PictureSlot shot = pictureSlot(ui, form, QStringLiteral("Screenshot"),
-                                         QStringLiteral("ticketImage"), QStringLiteral("ticketlogoImage"));
+    const PictureSlot shot = pictureField(
+        ui, form, QStringLiteral("Screenshot"), QStringLiteral("ticketImage"),
+        QStringLiteral("ticketlogoImage"), QStringLiteral("ScreenshotButton"),
+        call(tickets, [](TicketManager* t) { t->onUpdateTicketImageButtonClick(QStringLiteral("ticket")); }));
     tickets->ticketImage = shot.image;
     tickets->ticketlogoImage = shot.placeholder;
-    ui.button(form, QStringLiteral("ScreenshotButton"), call(tickets, [](TicketManager* t) {
-                  t->onUpdateTicketImageButtonClick(QStringLiteral("ticket"));
-              }));
     tickets->submitButton = ui.button(form, QStringLiteral("SubmitButton"),
                                       call(tickets, [](TicketManager* t) { t->generateTicket(); }));
 }

@@ -47,6 +47,17 @@ TurnamentList* buildRow(const core::UiFactory& ui, engine::GameObject* panel) {
     return row;
 }
 
+// The panel's "CloseButton", and the panel closed until it is asked for.
+void closeButton(const core::UiFactory& ui, engine::GameObject* panel) {
+    const engine::Ref<engine::GameObject> shown(panel);
+    ui.button(panel, QStringLiteral("CloseButton"), [shown] {
+        clickSound();
+        if (shown)
+            shown->setActive(false);
+    });
+    panel->setActive(false);
+}
+
 // A line of the information panel: its texts from left to right.
 engine::GameObject* buildLine(const core::UiFactory& ui, engine::GameObject* panel, const QString& name,
                               int texts) {
@@ -96,13 +107,7 @@ void buildInfoPanel(const core::UiFactory& ui, engine::GameObject* canvas, Tourn
     lobby->m_PrizePrefab = buildLine(ui, panel, QStringLiteral("PrizeLine"), 3);
     lobby->SetButtonState(true);
 
-    const engine::Ref<engine::GameObject> shown(panel);
-    ui.button(panel, QStringLiteral("CloseButton"), [shown] {
-        clickSound();
-        if (shown)
-            shown->setActive(false);
-    });
-    panel->setActive(false);
+    closeButton(ui, panel);
 }
 
 // The winners of a finished tournament: a line per winner, its texts 1 to 3 after a medal.
@@ -121,13 +126,7 @@ void buildWinnersPanel(const core::UiFactory& ui, engine::GameObject* canvas, To
         ui.label(line, QStringLiteral("Text%1").arg(i), TypeSize::Body);
     line->setActive(false);
     lobby->winprefab = line;
-    const engine::Ref<engine::GameObject> shown(panel);
-    ui.button(panel, QStringLiteral("CloseButton"), [shown] {
-        clickSound();
-        if (shown)
-            shown->setActive(false);
-    });
-    panel->setActive(false);
+    closeButton(ui, panel);
 }
 
 } // namespace
