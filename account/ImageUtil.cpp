@@ -37,8 +37,14 @@ void ImageUtil::openGallery(const QString& target, engine::Image* img, engine::G
     engine::Platform::instance().pickImage(
         [target, image = engine::Ref<engine::Image>(img),
          logo = engine::Ref<engine::GameObject>(logo_img)](std::optional<QString> path) {
-            if (!path || !QFileInfo(*path).isFile())
+            const QFileInfo info(path.value_or(QString()));
+            if (!path || !info.isFile())
                 return;
+            // Refused unread: a picked file is held whole in memory and sent whole.
+            if (info.size() > MaxPickBytes) {
+                core::CommonUtil::showToast(QString::fromLatin1(TooLarge));
+                return;
+            }
             QFile file(*path);
             if (!file.open(QIODevice::ReadOnly))
                 return;

@@ -35,10 +35,13 @@ public:
     // the pick, img shows it, target's upload slot takes the file's Base64 text and logo_img (may be
     // null) is hidden; "profile" also replaces the cached profile picture, and "ticket" leaves the logo
     // shown. A cancelled pick or a missing file changes nothing; a file that is no picture this client
-    // reads (PNG or JPEG, within the decoder's size limits) is refused with the NotAPicture toast and
-    // changes nothing either. A key that names no slot fills nothing (logged).
+    // reads (PNG or JPEG, within the decoder's size limits) is refused with the NotAPicture toast, and one
+    // larger than MaxPickBytes with the TooLarge toast, unread; neither changes anything. A key that names
+    // no slot fills nothing (logged).
     static void openGallery(const QString& target, engine::Image* img, engine::GameObject* logo_img);
     static constexpr const char* NotAPicture = "Please choose a PNG or JPEG picture";
+    static constexpr qint64 MaxPickBytes = 5 * 1024 * 1024;
+    static constexpr const char* TooLarge = "Please choose a picture of at most 5 MB";
 
     // The browser picker's entry: the target key and the picture's Base64 text joined by "|", handled as
     // a gallery pick with pickerImage and pickerLogo. Anything but exactly two parts is refused (logged).

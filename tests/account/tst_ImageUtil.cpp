@@ -168,11 +168,17 @@ private Q_SLOTS:
 
     void fileThatIsNoPictureIsRefused_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("text") << QByteArray("not a picture");
-        QTest::newRow("a picture's header, cut short") << testPng(8, 8).left(40);
+        QTest::addColumn<QString>("toast");
+        const QString notAPicture = QString::fromLatin1(account::ImageUtil::NotAPicture);
+        QTest::newRow("text") << QByteArray("not a picture") << notAPicture;
+        QTest::newRow("a picture's header, cut short") << testPng(8, 8).left(40) << notAPicture;
+        QByteArray large = testPng(8, 8);
+        large.append(account::ImageUtil::MaxPickBytes - large.size() + 1, '\0');
+        QTest::newRow("over the size limit") << large << QString::fromLatin1(account::ImageUtil::TooLarge);
     }
     void fileThatIsNoPictureIsRefused() {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, toast);
         m_cache->base64forimgpassbook = "earlier";
         engine::Image* image = engine::GameObject::create("Preview")->addComponent<engine::Image>();
         engine::GameObject* logo = engine::GameObject::create("Logo");
@@ -182,8 +188,7 @@ private Q_SLOTS:
         QCOMPARE(m_cache->base64forimgpassbook, QString("earlier"));
         QVERIFY(image->sprite().isNull());
         QVERIFY(logo->activeSelf());
-        QCOMPARE(support::toastsOf(m_platform),
-                 QStringList{QString::fromLatin1(account::ImageUtil::NotAPicture)});
+        QCOMPARE(support::toastsOf(m_platform), QStringList{toast});
     }
 
     void browserEntry_data() {
