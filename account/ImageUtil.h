@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/ImageChooser.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Ref.h"
@@ -40,8 +41,9 @@ public:
     // no slot fills nothing (logged).
     static void openGallery(const QString& target, engine::Image* img, engine::GameObject* logo_img);
     static constexpr const char* NotAPicture = "Please choose a PNG or JPEG picture";
-    static constexpr qint64 MaxPickBytes = 5 * 1024 * 1024;
-    static constexpr const char* TooLarge = "Please choose a picture of at most 5 MB";
+    // The desktop chooser offers no larger file; other pickers may.
+    static constexpr qint64 MaxPickBytes = engine::ImageChooser::maxBytes;
+    static constexpr const char* TooLarge = "Please choose a picture of at most 8 MB";
 
     // The browser picker's entry: the target key and the picture's Base64 text joined by "|", handled as
     // a gallery pick with pickerImage and pickerLogo. Anything but exactly two parts is refused (logged).

@@ -171,7 +171,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("toast");
         const QString notAPicture = QString::fromLatin1(account::ImageUtil::NotAPicture);
         QTest::newRow("text") << QByteArray("not a picture") << notAPicture;
-        QTest::newRow("a picture's header, cut short") << testPng(8, 8).left(40) << notAPicture;
+        QTest::newRow("a picture's name, other bytes") << QByteArray("GIF89a and then text") << notAPicture;
         QByteArray large = testPng(8, 8);
         large.append(account::ImageUtil::MaxPickBytes - large.size() + 1, '\0');
         QTest::newRow("over the size limit") << large << QString::fromLatin1(account::ImageUtil::TooLarge);
@@ -180,6 +180,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, toast);
         m_cache->base64forimgpassbook = "earlier";
+        const qsizetype shown = support::toastsOf(m_platform).size();
         engine::Image* image = engine::GameObject::create("Preview")->addComponent<engine::Image>();
         engine::GameObject* logo = engine::GameObject::create("Logo");
         account::ImageUtil::openGallery("passbook", image, logo);
@@ -188,7 +189,7 @@ private Q_SLOTS:
         QCOMPARE(m_cache->base64forimgpassbook, QString("earlier"));
         QVERIFY(image->sprite().isNull());
         QVERIFY(logo->activeSelf());
-        QCOMPARE(support::toastsOf(m_platform), QStringList{toast});
+        QCOMPARE(support::toastsOf(m_platform).mid(shown), QStringList{toast});
     }
 
     void browserEntry_data() {

@@ -31,8 +31,9 @@ private Q_SLOTS:
         picture.fill(QColor(0x7E, 0x2B, 0x6A));
         m_picture = m_keep.filePath("screenshot.png");
         QVERIFY(picture.save(m_picture));
-        m_notPicture = m_keep.filePath("notes.txt");
+        m_notPicture = m_keep.filePath("notes.png");
         QFile notes(m_notPicture);
+        // A picture's name on other bytes: the chooser offers it, the decoder refuses it.
         QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("not a picture") > 0);
     }
 

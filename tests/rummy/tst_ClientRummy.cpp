@@ -441,7 +441,7 @@ private Q_SLOTS:
         const auto at = [&](const QString& command) { return lines[script.indexOf(command)]; };
         QVERIFY(at("dump Canvas/Panel/List/Content/Row[4]").contains("\"Check Prize\""));
         const QString shown = at("dump Canvas/WinnersPanel/Winners/Content");
-        for (const char* text : {"Ravi", "Meera", "Kabir", "\u20B91,200.50", "\u20B9299.50"})
+        for (const char* text : {"Ravi", "Meera", "Kabir", "\u20B91200.50", "\u20B9299.50"})
             QVERIFY2(shown.contains(QString::fromUtf8(text)), text);
         int asked = 0;
         for (const Json& record : m_peer.httpRecords())

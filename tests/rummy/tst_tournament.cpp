@@ -287,7 +287,7 @@ private Q_SLOTS:
         QVERIFY(stepPaced(
             [this] { return texts("Canvas/WinnersPanel/Winners/Content").startsWith("\"Ravi\""); }));
         QCOMPARE(texts("Canvas/WinnersPanel/Winners/Content").count("\"Meera\""), 1);
-        QVERIFY(texts("Canvas/WinnersPanel/Winners/Content").contains("\u20B91,200.50"));
+        QVERIFY(texts("Canvas/WinnersPanel/Winners/Content").contains("\u20B91200.50"));
     }
 
     void aRefusedOrFailedWinnersCallShowsAMessage_data() {

@@ -263,15 +263,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("toasts");
         const QByteArray png = testPng(4, 4);
         const QString missing = "Please upload the Screen Shot of your payment";
-        // A file that is no picture, or too large, is refused when it is picked, so the proof has none.
+        // A file that is no picture is refused when it is picked, so the proof has none.
         const QStringList refused{QString::fromLatin1(account::ImageUtil::NotAPicture), missing};
-        const QStringList tooLarge{QString::fromLatin1(account::ImageUtil::TooLarge), missing};
         QTest::newRow("no utr") << true << "" << png << QStringList{"Please enter UTR Address"};
         QTest::newRow("no amount") << false << "UTR9" << png
                                    << QStringList{"Please choose an amount greater than 0"};
         QTest::newRow("no screenshot") << true << "UTR9" << QByteArray() << QStringList{missing};
         QTest::newRow("not a picture") << true << "UTR9" << QByteArray("%PDF-1.4 not a picture") << refused;
-        QTest::newRow("too large") << true << "UTR9" << QByteArray(6 * 1024 * 1024, '\x89') << tooLarge;
+        QTest::newRow("too large") << true << "UTR9" << QByteArray(6 * 1024 * 1024, '\x89') << refused;
         QTest::newRow("small file of a huge picture") << true << "UTR9" << hugePng() << refused;
     }
     void manualProofIsRefusedWithoutAmountUtrOrAPicture() {
