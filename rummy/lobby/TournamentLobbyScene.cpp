@@ -120,8 +120,10 @@ void buildWinnersPanel(const core::UiFactory& ui, engine::GameObject* canvas, To
         ui.label(header, QString::fromLatin1(column), TypeSize::Small);
     lobby->wincontent = ui.scrollList(panel, QStringLiteral("Winners"));
     engine::GameObject* line = ui.node(panel, QStringLiteral("WinnerLine"));
-    ui.image(line, QStringLiteral("Medal"), ui.layout().color("button", core::SceneStyle::Accent))
-        ->setRaycastTarget(false);
+    engine::Image* medal = ui.image(line, QStringLiteral("Medal"), Qt::white);
+    medal->setSprite(engine::ProceduralArt::circle(int(medal->rectTransform()->sizeDelta().x()),
+                                                   ui.layout().color("button", core::SceneStyle::Accent)));
+    medal->setRaycastTarget(false);
     for (int i = 1; i <= 3; ++i)
         ui.label(line, QStringLiteral("Text%1").arg(i), TypeSize::Body);
     line->setActive(false);

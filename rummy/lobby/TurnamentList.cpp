@@ -59,6 +59,9 @@ void TurnamentList::SetData(const Tournament& tournament) {
         if (m_TimeText)
             m_TimeText->setText(QString());
     }
+    if (m_JoinButton)
+        if (auto* image = m_JoinButton->gameObject()->getComponent<engine::Image>())
+            m_joinSprite = image->sprite();
     applyStatus(tournament.tournament_status);
     if (iscompleted)
         checkprizes();
@@ -68,8 +71,11 @@ void TurnamentList::checkprizes() {
     m_action = Action::Prize;
     if (m_ButtonText)
         m_ButtonText->setText(QStringLiteral("Check Prize"));
-    if (m_JoinButton)
-        m_JoinButton->setInteractable(true);
+    if (!m_JoinButton)
+        return;
+    m_JoinButton->setInteractable(true);
+    if (auto* image = m_JoinButton->gameObject()->getComponent<engine::Image>())
+        image->setSprite(m_joinSprite);
 }
 
 void TurnamentList::prize() {

@@ -66,6 +66,8 @@ private:
     engine::Routine nextRoundCountdown(QString round);
 
     Action m_action = Action::None;
+    // The join button's own picture, which a finished tournament's button keeps.
+    engine::Sprite m_joinSprite;
     bool m_joining = false;
     bool m_nextRoundCounting = false;
 };

@@ -427,6 +427,7 @@ private Q_SLOTS:
                << "wait-active Canvas/tournamentcontent/Content/Tournamentprefab 30"
                << "tap Canvas/tournamentcontent/Content/Tournamentprefab"
                << "wait-active Canvas/Panel/List/Content/Row[4] 60"
+               << "wait-inactive LoaderCanvas/LoadGroup 30"
                << "dump Canvas/Panel/List/Content/Row[4]"
                << "tap Canvas/Panel/List/Content/Row[4]/Join"
                << "wait-active Canvas/WinnersPanel 30"
