@@ -153,6 +153,21 @@ LudoNumberPlayerControlOffline* buildPlayer(const core::UiFactory& ui, engine::G
                                      TypeSize::Small, QStringLiteral("Classic"))
                                  ->gameObject();
 
+    // Three missed-turn marks under the name; the inner one shows per missed turn.
+    for (int mark = 0; mark < 3; ++mark) {
+        engine::Image* frame =
+            picture(ui, root, QStringLiteral("Life%1").arg(mark), at(-104.0f + mark * 24.0f, -92, 18, 18),
+                    QColor(255, 255, 255, 150), engine::ProceduralArt::circle(36, Qt::white));
+        place->lives.emplace_back(picture(ui, frame->gameObject(), QStringLiteral("Missed"), at(0, 0, 12, 12),
+                                          QColor(220, 40, 40), engine::ProceduralArt::circle(24, Qt::white))
+                                      ->gameObject());
+        place->lives.back()->setActive(false);
+    }
+    place->leaveTableImage = caption(ui, root, QStringLiteral("Left"), at(-80, 20, 120, 40), TypeSize::Large,
+                                     ui.layout().text("GamePlay/Players/Left"))
+                                 ->gameObject();
+    place->leaveTableImage->setActive(false);
+
     engine::GameObject* dice = ui.node(root, QStringLiteral("Dice"), at(55, -30, 76, 76));
     auto* face = dice->addComponent<engine::Image>();
     face->setSprite(LudoArt::diceFace());
@@ -337,6 +352,14 @@ engine::GameObject* buildGameScreen(const core::UiFactory& ui, engine::GameObjec
     screen->leavePanel =
         dialog(ui, game, QStringLiteral("LeavePanel"), call(&LudoNumberGsNewOffline::LeaveTable),
                call(&LudoNumberGsNewOffline::LeaveNoBtn));
+    engine::GameObject* alert = ui.node(game, QStringLiteral("AlertPanel"));
+    ui.image(alert, QStringLiteral("Shade"), QColor(0, 0, 0, 160));
+    engine::Image* alertBox = ui.panel(alert, QStringLiteral("Box"));
+    screen->alertText = ui.label(alertBox->gameObject(), QStringLiteral("Message"), TypeSize::Large);
+    screen->alertText->setWrap(true);
+    ui.button(alertBox->gameObject(), QStringLiteral("Ok"), call(&LudoNumberGsNewOffline::QuitButton));
+    alert->setActive(false);
+    screen->alertPanel = alert;
     game->setActive(false);
     return game;
 }

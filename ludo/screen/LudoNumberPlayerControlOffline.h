@@ -22,6 +22,8 @@ public:
     void showDiceFace(int value);
     // The turn ring at fill 0 to 1: green, red from 30 % down.
     void showRing(float fill);
+    // The missed-turn marks: the inner mark of the first count of them.
+    void showLives(int count);
 
     int SeatIndex{-1};
     engine::Ref<engine::Text> userName;
@@ -37,6 +39,9 @@ public:
     engine::Ref<engine::GameObject> quorvalLogo;
     std::vector<engine::Ref<engine::GameObject>> coockieMovementList;
     std::vector<engine::Ref<engine::GameObject>> rings;
+    // The inner marks of the missed-turn marks, and what shows once the seat has left the table.
+    std::vector<engine::Ref<engine::GameObject>> lives;
+    engine::Ref<engine::GameObject> leaveTableImage;
 
 protected:
     void declareFields(engine::FieldList& fields) override;

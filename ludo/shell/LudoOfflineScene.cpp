@@ -14,6 +14,7 @@
 #include "ludo/SocketNumberEventReceiverOffline.h"
 #include "ludo/online/ApiManager.h"
 #include "ludo/online/LudoManager.h"
+#include "ludo/online/OnlineTableBuilder.h"
 #include "ludo/online/RoomPrefabController.h"
 #include "ludo/screen/BoardManagerOffline.h"
 #include "ludo/screen/GameScreenBuilder.h"
@@ -160,7 +161,8 @@ void buildOnlineLobby(const core::UiFactory& ui, engine::GameObject* dashboard,
             ->getComponent<engine::Image>();
 
     auto* lobby = dashboard->addComponent<ApiManager>();
-    auto* table = dashboard->addComponent<LudoManager>();
+    // On the canvas: the table connection works on while the game panel hides the dashboard.
+    auto* table = connection->gameObject()->addComponent<LudoManager>();
     table->connection = connection;
     lobby->roomTransform = ui.scrollList(panel, QStringLiteral("Tables"));
     lobby->messageText = ui.label(panel, QStringLiteral("Message"), TypeSize::Large);
@@ -312,10 +314,14 @@ void LudoOfflineScene::build() {
     buildTopBar(ui, dashboard, manager);
     buildModes(ui, dashboard, manager);
     buildLobby(ui, dashboard, manager);
-    buildOnlineLobby(ui, dashboard, manager, canvas->addComponent<core::SocketConnection>());
+    auto* connection = canvas->addComponent<core::SocketConnection>();
+    buildOnlineLobby(ui, dashboard, manager, connection);
     buildSettings(ui, dashboard, manager);
 
     manager->gamePlayPanal = buildGameScreen(ui, canvas, screen);
+    buildOnlineTable(ui, dashboard, manager->gamePlayPanal.get(), screen, table, connection,
+                     dashboard->getComponent<ApiManager>(), canvas->getComponent<LudoManager>(),
+                     screen->onExit);
     buildColorChoice(
         ui, manager->settinPanal.get(),
         manager->gamePlayPanal->findPath(QStringLiteral("Board"))->getComponent<BoardManagerOffline>());
