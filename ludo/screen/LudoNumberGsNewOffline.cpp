@@ -17,6 +17,7 @@
 #include "ludo/SocketNumberEventReceiverOffline.h"
 #include "ludo/screen/BoardGeometry.h"
 #include "ludo/screen/CellLayout.h"
+#include "ludo/screen/DialogPopUp.h"
 #include "ludo/screen/LudoNumberPlayerControlOffline.h"
 
 #include <algorithm>
@@ -222,27 +223,37 @@ void LudoNumberGsNewOffline::onTokenTap(int position, int index) {
 }
 
 void LudoNumberGsNewOffline::OnClickBackBtn() {
-    show(settingPanel, true);
+    DialogPopUp::open(settingPanel);
 }
 
 void LudoNumberGsNewOffline::ExitNoBtn() {
-    show(settingPanel, false);
+    DialogPopUp::close(settingPanel);
 }
 
 void LudoNumberGsNewOffline::ExitYesBtn() {
-    show(settingPanel, false);
-    show(leavePanel, true);
+    DialogPopUp::close(settingPanel);
+    DialogPopUp::open(leavePanel);
 }
 
 void LudoNumberGsNewOffline::LeaveNoBtn() {
-    show(leavePanel, false);
-    show(settingPanel, true);
+    DialogPopUp::close(leavePanel);
+    DialogPopUp::open(settingPanel);
 }
 
 void LudoNumberGsNewOffline::LeaveTable() {
     show(leavePanel, false);
     if (onLeave)
         onLeave();
+}
+
+void LudoNumberGsNewOffline::Help() {
+    if (helpPanelContant)
+        helpPanelContant->rectTransform()->setAnchoredPosition(QVector2D(0, 0));
+    DialogPopUp::open(helpPanel);
+}
+
+void LudoNumberGsNewOffline::HelpCloseBtn() {
+    DialogPopUp::close(helpPanel);
 }
 
 void LudoNumberGsNewOffline::QuitButton() {
@@ -276,6 +287,7 @@ void LudoNumberGsNewOffline::joined(const JoinTableResponseData& join) {
         if (place->quorvalLogo)
             if (auto* initial = place->quorvalLogo->getComponent<engine::Text>())
                 initial->setText(info.username.left(1).toUpper());
+        place->picture.show(place, place->playerProfile.get(), info.userProfile);
         show(place->smallRoundImage, m_classic);
         show(place->scoreBox, !m_classic);
         for (const auto& object : place->coockieMovementList)
@@ -434,8 +446,29 @@ void LudoNumberGsNewOffline::tieBreak(const TieBreakerModelData& tie, const std:
     });
     if (winner == players.end())
         return;
-    setText(extraScoreText, winner->username + QStringLiteral(" GETS +5 POINTS"));
+    ShowExtraScoreAnim(winner->username);
+}
+
+void LudoNumberGsNewOffline::ShowExtraScoreAnim(const QString& userName) {
+    if (!extraScore)
+        return;
+    setText(extraScoreText, userName + QStringLiteral(" GETS +5 POINTS"));
+    engine::Transform* banner = extraScore->transform();
+    engine::Tweens::kill(banner);
+    banner->setLocalScale(QVector3D(0, 0, 0));
     show(extraScore, true);
+    const engine::Ref<engine::GameObject> shown(extraScore);
+    engine::Tweens::scale(banner, 1.0f, 0.75f).setEase(engine::Ease::OutBack).onComplete([shown] {
+        if (!shown)
+            return;
+        engine::Tweens::scale(shown->transform(), 0.0f, 0.3f)
+            .setEase(engine::Ease::InBack)
+            .setDelay(4.0f)
+            .onComplete([shown] {
+                if (shown)
+                    shown->setActive(false);
+            });
+    });
 }
 
 void LudoNumberGsNewOffline::battleFinished(const BattleFinishData&) {

@@ -52,6 +52,10 @@ public:
     void LeaveNoBtn();
     void LeaveTable();
     void QuitButton();
+    void Help();
+    void HelpCloseBtn();
+    // The tie-break winner's banner: grows in, stays 4 s, shrinks away.
+    void ShowExtraScoreAnim(const QString& userName);
 
     // LudoTableListener
     void joined(const JoinTableResponseData& join) override;
@@ -102,6 +106,8 @@ public:
     std::vector<ResultRow> resultRows;
     engine::Ref<engine::GameObject> settingPanel;
     engine::Ref<engine::GameObject> leavePanel;
+    engine::Ref<engine::GameObject> helpPanel;
+    engine::Ref<engine::GameObject> helpPanelContant;
     engine::Ref<engine::Text> modeText;
     // The server's alert: the game stops and the player can only leave.
     engine::Ref<engine::GameObject> alertPanel;

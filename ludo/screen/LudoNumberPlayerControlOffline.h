@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pictures/SeatPicture.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Ref.h"
 
@@ -37,6 +38,9 @@ public:
     engine::Ref<engine::GameObject> diceNumber;
     engine::Ref<engine::Text> diceNumberText;
     engine::Ref<engine::GameObject> quorvalLogo;
+    // The seat's downloaded picture over its initial; the initial shows while it loads or when it fails.
+    engine::Ref<engine::Image> playerProfile;
+    core::SeatPicture picture;
     std::vector<engine::Ref<engine::GameObject>> coockieMovementList;
     std::vector<engine::Ref<engine::GameObject>> rings;
     // The inner marks of the missed-turn marks, and what shows once the seat has left the table.

@@ -20,11 +20,13 @@
 #include "ludo/screen/GameScreenBuilder.h"
 #include "ludo/screen/LudoArt.h"
 #include "ludo/screen/LudoNumberGsNewOffline.h"
+#include "ludo/shell/DashBoardBuilder.h"
 #include "ludo/shell/DashBoardManagerOffline.h"
 #include "ludo/shell/FTUEManagerOffline.h"
 #include "ludo/shell/GameManagerOffline.h"
 #include "ludo/shell/LudoSceneOpener.h"
 #include "ludo/shell/SettingToggleOffline.h"
+#include "ludo/shell/TutorialBoardBuilder.h"
 #include <memory>
 
 namespace ludo {
@@ -82,6 +84,7 @@ void buildTopBar(const core::UiFactory& ui, engine::GameObject* dashboard, DashB
               call(manager, &DashBoardManagerOffline::ClickOnLudoGameExitBtn));
     manager->userName =
         ui.label(bar, QStringLiteral("UserName"), TypeSize::Large, engine::TextAnchor::MiddleLeft);
+    buildPlayerCorner(ui, bar, manager);
     manager->chipsAmt = ui.label(bar, QStringLiteral("Chips"), TypeSize::Large);
     manager->gamePlayedText = ui.label(bar, QStringLiteral("GamePlayed"), TypeSize::Body);
     manager->gameWonText = ui.label(bar, QStringLiteral("GameWon"), TypeSize::Body);
@@ -270,6 +273,10 @@ void buildTutorial(const core::UiFactory& ui, engine::GameObject* canvas, FTUEMa
     tutorial->TutorialMessages = textList(ui.layout(), "TutorialMessages");
     tutorial->TutorialMessagesForNumberMode = textList(ui.layout(), "TutorialMessagesForNumberMode");
     tutorial->TutorialMessagesForClassicMode = textList(ui.layout(), "TutorialMessagesForClassicMode");
+    tutorial->TutorialScripts = textList(ui.layout(), "TutorialScripts");
+    tutorial->TutorialScriptsForNumberMode = textList(ui.layout(), "TutorialScriptsForNumberMode");
+    tutorial->TutorialScriptsForClassicMode = textList(ui.layout(), "TutorialScriptsForClassicMode");
+    buildTutorialBoard(ui, box, tutorial);
     tutorial->FTUE_Panel = panel;
     panel->setActive(false);
 }
@@ -317,6 +324,8 @@ void LudoOfflineScene::build() {
     auto* connection = canvas->addComponent<core::SocketConnection>();
     buildOnlineLobby(ui, dashboard, manager, connection);
     buildSettings(ui, dashboard, manager);
+    buildBottomBar(ui, dashboard, manager);
+    buildStore(ui, dashboard, manager);
 
     manager->gamePlayPanal = buildGameScreen(ui, canvas, screen);
     buildOnlineTable(ui, dashboard, manager->gamePlayPanal.get(), screen, table, connection,
