@@ -8,6 +8,7 @@
 #include "account/ProfileManager.h"
 #include "account/SelectGamesMenu.h"
 #include "account/SettingManager.h"
+#include "account/TileArt.h"
 #include "account/TournamentTypeData.h"
 #include "core/boot/AddressableDownload.h"
 #include "core/boot/LoaderScript.h"
@@ -120,12 +121,15 @@ engine::GameObject* buildTile(const core::UiFactory& ui, engine::GameObject* gri
     auto* face = ui.fill(art, QStringLiteral("Face"))->addComponent<engine::Image>();
     const QColor color = engine::ColorUtility::tryParseHtmlString(textOf(entry, "color"))
                              .value_or(ui.layout().color("tile", QColor(0x2B, 0x4C, 0x7E)));
-    face->setSprite(engine::ProceduralArt::panel(cell.toSize(), color));
+    face->setSprite(TileArt::tile(textOf(entry, "key"), cell.toSize(), color));
     auto* caption = ui.fill(tile, QStringLiteral("Label"))->addComponent<engine::Text>();
+    // On the picture's dark band, clear of the game's drawing.
+    caption->rectTransform()->setAnchorMax({1.0f, float(TileArt::CaptionBand)});
+    caption->rectTransform()->setSizeDelta({-2.0f * core::SceneStyle::CaptionInset, 0.0f});
     core::fitCaption(caption);
     caption->setText(textOf(entry, "label"));
     caption->setFontSize(TypeSize::Body);
-    caption->setAlignment(engine::TextAnchor::LowerCenter);
+    caption->setAlignment(engine::TextAnchor::MiddleCenter);
     caption->setColor(ui.layout().color("text", core::SceneStyle::Text));
     caption->setRaycastTarget(false);
 
@@ -206,12 +210,26 @@ void buildTiles(const core::UiFactory& ui, Profile* profile, core::AddressableDo
     }
 }
 
+// A bar under a tab, shown while it is the chosen one.
+void addTabMark(const core::UiFactory& ui, engine::GameObject* tab) {
+    engine::GameObject* mark = ui.fill(tab, QStringLiteral("Selected"));
+    engine::RectTransform* rect = mark->rectTransform();
+    rect->setAnchorMax({1.0f, 0.0f});
+    rect->setPivot({0.5f, 1.0f});
+    rect->setSizeDelta({-24.0f, 5.0f});
+    rect->setAnchoredPosition({0.0f, -3.0f});
+    auto* bar = mark->addComponent<engine::Image>();
+    bar->setSprite(engine::ProceduralArt::panel(QSize(120, 5), core::SceneStyle::Text, 2.5f));
+    bar->setRaycastTarget(false);
+}
+
 // "All" is chosen when the screen opens.
 void buildTabs(const core::UiFactory& ui, Profile* profile, engine::GameObject* canvas) {
     engine::GameObject* strip = ui.node(canvas, QStringLiteral("Tabs"));
     const engine::Ref<SelectGamesMenu> menu(strip->addComponent<SelectGamesMenu>());
     const auto add = [&](const QString& name, std::function<void()> show) {
         engine::Button* button = ui.button(strip, name, {});
+        addTabMark(ui, button->gameObject());
         menu->images.emplace_back(button->getComponent<engine::Image>());
         const engine::Ref<engine::GameObject> panel(button->gameObject());
         button->onClick.addListener([menu, panel, show] {
@@ -297,8 +315,9 @@ void buildProfilePanel(const core::UiFactory& ui, Profile* profile, engine::Game
 }
 
 void buildSettings(const core::UiFactory& ui, SettingManager* settings, engine::GameObject* profilePanel) {
-    settings->soundToggle = ui.toggle(profilePanel, QStringLiteral("SoundToggle"), true);
-    settings->musicToggle = ui.toggle(profilePanel, QStringLiteral("MusicToggle"), true);
+    using Look = core::UiFactory::ToggleLook;
+    settings->soundToggle = ui.toggle(profilePanel, QStringLiteral("SoundToggle"), true, Look::Switch);
+    settings->musicToggle = ui.toggle(profilePanel, QStringLiteral("MusicToggle"), true, Look::Switch);
     settings->PrivacyButton = ui.button(profilePanel, QStringLiteral("PrivacyButton"), {});
     settings->TurmsConditionButton = ui.button(profilePanel, QStringLiteral("TurmsConditionButton"), {});
 }

@@ -10,10 +10,14 @@ namespace account {
 void SelectGamesMenu::clickAllButton(const engine::GameObject* panel) {
     if (!panel)
         return;
-    for (const engine::Ref<engine::Image>& image : images)
-        if (image)
-            image->setColor(image->gameObject()->name() == panel->name() ? QColor(Qt::white)
-                                                                         : core::SceneStyle::IdleTint);
+    for (const engine::Ref<engine::Image>& image : images) {
+        if (!image)
+            continue;
+        const bool chosen = image->gameObject()->name() == panel->name();
+        image->setColor(chosen ? QColor(Qt::white) : core::SceneStyle::IdleTint);
+        if (engine::GameObject* mark = image->gameObject()->findPath(QStringLiteral("Selected")))
+            mark->setActive(chosen);
+    }
 }
 
 void SelectGamesMenu::declareFields(engine::FieldList& fields) {

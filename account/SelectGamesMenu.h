@@ -12,7 +12,8 @@ class Image;
 
 namespace account {
 
-// The game menu's tab highlight: the tab named as the chosen panel in full colour, the others dimmed.
+// The game menu's tab highlight: the tab named as the chosen panel in full colour with its "Selected" mark
+// shown, the others dimmed without it.
 class SelectGamesMenu : public engine::Cloneable<SelectGamesMenu> {
 public:
     // Each tab button passes its panel.
