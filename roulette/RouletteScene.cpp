@@ -5,7 +5,6 @@
 #include "core/build/SceneStyle.h"
 #include "core/build/UiFactory.h"
 #include "core/network/SocketConnection.h"
-#include "core/scenes/GameSelection.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ProceduralArt.h"
@@ -301,7 +300,6 @@ void RouletteScene::build() {
                                                                  engine::GameObject::TransformKind::Rect);
     controllers->setActive(false);
     auto* manager = controllers->addComponent<RouletteManager>();
-    controllers->addComponent<core::GameSelection>();
     controllers->addComponent<RoomManager>();
     auto* roul = controllers->addComponent<SceneRoulette>();
     auto* pool = controllers->addComponent<BetPool>();
