@@ -132,6 +132,8 @@ void buildWheel(RouletteManager* manager, engine::GameObject* table) {
     engine::GameObject* wheelObject = engine::GameObject::create(QStringLiteral("AmericanWheel"), table);
     wheelObject->transform()->setLocalPosition(QVector3D(WheelX, 0.5f, 0.0f));
     auto* wheel = wheelObject->addComponent<Wheel>();
+    // Over the cloth's near corner, so the rim and its numbers are never cut by the table.
+    wheel->setSortingOrder(1);
     engine::GameObject* ballObject = engine::GameObject::create(QStringLiteral("Ball"), table);
     ballObject->transform()->setLocalPosition(QVector3D(WheelX, 0.5f, -0.1f));
     auto* ball = ballObject->addComponent<BallManager>();

@@ -254,16 +254,16 @@ void RoundTableBuilder::area(const QString& name, const QString& code, bool tota
     auto* stake = m_ui.label(face->gameObject(), QStringLiteral("Stake"), TypeSize::Body);
     stake->setText(core::CommonUtil::money(engine::Money()));
     stake->setRaycastTarget(false);
-    caption(stake, QStringLiteral("Total"));
+    nameAmount(stake, QStringLiteral("Total"));
     auto* own = m_ui.label(face->gameObject(), QStringLiteral("Own"), TypeSize::Body);
     own->setText(core::CommonUtil::money(engine::Money()));
     own->setRaycastTarget(false);
-    caption(own, QStringLiteral("My bet"));
+    nameAmount(own, QStringLiteral("My bet"));
     m_table->m_colidertext.emplace_back(stake);
     m_table->ownAmountTexts.emplace_back(own);
 }
 
-void RoundTableBuilder::caption(engine::Text* amount, const QString& text) const {
+void RoundTableBuilder::nameAmount(engine::Text* amount, const QString& text) const {
     // Below this an amount's row has no room for a caption beside it.
     constexpr float NarrowestRow = 120.0f;
     engine::RectTransform* row = amount->rectTransform();

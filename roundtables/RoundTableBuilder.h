@@ -49,7 +49,7 @@ private:
     void felt();
     // Names an amount: a caption at the left of its row, the amount in the rest, where the row is wide
     // enough for both.
-    void caption(engine::Text* amount, const QString& text) const;
+    void nameAmount(engine::Text* amount, const QString& text) const;
     engine::Button* button(engine::GameObject* parent, const QString& name,
                            std::function<void()> onClick) const;
 
