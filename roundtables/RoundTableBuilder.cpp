@@ -141,7 +141,12 @@ void RoundTableBuilder::seats(int count) {
         auto* view = seat->addComponent<BotsUser>();
         engine::GameObject* empty = m_ui.node(seat, QStringLiteral("NoUser"), at(0, 0, 100, 100));
         imageAt(m_ui, empty, QStringLiteral("Empty"), {{0, 0}, {1, 1}, {0, 0}, {0, 0}},
-                engine::ProceduralArt::circle(100, QColor(255, 255, 255, 50)));
+                TableArt::emptySeat());
+        auto* vacant =
+            m_ui.text(m_ui.node(empty, QStringLiteral("Caption"), at(0, 0, 90, 30)), TypeSize::Small);
+        vacant->setText(QStringLiteral("Empty"));
+        vacant->setColor(CaptionColour);
+        vacant->setRaycastTarget(false);
         engine::GameObject* come = m_ui.node(seat, QStringLiteral("UserCome"), at(0, 0, 130, 150));
         const engine::Sprite placeholder = engine::ProceduralArt::circle(90, Qt::lightGray);
         view->ProfileImage =

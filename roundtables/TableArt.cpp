@@ -53,6 +53,19 @@ engine::Sprite TableArt::felt(const QColor& colour, const QRectF& table) {
         QStringLiteral("felt"));
 }
 
+engine::Sprite TableArt::emptySeat() {
+    return engine::Sprite::fromDrawing(
+        QSize(100, 100),
+        [](QPainter& painter, const QRectF& rect) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            const double unit = rect.width() / 100.0;
+            painter.setBrush(QColor(0, 0, 0, 60));
+            painter.setPen(QPen(QColor(255, 255, 255, 150), 3 * unit, Qt::DashLine));
+            painter.drawEllipse(rect.adjusted(4 * unit, 4 * unit, -4 * unit, -4 * unit));
+        },
+        QStringLiteral("empty seat"));
+}
+
 engine::Sprite TableArt::chipRing() {
     return engine::Sprite::fromDrawing(
         QSize(100, 100),

@@ -30,7 +30,7 @@ QVector3D positionOf(engine::Component* component) {
 
 // Along the trail's curve: evenly across, rising with the square of the way flown.
 void climb(engine::Transform* transform, const QVector3D& top) {
-    engine::Tweens::localMoveX(transform, top.x(), ClimbSeconds);
+    engine::Tweens::localMoveX(transform, top.x(), ClimbSeconds).setEase(engine::Ease::Linear);
     engine::Tweens::localMoveY(transform, top.y(), ClimbSeconds).setEase(engine::Ease::InQuad);
 }
 

@@ -184,7 +184,8 @@ private Q_SLOTS:
         GameTime::stepSeconds(0.3, Dt);
         load("Rummy_13", "MenuScene");
         GameTime::stepSeconds(0.2, Dt);
-        QCOMPARE(openWindows(kept), 2);
+        // A downloaded scene that is in has closed its window already; a held one keeps it.
+        QCOMPARE(openWindows(kept), packaged ? 2 : 1);
 
         // The first load ends and closes its window; the second still runs under its own.
         QVERIFY(GameTime::stepUntil([&] { return openWindows(kept) == 1; }, 5.0, Dt));
