@@ -148,7 +148,7 @@ void RoundTableBuilder::seats(int count) {
         vacant->setColor(CaptionColour);
         vacant->setRaycastTarget(false);
         engine::GameObject* come = m_ui.node(seat, QStringLiteral("UserCome"), at(0, 0, 130, 150));
-        const engine::Sprite placeholder = engine::ProceduralArt::circle(90, Qt::lightGray);
+        const engine::Sprite placeholder = TableArt::silhouette();
         view->ProfileImage =
             imageAt(m_ui, come, QStringLiteral("ProfileImage"), at(0, 20, 90, 90), placeholder);
         view->picture.setPlaceholder(placeholder);

@@ -53,6 +53,29 @@ engine::Sprite TableArt::felt(const QColor& colour, const QRectF& table) {
         QStringLiteral("felt"));
 }
 
+engine::Sprite TableArt::silhouette() {
+    return engine::Sprite::fromDrawing(
+        QSize(100, 100),
+        [](QPainter& painter, const QRectF& rect) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            const double unit = rect.width() / 100.0;
+            QPainterPath disc;
+            disc.addEllipse(rect.adjusted(2 * unit, 2 * unit, -2 * unit, -2 * unit));
+            QLinearGradient shade(rect.topLeft(), rect.bottomLeft());
+            shade.setColorAt(0.0, QColor(0x5A, 0x6B, 0x7D));
+            shade.setColorAt(1.0, QColor(0x2F, 0x3A, 0x46));
+            painter.setPen(QPen(QColor(255, 255, 255, 120), 2 * unit));
+            painter.setBrush(shade);
+            painter.drawPath(disc);
+            painter.setClipPath(disc);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(0xC9, 0xD3, 0xDD));
+            painter.drawEllipse(QPointF(rect.center().x(), rect.top() + 38 * unit), 17 * unit, 19 * unit);
+            painter.drawEllipse(QPointF(rect.center().x(), rect.top() + 98 * unit), 36 * unit, 34 * unit);
+        },
+        QStringLiteral("silhouette"));
+}
+
 engine::Sprite TableArt::emptySeat() {
     return engine::Sprite::fromDrawing(
         QSize(100, 100),
