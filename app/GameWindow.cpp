@@ -48,7 +48,11 @@ GameWindow::GameWindow() {
 void GameWindow::frame() {
     const double elapsed = double(m_clock.nsecsElapsed()) / 1e9;
     m_clock.restart();
+    QElapsedTimer cost;
+    cost.start();
     engine::Engine::instance().step(float(std::min(elapsed, LongestFrame)));
+    if (m_costs)
+        m_costs->stepMs.push_back(double(cost.nsecsElapsed()) / 1e6);
     const bool wanted = editing();
     if (wanted != m_keyboardShown) {
         m_keyboardShown = wanted;
@@ -59,11 +63,13 @@ void GameWindow::frame() {
         else
             keyboard->hide();
     }
-    // Qt repaints on its own when the window is exposed or resized; here only when the frame changed.
-    if (const std::uint64_t signature = m_signature.take(); signature != m_shown) {
-        m_shown = signature;
-        update();
-    }
+    // Qt repaints on its own when the window is exposed or resized; here only where the frame changed.
+    cost.restart();
+    const QRegion changed = m_signature.take();
+    if (m_costs)
+        m_costs->checkMs.push_back(double(cost.nsecsElapsed()) / 1e6);
+    if (!changed.isEmpty())
+        update(changed);
 }
 
 bool GameWindow::editing() const {
@@ -92,9 +98,15 @@ bool GameWindow::event(QEvent* event) {
     return QRasterWindow::event(event);
 }
 
-void GameWindow::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    engine::ScenePainter::paint(painter);
+void GameWindow::paintEvent(QPaintEvent* event) {
+    QElapsedTimer cost;
+    cost.start();
+    {
+        QPainter painter(this);
+        engine::ScenePainter::paint(painter, event->region());
+    }
+    if (m_costs)
+        m_costs->paintMs.push_back(double(cost.nsecsElapsed()) / 1e6);
 }
 
 void GameWindow::resizeEvent(QResizeEvent*) {

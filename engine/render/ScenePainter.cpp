@@ -37,19 +37,23 @@ void setHints(QPainter& painter) {
 }
 } // namespace
 
-void ScenePainter::paint(QPainter& painter) {
+void ScenePainter::paint(QPainter& painter, const QRegion& area, ItemObserver* observer) {
     setHints(painter);
+    if (!area.isEmpty())
+        painter.setClipRegion(area);
     const std::vector<Camera*> cameras = Camera::allCameras();
+    if (observer)
+        observer->beginItem(nullptr);
     painter.fillRect(QRect(QPoint(0, 0), Screen::size()),
                      cameras.empty() ? QColor(Qt::black) : cameras.front()->backgroundColor());
-    paintWorld(painter);
-    paintCanvases(painter);
+    paintWorld(painter, observer);
+    paintCanvases(painter, area, observer);
     painter.resetTransform();
     painter.setClipping(false);
     painter.setOpacity(1.0);
 }
 
-void ScenePainter::paintWorld(QPainter& painter) {
+void ScenePainter::paintWorld(QPainter& painter, ItemObserver* observer) {
     const std::vector<Camera*> cameras = Camera::allCameras();
     if (cameras.empty())
         return;
@@ -78,6 +82,8 @@ void ScenePainter::paintWorld(QPainter& painter) {
         });
         const ScreenProjection projection = camera->projection();
         for (const Entry& entry : entries) {
+            if (observer)
+                observer->beginItem(entry.renderer);
             painter.resetTransform();
             painter.setOpacity(1.0);
             entry.renderer->render(painter, projection);
@@ -85,7 +91,7 @@ void ScenePainter::paintWorld(QPainter& painter) {
     }
 }
 
-void ScenePainter::paintCanvases(QPainter& painter) {
+void ScenePainter::paintCanvases(QPainter& painter, const QRegion& area, ItemObserver* observer) {
     const ScreenProjection projection = ScreenProjection::canvas(QSizeF(Screen::size()));
     bool clipping = false;
     QRectF clip;
@@ -96,11 +102,16 @@ void ScenePainter::paintCanvases(QPainter& painter) {
         if (item.clipped != clipping || (item.clipped && item.clip != clip)) {
             clipping = item.clipped;
             clip = item.clip;
+            if (!area.isEmpty())
+                painter.setClipRegion(area);
             if (clipping)
-                painter.setClipRect(clip);
-            else
+                painter.setClipRect(clip, area.isEmpty() ? Qt::ReplaceClip : Qt::IntersectClip);
+            else if (area.isEmpty())
                 painter.setClipping(false);
         }
+        if (observer)
+            observer->beginItem(item.graphic ? static_cast<const void*>(item.graphic)
+                                             : static_cast<const void*>(item.renderer));
         painter.setOpacity(double(item.alpha));
         if (item.graphic) {
             painter.setWorldTransform(item.toScreen);

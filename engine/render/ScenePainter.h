@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QString>
 
 class QPainter;
@@ -12,15 +13,26 @@ namespace engine {
 // each frame with it; headless runs and tests render into an image of the Screen size.
 class ScenePainter {
 public:
-    // Paints a frame of Screen::size() pixels onto painter (which starts untransformed).
-    static void paint(QPainter& painter);
+    // Told where each drawn item (the background, a renderer, a graphic) starts, so what it draws can be
+    // told apart from its neighbours'.
+    class ItemObserver {
+    public:
+        virtual void beginItem(const void* item) = 0;
+
+    protected:
+        ~ItemObserver() = default;
+    };
+
+    // Paints a frame of Screen::size() pixels onto painter (which starts untransformed), only inside area
+    // when it is not empty.
+    static void paint(QPainter& painter, const QRegion& area = {}, ItemObserver* observer = nullptr);
     static QImage render();
     // Renders and writes a PNG file; false when it cannot be written.
     static bool saveScreenshot(const QString& filePath);
 
 private:
-    static void paintWorld(QPainter& painter);
-    static void paintCanvases(QPainter& painter);
+    static void paintWorld(QPainter& painter, ItemObserver* observer);
+    static void paintCanvases(QPainter& painter, const QRegion& area, ItemObserver* observer);
 };
 
 } // namespace engine
