@@ -43,6 +43,12 @@ public:
         m_stateTaken = false;
     }
 
+    void summarisedItem(std::uint64_t hash, const QRectF& deviceBounds) override {
+        add(hash);
+        if (!deviceBounds.isEmpty())
+            items.back().bounds = deviceBounds.adjusted(-Bleed, -Bleed, Bleed, Bleed);
+    }
+
     void updateState(const QPaintEngineState& state) override {
         const DirtyFlags flags = state.state();
         addState(state, flags);

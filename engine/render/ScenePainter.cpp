@@ -1,6 +1,7 @@
 #include "engine/render/ScenePainter.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/PaintHash.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/UiDrawList.h"
@@ -112,10 +113,28 @@ void ScenePainter::paintCanvases(QPainter& painter, const QRegion& area, ItemObs
         if (observer)
             observer->beginItem(item.graphic ? static_cast<const void*>(item.graphic)
                                              : static_cast<const void*>(item.renderer));
+        const QRectF rect =
+            item.graphic ? Graphic::paintRectOf(item.graphic->rectTransform()->rect()) : QRectF();
+        if (observer && item.graphic) {
+            if (const std::optional<Graphic::PaintSummary> summary = item.graphic->paintSummary(rect)) {
+                PaintHash hash;
+                hash.add(summary->hash);
+                hash.add(item.toScreen);
+                hash.add(item.alpha);
+                hash.add(clipping);
+                QRectF bounds = item.toScreen.mapRect(summary->bounds);
+                if (clipping) {
+                    hash.add(clip);
+                    bounds &= clip;
+                }
+                observer->summarisedItem(hash.value(), bounds);
+                continue;
+            }
+        }
         painter.setOpacity(double(item.alpha));
         if (item.graphic) {
             painter.setWorldTransform(item.toScreen);
-            item.graphic->paint(painter, Graphic::paintRectOf(item.graphic->rectTransform()->rect()));
+            item.graphic->paint(painter, rect);
         } else {
             item.renderer->render(painter, projection);
         }

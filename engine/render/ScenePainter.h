@@ -4,6 +4,8 @@
 #include <QRegion>
 #include <QString>
 
+#include <cstdint>
+
 class QPainter;
 
 namespace engine {
@@ -14,10 +16,13 @@ namespace engine {
 class ScenePainter {
 public:
     // Told where each drawn item (the background, a renderer, a graphic) starts, so what it draws can be
-    // told apart from its neighbours'.
+    // told apart from its neighbours'. A graphic that can tell what it would draw (Graphic::paintSummary)
+    // is not painted for an observer: summarisedItem gets that summary, with the item's painter state in
+    // the hash and its device bounds.
     class ItemObserver {
     public:
         virtual void beginItem(const void* item) = 0;
+        virtual void summarisedItem(std::uint64_t hash, const QRectF& deviceBounds) = 0;
 
     protected:
         ~ItemObserver() = default;
