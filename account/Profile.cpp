@@ -283,13 +283,18 @@ void Profile::applySwitches(const QStringList& names) {
     for (const engine::Ref<engine::GameObject>& object : allhistory)
         if (object && names.contains(object->name()))
             activehistory.push_back(object);
-    // Each object only changes when its switch does, so a tile that stays on keeps its download running.
-    for (const engine::Ref<engine::GameObject>& object : allhistory)
-        if (object)
-            object->setActive(holds(activehistory, object.get()));
     switchesKnown = true;
+    // The reply may come after a tab was chosen: that tab's tiles stay the ones shown. A tile that stays on
+    // is not touched, so its download goes on.
+    showOnly(*tabTiles(shownTab));
     // The switched tiles change how many the grid holds.
     setColumns();
+}
+
+const std::vector<engine::Ref<engine::GameObject>>* Profile::tabTiles(int tab) const {
+    const std::vector<engine::Ref<engine::GameObject>>* lists[] = {&allgames,      &rummygames, &smallgames,
+                                                                   &roulettegames, &coingames,  &slotgames};
+    return tab >= 0 && tab < int(std::size(lists)) ? lists[tab] : nullptr;
 }
 
 engine::Routine Profile::postUserSetting(QString url) {
@@ -349,14 +354,14 @@ engine::Routine Profile::postUserSetting(QString url) {
 }
 
 void Profile::showGames(int selected) {
-    const std::vector<engine::Ref<engine::GameObject>>* lists[] = {&allgames,      &rummygames, &smallgames,
-                                                                   &roulettegames, &coingames,  &slotgames};
-    if (selected < 0 || selected >= int(std::size(lists))) {
+    const std::vector<engine::Ref<engine::GameObject>>* list = tabTiles(selected);
+    if (!list) {
         qCWarning(lcAccount) << "Invalid selection.";
         return;
     }
+    shownTab = selected;
     showTournamentsView(false);
-    showOnly(*lists[selected]);
+    showOnly(*list);
     setColumns();
     // The grid places its tiles anew; the tiles themselves stay active, so a download running on one
     // that stays shown goes on.

@@ -127,6 +127,8 @@ private:
     engine::Routine walletRefresh();
     engine::Routine tournamentTypes();
     engine::Routine downloadAndOpen(QString key);
+    // The tiles of a game tab (0 is "All"), or null for a tab that is not one.
+    const std::vector<engine::Ref<engine::GameObject>>* tabTiles(int tab) const;
     // Shows the tiles of list, less those the switches turned off, and hides the others.
     void showOnly(const std::vector<engine::Ref<engine::GameObject>>& list);
     void setColumns();
@@ -139,6 +141,8 @@ private:
     QStringList activegamenames;
     // Whether a switch reply has decided which switchable objects show.
     bool switchesKnown = false;
+    // The game tab on screen.
+    int shownTab = 0;
     std::vector<engine::Ref<TournamentTypeData>> lastTournamentData;
     records::newLogInOutputs logInOutput;
     core::GameSelection* selection = nullptr;

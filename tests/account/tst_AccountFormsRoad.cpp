@@ -16,11 +16,9 @@ class TestAccountFormsRoad : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
-        m_client = build + "/app/client";
-        if (build.isEmpty() || !QFile::exists(m_client))
+        m_client = support::builtClient();
+        if (m_client.isEmpty())
             QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
-        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
         QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
         QVERIFY(m_folder.isValid());
         m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
@@ -170,16 +168,8 @@ private:
     static constexpr int loginLines = 7;
 
     static QStringList openProfile() {
-        return {"wait-active Canvas/LogInPnl/LogInButton 30",
-                "type Canvas/LogInPnl/MobileInputfield 9876543210",
-                "type Canvas/LogInPnl/PasswordInputfield demo@123",
-                "tap Canvas/LogInPnl/logintoggle",
-                "tap Canvas/LogInPnl/LogInButton",
-                "wait-active Canvas/HomePage 30",
-                "advance 3",
-                "tap Canvas/TopBar/profilepic",
-                "wait-active Canvas/Profile 30",
-                "advance 0.5"};
+        return support::demoLogin() + QStringList{"advance 3", "tap Canvas/TopBar/profilepic",
+                                                  "wait-active Canvas/Profile 30", "advance 0.5"};
     }
 
     // Each run starts signed out, with data of its own.

@@ -165,6 +165,20 @@ private Q_SLOTS:
         QCOMPARE(shownTiles(), (QStringList{"point_rummy", "teen_patti", "poker"}));
     }
 
+    void lateSwitchReplyKeepsTheChosenTab() {
+        m_fx.peer.setReply("POST", "/api/user/game_on_off",
+                           {{"json", switchesReply({"poker", "teen_patti", "point_rummy", "pool_rummy"})},
+                            {"delayMs", 1500}});
+        account::Profile* home = openHome();
+        QVERIFY(home);
+        QVERIFY(home->activeGameNames().isEmpty());
+        home->showGames(1);
+        QVERIFY(m_fx.stepUntil([&] { return !home->activeGameNames().isEmpty(); }));
+
+        // Still the rummy tab: its switched-on tiles only, not every game the reply turned on.
+        QCOMPARE(shownTiles(), (QStringList{"point_rummy", "pool_rummy"}));
+    }
+
     void refusedSwitchReplyHidesEverySwitchedTile() {
         m_fx.peer.setJsonReply("/api/user/game_on_off", {{"message", "Invalid user"}, {"code", 403}});
         account::Profile* home = openHome();

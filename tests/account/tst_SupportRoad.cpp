@@ -17,11 +17,9 @@ class TestSupportRoad : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
-        m_client = build + "/app/client";
-        if (build.isEmpty() || !QFile::exists(m_client))
+        m_client = support::builtClient();
+        if (m_client.isEmpty())
             QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
-        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
         QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
         QVERIFY(m_keep.isValid());
         m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_keep.filePath("artifacts"));
@@ -118,15 +116,7 @@ private Q_SLOTS:
     }
 
 private:
-    static QStringList login() {
-        return {"wait-active Canvas/LogInPnl/LogInButton 30",
-                "type Canvas/LogInPnl/MobileInputfield 9876543210",
-                "type Canvas/LogInPnl/PasswordInputfield demo@123",
-                "tap Canvas/LogInPnl/logintoggle",
-                "tap Canvas/LogInPnl/LogInButton",
-                "wait-active Canvas/HomePage 30",
-                "advance 3"};
-    }
+    static QStringList login() { return support::demoLogin() + QStringList{"advance 3"}; }
 
     support::ClientRun runClient(const QStringList& script) {
         const QTemporaryDir folder;

@@ -20,12 +20,9 @@ class TestPokerRoad : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
-        m_client = build + "/app/client";
-        if (build.isEmpty() || !QFile::exists(m_client))
+        m_client = support::builtClient();
+        if (m_client.isEmpty())
             QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
-        // The demo content host serves the bundles of this build.
-        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
         QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
         QVERIFY(m_folder.isValid());
         m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
@@ -36,35 +33,31 @@ private Q_SLOTS:
     void playerCallsThenPacks() {
         const QString table = QDir(m_artifacts).filePath("poker-table.png");
         QFile::remove(table);
-        const QStringList script{
-            "wait-active Canvas/LogInPnl/LogInButton 30",
-            "type Canvas/LogInPnl/MobileInputfield 9876543210",
-            "type Canvas/LogInPnl/PasswordInputfield demo@123",
-            "tap Canvas/LogInPnl/logintoggle",
-            "tap Canvas/LogInPnl/LogInButton",
-            "wait-active Canvas/HomePage 30",
-            "advance 1",
-            // The first tap downloads the game, the second opens it.
-            "tap Canvas/gamecontent/Content/poker",
-            "wait-active Canvas/gamecontent/Content/poker/Overlay 30",
-            "wait-inactive Canvas/gamecontent/Content/poker/Overlay 60",
-            "tap Canvas/gamecontent/Content/poker",
-            "wait-active Canvas/PokerTableListing/List/Content/Room1/Play 30",
-            "dump Canvas/PokerTableListing/List/Content/Room2/Bet",
-            "tap Canvas/PokerTableListing/List/Content/Room1/Play",
-            // The countdown, the deal and the player's first turn: the small blind owes the big one.
-            "wait-active Canvas/Table/CallRaisePanel 40",
-            "dump Canvas/Table/CallRaisePanel/RaiseButton/Text",
-            "screenshot \"" + table + "\"",
-            "tap Canvas/Table/CallRaisePanel/CallButton",
-            // The bot checks: the flop opens and the player may check.
-            "wait-active Canvas/Table/CheckPanel 30",
-            "dump Canvas/Table/Board/Card2",
-            "tap Canvas/Table/CheckPanel/PackButton",
-            "wait-active Canvas/Table/Seat1/Winner 30",
-            "dump Canvas/Table/Seat0/Wallet",
-            "quit",
-        };
+        const QStringList script =
+            support::demoLogin() +
+            QStringList{
+                "advance 1",
+                // The first tap downloads the game, the second opens it.
+                "tap Canvas/gamecontent/Content/poker",
+                "wait-active Canvas/gamecontent/Content/poker/Overlay 30",
+                "wait-inactive Canvas/gamecontent/Content/poker/Overlay 60",
+                "tap Canvas/gamecontent/Content/poker",
+                "wait-active Canvas/PokerTableListing/List/Content/Room1/Play 30",
+                "dump Canvas/PokerTableListing/List/Content/Room2/Bet",
+                "tap Canvas/PokerTableListing/List/Content/Room1/Play",
+                // The countdown, the deal and the player's first turn: the small blind owes the big one.
+                "wait-active Canvas/Table/CallRaisePanel 40",
+                "dump Canvas/Table/CallRaisePanel/RaiseButton/Text",
+                "screenshot \"" + table + "\"",
+                "tap Canvas/Table/CallRaisePanel/CallButton",
+                // The bot checks: the flop opens and the player may check.
+                "wait-active Canvas/Table/CheckPanel 30",
+                "dump Canvas/Table/Board/Card2",
+                "tap Canvas/Table/CheckPanel/PackButton",
+                "wait-active Canvas/Table/Seat1/Winner 30",
+                "dump Canvas/Table/Seat0/Wallet",
+                "quit",
+            };
 
         QString printed;
         const int status = run(script, printed);

@@ -20,11 +20,9 @@ class TestTeenPattiRoad : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
-        m_client = build + "/app/client";
-        if (build.isEmpty() || !QFile::exists(m_client))
+        m_client = support::builtClient();
+        if (m_client.isEmpty())
             QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
-        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
         QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
         QVERIFY(m_folder.isValid());
         m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
@@ -35,48 +33,44 @@ private Q_SLOTS:
     void playerPlaysAHandToTheShow() {
         const QString table = QDir(m_artifacts).filePath("teen-patti-table.png");
         const QString showdown = QDir(m_artifacts).filePath("teen-patti-show.png");
-        const QStringList script{
-            "wait-active Canvas/LogInPnl/LogInButton 30",
-            "type Canvas/LogInPnl/MobileInputfield 9876543210",
-            "type Canvas/LogInPnl/PasswordInputfield demo@123",
-            "tap Canvas/LogInPnl/logintoggle",
-            "tap Canvas/LogInPnl/LogInButton",
-            "wait-active Canvas/HomePage 30",
-            "advance 1",
-            // The first tap downloads the game, the second opens it.
-            "tap Canvas/gamecontent/Content/teen_patti",
-            "wait-active Canvas/gamecontent/Content/teen_patti/Overlay 30",
-            "wait-inactive Canvas/gamecontent/Content/teen_patti/Overlay 60",
-            "tap Canvas/gamecontent/Content/teen_patti",
-            // The second of the public tables, the one of boot 50.
-            "wait-active Canvas/TableChoice/List/Content/Row[1]/Play 30",
-            "tap Canvas/TableChoice/List/Content/Row[1]/Play",
-            "wait-active Canvas/Table/Actions/BlindButton 40",
-            "dump Canvas/Table/Actions/SideShowButton",
-            "tap Canvas/Table/Actions/BlindButton",
-            "advance 0.5",
-            // Ravi plays blind, Meena packs: the turn comes back with two players left.
-            "wait-active Canvas/Table/Actions 40",
-            "dump Canvas/Table/Actions/ShowButton",
-            "tap Canvas/Table/SeeButton",
-            "wait-active Canvas/Table/HandLabel 30",
-            "wait-active Canvas/Table/Actions/ChaalButton 30",
-            "dump Canvas/Table/SeeButton",
-            "screenshot \"" + table + "\"",
-            "tap Canvas/Table/Actions/ShowButton",
-            "wait-active Canvas/Table/ShowPanel 30",
-            "advance 2.5",
-            "dump Canvas/Table/ShowPanel/Result",
-            "screenshot \"" + showdown + "\"",
-            "wait-active Canvas/Table/WaitText 30",
-            "dump Canvas/Table/Seat2/Card3",
-            "dump Canvas/Table/Seat0/Picture",
-            "dump Canvas/Table/Seat1/Picture",
-            "dump Canvas/Table/Seat2/Picture",
-            "tap Canvas/Table/LeaveButton",
-            "wait-active Canvas/HomePage 30",
-            "quit",
-        };
+        const QStringList script =
+            support::demoLogin() +
+            QStringList{
+                "advance 1",
+                // The first tap downloads the game, the second opens it.
+                "tap Canvas/gamecontent/Content/teen_patti",
+                "wait-active Canvas/gamecontent/Content/teen_patti/Overlay 30",
+                "wait-inactive Canvas/gamecontent/Content/teen_patti/Overlay 60",
+                "tap Canvas/gamecontent/Content/teen_patti",
+                // The second of the public tables, the one of boot 50.
+                "wait-active Canvas/TableChoice/List/Content/Row[1]/Play 30",
+                "tap Canvas/TableChoice/List/Content/Row[1]/Play",
+                "wait-active Canvas/Table/Actions/BlindButton 40",
+                "dump Canvas/Table/Actions/SideShowButton",
+                "tap Canvas/Table/Actions/BlindButton",
+                "advance 0.5",
+                // Ravi plays blind, Meena packs: the turn comes back with two players left.
+                "wait-active Canvas/Table/Actions 40",
+                "dump Canvas/Table/Actions/ShowButton",
+                "tap Canvas/Table/SeeButton",
+                "wait-active Canvas/Table/HandLabel 30",
+                "wait-active Canvas/Table/Actions/ChaalButton 30",
+                "dump Canvas/Table/SeeButton",
+                "screenshot \"" + table + "\"",
+                "tap Canvas/Table/Actions/ShowButton",
+                "wait-active Canvas/Table/ShowPanel 30",
+                "advance 2.5",
+                "dump Canvas/Table/ShowPanel/Result",
+                "screenshot \"" + showdown + "\"",
+                "wait-active Canvas/Table/WaitText 30",
+                "dump Canvas/Table/Seat2/Card3",
+                "dump Canvas/Table/Seat0/Picture",
+                "dump Canvas/Table/Seat1/Picture",
+                "dump Canvas/Table/Seat2/Picture",
+                "tap Canvas/Table/LeaveButton",
+                "wait-active Canvas/HomePage 30",
+                "quit",
+            };
 
         QString printed;
         const int status = run(script, printed);
@@ -143,28 +137,23 @@ private Q_SLOTS:
     // A table list row's view button opens the reduced table: the seats with their players, the user first,
     // and back home.
     void playerLooksAtWhoSitsAtATable() {
-        const QStringList script{
-            "wait-active Canvas/LogInPnl/LogInButton 30",
-            "type Canvas/LogInPnl/MobileInputfield 9876543210",
-            "type Canvas/LogInPnl/PasswordInputfield demo@123",
-            "tap Canvas/LogInPnl/logintoggle",
-            "tap Canvas/LogInPnl/LogInButton",
-            "wait-active Canvas/HomePage 30",
-            "advance 1",
-            "tap Canvas/gamecontent/Content/teen_patti",
-            "wait-active Canvas/gamecontent/Content/teen_patti/Overlay 30",
-            "wait-inactive Canvas/gamecontent/Content/teen_patti/Overlay 60",
-            "tap Canvas/gamecontent/Content/teen_patti",
-            "wait-active Canvas/TableChoice/List/Content/Row/View 30",
-            "tap Canvas/TableChoice/List/Content/Row/View",
-            "wait-active Canvas/TPTable/Seat2/Player 20",
-            "dump Canvas/TPTable/Seat0/Player/Name",
-            "dump Canvas/TPTable/Seat1/Player/Name",
-            "dump Canvas/TPTable/Seat3/Empty",
-            "tap Canvas/TPTable/BackButton",
-            "wait-active Canvas/HomePage 20",
-            "quit",
-        };
+        const QStringList script =
+            support::demoLogin() + QStringList{
+                                       "advance 1",
+                                       "tap Canvas/gamecontent/Content/teen_patti",
+                                       "wait-active Canvas/gamecontent/Content/teen_patti/Overlay 30",
+                                       "wait-inactive Canvas/gamecontent/Content/teen_patti/Overlay 60",
+                                       "tap Canvas/gamecontent/Content/teen_patti",
+                                       "wait-active Canvas/TableChoice/List/Content/Row/View 30",
+                                       "tap Canvas/TableChoice/List/Content/Row/View",
+                                       "wait-active Canvas/TPTable/Seat2/Player 20",
+                                       "dump Canvas/TPTable/Seat0/Player/Name",
+                                       "dump Canvas/TPTable/Seat1/Player/Name",
+                                       "dump Canvas/TPTable/Seat3/Empty",
+                                       "tap Canvas/TPTable/BackButton",
+                                       "wait-active Canvas/HomePage 20",
+                                       "quit",
+                                   };
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QString printed;

@@ -22,12 +22,9 @@ class TestAviatorRoad : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
-        m_client = build + "/app/client";
-        if (build.isEmpty() || !QFile::exists(m_client))
+        m_client = support::builtClient();
+        if (m_client.isEmpty())
             QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
-        // The demo content host serves the bundles of this build.
-        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
         QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
         QVERIFY(m_folder.isValid());
         m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
@@ -38,36 +35,31 @@ private Q_SLOTS:
     void playerCashesOutDuringAFlight() {
         const QString flight = QDir(m_artifacts).filePath("aviator-flight.png");
         QFile::remove(flight);
-        const QStringList script{
-            "wait-active Canvas/LogInPnl/LogInButton 30",
-            "type Canvas/LogInPnl/MobileInputfield 9876543210",
-            "type Canvas/LogInPnl/PasswordInputfield demo@123",
-            "tap Canvas/LogInPnl/logintoggle",
-            "tap Canvas/LogInPnl/LogInButton",
-            "wait-active Canvas/HomePage 30",
-            "advance 1",
-            // The first tap downloads the game, the second opens it.
-            "tap Canvas/gamecontent/Content/Aviator",
-            "wait-active Canvas/gamecontent/Content/Aviator/Overlay 30",
-            "wait-inactive Canvas/gamecontent/Content/Aviator/Overlay 60",
-            "tap Canvas/gamecontent/Content/Aviator",
-            "wait-active Canvas/Panel1/BetButton 30",
-            // The countdown of a round whose id has come.
-            "wait-active Canvas/Flight/WaitingText 30",
-            "tap Canvas/Panel1/BetButton",
-            "wait-active Canvas/Panel1/CancelButton 30",
-            "wait-active Canvas/Panel1/RedeemButton 30",
-            "advance 1.5",
-            "tap Canvas/Panel1/RedeemButton",
-            // The plane flies on after the cash-out.
-            "screenshot \"" + flight + "\"",
-            "wait-active Canvas/Panel1/WinPopups/WinPopup 30",
-            "dump Canvas/Panel1/WinPopups",
-            "wait-active Canvas/Panel1/BetButton 30",
-            "advance 1.0",
-            "dump Canvas/TopBar/UserWalletText",
-            "quit",
-        };
+        const QStringList script =
+            support::demoLogin() + QStringList{
+                                       "advance 1",
+                                       // The first tap downloads the game, the second opens it.
+                                       "tap Canvas/gamecontent/Content/Aviator",
+                                       "wait-active Canvas/gamecontent/Content/Aviator/Overlay 30",
+                                       "wait-inactive Canvas/gamecontent/Content/Aviator/Overlay 60",
+                                       "tap Canvas/gamecontent/Content/Aviator",
+                                       "wait-active Canvas/Panel1/BetButton 30",
+                                       // The countdown of a round whose id has come.
+                                       "wait-active Canvas/Flight/WaitingText 30",
+                                       "tap Canvas/Panel1/BetButton",
+                                       "wait-active Canvas/Panel1/CancelButton 30",
+                                       "wait-active Canvas/Panel1/RedeemButton 30",
+                                       "advance 1.5",
+                                       "tap Canvas/Panel1/RedeemButton",
+                                       // The plane flies on after the cash-out.
+                                       "screenshot \"" + flight + "\"",
+                                       "wait-active Canvas/Panel1/WinPopups/WinPopup 30",
+                                       "dump Canvas/Panel1/WinPopups",
+                                       "wait-active Canvas/Panel1/BetButton 30",
+                                       "advance 1.0",
+                                       "dump Canvas/TopBar/UserWalletText",
+                                       "quit",
+                                   };
 
         QString printed;
         const int status = run(script, printed);

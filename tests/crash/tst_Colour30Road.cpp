@@ -20,11 +20,9 @@ class TestColour30Road : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
-        m_client = build + "/app/client";
-        if (build.isEmpty() || !QFile::exists(m_client))
+        m_client = support::builtClient();
+        if (m_client.isEmpty())
             QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
-        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
         // The first round opens as the demo starts and stays open long enough for the player to join.
         qputenv("COLOUR_PREDICTION_ROUND_SECONDS", "30");
         qputenv("COLOUR_PREDICTION_CLOSED_SECONDS", "12");
@@ -39,47 +37,43 @@ private Q_SLOTS:
         const QString history = QDir(m_artifacts).filePath("colour30-history.png");
         QFile::remove(table);
         QFile::remove(history);
-        const QStringList script{
-            "wait-active Canvas/LogInPnl/LogInButton 30",
-            "type Canvas/LogInPnl/MobileInputfield 9876543210",
-            "type Canvas/LogInPnl/PasswordInputfield demo@123",
-            "tap Canvas/LogInPnl/logintoggle",
-            "tap Canvas/LogInPnl/LogInButton",
-            "wait-active Canvas/HomePage 30",
-            "advance 1",
-            // The first tap downloads the table, the second opens it.
-            "tap Canvas/gamecontent/Content/color_prediction_30",
-            "wait-active Canvas/gamecontent/Content/color_prediction_30/Overlay 30",
-            "wait-inactive Canvas/gamecontent/Content/color_prediction_30/Overlay 60",
-            "tap Canvas/gamecontent/Content/color_prediction_30",
-            "wait-active Canvas/ColorPredicationManager 30",
-            // The first tick opens betting: the banner says so.
-            "wait-active Canvas/showstop 30",
-            "advance 1",
-            "tap Canvas/Big",
-            "wait-active Canvas/Big/OwnCoin10 30",
-            "advance 1",
-            "screenshot \"" + table + "\"",
-            // Before any round end the history has nothing to show.
-            "tap Canvas/TopBar/HistoryButton",
-            "dump Canvas/HistoryPanel",
-            // The round's end: the banner says "STOP BET" once the "PLACE BET" one has gone.
-            "wait-inactive Canvas/showstop 30",
-            "wait-active Canvas/showstop 60",
-            // The wheel and the settlement come before the next round's "PLACE BET".
-            "wait-inactive Canvas/showstop 30",
-            "wait-active Canvas/showstop 60",
-            "dump Canvas/TopBar/UserWalletText",
-            "dump Canvas/Wheel/resultText",
-            "tap Canvas/TopBar/HistoryButton",
-            "wait-active Canvas/HistoryPanel 10",
-            "screenshot \"" + history + "\"",
-            "dump Canvas/HistoryPanel/Win0",
-            "tap Canvas/HistoryPanel/CloseButton",
-            "tap Canvas/TopBar/BackButton",
-            "wait-active Canvas/HomePage 30",
-            "quit",
-        };
+        const QStringList script =
+            support::demoLogin() +
+            QStringList{
+                "advance 1",
+                // The first tap downloads the table, the second opens it.
+                "tap Canvas/gamecontent/Content/color_prediction_30",
+                "wait-active Canvas/gamecontent/Content/color_prediction_30/Overlay 30",
+                "wait-inactive Canvas/gamecontent/Content/color_prediction_30/Overlay 60",
+                "tap Canvas/gamecontent/Content/color_prediction_30",
+                "wait-active Canvas/ColorPredicationManager 30",
+                // The first tick opens betting: the banner says so.
+                "wait-active Canvas/showstop 30",
+                "advance 1",
+                "tap Canvas/Big",
+                "wait-active Canvas/Big/OwnCoin10 30",
+                "advance 1",
+                "screenshot \"" + table + "\"",
+                // Before any round end the history has nothing to show.
+                "tap Canvas/TopBar/HistoryButton",
+                "dump Canvas/HistoryPanel",
+                // The round's end: the banner says "STOP BET" once the "PLACE BET" one has gone.
+                "wait-inactive Canvas/showstop 30",
+                "wait-active Canvas/showstop 60",
+                // The wheel and the settlement come before the next round's "PLACE BET".
+                "wait-inactive Canvas/showstop 30",
+                "wait-active Canvas/showstop 60",
+                "dump Canvas/TopBar/UserWalletText",
+                "dump Canvas/Wheel/resultText",
+                "tap Canvas/TopBar/HistoryButton",
+                "wait-active Canvas/HistoryPanel 10",
+                "screenshot \"" + history + "\"",
+                "dump Canvas/HistoryPanel/Win0",
+                "tap Canvas/HistoryPanel/CloseButton",
+                "tap Canvas/TopBar/BackButton",
+                "wait-active Canvas/HomePage 30",
+                "quit",
+            };
         QString printed;
         const int status = run(script, printed);
         QVERIFY2(status == 0, qPrintable(printed));

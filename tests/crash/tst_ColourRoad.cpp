@@ -20,12 +20,9 @@ class TestColourRoad : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
-        m_client = build + "/app/client";
-        if (build.isEmpty() || !QFile::exists(m_client))
+        m_client = support::builtClient();
+        if (m_client.isEmpty())
             QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
-        // The demo content host serves the bundles of this build.
-        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
         // Short rounds that always draw 7.
         qputenv("COLOUR_PREDICTION_ROUND_SECONDS", "12");
         qputenv("COLOUR_PREDICTION_CLOSED_SECONDS", "4");
@@ -41,43 +38,39 @@ private Q_SLOTS:
     void playerBetsOnADigitAndWins() {
         const QString board = QDir(m_artifacts).filePath("colour-prediction-bet.png");
         const QString won = QDir(m_artifacts).filePath("colour-prediction-win.png");
-        const QStringList script{
-            "wait-active Canvas/LogInPnl/LogInButton 30",
-            "type Canvas/LogInPnl/MobileInputfield 9876543210",
-            "type Canvas/LogInPnl/PasswordInputfield demo@123",
-            "tap Canvas/LogInPnl/logintoggle",
-            "tap Canvas/LogInPnl/LogInButton",
-            "wait-active Canvas/HomePage 30",
-            "advance 1",
-            // The first tap downloads the game, the second opens it.
-            "tap Canvas/gamecontent/Content/ColorPrediction",
-            "wait-active Canvas/gamecontent/Content/ColorPrediction/Overlay 30",
-            "wait-inactive Canvas/gamecontent/Content/ColorPrediction/Overlay 60",
-            "tap Canvas/gamecontent/Content/ColorPrediction",
-            "wait-active Canvas/Board/Digit7 30",
-            // Joined during a round: wait for it to end and the next one's "PLACE BET".
-            "wait-active Canvas/Stop 30",
-            "wait-active Canvas/Waiting 30",
-            "wait-active Canvas/Stop 30",
-            "tap Canvas/Board/Digit7",
-            "wait-active Canvas/BetPanel 30",
-            "tap Canvas/BetPanel/Amount100",
-            "tap Canvas/BetPanel/Plus",
-            "tap Canvas/BetPanel/Plus",
-            "tap Canvas/BetPanel/ConfirmButton",
-            "wait-active Canvas/Board/Digit7/Marker 30",
-            "dump Canvas/Board/Digit7/Marker",
-            "screenshot \"" + board + "\"",
-            "wait-active Canvas/WinPanel 40",
-            "screenshot \"" + won + "\"",
-            "dump Canvas/WinPanel/Colour",
-            "wait-dump Canvas/TopBar/UserAmount 3650.50 30",
-            "dump Canvas/TopBar/UserAmount",
-            // Add cash leaves the round for the wallet's add-cash screen.
-            "tap Canvas/TopBar/AddCash",
-            "wait-exists Canvas/PaymentManager 60",
-            "quit",
-        };
+        const QStringList script =
+            support::demoLogin() +
+            QStringList{
+                "advance 1",
+                // The first tap downloads the game, the second opens it.
+                "tap Canvas/gamecontent/Content/ColorPrediction",
+                "wait-active Canvas/gamecontent/Content/ColorPrediction/Overlay 30",
+                "wait-inactive Canvas/gamecontent/Content/ColorPrediction/Overlay 60",
+                "tap Canvas/gamecontent/Content/ColorPrediction",
+                "wait-active Canvas/Board/Digit7 30",
+                // Joined during a round: wait for it to end and the next one's "PLACE BET".
+                "wait-active Canvas/Stop 30",
+                "wait-active Canvas/Waiting 30",
+                "wait-active Canvas/Stop 30",
+                "tap Canvas/Board/Digit7",
+                "wait-active Canvas/BetPanel 30",
+                "tap Canvas/BetPanel/Amount100",
+                "tap Canvas/BetPanel/Plus",
+                "tap Canvas/BetPanel/Plus",
+                "tap Canvas/BetPanel/ConfirmButton",
+                "wait-active Canvas/Board/Digit7/Marker 30",
+                "dump Canvas/Board/Digit7/Marker",
+                "screenshot \"" + board + "\"",
+                "wait-active Canvas/WinPanel 40",
+                "screenshot \"" + won + "\"",
+                "dump Canvas/WinPanel/Colour",
+                "wait-dump Canvas/TopBar/UserAmount 3650.50 30",
+                "dump Canvas/TopBar/UserAmount",
+                // Add cash leaves the round for the wallet's add-cash screen.
+                "tap Canvas/TopBar/AddCash",
+                "wait-exists Canvas/PaymentManager 60",
+                "quit",
+            };
 
         QString printed;
         const int status = run(script, printed);

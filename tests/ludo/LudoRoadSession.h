@@ -17,11 +17,9 @@ class LudoRoadSession {
 public:
     // Starts the demo servers and the client; false (with the test skipped or failed) when it cannot.
     bool start() {
-        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
-        const QString client = build + "/app/client";
-        if (build.isEmpty() || !QFile::exists(client))
+        const QString client = support::builtClient();
+        if (client.isEmpty())
             return false;
-        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
         m_shots = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR");
         return m_peer.start({"--demo"}) && m_folder.isValid() &&
                m_session.start(client, m_folder.path(), m_peer.baseUrl(), support::demoToken());
@@ -51,12 +49,8 @@ public:
 
     // Logs in and opens Ludo from its home tile (the first tap downloads it, the second opens it).
     void openFromHome() {
-        expectOk("wait-active Canvas/LogInPnl/LogInButton 30");
-        expectOk("type Canvas/LogInPnl/MobileInputfield 9876543210");
-        expectOk("type Canvas/LogInPnl/PasswordInputfield demo@123");
-        expectOk("tap Canvas/LogInPnl/logintoggle");
-        expectOk("tap Canvas/LogInPnl/LogInButton");
-        expectOk("wait-active Canvas/HomePage 30");
+        for (const QString& command : support::demoLogin())
+            expectOk(command);
         expectOk("advance 1");
         expectOk("tap Canvas/gamecontent/Content/ludo_computer");
         expectOk("wait-active Canvas/gamecontent/Content/ludo_computer/Overlay 30");

@@ -1,6 +1,7 @@
 #include "ClientSession.h"
 #include "PeerProcess.h"
 #include "core/ui/CommonUtil.h"
+#include "support/ScriptedClient.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,11 +24,9 @@ class TestRoadThroughClient : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
-        m_client = build + "/app/client";
-        if (build.isEmpty() || !QFile::exists(m_client))
+        m_client = support::builtClient();
+        if (m_client.isEmpty())
             QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
-        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
         // Short rounds that 17 always wins.
         qputenv("ROULETTE_BET_SECONDS", "24");
         qputenv("ROULETTE_RESULT_SECONDS", "18");
@@ -209,14 +208,9 @@ private:
             const QString line = client.run(command);
             return line.startsWith("ok ") || line == "ok";
         };
-        if (!ok("wait-active Canvas/LogInPnl/LogInButton 30"))
-            return false;
-        if (!ok("type Canvas/LogInPnl/MobileInputfield 9876543210"))
-            return false;
-        if (!ok("type Canvas/LogInPnl/PasswordInputfield demo@123"))
-            return false;
-        if (!ok("tap Canvas/LogInPnl/logintoggle") || !ok("tap Canvas/LogInPnl/LogInButton"))
-            return false;
+        for (const QString& command : support::demoLogin())
+            if (!ok(command))
+                return false;
         if (!ok("wait-active Canvas/gamecontent/Content/roulette 30"))
             return false;
         // The game switches lay the grid out again once they arrive.

@@ -24,11 +24,9 @@ class TestAndarBaharRoad : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
-        m_client = build + "/app/client";
-        if (build.isEmpty() || !QFile::exists(m_client))
+        m_client = support::builtClient();
+        if (m_client.isEmpty())
             QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
-        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
         // Rounds of 15 s of betting and 10 closed, each with a long draw of 24 cards.
         qputenv("ANDAR_BAHAR_BETTING_SECONDS", "15");
         qputenv("ANDAR_BAHAR_CLOSED_SECONDS", "10");
@@ -44,48 +42,44 @@ private Q_SLOTS:
         const QString draw = QDir(m_artifacts).filePath("andarbahar-draw.png");
         QFile::remove(betting);
         QFile::remove(draw);
-        const QStringList script{
-            "wait-active Canvas/LogInPnl/LogInButton 30",
-            "type Canvas/LogInPnl/MobileInputfield 9876543210",
-            "type Canvas/LogInPnl/PasswordInputfield demo@123",
-            "tap Canvas/LogInPnl/logintoggle",
-            "tap Canvas/LogInPnl/LogInButton",
-            "wait-active Canvas/HomePage 30",
-            "advance 1",
-            // The first tap downloads the table, the second opens it.
-            "tap Canvas/gamecontent/Content/andar_bahar",
-            "wait-active Canvas/gamecontent/Content/andar_bahar/Overlay 30",
-            "wait-inactive Canvas/gamecontent/Content/andar_bahar/Overlay 60",
-            "tap Canvas/gamecontent/Content/andar_bahar",
-            "wait-active Canvas/AndarBaharManager 30",
-            "wait-active Canvas/OnlineUsers 30",
-            // Away and back: the table rebuilds its connection and follows the rounds on it.
-            "background",
-            "advance 1",
-            "foreground",
-            // A bet at the start of a betting phase, then that round's end.
-            "wait-inactive Canvas/OnlineUsers 60",
-            "wait-active Canvas/OnlineUsers 60",
-            "tap Canvas/Andar",
-            "advance 3",
-            "screenshot \"" + betting + "\"",
-            "wait-inactive Canvas/OnlineUsers 60",
-            "dump Canvas/Andar/Own",
-            // The banner, then the deal of every card, 0.2 s each.
-            "advance 7.2",
-            "screenshot \"" + draw + "\"",
-            "dump Canvas/CardTable",
-            // The own result and the balance are in before the next betting phase.
-            "wait-active Canvas/OnlineUsers 60",
-            "dump Canvas/TopBar/UserWalletText",
-            "dump Canvas/Seats/Seat0/UserCome/ProfileImage",
-            "tap Canvas/TopBar/BackButton",
-            "wait-active Canvas/HomePage 30",
-            "advance 1",
-            "tap Canvas/gamecontent/Content/andar_bahar",
-            "wait-active Canvas/AndarBaharManager 30",
-            "quit",
-        };
+        const QStringList script =
+            support::demoLogin() +
+            QStringList{
+                "advance 1",
+                // The first tap downloads the table, the second opens it.
+                "tap Canvas/gamecontent/Content/andar_bahar",
+                "wait-active Canvas/gamecontent/Content/andar_bahar/Overlay 30",
+                "wait-inactive Canvas/gamecontent/Content/andar_bahar/Overlay 60",
+                "tap Canvas/gamecontent/Content/andar_bahar",
+                "wait-active Canvas/AndarBaharManager 30",
+                "wait-active Canvas/OnlineUsers 30",
+                // Away and back: the table rebuilds its connection and follows the rounds on it.
+                "background",
+                "advance 1",
+                "foreground",
+                // A bet at the start of a betting phase, then that round's end.
+                "wait-inactive Canvas/OnlineUsers 60",
+                "wait-active Canvas/OnlineUsers 60",
+                "tap Canvas/Andar",
+                "advance 3",
+                "screenshot \"" + betting + "\"",
+                "wait-inactive Canvas/OnlineUsers 60",
+                "dump Canvas/Andar/Own",
+                // The banner, then the deal of every card, 0.2 s each.
+                "advance 7.2",
+                "screenshot \"" + draw + "\"",
+                "dump Canvas/CardTable",
+                // The own result and the balance are in before the next betting phase.
+                "wait-active Canvas/OnlineUsers 60",
+                "dump Canvas/TopBar/UserWalletText",
+                "dump Canvas/Seats/Seat0/UserCome/ProfileImage",
+                "tap Canvas/TopBar/BackButton",
+                "wait-active Canvas/HomePage 30",
+                "advance 1",
+                "tap Canvas/gamecontent/Content/andar_bahar",
+                "wait-active Canvas/AndarBaharManager 30",
+                "quit",
+            };
         QString printed;
         const int status = run(script, printed);
         QVERIFY2(status == 0, qPrintable(printed));

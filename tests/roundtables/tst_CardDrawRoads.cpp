@@ -18,11 +18,9 @@ class TestCardDrawRoads : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
-        m_client = build + "/app/client";
-        if (build.isEmpty() || !QFile::exists(m_client))
+        m_client = support::builtClient();
+        if (m_client.isEmpty())
             QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
-        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
         for (const char* table :
              {"ANDAR_BAHAR_PLUS", "DRAGON_TIGER", "SEVEN_UP_DOWN", "BACCARAT", "RED_BLACK", "JACKPOT"}) {
             qputenv(QByteArray(table) + "_BETTING_SECONDS", "12");
@@ -90,38 +88,33 @@ private Q_SLOTS:
         // The controller's betting phase, as its dump shows it.
         const QString open = "wait-dump " + controller + " \"\\\"online\\\":true\" 60";
         const QString closed = "wait-dump " + controller + " \"\\\"online\\\":false\" 60";
-        const QStringList script{
-            "wait-active Canvas/LogInPnl/LogInButton 30",
-            "type Canvas/LogInPnl/MobileInputfield 9876543210",
-            "type Canvas/LogInPnl/PasswordInputfield demo@123",
-            "tap Canvas/LogInPnl/logintoggle",
-            "tap Canvas/LogInPnl/LogInButton",
-            "wait-active Canvas/HomePage 30",
-            "advance 1",
-            // The first tap downloads the table, the second opens it.
-            "tap " + tilePath,
-            "wait-active " + tilePath + "/Overlay 30",
-            "wait-inactive " + tilePath + "/Overlay 60",
-            "tap " + tilePath,
-            "wait-active Canvas/" + manager + " 30",
-            // A bet at the start of a betting phase, then that round's end.
-            closed,
-            open,
-            "dump Canvas/TopBar/UserWalletText",
-            "tap Canvas/" + area,
-            "advance 2",
-            "screenshot \"" + betting + "\"",
-            closed,
-            "dump Canvas/" + area + "/Own",
-            "advance 4",
-            "screenshot \"" + result + "\"",
-            // The own result and the balance are in before the next betting phase.
-            open,
-            "dump Canvas/TopBar/UserWalletText",
-            "tap Canvas/TopBar/BackButton",
-            "wait-active Canvas/HomePage 30",
-            "quit",
-        };
+        const QStringList script =
+            support::demoLogin() + QStringList{
+                                       "advance 1",
+                                       // The first tap downloads the table, the second opens it.
+                                       "tap " + tilePath,
+                                       "wait-active " + tilePath + "/Overlay 30",
+                                       "wait-inactive " + tilePath + "/Overlay 60",
+                                       "tap " + tilePath,
+                                       "wait-active Canvas/" + manager + " 30",
+                                       // A bet at the start of a betting phase, then that round's end.
+                                       closed,
+                                       open,
+                                       "dump Canvas/TopBar/UserWalletText",
+                                       "tap Canvas/" + area,
+                                       "advance 2",
+                                       "screenshot \"" + betting + "\"",
+                                       closed,
+                                       "dump Canvas/" + area + "/Own",
+                                       "advance 4",
+                                       "screenshot \"" + result + "\"",
+                                       // The own result and the balance are in before the next betting phase.
+                                       open,
+                                       "dump Canvas/TopBar/UserWalletText",
+                                       "tap Canvas/TopBar/BackButton",
+                                       "wait-active Canvas/HomePage 30",
+                                       "quit",
+                                   };
         // Each table's road starts signed out, in a data folder of its own.
         const QTemporaryDir folder;
         QVERIFY(folder.isValid());

@@ -21,11 +21,9 @@ class TestWheelTablesRoad : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
-        m_client = build + "/app/client";
-        if (build.isEmpty() || !QFile::exists(m_client))
+        m_client = support::builtClient();
+        if (m_client.isEmpty())
             QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
-        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
         // Rounds of 15 s of betting and 8 closed on every table.
         for (const char* table : {"HEAD_TAIL", "JHANDI_MUNDA", "ANIMAL_ROULETTE", "CAR_ROULETTE"}) {
             qputenv(QByteArray(table) + "_BETTING_SECONDS", "15");
@@ -100,40 +98,36 @@ private Q_SLOTS:
         QFile::remove(betting);
         QFile::remove(result);
         const QString tilePath = "Canvas/gamecontent/Content/" + tile;
-        const QStringList script{
-            "wait-active Canvas/LogInPnl/LogInButton 30",
-            "type Canvas/LogInPnl/MobileInputfield 9876543210",
-            "type Canvas/LogInPnl/PasswordInputfield demo@123",
-            "tap Canvas/LogInPnl/logintoggle",
-            "tap Canvas/LogInPnl/LogInButton",
-            "wait-active Canvas/HomePage 30",
-            "advance 1",
-            // The table's tab, then its tile: the first tap downloads the table, the second opens it.
-            "tap Canvas/Tabs/" + tab,
-            "advance 1",
-            "tap " + tilePath,
-            "wait-active " + tilePath + "/Overlay 30",
-            "wait-inactive " + tilePath + "/Overlay 60",
-            "tap " + tilePath,
-            "wait-active Canvas/" + manager + " 30",
-            // A bet at the start of a betting phase, then that round's draw.
-            "wait-active Canvas/OnlineUsers 60",
-            "wait-inactive Canvas/OnlineUsers 60",
-            "wait-active Canvas/OnlineUsers 60",
-            "tap Canvas/" + area,
-            "wait-dump Canvas/" + area + "/Own ₹10.00 30",
-            "advance 2",
-            "screenshot \"" + betting + "\"",
-            "wait-inactive Canvas/OnlineUsers 60",
-            "advance 5.5",
-            "screenshot \"" + result + "\"",
-            // The own result and the balance are in before the next betting phase.
-            "wait-active Canvas/OnlineUsers 60",
-            "dump Canvas/TopBar/UserWalletText",
-            "tap Canvas/TopBar/BackButton",
-            "wait-active Canvas/HomePage 30",
-            "quit",
-        };
+        const QStringList script =
+            support::demoLogin() +
+            QStringList{
+                "advance 1",
+                // The table's tab, then its tile: the first tap downloads the table, the second opens it.
+                "tap Canvas/Tabs/" + tab,
+                "advance 1",
+                "tap " + tilePath,
+                "wait-active " + tilePath + "/Overlay 30",
+                "wait-inactive " + tilePath + "/Overlay 60",
+                "tap " + tilePath,
+                "wait-active Canvas/" + manager + " 30",
+                // A bet at the start of a betting phase, then that round's draw.
+                "wait-active Canvas/OnlineUsers 60",
+                "wait-inactive Canvas/OnlineUsers 60",
+                "wait-active Canvas/OnlineUsers 60",
+                "tap Canvas/" + area,
+                "wait-dump Canvas/" + area + "/Own ₹10.00 30",
+                "advance 2",
+                "screenshot \"" + betting + "\"",
+                "wait-inactive Canvas/OnlineUsers 60",
+                "advance 5.5",
+                "screenshot \"" + result + "\"",
+                // The own result and the balance are in before the next betting phase.
+                "wait-active Canvas/OnlineUsers 60",
+                "dump Canvas/TopBar/UserWalletText",
+                "tap Canvas/TopBar/BackButton",
+                "wait-active Canvas/HomePage 30",
+                "quit",
+            };
         const support::ClientRun run =
             support::runScriptedClient(m_client, m_peer.baseUrl(), *m_folder, script, 240000);
         QVERIFY2(run.status == 0, qPrintable(run.printed));

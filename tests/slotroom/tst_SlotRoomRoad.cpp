@@ -17,11 +17,9 @@ class TestSlotRoomRoad : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
-        m_client = build + "/app/client";
-        if (build.isEmpty() || !QFile::exists(m_client))
+        m_client = support::builtClient();
+        if (m_client.isEmpty())
             QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
-        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
         // Every round draws the grid that wins on the middle and the bottom line.
         qputenv("SLOT_GAME_GRIDS", "win");
         qputenv("SLOT_GAME_BETTING_SECONDS", "10");
@@ -36,46 +34,42 @@ private Q_SLOTS:
         const QString betting = QDir(m_artifacts).filePath("slot-room-betting.png");
         const QString landed = QDir(m_artifacts).filePath("slot-room-winning-line.png");
         const QString result = QDir(m_artifacts).filePath("slot-room-result.png");
-        const QStringList script{
-            "wait-active Canvas/LogInPnl/LogInButton 30",
-            "type Canvas/LogInPnl/MobileInputfield 9876543210",
-            "type Canvas/LogInPnl/PasswordInputfield demo@123",
-            "tap Canvas/LogInPnl/logintoggle",
-            "tap Canvas/LogInPnl/LogInButton",
-            "wait-active Canvas/HomePage 30",
-            "tap Canvas/Tabs/Tab5",
-            "wait-active Canvas/gamecontent/Content/slot_room 10",
-            // The first tap downloads the room, the second opens it.
-            "tap Canvas/gamecontent/Content/slot_room",
-            "wait-active Canvas/gamecontent/Content/slot_room/Overlay 30",
-            "wait-inactive Canvas/gamecontent/Content/slot_room/Overlay 60",
-            "tap Canvas/gamecontent/Content/slot_room",
-            "wait-active Canvas/SlotManager 60",
-            "wait-inactive LoaderCanvas/LoadGroup 30",
-            // A whole betting phase: the round on screen closes, the next opens with its banner.
-            "wait-dump Canvas/TimerPanel/timertext \"\\\"text\\\":\\\"0\\\"\" 60",
-            "wait-active Canvas/showstop 60",
-            "advance 0.9",
-            "screenshot \"" + betting + "\"",
-            "tap Canvas/BetPanel/BetButton",
-            "wait-dump Canvas/BetPanel/BetAmount 10.00 30",
-            "dump Canvas/BetPanel/BetButton",
-            "dump Canvas/TopBar/UserWalletText",
-            "wait-dump Canvas/TimerPanel/timertext \"\\\"text\\\":\\\"0\\\"\" 60",
-            "wait-active Canvas/Board/Lines/1 60",
-            // A whole flash of the line later, it is at full strength.
-            "advance 1",
-            "screenshot \"" + landed + "\"",
-            "dump Canvas/SlotManager",
-            "wait-active Canvas/WinPopup 60",
-            "advance 1",
-            "screenshot \"" + result + "\"",
-            "dump Canvas/WinPopup/Amount",
-            "dump Canvas/TopBar/UserWalletText",
-            "wait-inactive Canvas/Board/Lines/1 30",
-            "wait-active Canvas/Board/Lines/3 30",
-            "quit",
-        };
+        const QStringList script =
+            support::demoLogin() +
+            QStringList{
+                "tap Canvas/Tabs/Tab5",
+                "wait-active Canvas/gamecontent/Content/slot_room 10",
+                // The first tap downloads the room, the second opens it.
+                "tap Canvas/gamecontent/Content/slot_room",
+                "wait-active Canvas/gamecontent/Content/slot_room/Overlay 30",
+                "wait-inactive Canvas/gamecontent/Content/slot_room/Overlay 60",
+                "tap Canvas/gamecontent/Content/slot_room",
+                "wait-active Canvas/SlotManager 60",
+                "wait-inactive LoaderCanvas/LoadGroup 30",
+                // A whole betting phase: the round on screen closes, the next opens with its banner.
+                "wait-dump Canvas/TimerPanel/timertext \"\\\"text\\\":\\\"0\\\"\" 60",
+                "wait-active Canvas/showstop 60",
+                "advance 0.9",
+                "screenshot \"" + betting + "\"",
+                "tap Canvas/BetPanel/BetButton",
+                "wait-dump Canvas/BetPanel/BetAmount 10.00 30",
+                "dump Canvas/BetPanel/BetButton",
+                "dump Canvas/TopBar/UserWalletText",
+                "wait-dump Canvas/TimerPanel/timertext \"\\\"text\\\":\\\"0\\\"\" 60",
+                "wait-active Canvas/Board/Lines/1 60",
+                // A whole flash of the line later, it is at full strength.
+                "advance 1",
+                "screenshot \"" + landed + "\"",
+                "dump Canvas/SlotManager",
+                "wait-active Canvas/WinPopup 60",
+                "advance 1",
+                "screenshot \"" + result + "\"",
+                "dump Canvas/WinPopup/Amount",
+                "dump Canvas/TopBar/UserWalletText",
+                "wait-inactive Canvas/Board/Lines/1 30",
+                "wait-active Canvas/Board/Lines/3 30",
+                "quit",
+            };
         const support::ClientRun run =
             support::runScriptedClient(m_client, m_peer.baseUrl(), m_folder, script, 240000);
         QVERIFY2(run.status == 0, qPrintable(run.printed + run.log.right(3000)));

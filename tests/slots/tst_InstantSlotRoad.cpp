@@ -19,11 +19,9 @@ class TestInstantSlotRoad : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
-        m_client = build + "/app/client";
-        if (build.isEmpty() || !QFile::exists(m_client))
+        m_client = support::builtClient();
+        if (m_client.isEmpty())
             QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
-        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
         QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
         QVERIFY(m_folder.isValid());
     }
@@ -35,40 +33,36 @@ private Q_SLOTS:
         const QString shot = QDir(artifacts).filePath("instant-slot.png");
         const QString winShot = QDir(artifacts).filePath("instant-slot-win.png");
         const QString infoShot = QDir(artifacts).filePath("instant-slot-info.png");
-        const QStringList script{
-            "wait-active Canvas/LogInPnl/LogInButton 30",
-            "type Canvas/LogInPnl/MobileInputfield 9876543210",
-            "type Canvas/LogInPnl/PasswordInputfield demo@123",
-            "tap Canvas/LogInPnl/logintoggle",
-            "tap Canvas/LogInPnl/LogInButton",
-            "wait-active Canvas/HomePage 30",
-            "tap Canvas/Tabs/Tab5",
-            "wait-active Canvas/gamecontent/Content/instant_slot 10",
-            // The first tap downloads the game, the second opens it.
-            "tap Canvas/gamecontent/Content/instant_slot",
-            "advance 1",
-            "tap Canvas/gamecontent/Content/instant_slot",
-            "wait-active Canvas/InstantSlot 30",
-            "dump Canvas/TopBar/userWalletText",
-            "tap Canvas/BottomBar/SpinButton",
-            "wait-active Canvas/DisableTouch 5",
-            // The demo's first spin wins: the reels stop, the win shows and the payout is booked.
-            "wait-active Canvas/WinPopUp 30",
-            "dump Canvas/WinBox/mainWintext",
-            "advance 0.5",
-            "screenshot \"" + winShot + "\"",
-            // Behind the win, the rays turn and change colour.
-            "dump Canvas/WinPopUp/Rays",
-            "advance 2.5",
-            "dump Canvas/TopBar/userWalletText",
-            "screenshot \"" + shot + "\"",
-            // The spin's summary is read in the info panel.
-            "tap Canvas/InfoButton",
-            "wait-active Canvas/PayoutPanel 5",
-            "screenshot \"" + infoShot + "\"",
-            "dump Canvas/PayoutPanel/resultSummary",
-            "quit",
-        };
+        const QStringList script =
+            support::demoLogin() +
+            QStringList{
+                "tap Canvas/Tabs/Tab5",
+                "wait-active Canvas/gamecontent/Content/instant_slot 10",
+                // The first tap downloads the game, the second opens it.
+                "tap Canvas/gamecontent/Content/instant_slot",
+                "advance 1",
+                "tap Canvas/gamecontent/Content/instant_slot",
+                "wait-active Canvas/InstantSlot 30",
+                "dump Canvas/TopBar/userWalletText",
+                "tap Canvas/BottomBar/SpinButton",
+                "wait-active Canvas/DisableTouch 5",
+                // The demo's first spin wins: the reels stop, the win shows and the payout is booked.
+                "wait-active Canvas/WinPopUp 30",
+                "dump Canvas/WinBox/mainWintext",
+                "advance 0.5",
+                "screenshot \"" + winShot + "\"",
+                // Behind the win, the rays turn and change colour.
+                "dump Canvas/WinPopUp/Rays",
+                "advance 2.5",
+                "dump Canvas/TopBar/userWalletText",
+                "screenshot \"" + shot + "\"",
+                // The spin's summary is read in the info panel.
+                "tap Canvas/InfoButton",
+                "wait-active Canvas/PayoutPanel 5",
+                "screenshot \"" + infoShot + "\"",
+                "dump Canvas/PayoutPanel/resultSummary",
+                "quit",
+            };
         QString printed;
         const int status = run(script, printed);
         QVERIFY2(status == 0, qPrintable(printed));

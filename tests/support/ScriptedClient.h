@@ -2,6 +2,8 @@
 
 #include "support/EventWait.h"
 
+#include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,6 +28,23 @@ inline QString demoToken() {
     if (!demo.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(demo.readAll()).object().value("apiToken").toString();
+}
+
+// The built client of this build, or empty outside CTest; the demo servers then serve this build's bundles.
+inline QString builtClient() {
+    const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
+    const QString client = build + "/app/client";
+    if (build.isEmpty() || !QFile::exists(client))
+        return {};
+    qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
+    return client;
+}
+
+// The demo user's login, from the login screen to the home screen.
+inline QStringList demoLogin() {
+    return {"wait-active Canvas/LogInPnl/LogInButton 30",      "type Canvas/LogInPnl/MobileInputfield 9876543210",
+            "type Canvas/LogInPnl/PasswordInputfield demo@123", "tap Canvas/LogInPnl/logintoggle",
+            "tap Canvas/LogInPnl/LogInButton",                  "wait-active Canvas/HomePage 30"};
 }
 
 // Writes the deployment settings for the server at `host` and the script into `folder`, then runs the client
@@ -66,6 +85,9 @@ inline ClientRun runScriptedClient(const QString& client, const QString& host, c
     run.printed = QString::fromUtf8(process.readAllStandardOutput());
     run.log = QString::fromUtf8(process.readAllStandardError());
     run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -4;
+    // A failure message is cut short by the test framework: the log's end goes out whole.
+    if (run.status != 0)
+        qWarning().noquote() << "client log (end):\n" + run.log.right(20000);
     return run;
 }
 

@@ -18,11 +18,9 @@ class TestDepositChannelsRoad : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
-        m_client = build + "/app/client";
-        if (build.isEmpty() || !QFile::exists(m_client))
+        m_client = support::builtClient();
+        if (m_client.isEmpty())
             QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
-        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
         QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
         m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_keep.filePath("artifacts"));
         QVERIFY(QDir().mkpath(m_artifacts));
@@ -30,29 +28,24 @@ private Q_SLOTS:
 
     void planOrderShowsTheAddressAndItsCode() {
         const QString shot = QDir(m_artifacts).filePath("add-cash-crypto.png");
-        const QStringList script{"wait-active Canvas/LogInPnl/LogInButton 30",
-                                 "type Canvas/LogInPnl/MobileInputfield 9876543210",
-                                 "type Canvas/LogInPnl/PasswordInputfield demo@123",
-                                 "tap Canvas/LogInPnl/logintoggle",
-                                 "tap Canvas/LogInPnl/LogInButton",
-                                 "wait-active Canvas/HomePage 30",
-                                 "advance 1",
-                                 "tap Canvas/TopBar/AddChipButton",
-                                 "wait-active Canvas/Plans/content/Content/Chip 30",
-                                 "tap Canvas/Plans/content/Content/Chip",
-                                 "wait-active Canvas/finalpanel 30",
-                                 "advance 3",
-                                 "tap Canvas/finalpanel/PayButton",
-                                 "wait-active Canvas/dialogue/CryptoButton 30",
-                                 "advance 0.5",
-                                 "tap Canvas/dialogue/CryptoButton",
-                                 "wait-active Canvas/crypto_panel/addresstext 30",
-                                 "advance 0.5",
-                                 "screenshot \"" + shot + "\"",
-                                 "dump Canvas/crypto_panel",
-                                 "tap Canvas/crypto_panel/copy",
-                                 "advance 0.5",
-                                 "quit"};
+        const QStringList script =
+            support::demoLogin() + QStringList{"advance 1",
+                                               "tap Canvas/TopBar/AddChipButton",
+                                               "wait-active Canvas/Plans/content/Content/Chip 30",
+                                               "tap Canvas/Plans/content/Content/Chip",
+                                               "wait-active Canvas/finalpanel 30",
+                                               "advance 3",
+                                               "tap Canvas/finalpanel/PayButton",
+                                               "wait-active Canvas/dialogue/CryptoButton 30",
+                                               "advance 0.5",
+                                               "tap Canvas/dialogue/CryptoButton",
+                                               "wait-active Canvas/crypto_panel/addresstext 30",
+                                               "advance 0.5",
+                                               "screenshot \"" + shot + "\"",
+                                               "dump Canvas/crypto_panel",
+                                               "tap Canvas/crypto_panel/copy",
+                                               "advance 0.5",
+                                               "quit"};
         const QTemporaryDir folder;
         const support::ClientRun run = support::runScriptedClient(m_client, m_peer.baseUrl(), folder, script);
         QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
@@ -87,34 +80,30 @@ private Q_SLOTS:
         const QString picked = m_keep.filePath("usdt-proof.png");
         QVERIFY(screenshot.save(picked));
         const QString shot = QDir(m_artifacts).filePath("add-cash-usdt.png");
-        const QStringList script{"wait-active Canvas/LogInPnl/LogInButton 30",
-                                 "type Canvas/LogInPnl/MobileInputfield 9876543210",
-                                 "type Canvas/LogInPnl/PasswordInputfield demo@123",
-                                 "tap Canvas/LogInPnl/logintoggle",
-                                 "tap Canvas/LogInPnl/LogInButton",
-                                 "wait-active Canvas/HomePage 30",
-                                 "advance 1",
-                                 "tap Canvas/TopBar/AddChipButton",
-                                 "wait-active Canvas/Plans/content/Content/Chip 30",
-                                 "tap Canvas/Plans/content/Content/Chip",
-                                 "wait-active Canvas/finalpanel 30",
-                                 "advance 3",
-                                 "tap Canvas/finalpanel/PayButton",
-                                 "wait-active Canvas/dialogue/USDTButton 30",
-                                 "advance 0.5",
-                                 "tap Canvas/dialogue/USDTButton",
-                                 "wait-dump Canvas/usdt_panel/UPI_ID_text TXoperatorUsdt5f9e2dQ 30",
-                                 "type Canvas/usdt_panel/UTRinputfield UTR77USDT",
-                                 "tap Canvas/usdt_panel/SubmitButton",
-                                 "advance 0.5",
-                                 "pick \"" + picked + "\"",
-                                 "tap Canvas/usdt_panel/UploadButton",
-                                 "advance 1",
-                                 "screenshot \"" + shot + "\"",
-                                 "dump Canvas/usdt_panel/AmountTxt",
-                                 "tap Canvas/usdt_panel/SubmitButton",
-                                 "wait-inactive Canvas/usdt_panel 30",
-                                 "quit"};
+        const QStringList script =
+            support::demoLogin() +
+            QStringList{"advance 1",
+                        "tap Canvas/TopBar/AddChipButton",
+                        "wait-active Canvas/Plans/content/Content/Chip 30",
+                        "tap Canvas/Plans/content/Content/Chip",
+                        "wait-active Canvas/finalpanel 30",
+                        "advance 3",
+                        "tap Canvas/finalpanel/PayButton",
+                        "wait-active Canvas/dialogue/USDTButton 30",
+                        "advance 0.5",
+                        "tap Canvas/dialogue/USDTButton",
+                        "wait-dump Canvas/usdt_panel/UPI_ID_text TXoperatorUsdt5f9e2dQ 30",
+                        "type Canvas/usdt_panel/UTRinputfield UTR77USDT",
+                        "tap Canvas/usdt_panel/SubmitButton",
+                        "advance 0.5",
+                        "pick \"" + picked + "\"",
+                        "tap Canvas/usdt_panel/UploadButton",
+                        "advance 1",
+                        "screenshot \"" + shot + "\"",
+                        "dump Canvas/usdt_panel/AmountTxt",
+                        "tap Canvas/usdt_panel/SubmitButton",
+                        "wait-inactive Canvas/usdt_panel 30",
+                        "quit"};
         const QTemporaryDir folder;
         const support::ClientRun run = support::runScriptedClient(m_client, m_peer.baseUrl(), folder, script);
         QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
@@ -206,36 +195,31 @@ private Q_SLOTS:
         QVERIFY(screenshot.save(picked));
         const QString list = QDir(m_artifacts).filePath("add-cash-agents.png");
         const QString shot = QDir(m_artifacts).filePath("add-cash-agent-proof.png");
-        const QStringList script{"wait-active Canvas/LogInPnl/LogInButton 30",
-                                 "type Canvas/LogInPnl/MobileInputfield 9876543210",
-                                 "type Canvas/LogInPnl/PasswordInputfield demo@123",
-                                 "tap Canvas/LogInPnl/logintoggle",
-                                 "tap Canvas/LogInPnl/LogInButton",
-                                 "wait-active Canvas/HomePage 30",
-                                 "advance 1",
-                                 "tap Canvas/TopBar/AddChipButton",
-                                 "wait-active Canvas/Plans/content/Content/Chip 30",
-                                 "tap Canvas/Plans/content/Content/Chip",
-                                 "wait-active Canvas/finalpanel 30",
-                                 "advance 3",
-                                 "tap Canvas/finalpanel/PayButton",
-                                 "wait-active Canvas/dialogue/AgentButton 30",
-                                 "advance 0.5",
-                                 "tap Canvas/dialogue/AgentButton",
-                                 "wait-active Canvas/agent_panel/Content/Content/AgentRow 30",
-                                 "advance 0.5",
-                                 "screenshot \"" + list + "\"",
-                                 "dump Canvas/agent_panel/Content/Content",
-                                 "tap Canvas/agent_panel/Content/Content/AgentRow",
-                                 "wait-active Canvas/showQRForAgent 30",
-                                 "type Canvas/showQRForAgent/UTRtMP_InputField UTR4142",
-                                 "pick \"" + picked + "\"",
-                                 "tap Canvas/showQRForAgent/UploadButton",
-                                 "advance 1",
-                                 "screenshot \"" + shot + "\"",
-                                 "tap Canvas/showQRForAgent/SubmitButton",
-                                 "wait-inactive Canvas/showQRForAgent 30",
-                                 "quit"};
+        const QStringList script =
+            support::demoLogin() + QStringList{"advance 1",
+                                               "tap Canvas/TopBar/AddChipButton",
+                                               "wait-active Canvas/Plans/content/Content/Chip 30",
+                                               "tap Canvas/Plans/content/Content/Chip",
+                                               "wait-active Canvas/finalpanel 30",
+                                               "advance 3",
+                                               "tap Canvas/finalpanel/PayButton",
+                                               "wait-active Canvas/dialogue/AgentButton 30",
+                                               "advance 0.5",
+                                               "tap Canvas/dialogue/AgentButton",
+                                               "wait-active Canvas/agent_panel/Content/Content/AgentRow 30",
+                                               "advance 0.5",
+                                               "screenshot \"" + list + "\"",
+                                               "dump Canvas/agent_panel/Content/Content",
+                                               "tap Canvas/agent_panel/Content/Content/AgentRow",
+                                               "wait-active Canvas/showQRForAgent 30",
+                                               "type Canvas/showQRForAgent/UTRtMP_InputField UTR4142",
+                                               "pick \"" + picked + "\"",
+                                               "tap Canvas/showQRForAgent/UploadButton",
+                                               "advance 1",
+                                               "screenshot \"" + shot + "\"",
+                                               "tap Canvas/showQRForAgent/SubmitButton",
+                                               "wait-inactive Canvas/showQRForAgent 30",
+                                               "quit"};
         const QTemporaryDir folder;
         const support::ClientRun run = support::runScriptedClient(m_client, m_peer.baseUrl(), folder, script);
         QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
@@ -265,22 +249,16 @@ private:
 
     // Signed in, the cheapest plan chosen and the pay dialogue's button tapped.
     static QStringList payWith(const QString& button) {
-        return {"wait-active Canvas/LogInPnl/LogInButton 30",
-                "type Canvas/LogInPnl/MobileInputfield 9876543210",
-                "type Canvas/LogInPnl/PasswordInputfield demo@123",
-                "tap Canvas/LogInPnl/logintoggle",
-                "tap Canvas/LogInPnl/LogInButton",
-                "wait-active Canvas/HomePage 30",
-                "advance 1",
-                "tap Canvas/TopBar/AddChipButton",
-                "wait-active Canvas/Plans/content/Content/Chip 30",
-                "tap Canvas/Plans/content/Content/Chip",
-                "wait-active Canvas/finalpanel 30",
-                "advance 3",
-                "tap Canvas/finalpanel/PayButton",
-                "wait-active Canvas/dialogue/" + button + " 30",
-                "advance 0.5",
-                "tap Canvas/dialogue/" + button};
+        return support::demoLogin() + QStringList{"advance 1",
+                                                  "tap Canvas/TopBar/AddChipButton",
+                                                  "wait-active Canvas/Plans/content/Content/Chip 30",
+                                                  "tap Canvas/Plans/content/Content/Chip",
+                                                  "wait-active Canvas/finalpanel 30",
+                                                  "advance 3",
+                                                  "tap Canvas/finalpanel/PayButton",
+                                                  "wait-active Canvas/dialogue/" + button + " 30",
+                                                  "advance 0.5",
+                                                  "tap Canvas/dialogue/" + button};
     }
 
     static Fields fieldsOf(const Json& record) {

@@ -1,5 +1,6 @@
 #include "PeerProcess.h"
 #include "support/EventWait.h"
+#include "support/ScriptedClient.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,11 +21,9 @@ class TestWalletRoad : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
-        m_client = build + "/app/client";
-        if (build.isEmpty() || !QFile::exists(m_client))
+        m_client = support::builtClient();
+        if (m_client.isEmpty())
             QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
-        qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());
         QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
         QVERIFY(m_folder.isValid());
         m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
@@ -131,15 +130,7 @@ private:
     // Where a screenshot for a person to look at goes.
     QString shot(const QString& name) const { return QDir(m_artifacts).filePath(name); }
 
-    static QStringList login() {
-        return {"wait-active Canvas/LogInPnl/LogInButton 30",
-                "type Canvas/LogInPnl/MobileInputfield 9876543210",
-                "type Canvas/LogInPnl/PasswordInputfield demo@123",
-                "tap Canvas/LogInPnl/logintoggle",
-                "tap Canvas/LogInPnl/LogInButton",
-                "wait-active Canvas/HomePage 30",
-                "advance 1"};
-    }
+    static QStringList login() { return support::demoLogin() + QStringList{"advance 1"}; }
 
     // The demo user's session token, as the login gives it.
     std::string token() const {
