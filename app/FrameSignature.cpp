@@ -300,7 +300,16 @@ QRegion FrameSignature::take() {
     }
     m_shown = std::move(now);
     m_shownSize = size;
+    m_boundsOf.clear();
+    for (const Item& item : m_shown)
+        if (item.key)
+            m_boundsOf[item.key] = item.bounds.toAlignedRect();
     return changed;
+}
+
+bool FrameSignature::drewOutside(const void* item, const QRegion& area) const {
+    const auto found = m_boundsOf.find(item);
+    return found != m_boundsOf.end() && !area.intersects(found->second);
 }
 
 QPaintEngine* FrameSignature::paintEngine() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/ScenePainter.h"
+
 #include <QPaintDevice>
 #include <QRectF>
 #include <QRegion>
@@ -7,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class QPaintEngine;
@@ -33,6 +36,21 @@ public:
     // The screen area whose look changed since the last call (all of it the first time); empty when the
     // frame looks as it did.
     QRegion take();
+    // Whether the item drew nowhere inside area at the last take (false for an item it has not seen).
+    bool drewOutside(const void* item, const QRegion& area) const;
+
+    // Leaves out of a paint of area the items that drew elsewhere at the last take. One that moved in since
+    // is caught by the next take, which finds it changed where it was and where it is.
+    class Outside : public engine::ScenePainter::ItemFilter {
+    public:
+        Outside(const FrameSignature& signature, const QRegion& area)
+            : m_signature(signature), m_area(area) {}
+        bool skips(const void* item) const override { return m_signature.drewOutside(item, m_area); }
+
+    private:
+        const FrameSignature& m_signature;
+        const QRegion& m_area;
+    };
 
     QPaintEngine* paintEngine() const override;
 
@@ -42,6 +60,7 @@ protected:
 private:
     std::unique_ptr<QPaintEngine> m_engine;
     std::vector<Item> m_shown;
+    std::unordered_map<const void*, QRect> m_boundsOf;
     QSize m_shownSize;
 };
 

@@ -94,14 +94,15 @@ std::optional<QString> runWindow(double seconds) {
     window.recordCosts(nullptr);
     if (costs.stepMs.empty())
         return std::nullopt;
-    return QStringList{figures("update", stepMs),
-                       figures("paint", paintMs),
-                       figures("window_step", costs.stepMs),
-                       figures("window_check", costs.checkMs),
-                       figures("window_paint", costs.paintMs),
-                       QStringLiteral("frames=%1 painted=%2").arg(costs.stepMs.size()).arg(costs.paintMs.size()),
-                       QStringLiteral("cpu=%1").arg(cpu * 100.0, 0, 'f', 2),
-                       QStringLiteral("rss=%1").arg(residentMegabytes(), 0, 'f', 1)}
+    return QStringList{
+        figures("update", stepMs),
+        figures("paint", paintMs),
+        figures("window_step", costs.stepMs),
+        figures("window_check", costs.checkMs),
+        figures("window_paint", costs.paintMs),
+        QStringLiteral("frames=%1 painted=%2").arg(costs.stepMs.size()).arg(costs.paintMs.size()),
+        QStringLiteral("cpu=%1").arg(cpu * 100.0, 0, 'f', 2),
+        QStringLiteral("rss=%1").arg(residentMegabytes(), 0, 'f', 1)}
         .join(' ');
 }
 

@@ -74,8 +74,9 @@ QString ClothRenderer::captionOf(const QString& name) {
 
 void ClothRenderer::render(QPainter& painter, const engine::ScreenProjection& projection) {
     if (const std::uint64_t key = keyOf(projection); m_picture.isNull() || key != m_pictureKey) {
-        const QRect area = quad(projection, transform()->position(), ClothSize).boundingRect().toAlignedRect() &
-                           QRect(QPoint(0, 0), projection.screenSize().toSize());
+        const QRect area =
+            quad(projection, transform()->position(), ClothSize).boundingRect().toAlignedRect() &
+            QRect(QPoint(0, 0), projection.screenSize().toSize());
         m_pictureKey = key;
         m_pictureAt = area.topLeft();
         m_picture = QImage(area.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);

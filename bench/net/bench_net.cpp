@@ -14,8 +14,8 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -217,14 +217,10 @@ public:
         const Json r = Json::parse(m_node.readLine().toStdString(), nullptr, false);
         if (!r.is_object())
             return false;
-        out = {r["receivePerSecond"].get<double>(),
-               r["emitPerSecond"].get<double>(),
-               r["sendPerSecond"].get<double>(),
-               r["delivered"].get<int>(),
-               r["medianMs"].get<double>(),
-               r["p99Ms"].get<double>(),
-               r["postsPerSecond"].get<double>(),
-               r["postMedianMs"].get<double>(),
+        out = {r["receivePerSecond"].get<double>(), r["emitPerSecond"].get<double>(),
+               r["sendPerSecond"].get<double>(),    r["delivered"].get<int>(),
+               r["medianMs"].get<double>(),         r["p99Ms"].get<double>(),
+               r["postsPerSecond"].get<double>(),   r["postMedianMs"].get<double>(),
                r["postP99Ms"].get<double>()};
         return true;
     }

@@ -28,16 +28,8 @@ struct Screen {
     bool logsIn = true;
 };
 
-const QStringList LogIn{
-    "wait-active Canvas/LogInPnl/LogInButton 30",
-    "type Canvas/LogInPnl/MobileInputfield 9876543210",
-    "type Canvas/LogInPnl/PasswordInputfield demo@123",
-    "tap Canvas/LogInPnl/logintoggle",
-    "tap Canvas/LogInPnl/LogInButton",
-    "wait-active Canvas/HomePage 30",
-    // The game switches lay the grid out again once they arrive.
-    "advance 1",
-};
+// The game switches lay the grid out again once they arrive.
+const QStringList LogIn = support::demoLogin() << "advance 1";
 
 // A home tile (on a tab when given): the first tap downloads the game, the second opens it.
 QStringList tile(const QString& tab, const QString& name, const QStringList& ready) {
@@ -45,7 +37,8 @@ QStringList tile(const QString& tab, const QString& name, const QStringList& rea
     QStringList road;
     if (!tab.isEmpty())
         road << "tap Canvas/Tabs/" + tab << "advance 1";
-    road << "tap " + path << "wait-active " + path + "/Overlay 30" << "wait-inactive " + path + "/Overlay 60"
+    road << "tap " + path << "wait-active " + path + "/Overlay 30"
+         << "wait-inactive " + path + "/Overlay 60"
          << "tap " + path;
     return road + ready;
 }
@@ -67,7 +60,8 @@ std::vector<Screen> screens() {
         {"teen patti", true,
          tile({}, "teen_patti",
               {"wait-active Canvas/TableChoice/List/Content/Row/View 30",
-               "tap Canvas/TableChoice/List/Content/Row/View", "wait-active Canvas/TPTable/Seat2/Player 30"})},
+               "tap Canvas/TableChoice/List/Content/Row/View",
+               "wait-active Canvas/TPTable/Seat2/Player 30"})},
         {"poker", true,
          tile({}, "poker",
               {"wait-active Canvas/PokerTableListing/List/Content/Room1/Play 30",
@@ -83,8 +77,8 @@ std::vector<Screen> screens() {
 std::map<QString, double> measure(PeerProcess& peer, const Screen& screen, QString& failure) {
     QTemporaryDir folder;
     QStringList script = screen.logsIn ? LogIn + screen.road : QStringList{LogIn.first(), "advance 1"};
-    script << "wait-inactive LoaderCanvas/LoadGroup 60" << "advance 2"
-           << QString("window %1").arg(WindowSeconds) << "quit";
+    script << "wait-inactive LoaderCanvas/LoadGroup 60"
+           << "advance 2" << QString("window %1").arg(WindowSeconds) << "quit";
     const support::ClientRun run =
         support::runScriptedClient(QStringLiteral(CLIENT_PATH), peer.baseUrl(), folder, script, 300000);
     std::map<QString, double> figures;
@@ -133,14 +127,16 @@ int main(int argc, char** argv) {
             missed << QString("rss below %1 MB").arg(ResidentMb);
         all = all && missed.isEmpty();
         const double frames = std::max(f["frames"], 1.0);
-        std::printf("%-18s %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %5.0f%% %6.2f%% %7.1f  %s\n", screen.name,
-                    f["update_p50"], f["update_p99"], f["paint_p50"], f["paint_p99"], f["window_check_p50"],
-                    f["window_check_p99"], f["window_paint_p99"], 100.0 * f["painted"] / frames, f["cpu"],
-                    f["rss"], missed.isEmpty() ? "met" : qPrintable("not met: " + missed.join(", ")));
+        std::printf("%-18s %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %5.0f%% %6.2f%% %7.1f  %s\n",
+                    screen.name, f["update_p50"], f["update_p99"], f["paint_p50"], f["paint_p99"],
+                    f["window_check_p50"], f["window_check_p99"], f["window_paint_p99"],
+                    100.0 * f["painted"] / frames, f["cpu"], f["rss"],
+                    missed.isEmpty() ? "met" : qPrintable("not met: " + missed.join(", ")));
         std::fflush(stdout);
     }
-    std::printf("goals (static screens below %.0f %% of a core, tables below %.0f %%, paint p99 below %.0f ms, "
-                "below %.0f MB): %s\n",
-                StaticCpu, TableCpu, PaintP99Ms, ResidentMb, all ? "met" : "not met");
+    std::printf(
+        "goals (static screens below %.0f %% of a core, tables below %.0f %%, paint p99 below %.0f ms, "
+        "below %.0f MB): %s\n",
+        StaticCpu, TableCpu, PaintP99Ms, ResidentMb, all ? "met" : "not met");
     return all ? 0 : 1;
 }

@@ -38,7 +38,8 @@ void setHints(QPainter& painter) {
 }
 } // namespace
 
-void ScenePainter::paint(QPainter& painter, const QRegion& area, ItemObserver* observer) {
+void ScenePainter::paint(QPainter& painter, const QRegion& area, ItemObserver* observer,
+                         const ItemFilter* filter) {
     setHints(painter);
     if (!area.isEmpty())
         painter.setClipRegion(area);
@@ -47,14 +48,14 @@ void ScenePainter::paint(QPainter& painter, const QRegion& area, ItemObserver* o
         observer->beginItem(nullptr);
     painter.fillRect(QRect(QPoint(0, 0), Screen::size()),
                      cameras.empty() ? QColor(Qt::black) : cameras.front()->backgroundColor());
-    paintWorld(painter, observer);
-    paintCanvases(painter, area, observer);
+    paintWorld(painter, observer, filter);
+    paintCanvases(painter, area, observer, filter);
     painter.resetTransform();
     painter.setClipping(false);
     painter.setOpacity(1.0);
 }
 
-void ScenePainter::paintWorld(QPainter& painter, ItemObserver* observer) {
+void ScenePainter::paintWorld(QPainter& painter, ItemObserver* observer, const ItemFilter* filter) {
     const std::vector<Camera*> cameras = Camera::allCameras();
     if (cameras.empty())
         return;
@@ -83,6 +84,8 @@ void ScenePainter::paintWorld(QPainter& painter, ItemObserver* observer) {
         });
         const ScreenProjection projection = camera->projection();
         for (const Entry& entry : entries) {
+            if (filter && filter->skips(entry.renderer))
+                continue;
             if (observer)
                 observer->beginItem(entry.renderer);
             painter.resetTransform();
@@ -92,7 +95,8 @@ void ScenePainter::paintWorld(QPainter& painter, ItemObserver* observer) {
     }
 }
 
-void ScenePainter::paintCanvases(QPainter& painter, const QRegion& area, ItemObserver* observer) {
+void ScenePainter::paintCanvases(QPainter& painter, const QRegion& area, ItemObserver* observer,
+                                 const ItemFilter* filter) {
     const ScreenProjection projection = ScreenProjection::canvas(QSizeF(Screen::size()));
     bool clipping = false;
     QRectF clip;
@@ -110,9 +114,12 @@ void ScenePainter::paintCanvases(QPainter& painter, const QRegion& area, ItemObs
             else if (area.isEmpty())
                 painter.setClipping(false);
         }
+        const void* key =
+            item.graphic ? static_cast<const void*>(item.graphic) : static_cast<const void*>(item.renderer);
+        if (filter && filter->skips(key))
+            continue;
         if (observer)
-            observer->beginItem(item.graphic ? static_cast<const void*>(item.graphic)
-                                             : static_cast<const void*>(item.renderer));
+            observer->beginItem(key);
         const QRectF rect =
             item.graphic ? Graphic::paintRectOf(item.graphic->rectTransform()->rect()) : QRectF();
         if (observer && item.graphic) {

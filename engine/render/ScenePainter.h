@@ -28,16 +28,27 @@ public:
         ~ItemObserver() = default;
     };
 
+    // Tells a partial paint which items it may leave out: those known to draw nowhere inside its area.
+    class ItemFilter {
+    public:
+        virtual bool skips(const void* item) const = 0;
+
+    protected:
+        ~ItemFilter() = default;
+    };
+
     // Paints a frame of Screen::size() pixels onto painter (which starts untransformed), only inside area
     // when it is not empty.
-    static void paint(QPainter& painter, const QRegion& area = {}, ItemObserver* observer = nullptr);
+    static void paint(QPainter& painter, const QRegion& area = {}, ItemObserver* observer = nullptr,
+                      const ItemFilter* filter = nullptr);
     static QImage render();
     // Renders and writes a PNG file; false when it cannot be written.
     static bool saveScreenshot(const QString& filePath);
 
 private:
-    static void paintWorld(QPainter& painter, ItemObserver* observer);
-    static void paintCanvases(QPainter& painter, const QRegion& area, ItemObserver* observer);
+    static void paintWorld(QPainter& painter, ItemObserver* observer, const ItemFilter* filter);
+    static void paintCanvases(QPainter& painter, const QRegion& area, ItemObserver* observer,
+                              const ItemFilter* filter);
 };
 
 } // namespace engine

@@ -76,10 +76,11 @@ QRegion differing(const QImage& a, const QImage& b) {
     return region;
 }
 
-// Repaints only area over a frame already shown, as the window does.
-void repaint(QImage& shown, const QRegion& area) {
+// Repaints only area over a frame already shown, leaving out what drew elsewhere, as the window does.
+void repaint(QImage& shown, const QRegion& area, const app::FrameSignature& signature) {
+    const app::FrameSignature::Outside outside(signature, area);
     QPainter painter(&shown);
-    engine::ScenePainter::paint(painter, area);
+    engine::ScenePainter::paint(painter, area, nullptr, &outside);
 }
 } // namespace
 
@@ -119,7 +120,7 @@ private Q_SLOTS:
         const QRegion shows = differing(frame, fullFrame());
         QVERIFY(!shows.isEmpty());
         QVERIFY((shows - changed).isEmpty());
-        repaint(frame, changed);
+        repaint(frame, changed, signature);
         QCOMPARE(frame, fullFrame());
     }
 
@@ -138,7 +139,7 @@ private Q_SLOTS:
             const QRegion changed = signature.take();
             QVERIFY2(!changed.isEmpty(), qPrintable(QString("frame %1 looked the same").arg(i)));
             QVERIFY(!changed.intersects(labelArea()));
-            repaint(frame, changed);
+            repaint(frame, changed, signature);
         }
         QCOMPARE(frame, fullFrame());
     }
@@ -164,7 +165,7 @@ private Q_SLOTS:
         const QRegion changed = signature.take();
         QVERIFY(changed.contains(left));
         QVERIFY(changed.contains(right));
-        repaint(frame, changed);
+        repaint(frame, changed, signature);
         QCOMPARE(frame, fullFrame());
     }
 
