@@ -9,13 +9,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace app {
 
 namespace {
 
-constexpr std::uint64_t HashStart = 14695981039346656037ull;
 // Antialiasing reaches a pixel past a shape's edge.
 constexpr qreal Bleed = 2.0;
 // A region of more rectangles than this is repainted as their bounding rectangle.
@@ -39,7 +37,7 @@ public:
     Type type() const override { return User; }
 
     void beginItem(const void* key) override {
-        items.push_back({key, HashStart, {}});
+        items.push_back({key, {}, {}});
         m_stateTaken = false;
     }
 
@@ -57,21 +55,21 @@ public:
     void drawRects(const QRectF* rects, int count) override {
         draw('r');
         for (int i = 0; i < count; ++i) {
-            addRect(rects[i]);
+            add(rects[i]);
             touch(rects[i], strokeWidth());
         }
     }
     void drawLines(const QLineF* lines, int count) override {
         draw('l');
         for (int i = 0; i < count; ++i) {
-            addPoint(lines[i].p1());
-            addPoint(lines[i].p2());
+            add(lines[i].p1());
+            add(lines[i].p2());
             touch(QRectF(lines[i].p1(), lines[i].p2()).normalized(), strokeWidth());
         }
     }
     void drawEllipse(const QRectF& rect) override {
         draw('e');
-        addRect(rect);
+        add(rect);
         touch(rect, strokeWidth());
     }
     void drawPath(const QPainterPath& path) override {
@@ -82,7 +80,7 @@ public:
     void drawPoints(const QPointF* points, int count) override {
         draw('.');
         for (int i = 0; i < count; ++i) {
-            addPoint(points[i]);
+            add(points[i]);
             touch(QRectF(points[i], QSizeF(0, 0)), strokeWidth());
         }
     }
@@ -93,7 +91,7 @@ public:
             return;
         qreal left = points[0].x(), right = left, top = points[0].y(), bottom = top;
         for (int i = 0; i < count; ++i) {
-            addPoint(points[i]);
+            add(points[i]);
             left = std::min(left, points[i].x());
             right = std::max(right, points[i].x());
             top = std::min(top, points[i].y());
@@ -103,31 +101,31 @@ public:
     }
     void drawPixmap(const QRectF& target, const QPixmap& pixmap, const QRectF& source) override {
         draw('x');
-        addRect(target);
+        add(target);
         add(pixmap.cacheKey());
-        addRect(source);
+        add(source);
         touch(target, 0);
     }
     void drawTiledPixmap(const QRectF& target, const QPixmap& pixmap, const QPointF& offset) override {
         draw('t');
-        addRect(target);
+        add(target);
         add(pixmap.cacheKey());
-        addPoint(offset);
+        add(offset);
         touch(target, 0);
     }
     void drawImage(const QRectF& target, const QImage& image, const QRectF& source,
                    Qt::ImageConversionFlags flags) override {
         draw('i');
-        addRect(target);
+        add(target);
         add(image.cacheKey());
-        addRect(source);
+        add(source);
         add(int(flags));
         touch(target, 0);
     }
     void drawTextItem(const QPointF& position, const QTextItem& item) override {
         draw('T');
-        addPoint(position);
-        addText(item.text());
+        add(position);
+        add(item.text());
         addFont(item.font());
         add(item.width());
         add(int(item.renderFlags()));
@@ -174,7 +172,7 @@ private:
         if (flags & DirtyBrush)
             addBrush(state.brush());
         if (flags & DirtyBrushOrigin)
-            addPoint(state.brushOrigin());
+            add(state.brushOrigin());
         if (flags & DirtyBackground)
             addBrush(state.backgroundBrush());
         if (flags & DirtyBackgroundMode)
@@ -182,12 +180,12 @@ private:
         if (flags & DirtyFont)
             addFont(state.font());
         if (flags & DirtyTransform)
-            addTransform(state.transform());
+            add(state.transform());
         if (flags & DirtyClipEnabled)
             add(state.isClipEnabled());
         if (flags & DirtyClipRegion)
             for (const QRect& rect : state.clipRegion())
-                addRect(rect);
+                add(rect);
         if (flags & DirtyClipPath)
             addPath(state.clipPath());
         if (flags & (DirtyClipRegion | DirtyClipPath))
@@ -200,13 +198,7 @@ private:
             add(state.opacity());
     }
 
-    template <typename T> void add(const T& value) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        std::uint64_t& hash = items.back().hash;
-        for (unsigned char byte : bytes)
-            hash = (hash ^ byte) * 1099511628211ull;
-    }
+    template <typename T> void add(const T& value) { items.back().hash.add(value); }
     // Qt's font hash covers what the font asks for; the decorations are kept beside it.
     void addFont(const QFont& font) {
         add(qHash(font));
@@ -216,23 +208,6 @@ private:
         add(font.letterSpacing());
         add(font.wordSpacing());
         add(int(font.capitalization()));
-    }
-    void addText(const QString& text) {
-        add(text.size());
-        for (QChar ch : text)
-            add(ch.unicode());
-    }
-    void addPoint(const QPointF& point) {
-        add(point.x());
-        add(point.y());
-    }
-    void addRect(const QRectF& rect) {
-        addPoint(rect.topLeft());
-        addPoint(rect.bottomRight());
-    }
-    void addTransform(const QTransform& t) {
-        for (qreal value : {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()})
-            add(value);
     }
     void addPath(const QPainterPath& path) {
         add(int(path.fillRule()));
@@ -246,7 +221,7 @@ private:
     void addBrush(const QBrush& brush) {
         add(int(brush.style()));
         add(brush.color().rgba64());
-        addTransform(brush.transform());
+        add(brush.transform());
         if (brush.style() == Qt::TexturePattern)
             add(brush.textureImage().cacheKey());
         if (const QGradient* gradient = brush.gradient()) {
@@ -293,7 +268,7 @@ QRegion FrameSignature::take() {
         changed = screen;
     } else {
         for (std::size_t i = 0; i < now.size(); ++i)
-            if (now[i].hash != m_shown[i].hash)
+            if (now[i].hash.value() != m_shown[i].hash.value())
                 changed += (now[i].bounds.toAlignedRect() | m_shown[i].bounds.toAlignedRect()) & screen;
         if (changed.rectCount() > MostRects)
             changed = changed.boundingRect();

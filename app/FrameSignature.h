@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/PaintHash.h"
 #include "engine/render/ScenePainter.h"
 
 #include <QPaintDevice>
@@ -25,7 +26,7 @@ class FrameSignature : public QPaintDevice {
 public:
     struct Item {
         const void* key = nullptr;
-        std::uint64_t hash = 0;
+        engine::PaintHash hash;
         // Device pixels the item's drawing may touch.
         QRectF bounds;
     };

@@ -1,5 +1,6 @@
 #include "roulette/ClothRenderer.h"
 
+#include "engine/render/PaintHash.h"
 #include "engine/render/ScreenProjection.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -9,8 +10,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
-
-#include <cstring>
 
 namespace roulette {
 
@@ -43,25 +42,6 @@ QColor faceOf(const BetSpace& space) {
 // The cloth's plane, in world units.
 const QSizeF ClothSize(16.0, 8.5);
 
-// FNV-1a over what the cloth's look depends on.
-class Key {
-public:
-    template <typename T> void add(const T& value) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        for (unsigned char byte : bytes)
-            m_hash = (m_hash ^ byte) * 1099511628211ull;
-    }
-    void add(const QPointF& point) {
-        add(point.x());
-        add(point.y());
-    }
-    std::uint64_t hash() const { return m_hash; }
-
-private:
-    std::uint64_t m_hash = 14695981039346656037ull;
-};
-
 } // namespace
 
 QString ClothRenderer::captionOf(const QString& name) {
@@ -93,7 +73,7 @@ void ClothRenderer::render(QPainter& painter, const engine::ScreenProjection& pr
 // The view (every corner of the cloth and of each space lands where the projection puts it), the spaces'
 // sizes and highlights.
 std::uint64_t ClothRenderer::keyOf(const engine::ScreenProjection& projection) const {
-    Key key;
+    engine::PaintHash key;
     key.add(projection.screenSize().width());
     key.add(projection.screenSize().height());
     key.add(projection.toScreen(transform()->position()));
@@ -108,7 +88,7 @@ std::uint64_t ClothRenderer::keyOf(const engine::ScreenProjection& projection) c
         key.add(space->highlighted);
         key.add(int(space->betType));
     }
-    return key.hash();
+    return key.value();
 }
 
 void ClothRenderer::draw(QPainter& painter, const engine::ScreenProjection& projection) const {
