@@ -119,4 +119,15 @@ struct BattleFinishData {
 };
 RECORD(BattleFinishData, en, showResultOnAlert, payload)
 
+struct ProfileAvtarData {
+    bool isActive = false;
+};
+RECORD(ProfileAvtarData, isActive)
+
+// The stored "AvatarDetails": which avatars the player owns, by avatar number.
+struct ProfileAvtar {
+    std::vector<ProfileAvtarData> players;
+};
+RECORD(ProfileAvtar, players)
+
 } // namespace ludo

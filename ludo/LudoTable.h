@@ -5,6 +5,7 @@
 #include "ludo/GameTimeline.h"
 #include "ludo/LudoBoard.h"
 #include "ludo/LudoRecords.h"
+#include "ludo/LudoTableView.h"
 #include "ludo/NumberMoves.h"
 
 #include <QString>
@@ -51,23 +52,8 @@ struct LudoGameSetup {
 // Everything runs on game time through update(); every draw (dice, numbers, computer delays and choices)
 // comes from the injected random source; the screen follows through the listener and answers with
 // diceAnimationStart() and moveToken().
-class LudoTable {
+class LudoTable : public LudoTableView {
 public:
-    enum class Phase {
-        Idle,
-        // The start countdown runs.
-        Countdown,
-        // Game time carries the turn on (rolls, moves, computer players).
-        Playing,
-        // A person's dice waits for its tap.
-        AwaitingRoll,
-        // A person's tokens wait for a tap (selectableTokens()).
-        AwaitingChoice,
-        // The tie-break shows; the result follows.
-        TieBreak,
-        Finished,
-    };
-
     LudoTable(engine::RandomSource& random, LudoPreferences& preferences, LudoTableSettings settings = {});
     LudoTable(const LudoTable&) = delete;
     LudoTable& operator=(const LudoTable&) = delete;
@@ -81,32 +67,32 @@ public:
     // Advances the game by deltaTime seconds of game time.
     void update(float deltaTime);
     // The dice tap of the seat whose turn it is; false (ignored) unless a person's dice waits for it.
-    bool diceAnimationStart();
+    bool diceAnimationStart() override;
     // A token tap; false (ignored) unless the table waits for a choice among tokens that include it.
-    bool moveToken(int tokenIndex);
+    bool moveToken(int tokenIndex) override;
     // Stops the game and clears every score.
     void resetGame();
 
-    Phase phase() const { return m_phase; }
-    GameMode mode() const { return m_mode; }
+    Phase phase() const override { return m_phase; }
+    GameMode mode() const override { return m_mode; }
     int maxPlayer() const { return m_maxPlayer; }
     bool isPassAndPlay() const { return m_passAndPlay; }
     // Seat 0, or any seat in pass and play.
-    bool isPersonSeat(int seat) const { return seat == 0 || m_passAndPlay; }
+    bool isPersonSeat(int seat) const override { return seat == 0 || m_passAndPlay; }
     // The seat whose turn it is (userStartIndex).
-    int currentSeat() const { return m_userStartIndex; }
-    int diceValue() const { return m_diceValue; }
+    int currentSeat() const override { return m_userStartIndex; }
+    int diceValue() const override { return m_diceValue; }
     int sixCount() const { return m_sixCount; }
-    int score(int seat) const;
+    int score(int seat) const override;
     int entryFee() const { return m_entryFee; }
     int winAmount() const { return m_winAmt; }
     // "DICE": seconds left on the game clock.
     int clockSeconds() const { return m_configTime; }
     int winnerId() const { return m_winnerId; }
-    const std::vector<int>& selectableTokens() const { return m_selectable; }
-    const LudoBoard& board() const { return m_board; }
+    const std::vector<int>& selectableTokens() const override { return m_selectable; }
+    const LudoBoard& board() const override { return m_board; }
     const NumberMoves& numberMoves() const { return m_numbers; }
-    const JoinTableResponseData& joinTableResponse() const { return m_join; }
+    const JoinTableResponseData& joinTableResponse() const override { return m_join; }
     const UserTimeStartData& userTurnStart() const { return m_turn; }
     const TokenMoveData& moveRecord() const { return m_move; }
     const TieBreakerModelData& tieBreaker() const { return m_tieBreaker; }

@@ -47,6 +47,18 @@ public:
     virtual void battleFinished(const BattleFinishData&) {}
     // A second later: the result board; the user's coins and statistics are settled.
     virtual void resultShown(const BattleFinishData&) {}
+
+    // What only a table server sends.
+    // The seat let its turn run out; totalTurnMissCounter is its missed-turn count so far.
+    virtual void turnMissed(int /*seat*/, int /*totalTurnMissCounter*/) {}
+    // The seat's turn runs on extra time: its extra ring for remainingSeconds of totalSeconds.
+    virtual void extraTimeStarted(int /*seat*/, int /*remainingSeconds*/, int /*totalSeconds*/) {}
+    // The seat left the table: its place shows it left and its tokens go.
+    virtual void playerLeft(int /*seat*/) {}
+    // The server stops the game with a message; the player can only leave.
+    virtual void alertShown(const QString& /*message*/) {}
+    // A passing message of the server (its top and centre toasts).
+    virtual void serverToast(const QString& /*message*/) {}
 };
 
 } // namespace ludo

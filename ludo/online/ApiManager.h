@@ -29,6 +29,8 @@ public:
     // The player-count buttons: the first time asks for the list; after that the shown rows follow the
     // new count without a request.
     void ClickOnGetLobbyBtn(const QString& no_of_players);
+    // The player count the shown rows are for.
+    const QString& playerCount() const { return noOfPlayers; }
 
     engine::Ref<RoomPrefabController> roomPrefabController;
     engine::Ref<engine::GameObject> roomTransform;

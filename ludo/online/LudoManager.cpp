@@ -114,6 +114,8 @@ void LudoManager::OnLudo_GetTable(const QString& payload) {
         seatedText->setText(names.join(QStringLiteral(", ")));
     if (joinedPanel)
         joinedPanel->setActive(true);
+    if (onSeated)
+        onSeated();
 }
 
 void LudoManager::OnLudo_Trigger(const QString&) {

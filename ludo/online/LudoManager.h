@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace core {
 class SocketConnection;
 }
@@ -33,6 +35,8 @@ public:
     // Shown once the server has seated the player, with the seated names in seatedText.
     engine::Ref<engine::GameObject> joinedPanel;
     engine::Ref<engine::Text> seatedText;
+    // The server has seated the player: the game at the table begins.
+    std::function<void()> onSeated;
 
 protected:
     void declareFields(engine::FieldList& fields) override;

@@ -1,5 +1,6 @@
 #include "ludo/screen/GameScreenBuilder.h"
 
+#include "core/build/SceneLayout.h"
 #include "core/build/UiFactory.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
@@ -10,6 +11,7 @@
 #include "ludo/LudoBoard.h"
 #include "ludo/screen/BoardGeometry.h"
 #include "ludo/screen/BoardManagerOffline.h"
+#include "ludo/screen/DialogPopUp.h"
 #include "ludo/screen/LudoArt.h"
 #include "ludo/screen/LudoNumberGsNewOffline.h"
 #include "ludo/screen/LudoNumberPlayerControlOffline.h"
@@ -141,6 +143,7 @@ LudoNumberPlayerControlOffline* buildPlayer(const core::UiFactory& ui, engine::G
                                                         engine::ProceduralArt::circle(88, Qt::white)));
     place->quorvalLogo =
         caption(ui, root, QStringLiteral("Logo"), at(-80, 20, 80, 80), TypeSize::Headline)->gameObject();
+    place->playerProfile = picture(ui, root, QStringLiteral("Picture"), at(-80, 20, 88, 88), Qt::transparent);
     place->userName = caption(ui, root, QStringLiteral("UserName"), at(-80, -62, 130, 30), TypeSize::Small);
     place->scoreBox = ui.node(root, QStringLiteral("ScoreBox"), at(55, 55, 130, 40));
     picture(ui, place->scoreBox.get(), QStringLiteral("Box"), at(0, 0, 130, 40), Qt::white,
@@ -152,6 +155,21 @@ LudoNumberPlayerControlOffline* buildPlayer(const core::UiFactory& ui, engine::G
     place->smallRoundImage = caption(ui, root, QStringLiteral("SmallRound"), at(55, 55, 130, 40),
                                      TypeSize::Small, QStringLiteral("Classic"))
                                  ->gameObject();
+
+    // Three missed-turn marks under the name; the inner one shows per missed turn.
+    for (int mark = 0; mark < 3; ++mark) {
+        engine::Image* frame =
+            picture(ui, root, QStringLiteral("Life%1").arg(mark), at(-104.0f + mark * 24.0f, -92, 18, 18),
+                    QColor(255, 255, 255, 150), engine::ProceduralArt::circle(36, Qt::white));
+        place->lives.emplace_back(picture(ui, frame->gameObject(), QStringLiteral("Missed"), at(0, 0, 12, 12),
+                                          QColor(220, 40, 40), engine::ProceduralArt::circle(24, Qt::white))
+                                      ->gameObject());
+        place->lives.back()->setActive(false);
+    }
+    place->leaveTableImage = caption(ui, root, QStringLiteral("Left"), at(-80, 20, 120, 40), TypeSize::Large,
+                                     ui.layout().text("GamePlay/Players/Left"))
+                                 ->gameObject();
+    place->leaveTableImage->setActive(false);
 
     engine::GameObject* dice = ui.node(root, QStringLiteral("Dice"), at(55, -30, 76, 76));
     auto* face = dice->addComponent<engine::Image>();
@@ -222,6 +240,44 @@ engine::GameObject* dialog(const core::UiFactory& ui, engine::GameObject* parent
     ui.label(box->gameObject(), QStringLiteral("Message"), TypeSize::Large)->setWrap(true);
     ui.button(box->gameObject(), QStringLiteral("Yes"), std::move(yes));
     ui.button(box->gameObject(), QStringLiteral("No"), std::move(no));
+    panel->addComponent<DialogPopUp>()->content = box->gameObject();
+    panel->setActive(false);
+    return panel;
+}
+
+// How to play: the scene data's pages ("helpPages": title and text) in a list that scrolls.
+engine::GameObject* helpDialog(const core::UiFactory& ui, engine::GameObject* parent,
+                               LudoNumberGsNewOffline* screen, std::function<void()> close) {
+    engine::GameObject* panel = ui.node(parent, QStringLiteral("HelpPanel"));
+    ui.image(panel, QStringLiteral("Shade"), QColor(0, 0, 0, 170));
+    engine::GameObject* box = ui.panel(panel, QStringLiteral("Box"))->gameObject();
+    ui.label(box, QStringLiteral("Title"), TypeSize::Headline);
+    engine::GameObject* pages = ui.scrollList(box, QStringLiteral("Pages"));
+    const auto it = ui.layout().data().find("helpPages");
+    if (it != ui.layout().data().end() && it->is_array()) {
+        // The content stretches over the viewport: the rows take the viewport's width.
+        const float width = float(pages->parent()->rectTransform()->sizeDelta().x());
+        int index = 0;
+        for (const auto& page : *it) {
+            if (!page.is_object())
+                continue;
+            engine::GameObject* row =
+                ui.node(pages, QStringLiteral("Page%1").arg(index++), at(0, 0, width, 118));
+            engine::Text* title =
+                caption(ui, row, QStringLiteral("Title"), at(0, 38, width - 20, 34), TypeSize::Large,
+                        QString::fromStdString(page.value("title", std::string())));
+            title->setAlignment(engine::TextAnchor::MiddleLeft);
+            title->setColor(ui.layout().color("button", Qt::darkYellow));
+            engine::Text* text =
+                caption(ui, row, QStringLiteral("Text"), at(0, -18, width - 20, 76), TypeSize::Body,
+                        QString::fromStdString(page.value("text", std::string())));
+            text->setAlignment(engine::TextAnchor::UpperLeft);
+            text->setWrap(true);
+        }
+    }
+    ui.button(box, QStringLiteral("Close"), std::move(close));
+    panel->addComponent<DialogPopUp>()->content = box;
+    screen->helpPanelContant = pages;
     panel->setActive(false);
     return panel;
 }
@@ -291,6 +347,7 @@ engine::GameObject* buildGameScreen(const core::UiFactory& ui, engine::GameObjec
 
     engine::GameObject* bar = ui.node(game, QStringLiteral("TopBar"));
     ui.button(bar, QStringLiteral("BackButton"), call(&LudoNumberGsNewOffline::OnClickBackBtn));
+    ui.button(bar, QStringLiteral("HelpButton"), call(&LudoNumberGsNewOffline::Help));
     screen->modeText = ui.label(bar, QStringLiteral("Mode"), TypeSize::Title);
     screen->gameClock = ui.node(bar, QStringLiteral("GameClock"));
     ui.label(screen->gameClock.get(), QStringLiteral("Label"), TypeSize::Body);
@@ -337,6 +394,15 @@ engine::GameObject* buildGameScreen(const core::UiFactory& ui, engine::GameObjec
     screen->leavePanel =
         dialog(ui, game, QStringLiteral("LeavePanel"), call(&LudoNumberGsNewOffline::LeaveTable),
                call(&LudoNumberGsNewOffline::LeaveNoBtn));
+    engine::GameObject* alert = ui.node(game, QStringLiteral("AlertPanel"));
+    ui.image(alert, QStringLiteral("Shade"), QColor(0, 0, 0, 160));
+    engine::Image* alertBox = ui.panel(alert, QStringLiteral("Box"));
+    screen->alertText = ui.label(alertBox->gameObject(), QStringLiteral("Message"), TypeSize::Large);
+    screen->alertText->setWrap(true);
+    ui.button(alertBox->gameObject(), QStringLiteral("Ok"), call(&LudoNumberGsNewOffline::QuitButton));
+    alert->setActive(false);
+    screen->alertPanel = alert;
+    screen->helpPanel = helpDialog(ui, game, screen, call(&LudoNumberGsNewOffline::HelpCloseBtn));
     game->setActive(false);
     return game;
 }

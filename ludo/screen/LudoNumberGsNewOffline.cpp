@@ -17,6 +17,7 @@
 #include "ludo/SocketNumberEventReceiverOffline.h"
 #include "ludo/screen/BoardGeometry.h"
 #include "ludo/screen/CellLayout.h"
+#include "ludo/screen/DialogPopUp.h"
 #include "ludo/screen/LudoNumberPlayerControlOffline.h"
 
 #include <algorithm>
@@ -55,7 +56,12 @@ void setText(const engine::Ref<engine::Text>& text, const QString& value) {
 int LudoNumberGsNewOffline::positionOfSeat(int seat) const {
     if (seat < 0 || seat >= m_seatCount)
         return -1;
-    return LudoBoard::cornerOfSeat(seat, m_seatCount);
+    // The user's own seat sits at position 0 and the others follow round the board.
+    return LudoBoard::cornerOfSeat((seat - m_ownSeat + m_seatCount) % m_seatCount, m_seatCount);
+}
+
+LudoTableView* LudoNumberGsNewOffline::game() const {
+    return table ? &table->view() : nullptr;
 }
 
 LudoNumberPlayerControlOffline* LudoNumberGsNewOffline::player(int position) const {
@@ -72,7 +78,7 @@ engine::GameObject* LudoNumberGsNewOffline::token(int seat, int index) const {
 }
 
 QPointF LudoNumberGsNewOffline::tokenPlace(int seat, int index) const {
-    const LudoBoard& state = table->table().board();
+    const LudoBoard& state = game()->board();
     const int corner = positionOfSeat(seat);
     const int at = state.position(seat, index);
     if (at == LudoBoard::Base)
@@ -95,7 +101,7 @@ void LudoNumberGsNewOffline::placeToken(int seat, int index, bool animate) {
 void LudoNumberGsNewOffline::cockieManage() {
     if (!table || !tokenParent)
         return;
-    const LudoBoard& state = table->table().board();
+    const LudoBoard& state = game()->board();
     std::map<int, std::vector<std::pair<int, int>>> cells;
     std::vector<std::pair<int, engine::GameObject*>> order;
     for (int seat = 0; seat < m_seatCount; ++seat) {
@@ -103,7 +109,7 @@ void LudoNumberGsNewOffline::cockieManage() {
             engine::GameObject* object = token(seat, index);
             if (!object)
                 continue;
-            const int cell = state.cellOfToken(seat, index);
+            const int cell = LudoBoard::cellOf(positionOfSeat(seat), state.position(seat, index));
             if (cell < 0) {
                 engine::Tweens::kill(object->transform());
                 object->rectTransform()->setAnchoredPosition(boardPixels(tokenPlace(seat, index)));
@@ -198,7 +204,7 @@ void LudoNumberGsNewOffline::playEffect(const QString& clip) const {
 void LudoNumberGsNewOffline::onDiceTap(int position) {
     if (!table)
         return;
-    LudoTable& game = table->table();
+    LudoTableView& game = *this->game();
     if (position != positionOfSeat(game.currentSeat()) || !game.isPersonSeat(game.currentSeat()))
         return;
     if (LudoNumberPlayerControlOffline* place = player(position); place && place->dice)
@@ -209,7 +215,7 @@ void LudoNumberGsNewOffline::onDiceTap(int position) {
 void LudoNumberGsNewOffline::onTokenTap(int position, int index) {
     if (!table)
         return;
-    LudoTable& game = table->table();
+    LudoTableView& game = *this->game();
     if (position != positionOfSeat(game.currentSeat()))
         return;
     if (game.moveToken(index))
@@ -217,27 +223,37 @@ void LudoNumberGsNewOffline::onTokenTap(int position, int index) {
 }
 
 void LudoNumberGsNewOffline::OnClickBackBtn() {
-    show(settingPanel, true);
+    DialogPopUp::open(settingPanel);
 }
 
 void LudoNumberGsNewOffline::ExitNoBtn() {
-    show(settingPanel, false);
+    DialogPopUp::close(settingPanel);
 }
 
 void LudoNumberGsNewOffline::ExitYesBtn() {
-    show(settingPanel, false);
-    show(leavePanel, true);
+    DialogPopUp::close(settingPanel);
+    DialogPopUp::open(leavePanel);
 }
 
 void LudoNumberGsNewOffline::LeaveNoBtn() {
-    show(leavePanel, false);
-    show(settingPanel, true);
+    DialogPopUp::close(leavePanel);
+    DialogPopUp::open(settingPanel);
 }
 
 void LudoNumberGsNewOffline::LeaveTable() {
     show(leavePanel, false);
     if (onLeave)
         onLeave();
+}
+
+void LudoNumberGsNewOffline::Help() {
+    if (helpPanelContant)
+        helpPanelContant->rectTransform()->setAnchoredPosition(QVector2D(0, 0));
+    DialogPopUp::open(helpPanel);
+}
+
+void LudoNumberGsNewOffline::HelpCloseBtn() {
+    DialogPopUp::close(helpPanel);
 }
 
 void LudoNumberGsNewOffline::QuitButton() {
@@ -247,7 +263,8 @@ void LudoNumberGsNewOffline::QuitButton() {
 
 void LudoNumberGsNewOffline::joined(const JoinTableResponseData& join) {
     m_seatCount = join.maxPlayerCount;
-    const GameMode mode = table->table().mode();
+    m_ownSeat = std::clamp(join.thisPlayerSeatIndex, 0, std::max(0, m_seatCount - 1));
+    const GameMode mode = game()->mode();
     m_number = mode == GameMode::Number;
     m_classic = mode == GameMode::Classic;
     m_numbers = join.playerMoves;
@@ -270,10 +287,13 @@ void LudoNumberGsNewOffline::joined(const JoinTableResponseData& join) {
         if (place->quorvalLogo)
             if (auto* initial = place->quorvalLogo->getComponent<engine::Text>())
                 initial->setText(info.username.left(1).toUpper());
+        place->picture.show(place, place->playerProfile.get(), info.userProfile);
         show(place->smallRoundImage, m_classic);
         show(place->scoreBox, !m_classic);
         for (const auto& object : place->coockieMovementList)
             show(object, true);
+        show(place->leaveTableImage, false);
+        place->showLives(0);
     }
     show(gameClock, mode == GameMode::Dice);
     show(movesLeftBox, m_number);
@@ -306,7 +326,7 @@ void LudoNumberGsNewOffline::turnStarted(const UserTimeStartData& turn) {
         show(mark, false);
     hideTurnDisplays();
     clearHighlights();
-    LudoTable& game = table->table();
+    const LudoTableView& game = *this->game();
     const int position = positionOfSeat(turn.startTurnSeatIndex);
     LudoNumberPlayerControlOffline* place = player(position);
     if (!place)
@@ -348,7 +368,7 @@ void LudoNumberGsNewOffline::diceRolled(int seat, int value, int sixCount) {
     m_rollLeft = RollTime;
     m_rollValue = value;
     playEffect(QStringLiteral("diceplay.mp3"));
-    if (table->table().isPersonSeat(seat))
+    if (game()->isPersonSeat(seat))
         for (int mark = 0; mark < int(sixMarks.size()); ++mark)
             show(sixMarks[mark], mark < sixCount);
 }
@@ -420,18 +440,41 @@ void LudoNumberGsNewOffline::clockTicked(int secondsLeft) {
 void LudoNumberGsNewOffline::tieBreak(const TieBreakerModelData& tie, const std::vector<int>&) {
     if (tie.winnerIndex < 0)
         return;
-    const auto& players = table->table().joinTableResponse().playerInfo;
+    const auto& players = game()->joinTableResponse().playerInfo;
     const auto winner = std::find_if(players.begin(), players.end(), [&](const PlayerInfoData& info) {
         return info.playerSeatIndex == tie.winnerIndex;
     });
     if (winner == players.end())
         return;
-    setText(extraScoreText, winner->username + QStringLiteral(" GETS +5 POINTS"));
+    ShowExtraScoreAnim(winner->username);
+}
+
+void LudoNumberGsNewOffline::ShowExtraScoreAnim(const QString& userName) {
+    if (!extraScore)
+        return;
+    setText(extraScoreText, userName + QStringLiteral(" GETS +5 POINTS"));
+    engine::Transform* banner = extraScore->transform();
+    engine::Tweens::kill(banner);
+    banner->setLocalScale(QVector3D(0, 0, 0));
     show(extraScore, true);
+    const engine::Ref<engine::GameObject> shown(extraScore);
+    engine::Tweens::scale(banner, 1.0f, 0.75f).setEase(engine::Ease::OutBack).onComplete([shown] {
+        if (!shown)
+            return;
+        engine::Tweens::scale(shown->transform(), 0.0f, 0.3f)
+            .setEase(engine::Ease::InBack)
+            .setDelay(4.0f)
+            .onComplete([shown] {
+                if (shown)
+                    shown->setActive(false);
+            });
+    });
 }
 
 void LudoNumberGsNewOffline::battleFinished(const BattleFinishData&) {
     show(waitPanel, true);
+    for (const auto& mark : sixMarks)
+        show(mark, false);
     show(extraMove, false);
     show(movesLeftBox, false);
     show(gameClock, false);
@@ -454,13 +497,13 @@ void LudoNumberGsNewOffline::resultShown(const BattleFinishData& result) {
         const AvtarData& data = result.payload.players[i];
         const int seat = data.seatIndex;
         setText(row.userName, data.username);
-        setText(row.score, QString::number(table->table().score(seat)));
+        setText(row.score, QString::number(game()->score(seat)));
         setText(row.winAmount, core::CommonUtil::money(data.winAmount));
         show(row.crown, data.winType == QStringLiteral("win"));
         if (row.boxImage)
             row.boxImage->setColor(data.winType == QStringLiteral("loss") ? QColor(52, 101, 164)
                                                                           : QColor(46, 160, 79));
-        if (data.userId == QStringLiteral("0"))
+        if (seat == m_ownSeat)
             ownType = data.winType;
     }
     show(youWin, ownType == QStringLiteral("win"));
@@ -472,6 +515,52 @@ void LudoNumberGsNewOffline::resultShown(const BattleFinishData& result) {
         else
             audio->playLoseSound();
     }
+}
+
+void LudoNumberGsNewOffline::turnMissed(int seat, int totalTurnMissCounter) {
+    show(lastMove, false);
+    LudoNumberPlayerControlOffline* place = player(positionOfSeat(seat));
+    if (!place)
+        return;
+    place->showLives(totalTurnMissCounter);
+    if (positionOfSeat(seat) == m_ringPosition) {
+        clearHighlights();
+        hideTurnDisplays();
+    }
+}
+
+void LudoNumberGsNewOffline::extraTimeStarted(int seat, int remainingSeconds, int totalSeconds) {
+    const int position = positionOfSeat(seat);
+    if (!player(position))
+        return;
+    m_ringPosition = position;
+    m_ringTotal = float(std::max(1, totalSeconds));
+    m_ringLeft = float(std::max(0, remainingSeconds));
+}
+
+void LudoNumberGsNewOffline::playerLeft(int seat) {
+    LudoNumberPlayerControlOffline* place = player(positionOfSeat(seat));
+    if (!place)
+        return;
+    for (const auto& object : place->coockieMovementList)
+        show(object, false);
+    show(place->turnProfileBlink, false);
+    show(place->smallRoundImage, false);
+    show(place->scoreBox, false);
+    show(place->leaveTableImage, true);
+}
+
+void LudoNumberGsNewOffline::alertShown(const QString& message) {
+    show(startPanel, false);
+    show(settingPanel, false);
+    clearHighlights();
+    hideTurnDisplays();
+    setText(alertText, message);
+    show(alertPanel, true);
+}
+
+void LudoNumberGsNewOffline::serverToast(const QString& message) {
+    core::CommonUtil::showToast(message);
 }
 
 void LudoNumberGsNewOffline::update() {
@@ -507,6 +596,7 @@ void LudoNumberGsNewOffline::declareFields(engine::FieldList& fields) {
     fields.ref("settingPanel", settingPanel);
     fields.ref("leavePanel", leavePanel);
     fields.value("seatCount", m_seatCount);
+    fields.value("ownSeat", m_ownSeat);
 }
 
 } // namespace ludo

@@ -3,6 +3,7 @@
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Ref.h"
 #include "ludo/LudoTableListener.h"
+#include "ludo/LudoTableView.h"
 
 #include <QString>
 
@@ -51,6 +52,10 @@ public:
     void LeaveNoBtn();
     void LeaveTable();
     void QuitButton();
+    void Help();
+    void HelpCloseBtn();
+    // The tie-break winner's banner: grows in, stays 4 s, shrinks away.
+    void ShowExtraScoreAnim(const QString& userName);
 
     // LudoTableListener
     void joined(const JoinTableResponseData& join) override;
@@ -69,6 +74,11 @@ public:
     void tieBreak(const TieBreakerModelData& tie, const std::vector<int>& tiedSeats) override;
     void battleFinished(const BattleFinishData& result) override;
     void resultShown(const BattleFinishData& result) override;
+    void turnMissed(int seat, int totalTurnMissCounter) override;
+    void extraTimeStarted(int seat, int remainingSeconds, int totalSeconds) override;
+    void playerLeft(int seat) override;
+    void alertShown(const QString& message) override;
+    void serverToast(const QString& message) override;
 
     engine::Ref<SocketNumberEventReceiverOffline> table;
     std::array<engine::Ref<LudoNumberPlayerControlOffline>, 4> ludoNumberPlayerControl;
@@ -96,7 +106,12 @@ public:
     std::vector<ResultRow> resultRows;
     engine::Ref<engine::GameObject> settingPanel;
     engine::Ref<engine::GameObject> leavePanel;
+    engine::Ref<engine::GameObject> helpPanel;
+    engine::Ref<engine::GameObject> helpPanelContant;
     engine::Ref<engine::Text> modeText;
+    // The server's alert: the game stops and the player can only leave.
+    engine::Ref<engine::GameObject> alertPanel;
+    engine::Ref<engine::Text> alertText;
 
     // The shell's leave (the leave confirmation) and exit (the result board's button).
     std::function<void()> onLeave;
@@ -107,6 +122,8 @@ protected:
     void update() override;
 
 private:
+    // The table shown: the local one, or the online one during an online game.
+    LudoTableView* game() const;
     LudoNumberPlayerControlOffline* player(int position) const;
     engine::GameObject* token(int seat, int token) const;
     QPointF tokenPlace(int seat, int token) const;
@@ -119,6 +136,7 @@ private:
     void playEffect(const QString& clip) const;
 
     int m_seatCount{0};
+    int m_ownSeat{0};
     bool m_number{false};
     bool m_classic{false};
     float m_ringLeft{0.0f};

@@ -43,6 +43,12 @@ void LudoNumberPlayerControlOffline::showRing(float fill) {
     timeImage->setColor(fill <= RedBelow ? QColor(255, 0, 0) : QColor(0, 255, 0));
 }
 
+void LudoNumberPlayerControlOffline::showLives(int count) {
+    for (int mark = 0; mark < int(lives.size()); ++mark)
+        if (lives[mark])
+            lives[mark]->setActive(mark < count);
+}
+
 void LudoNumberPlayerControlOffline::declareFields(engine::FieldList& fields) {
     Component::declareFields(fields);
     fields.value("SeatIndex", SeatIndex);
@@ -59,6 +65,8 @@ void LudoNumberPlayerControlOffline::declareFields(engine::FieldList& fields) {
     fields.ref("quorvalLogo", quorvalLogo);
     fields.refs("coockieMovementList", coockieMovementList);
     fields.refs("rings", rings);
+    fields.refs("lives", lives);
+    fields.ref("leaveTableImage", leaveTableImage);
 }
 
 } // namespace ludo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pictures/SeatPicture.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Ref.h"
 
@@ -22,6 +23,8 @@ public:
     void showDiceFace(int value);
     // The turn ring at fill 0 to 1: green, red from 30 % down.
     void showRing(float fill);
+    // The missed-turn marks: the inner mark of the first count of them.
+    void showLives(int count);
 
     int SeatIndex{-1};
     engine::Ref<engine::Text> userName;
@@ -35,8 +38,14 @@ public:
     engine::Ref<engine::GameObject> diceNumber;
     engine::Ref<engine::Text> diceNumberText;
     engine::Ref<engine::GameObject> quorvalLogo;
+    // The seat's downloaded picture over its initial; the initial shows while it loads or when it fails.
+    engine::Ref<engine::Image> playerProfile;
+    core::SeatPicture picture;
     std::vector<engine::Ref<engine::GameObject>> coockieMovementList;
     std::vector<engine::Ref<engine::GameObject>> rings;
+    // The inner marks of the missed-turn marks, and what shows once the seat has left the table.
+    std::vector<engine::Ref<engine::GameObject>> lives;
+    engine::Ref<engine::GameObject> leaveTableImage;
 
 protected:
     void declareFields(engine::FieldList& fields) override;

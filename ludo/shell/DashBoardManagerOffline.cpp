@@ -1,15 +1,26 @@
 #include "ludo/shell/DashBoardManagerOffline.h"
 
 #include "core/config/Configuration.h"
+#include "core/network/Endpoints.h"
 #include "core/scenes/SceneLoader.h"
+#include "core/ui/CommonUtil.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RoutineWaits.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "ludo/Log.h"
 #include "ludo/SocketNumberEventReceiverOffline.h"
 #include "ludo/shell/FTUEManagerOffline.h"
+#include "ludo/shell/PlayerName.h"
+#include "ludo/shell/RewardClock.h"
+#include "ludo/shell/SetAvtarAndPriceOffline.h"
+#include "ludo/shell/ShellArt.h"
+
+#include <QUrl>
 
 namespace ludo {
 
@@ -17,6 +28,7 @@ namespace {
 
 const QString UserNameKey = QStringLiteral("userName");
 const QString GamePlayed = QStringLiteral("gamePlayed");
+const QString TimeAfterReward = QStringLiteral("TimeAfterReward");
 const QColor Selected(255, 255, 255);
 const QColor Unselected(120, 120, 120);
 
@@ -59,12 +71,142 @@ void DashBoardManagerOffline::start() {
     UpdateGameStatistics(m_preferences.intValue(GamePlayed), m_preferences.intValue(LudoPreferences::gameWon),
                          m_preferences.intValue(LudoPreferences::gameLoss));
     ClickOnPlayerButton(2);
+    showAvatars();
+    if (chips <= 0)
+        ClickOnStoreButton();
+    startRewardTimer();
+}
+
+void DashBoardManagerOffline::showProfilePicture() {
+    if (!playerProfile)
+        return;
+    // The player's initials until the client's picture has come, and when it cannot.
+    m_profilePicture.setPlaceholder(ShellArt::initials(m_preferences.value(UserNameKey)));
+    const QString file = core::Configuration::getProfilePic();
+    if (file.isEmpty())
+        m_profilePicture.clear(playerProfile.get());
+    else
+        m_profilePicture.show(this, playerProfile.get(),
+                              core::Configuration::url(core::Endpoints::ProfileImage) + file);
+}
+
+void DashBoardManagerOffline::showAvatars() {
+    for (int no = 0; no < int(playerAvtarList.size()) && no < avatar.count(); ++no) {
+        SetAvtarAndPriceOffline* button = playerAvtarList[std::size_t(no)].get();
+        if (!button)
+            continue;
+        button->SetAvtarData(no, avatar.offer(no).isFree, avatar.offer(no).price, true);
+        if (avatar.owned(m_preferences, no))
+            button->showOwned();
+        button->showSelected(no == avatar.selected(m_preferences));
+    }
+}
+
+void DashBoardManagerOffline::ClickOnStoreButton() {
+    if (!storePanal)
+        return;
+    storePanal->transform()->setLocalScale(QVector3D(1, 1, 1));
+    storePanal->setActive(true);
+}
+
+void DashBoardManagerOffline::ClickOnStoreclosedButton() {
+    show(storePanal, false);
+}
+
+void DashBoardManagerOffline::selectAvatar(int no) {
+    switch (avatar.choose(m_preferences, no)) {
+    case AvatarShelf::Choice::NoSuchAvatar:
+        return;
+    case AvatarShelf::Choice::NotEnoughCoins:
+        m_alertOverStore = true;
+        show(alertPopUpForBalance, true);
+        return;
+    case AvatarShelf::Choice::Bought:
+        UpdateChips(m_preferences.intValue(LudoPreferences::totalChips));
+        break;
+    case AvatarShelf::Choice::Selected:
+        break;
+    }
+    UpdateProfilePic(no);
+}
+
+void DashBoardManagerOffline::UpdateProfilePic(int no) {
+    qCInfo(lcLudo) << "DashBoard || avatar" << no << "chosen";
+    showAvatars();
+    showProfilePicture();
+}
+
+void DashBoardManagerOffline::ClickOnProfileEditButton() {
+    if (!userNameEditField)
+        return;
+    userNameEditField->setTextWithoutNotify(QString());
+    userNameEditField->gameObject()->setActive(true);
+    show(userNameEditButton, false);
+    userNameEditField->activateInputField();
+}
+
+void DashBoardManagerOffline::OnEndEdit() {
+    if (!userNameEditField || !userNameEditField->gameObject()->activeSelf())
+        return;
+    UpdateUserName(editedName(userNameEditField->text(), m_preferences.value(UserNameKey)));
+    userNameEditField->gameObject()->setActive(false);
+    show(userNameEditButton, true);
+}
+
+void DashBoardManagerOffline::OpenRateUs() {
+    const QUrl address(QStringLiteral("market://details?id=") + androidPackageName);
+    if (!engine::Platform::instance().openUrl(address))
+        core::CommonUtil::showToast(QStringLiteral("The app store could not be opened on this device."));
+}
+
+void DashBoardManagerOffline::startRewardTimer() {
+    const std::optional<int> left =
+        rewardSecondsLeft(m_preferences.value(TimeAfterReward), QDateTime::currentDateTimeUtc());
+    if (left) {
+        RewarderAddtimer(float(*left));
+        return;
+    }
+    isShow = true;
+    show(alertButton, true);
+    if (timeText)
+        timeText->gameObject()->setActive(false);
+}
+
+void DashBoardManagerOffline::takeReward() {
+    if (!isShow)
+        return;
+    m_preferences.setValue(TimeAfterReward, rewardStamp(QDateTime::currentDateTimeUtc()));
+    RewarderAddtimer(float(RewardTime));
+}
+
+void DashBoardManagerOffline::RewarderAddtimer(float seconds) {
+    isShow = false;
+    show(alertButton, false);
+    if (timeText)
+        timeText->gameObject()->setActive(true);
+    m_rewardSeconds = int(seconds);
+    stopRoutine(m_timer);
+    m_timer = startRoutine(Timer());
+}
+
+engine::Routine DashBoardManagerOffline::Timer() {
+    while (m_rewardSeconds > -1) {
+        if (timeText)
+            timeText->setText(QStringLiteral("Next ad show after %1 seconds").arg(m_rewardSeconds));
+        co_await engine::WaitForSeconds(1.0f);
+        --m_rewardSeconds;
+    }
+    isShow = true;
+    show(alertButton, true);
+    if (timeText)
+        timeText->gameObject()->setActive(false);
 }
 
 void DashBoardManagerOffline::UpdateUserName(const QString& name) {
     m_preferences.setValue(UserNameKey, name);
     if (userName)
         userName->setText(name);
+    showProfilePicture();
 }
 
 void DashBoardManagerOffline::UpdateChips(int chips) {
@@ -176,6 +318,9 @@ void DashBoardManagerOffline::startAfterTutorial(int value, bool passAndPlay) {
 
 void DashBoardManagerOffline::closeBalanceAlert() {
     show(alertPopUpForBalance, false);
+    // Over the store the alert only closes; over a lobby it returns to that lobby.
+    if (std::exchange(m_alertOverStore, false))
+        return;
     show(lobbySelectPanal, true);
     show(backButton, true);
 }
@@ -218,6 +363,8 @@ void DashBoardManagerOffline::declareFields(engine::FieldList& fields) {
     fields.value("gameModeName", [this] { return gameModeName(m_mode); });
     fields.value("maxPlayerCount", m_maxPlayerCount);
     fields.value("IsPassAndPlay", IsPassAndPlay);
+    fields.value("avtarNo", [this] { return avatar.selected(m_preferences); });
+    fields.value("isShow", isShow);
 }
 
 } // namespace ludo

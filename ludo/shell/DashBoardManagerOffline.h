@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/pictures/SeatPicture.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
 #include "ludo/GameMode.h"
 #include "ludo/StoredLudoPreferences.h"
+#include "ludo/shell/AvatarShelf.h"
 
 #include <QString>
 
@@ -13,12 +16,14 @@
 namespace engine {
 class GameObject;
 class Image;
+class InputField;
 class Text;
 } // namespace engine
 
 namespace ludo {
 
 class FTUEManagerOffline;
+class SetAvtarAndPriceOffline;
 class SocketNumberEventReceiverOffline;
 
 // The Ludo dashboard: the player's name, coins and statistics; the mode, the player count and the entry
@@ -42,6 +47,17 @@ public:
     void ClickOnSettinButton();
     void ClickOnLudoGameExitBtn();
     void closeBalanceAlert();
+    void ClickOnStoreButton();
+    void ClickOnStoreclosedButton();
+    // Selects an owned avatar or buys one the coins cover; else the balance alert opens.
+    void selectAvatar(int no);
+    void UpdateProfilePic(int no);
+    void ClickOnProfileEditButton();
+    void OnEndEdit();
+    void OpenRateUs();
+    // The reward button: the reward is given, and the next waits RewardTime seconds.
+    void takeReward();
+    void RewarderAddtimer(float seconds);
     // The game behind a tutorial starts: pass and play, or the paid game of that fee.
     void startAfterTutorial(int value, bool passAndPlay);
 
@@ -73,6 +89,16 @@ public:
     engine::Ref<engine::Text> gameLossText;
     engine::Ref<engine::Text> lobbyTitle;
     std::vector<FeeButton> feeButtons;
+    engine::Ref<engine::Image> playerProfile;
+    engine::Ref<engine::GameObject> storePanal;
+    std::vector<engine::Ref<SetAvtarAndPriceOffline>> playerAvtarList;
+    AvatarShelf avatar;
+    engine::Ref<engine::InputField> userNameEditField;
+    engine::Ref<engine::GameObject> userNameEditButton;
+    // The reward button and the countdown to the next reward.
+    engine::Ref<engine::GameObject> alertButton;
+    engine::Ref<engine::Text> timeText;
+    QString androidPackageName;
     // The online lobby's player count: the table list for it.
     std::function<void(int)> onOnlinePlayers;
 
@@ -84,11 +110,20 @@ private:
     bool tutorialPending() const;
     void beginGame(int fee, bool passAndPlay);
     void showWinAmounts();
+    void showAvatars();
+    void showProfilePicture();
+    void startRewardTimer();
+    engine::Routine Timer();
 
     StoredLudoPreferences m_preferences;
     GameMode m_mode{GameMode::Classic};
     int m_maxPlayerCount{2};
     bool IsPassAndPlay{false};
+    core::SeatPicture m_profilePicture;
+    bool m_alertOverStore{false};
+    int m_rewardSeconds{0};
+    bool isShow{false};
+    engine::RoutineHandle m_timer;
 };
 
 } // namespace ludo

@@ -1,12 +1,35 @@
 #include "ludo/shell/FTUEManagerOffline.h"
 
+#include "core/audio/AudioManager.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/RoutineWaits.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ludo/Log.h"
+#include "ludo/shell/DiceAnimationForFTUEPanelOffline.h"
 
 namespace ludo {
+
+namespace {
+
+constexpr float StepTime = 0.2f;
+constexpr float ButtonDelay = 0.3f;
+constexpr int TutorialDiceValue = 3;
+// The scripted walks need a row this long: start, four cells to the capture, two more, and home.
+constexpr std::size_t MinWayPoints = 8;
+
+void playEffect(const QString& clip) {
+    if (engine::PreferenceStore::getString(QStringLiteral("isSound")) == QStringLiteral("Off"))
+        return;
+    if (core::AudioManager* audio = core::AudioManager::instance())
+        audio->playEffect(clip);
+}
+
+} // namespace
 
 QString FTUEManagerOffline::tutorialKey(GameMode mode) {
     switch (mode) {
@@ -30,6 +53,13 @@ const QStringList& FTUEManagerOffline::messages() const {
         break;
     }
     return TutorialMessages;
+}
+
+QString FTUEManagerOffline::script() const {
+    const QStringList& scripts = m_mode == GameMode::Number    ? TutorialScriptsForNumberMode
+                                 : m_mode == GameMode::Classic ? TutorialScriptsForClassicMode
+                                                               : TutorialScripts;
+    return TutorialIndex < scripts.size() ? scripts[TutorialIndex] : QString();
 }
 
 void FTUEManagerOffline::open(GameMode mode, int entryFee, bool fromPassNPlay) {
@@ -62,9 +92,179 @@ void FTUEManagerOffline::Set_TutorialMessage() {
         LetsPlayBtn->setActive(last);
     engine::PreferenceStore::setString(tutorialKey(m_mode), QStringLiteral("false"));
     engine::PreferenceStore::save();
+    const QString kind = script();
+    const bool board = wayPoints.size() >= MinWayPoints;
+    if (kind == QStringLiteral("dice"))
+        SetStep1();
+    else if (!board)
+        arrange(0, -1, QStringLiteral("0"), QStringLiteral("0"));
+    else if (kind == QStringLiteral("walk"))
+        SetStep2();
+    else if (kind == QStringLiteral("capture"))
+        SetStep5();
+    else if (kind == QStringLiteral("home"))
+        SetStep6();
+    else
+        arrange(0, -1, QStringLiteral("0"), QStringLiteral("0"));
+}
+
+void FTUEManagerOffline::arrange(int at, int opponentAt, const QString& score, const QString& opponentScore,
+                                 int diceValue) {
+    stopRoutine(m_walk);
+    m_awaitingTap = false;
+    if (demo)
+        demo->setActive(wayPoints.size() >= MinWayPoints);
+    if (wayPoints.size() < MinWayPoints)
+        return;
+    const auto place = [this](const engine::Ref<engine::GameObject>& token, int cell) {
+        if (!token)
+            return;
+        engine::Tweens::kill(token->transform());
+        token->setActive(cell >= 0);
+        if (cell >= 0)
+            token->rectTransform()->setAnchoredPosition(wayPoints[std::size_t(cell) % wayPoints.size()]);
+    };
+    place(stepToken, at);
+    place(opponentToken, opponentAt);
+    if (tokenRing)
+        tokenRing->setActive(false);
+    if (plusPoints)
+        plusPoints->setActive(false);
+    // "CLASSIC" keeps no score.
+    if (scores)
+        scores->setActive(m_mode != GameMode::Classic);
+    if (Score_Txt)
+        Score_Txt->setText(score);
+    if (OpponentScore_Txt)
+        OpponentScore_Txt->setText(opponentScore);
+    if (dice)
+        dice->showFace(diceValue);
+}
+
+void FTUEManagerOffline::awaitTap() {
+    m_awaitingTap = true;
+    if (tokenRing)
+        tokenRing->setActive(true);
+    if (NextButton)
+        NextButton->setActive(false);
+    if (LetsPlayBtn)
+        LetsPlayBtn->setActive(false);
+}
+
+void FTUEManagerOffline::showButtons() {
+    const bool last = TutorialIndex + 1 >= messages().size();
+    if (NextButton)
+        NextButton->setActive(!last);
+    if (LetsPlayBtn)
+        LetsPlayBtn->setActive(last);
+}
+
+void FTUEManagerOffline::SetStep1() {
+    arrange(0, -1, QStringLiteral("0"), QStringLiteral("0"));
+    if (dice)
+        dice->DiceAnimationStart(TutorialDiceValue);
+}
+
+void FTUEManagerOffline::SetStep2() {
+    arrange(0, -1, QStringLiteral("0"), QStringLiteral("0"));
+    awaitTap();
+}
+
+void FTUEManagerOffline::SetStep5() {
+    arrange(0, 4, QStringLiteral("40"), QStringLiteral("46"), 4);
+    awaitTap();
+}
+
+void FTUEManagerOffline::SetStep6() {
+    arrange(int(wayPoints.size()) - 3, -1, QStringLiteral("60"), QStringLiteral("46"), 2);
+    awaitTap();
+}
+
+void FTUEManagerOffline::tokenClick() {
+    if (!m_awaitingTap)
+        return;
+    const QString kind = script();
+    if (kind == QStringLiteral("walk"))
+        Step2TokenClick();
+    else if (kind == QStringLiteral("capture"))
+        Step5TokenClick();
+    else if (kind == QStringLiteral("home"))
+        Step6TokenClick();
+}
+
+void FTUEManagerOffline::Step2TokenClick() {
+    m_awaitingTap = false;
+    m_walk = startRoutine(step2Walk());
+}
+
+void FTUEManagerOffline::Step5TokenClick() {
+    m_awaitingTap = false;
+    m_walk = startRoutine(step5Walk());
+}
+
+void FTUEManagerOffline::Step6TokenClick() {
+    m_awaitingTap = false;
+    m_walk = startRoutine(step6Walk());
+}
+
+engine::Routine FTUEManagerOffline::walk(engine::Ref<engine::GameObject> token,
+                                         std::vector<QVector2D> points) {
+    for (const QVector2D& point : points) {
+        if (!token)
+            co_return;
+        engine::Tweens::anchorPos(token->rectTransform(), point, StepTime * 0.9f);
+        playEffect(QStringLiteral("button-click.wav"));
+        co_await engine::WaitForSeconds(StepTime);
+    }
+}
+
+engine::Routine FTUEManagerOffline::step2Walk() {
+    if (tokenRing)
+        tokenRing->setActive(false);
+    co_await walk(stepToken, std::vector<QVector2D>(wayPoints.begin() + 1, wayPoints.begin() + 4));
+    if (Score_Txt)
+        Score_Txt->setText(QStringLiteral("3"));
+    co_await engine::WaitForSeconds(ButtonDelay);
+    showButtons();
+}
+
+engine::Routine FTUEManagerOffline::step5Walk() {
+    if (tokenRing)
+        tokenRing->setActive(false);
+    co_await walk(stepToken, std::vector<QVector2D>(wayPoints.begin() + 1, wayPoints.begin() + 5));
+    playEffect(QStringLiteral("card-flip.mp3"));
+    if (Score_Txt)
+        Score_Txt->setText(QStringLiteral("49"));
+    if (OpponentScore_Txt)
+        OpponentScore_Txt->setText(QStringLiteral("37"));
+    // The captured token walks back the way it came, to its yard.
+    const std::vector<QVector2D> back{wayPoints[3], wayPoints[2], wayPoints[1], wayPoints[0], opponentYard};
+    co_await walk(opponentToken, back);
+    co_await engine::WaitForSeconds(ButtonDelay);
+    showButtons();
+}
+
+engine::Routine FTUEManagerOffline::step6Walk() {
+    if (tokenRing)
+        tokenRing->setActive(false);
+    co_await walk(stepToken, std::vector<QVector2D>(wayPoints.end() - 2, wayPoints.end()));
+    playEffect(QStringLiteral("highlight-win.wav"));
+    if (plusPoints) {
+        engine::Transform* plus = plusPoints->transform();
+        plus->setLocalScale(QVector3D(0, 0, 0));
+        plusPoints->setActive(true);
+        engine::Tweens::scale(plus, 1.0f, 0.75f).setEase(engine::Ease::OutBack);
+    }
+    co_await engine::WaitForSeconds(0.75f);
+    if (Score_Txt)
+        Score_Txt->setText(QStringLiteral("116"));
+    co_await engine::WaitForSeconds(ButtonDelay);
+    showButtons();
 }
 
 void FTUEManagerOffline::EndTutorial() {
+    stopRoutine(m_walk);
+    m_awaitingTap = false;
     engine::PreferenceStore::setString(tutorialKey(m_mode), QStringLiteral("false"));
     engine::PreferenceStore::save();
     qCInfo(lcLudo) << "Click On end  Button";
@@ -79,6 +279,9 @@ void FTUEManagerOffline::declareFields(engine::FieldList& fields) {
     fields.ref("FTUE_Panel", FTUE_Panel);
     fields.ref("TutorialTextMessage", TutorialTextMessage);
     fields.value("TutorialIndex", TutorialIndex);
+    fields.value("awaitingTap", m_awaitingTap);
+    // A scripted step not played out yet: its token still to be tapped, or walking.
+    fields.value("scripted", [this] { return m_awaitingTap || m_walk.isRunning(); });
 }
 
 } // namespace ludo

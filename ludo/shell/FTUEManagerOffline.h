@@ -2,12 +2,15 @@
 
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
 #include "ludo/GameMode.h"
 
 #include <QString>
 #include <QStringList>
+#include <QVector2D>
 
 #include <functional>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -16,8 +19,13 @@ class Text;
 
 namespace ludo {
 
+class DiceAnimationForFTUEPanelOffline;
+
 // The first-time tutorial of a mode: its steps' messages one after the other, then the button that starts
-// the game that waited behind it. Showing a step marks the mode's tutorial as seen.
+// the game that waited behind it. Showing a step marks the mode's tutorial as seen. A step may be scripted
+// (the scene data names it beside its message): the dice rolls ("dice"), or the player taps the tutorial's
+// token, which walks ("walk"), captures the opponent's ("capture") or reaches home ("home"), before the
+// step's button returns.
 class FTUEManagerOffline : public engine::Cloneable<FTUEManagerOffline> {
 public:
     // The stored key of a mode's pending tutorial: "classicFTUE", "diceFTUE" or "numberFTUE".
@@ -27,6 +35,15 @@ public:
     void open(GameMode mode, int entryFee, bool fromPassNPlay);
     void Next_FTUE();
     void EndTutorial();
+    void SetStep1();
+    void SetStep2();
+    void SetStep5();
+    void SetStep6();
+    void Step2TokenClick();
+    void Step5TokenClick();
+    void Step6TokenClick();
+    // A tap on the tutorial's token: the tap of the step on screen.
+    void tokenClick();
 
     engine::Ref<engine::GameObject> FTUE_Panel;
     engine::Ref<engine::Text> TutorialTextMessage;
@@ -36,6 +53,23 @@ public:
     QStringList TutorialMessages;
     QStringList TutorialMessagesForNumberMode;
     QStringList TutorialMessagesForClassicMode;
+    // Per message, what the step scripts ("dice", "walk", "capture", "home"; anything else: nothing).
+    QStringList TutorialScripts;
+    QStringList TutorialScriptsForNumberMode;
+    QStringList TutorialScriptsForClassicMode;
+
+    // The scripted board: a row of cells (the last is home), the player's token and the opponent's.
+    engine::Ref<engine::GameObject> demo;
+    std::vector<QVector2D> wayPoints;
+    QVector2D opponentYard;
+    engine::Ref<engine::GameObject> stepToken;
+    engine::Ref<engine::GameObject> tokenRing;
+    engine::Ref<engine::GameObject> opponentToken;
+    engine::Ref<engine::GameObject> scores;
+    engine::Ref<engine::Text> Score_Txt;
+    engine::Ref<engine::Text> OpponentScore_Txt;
+    engine::Ref<engine::GameObject> plusPoints;
+    engine::Ref<DiceAnimationForFTUEPanelOffline> dice;
 
     // The game behind the tutorial: (entry fee, pass and play).
     std::function<void(int, bool)> onEnd;
@@ -45,12 +79,25 @@ protected:
 
 private:
     const QStringList& messages() const;
+    QString script() const;
     void Set_TutorialMessage();
+    // The board as a step starts: the token on cell at, the opponent's on its cell (-1: away), the scores,
+    // the dice's face (the steps of the step's walk).
+    void arrange(int at, int opponentAt, const QString& score, const QString& opponentScore,
+                 int diceValue = 3);
+    void awaitTap();
+    void showButtons();
+    engine::Routine walk(engine::Ref<engine::GameObject> token, std::vector<QVector2D> points);
+    engine::Routine step2Walk();
+    engine::Routine step5Walk();
+    engine::Routine step6Walk();
 
     GameMode m_mode{GameMode::Classic};
     int TutorialIndex{0};
     int value{0};
     bool isFromPassNPlay{false};
+    bool m_awaitingTap{false};
+    engine::RoutineHandle m_walk;
 };
 
 } // namespace ludo

@@ -14,16 +14,19 @@
 #include "ludo/SocketNumberEventReceiverOffline.h"
 #include "ludo/online/ApiManager.h"
 #include "ludo/online/LudoManager.h"
+#include "ludo/online/OnlineTableBuilder.h"
 #include "ludo/online/RoomPrefabController.h"
 #include "ludo/screen/BoardManagerOffline.h"
 #include "ludo/screen/GameScreenBuilder.h"
 #include "ludo/screen/LudoArt.h"
 #include "ludo/screen/LudoNumberGsNewOffline.h"
+#include "ludo/shell/DashBoardBuilder.h"
 #include "ludo/shell/DashBoardManagerOffline.h"
 #include "ludo/shell/FTUEManagerOffline.h"
 #include "ludo/shell/GameManagerOffline.h"
 #include "ludo/shell/LudoSceneOpener.h"
 #include "ludo/shell/SettingToggleOffline.h"
+#include "ludo/shell/TutorialBoardBuilder.h"
 #include <memory>
 
 namespace ludo {
@@ -81,6 +84,7 @@ void buildTopBar(const core::UiFactory& ui, engine::GameObject* dashboard, DashB
               call(manager, &DashBoardManagerOffline::ClickOnLudoGameExitBtn));
     manager->userName =
         ui.label(bar, QStringLiteral("UserName"), TypeSize::Large, engine::TextAnchor::MiddleLeft);
+    buildPlayerCorner(ui, bar, manager);
     manager->chipsAmt = ui.label(bar, QStringLiteral("Chips"), TypeSize::Large);
     manager->gamePlayedText = ui.label(bar, QStringLiteral("GamePlayed"), TypeSize::Body);
     manager->gameWonText = ui.label(bar, QStringLiteral("GameWon"), TypeSize::Body);
@@ -160,7 +164,8 @@ void buildOnlineLobby(const core::UiFactory& ui, engine::GameObject* dashboard,
             ->getComponent<engine::Image>();
 
     auto* lobby = dashboard->addComponent<ApiManager>();
-    auto* table = dashboard->addComponent<LudoManager>();
+    // On the canvas: the table connection works on while the game panel hides the dashboard.
+    auto* table = connection->gameObject()->addComponent<LudoManager>();
     table->connection = connection;
     lobby->roomTransform = ui.scrollList(panel, QStringLiteral("Tables"));
     lobby->messageText = ui.label(panel, QStringLiteral("Message"), TypeSize::Large);
@@ -268,6 +273,10 @@ void buildTutorial(const core::UiFactory& ui, engine::GameObject* canvas, FTUEMa
     tutorial->TutorialMessages = textList(ui.layout(), "TutorialMessages");
     tutorial->TutorialMessagesForNumberMode = textList(ui.layout(), "TutorialMessagesForNumberMode");
     tutorial->TutorialMessagesForClassicMode = textList(ui.layout(), "TutorialMessagesForClassicMode");
+    tutorial->TutorialScripts = textList(ui.layout(), "TutorialScripts");
+    tutorial->TutorialScriptsForNumberMode = textList(ui.layout(), "TutorialScriptsForNumberMode");
+    tutorial->TutorialScriptsForClassicMode = textList(ui.layout(), "TutorialScriptsForClassicMode");
+    buildTutorialBoard(ui, box, tutorial);
     tutorial->FTUE_Panel = panel;
     panel->setActive(false);
 }
@@ -312,10 +321,16 @@ void LudoOfflineScene::build() {
     buildTopBar(ui, dashboard, manager);
     buildModes(ui, dashboard, manager);
     buildLobby(ui, dashboard, manager);
-    buildOnlineLobby(ui, dashboard, manager, canvas->addComponent<core::SocketConnection>());
+    auto* connection = canvas->addComponent<core::SocketConnection>();
+    buildOnlineLobby(ui, dashboard, manager, connection);
     buildSettings(ui, dashboard, manager);
+    buildBottomBar(ui, dashboard, manager);
+    buildStore(ui, dashboard, manager);
 
     manager->gamePlayPanal = buildGameScreen(ui, canvas, screen);
+    buildOnlineTable(ui, dashboard, manager->gamePlayPanal.get(), screen, table, connection,
+                     dashboard->getComponent<ApiManager>(), canvas->getComponent<LudoManager>(),
+                     screen->onExit);
     buildColorChoice(
         ui, manager->settinPanal.get(),
         manager->gamePlayPanal->findPath(QStringLiteral("Board"))->getComponent<BoardManagerOffline>());

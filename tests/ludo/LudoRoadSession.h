@@ -65,6 +65,39 @@ public:
         expectOk("advance 2.5");
     }
 
+    // The open tutorial, step by step: the next button, or the tap on the token a scripted step waits for
+    // and the end of its walk; then the button that starts the game.
+    void playTheTutorial() {
+        expectOk("wait-active Canvas/FTUE 5");
+        for (int step = 0; step < 20 && !active("Canvas/FTUE/Box/LetsPlay"); ++step) {
+            if (QTest::currentTestFailed())
+                return;
+            if (active("Canvas/FTUE/Box/Next")) {
+                expectOk("tap Canvas/FTUE/Box/Next");
+                continue;
+            }
+            screenshot(QString("ludo-tutorial-%1").arg(step));
+            expectOk("tap Canvas/FTUE/Box/Demo/Token");
+            expectOk("wait-dump Canvas/FTUEManager \"\\\"scripted\\\":false\" 30");
+        }
+        expectOk("tap Canvas/FTUE/Box/LetsPlay");
+    }
+
+    // Opens a game screen dialog with its button and waits until it has grown to full size.
+    void openDialog(const QString& button, const QString& panel) {
+        expectOk("tap " + button);
+        expectOk("wait-dump " + panel + " \"\\\"opened\\\":true\" 10");
+    }
+
+    // The game's exit question, then the leave confirmation: the game counts as lost and the scene reloads.
+    void leaveTheGame() {
+        openDialog("Canvas/GamePlay/TopBar/BackButton", "Canvas/GamePlay/ExitPanel");
+        expectOk("tap Canvas/GamePlay/ExitPanel/Box/Yes");
+        expectOk("wait-dump Canvas/GamePlay/LeavePanel \"\\\"opened\\\":true\" 10");
+        expectOk("tap Canvas/GamePlay/LeavePanel/Box/Yes");
+        backOnTheDashboard();
+    }
+
     int coins() { return text("Canvas/DashBoard/TopBar/Chips").section(' ', 1).toInt(); }
 
     // From the dashboard: the mode, the seats and the fee, the mode's tutorial (the first time), then the
@@ -78,12 +111,8 @@ public:
         QCOMPARE(text(QString("Canvas/DashBoard/LobbySelect/Fee%1/Win").arg(fee)),
                  QString("Win %1").arg(fee * players));
         expectOk(QString("tap Canvas/DashBoard/LobbySelect/Fee%1").arg(fee));
-        if (tutorial) {
-            expectOk("wait-active Canvas/FTUE 5");
-            while (active("Canvas/FTUE/Box/Next"))
-                expectOk("tap Canvas/FTUE/Box/Next");
-            expectOk("tap Canvas/FTUE/Box/LetsPlay");
-        }
+        if (tutorial)
+            playTheTutorial();
         expectOk("wait-active Canvas/GamePlay 5");
         QVERIFY(!active("Canvas/FTUE"));
         QCOMPARE(coins(), before - fee);

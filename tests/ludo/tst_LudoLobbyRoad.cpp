@@ -4,7 +4,8 @@ using Json = PeerProcess::Json;
 
 // From the home tile into Ludo's online lobby against the demo servers: a list that fails says so, the
 // rows of the table list with their fees and winning amounts, a player count that changes the amounts
-// without asking again, a fee above the balance that joins nothing, and a join on "/ludo_old".
+// without asking again, a fee above the balance that joins nothing, a join on "/ludo_old" that opens the
+// table's game, and leaving it mid-game.
 class TestLudoLobbyRoad : public QObject {
     Q_OBJECT
 
@@ -61,7 +62,7 @@ private Q_SLOTS:
 
     void aJoinSeatsThePlayer() {
         m_road.expectOk("tap Canvas/DashBoard/OnlineLobby/Tables/Content/Room31/Play");
-        m_road.expectOk("wait-active Canvas/DashBoard/OnlineLobby/Joined 30");
+        m_road.expectOk("wait-active Canvas/GamePlay 30");
         QCOMPARE(m_road.text("Canvas/DashBoard/OnlineLobby/Joined/Seated"), QString("Kiran, Asha Verma"));
         const std::vector<Json> joins = getTables();
         QCOMPARE(joins.size(), std::size_t(1));
@@ -80,8 +81,11 @@ private Q_SLOTS:
     }
 
     void leavingClosesTheTableConnection() {
-        m_road.expectOk("tap Canvas/DashBoard/OnlineLobby/Joined/Leave");
-        m_road.expectOk("wait-inactive Canvas/DashBoard/OnlineLobby/Joined 5");
+        m_road.expectOk("wait-active Canvas/GamePlay/Players/Player0 30");
+        m_road.expectOk("tap Canvas/GamePlay/TopBar/BackButton");
+        m_road.expectOk("tap Canvas/GamePlay/ExitPanel/Box/Yes");
+        m_road.expectOk("tap Canvas/GamePlay/LeavePanel/Box/Yes");
+        m_road.backOnTheDashboard();
         bool closed = false;
         for (int tries = 0; tries < 60 && !closed; ++tries) {
             m_road.expectOk("advance 0.5");
@@ -89,6 +93,11 @@ private Q_SLOTS:
                 closed = closed || (socket["namespace"] == "/ludo_old" && !socket["disconnect"].is_null());
         }
         QVERIFY(closed);
+        bool told = false;
+        for (const Json& socket : m_road.peer().socketRecords())
+            for (const Json& emit : socket["emits"])
+                told = told || emit["event"] == "LEAVE_TABLE";
+        QVERIFY(told);
     }
 
 private:

@@ -62,10 +62,7 @@ private Q_SLOTS:
         m_road.expectOk("tap Canvas/DashBoard/LobbySelect/PassNPlay");
         m_road.expectOk("wait-active Canvas/GamePlay 5");
         QVERIFY(!m_road.active("Canvas/FTUE"));
-        m_road.expectOk("tap Canvas/GamePlay/TopBar/BackButton");
-        m_road.expectOk("tap Canvas/GamePlay/ExitPanel/Box/Yes");
-        m_road.expectOk("tap Canvas/GamePlay/LeavePanel/Box/Yes");
-        m_road.backOnTheDashboard();
+        m_road.leaveTheGame();
         QCOMPARE(m_road.text("Canvas/DashBoard/TopBar/GameLoss"),
                  QString("Lost %1").arg(lost.section(' ', 1).toInt() + 1));
     }

@@ -1,7 +1,10 @@
-// Demo server of the online Ludo lobby: "/api/LudoOld/get_table_master" lists the paid tables for a player
-// count, "/api/LudoOld/status" answers the table's status, and the "/ludo_old" namespace seats a player who
-// asks for a table by its boot value beside a waiting player, then pushes "trigger".
+// Demo server of the online Ludo lobby and table: "/api/LudoOld/get_table_master" lists the paid tables for a
+// player count, "/api/LudoOld/status" answers the table's status, and the "/ludo_old" namespace seats a
+// player who asks for a table by its boot value beside a waiting player, pushes "trigger", then plays a
+// short "DICE" game against that player (see lib/ludo-table.js).
 "use strict";
+
+const { LudoTables } = require("./lib/ludo-table");
 
 const TABLES = [
     { id: "31", room_id: "1", boot_value: "10", online_members: "14" },
@@ -37,7 +40,9 @@ function seatRow(table, user, seat) {
 }
 
 function sockets(ctx) {
+    const tables = new LudoTables();
     const onConnection = (socket) => {
+        tables.connected(socket);
         socket.on("get-table", (payload) => {
             const form = typeof payload === "string" ? JSON.parse(payload) : payload || {};
             const user = ctx.session(form, "user_id");
@@ -52,6 +57,7 @@ function sockets(ctx) {
                 code: 200,
             });
             setTimeout(() => socket.emit("trigger", "call_status"), 200);
+            tables.seat(socket, table, user, WAITING);
         });
         socket.on("message", () => {});
     };

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace ludo {
+
+// The requests of the online table as the JSON text each event carries.
+class LudoNumberEventManagerOffline {
+public:
+    // The sign-up without the launch configuration: the player's account and the chosen seat count.
+    static QString SignUpRequstData(const QString& userId, const QString& username,
+                                    const QString& userProfile, int maxPlayer);
+    static QString Reconnect(const QString& roomName, const QString& userId);
+    static QString MoveTokenCoockie(int coockieIndex);
+    static QString SendLeaveTable();
+    static QString SendDiceAnimation();
+};
+
+} // namespace ludo

@@ -1,0 +1,117 @@
+#include "ludo/shell/TutorialBoardBuilder.h"
+
+#include "core/build/SceneLayout.h"
+#include "core/build/UiFactory.h"
+#include "engine/render/ProceduralArt.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ludo/screen/BoardManagerOffline.h"
+#include "ludo/screen/LudoArt.h"
+#include "ludo/shell/DiceAnimationForFTUEPanelOffline.h"
+#include "ludo/shell/FTUEManagerOffline.h"
+#include "ludo/shell/ShellArt.h"
+
+namespace ludo {
+
+namespace {
+
+namespace TypeSize = core::SceneStyle::TypeSize;
+
+constexpr int Cells = 8;
+constexpr float CellSize = 64.0f;
+constexpr float TokenSize = 46.0f;
+
+core::Placement at(float x, float y, float width, float height) {
+    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {width, height}};
+}
+
+engine::Image* picture(const core::UiFactory& ui, engine::GameObject* parent, const QString& name,
+                       const core::Placement& where, const engine::Sprite& sprite,
+                       const QColor& color = Qt::white) {
+    auto* image = ui.node(parent, name, where)->addComponent<engine::Image>();
+    image->setSprite(sprite);
+    image->setColor(color);
+    image->setRaycastTarget(false);
+    return image;
+}
+
+engine::Text* caption(const core::UiFactory& ui, engine::GameObject* parent, const QString& name,
+                      const core::Placement& where, int size, const QString& text) {
+    engine::Text* label = ui.text(ui.node(parent, name, where), size);
+    label->setText(text);
+    label->setRaycastTarget(false);
+    return label;
+}
+
+} // namespace
+
+void buildTutorialBoard(const core::UiFactory& ui, engine::GameObject* box, FTUEManagerOffline* tutorial) {
+    engine::GameObject* demo = ui.node(box, QStringLiteral("Demo"));
+    tutorial->demo = demo;
+    const int own = BoardManagerOffline::playerColor();
+    const QColor ownColor = LudoArt::cornerColor(own);
+    const float rowY = -10.0f;
+    for (int cell = 0; cell < Cells; ++cell) {
+        const float x = (float(cell) - float(Cells - 1) / 2.0f) * CellSize;
+        const bool home = cell == Cells - 1;
+        engine::Image* square =
+            picture(ui, demo, QStringLiteral("Cell%1").arg(cell), at(x, rowY, CellSize - 4, CellSize - 4),
+                    engine::ProceduralArt::panel(QSize(60, 60), Qt::white, 6),
+                    home ? ownColor.lighter(130) : QColor(245, 245, 245));
+        if (home)
+            picture(ui, square->gameObject(), QStringLiteral("Home"), at(0, 0, 40, 40),
+                    LudoArt::star(Qt::white));
+        tutorial->wayPoints.emplace_back(x, rowY);
+    }
+    tutorial->opponentYard = QVector2D(tutorial->wayPoints.front().x(), rowY + 78.0f);
+
+    engine::GameObject* opponent =
+        ui.node(demo, QStringLiteral("OpponentToken"), at(0, rowY, TokenSize, TokenSize));
+    auto* opponentFace = opponent->addComponent<engine::Image>();
+    opponentFace->setSprite(LudoArt::token(LudoArt::cornerColor(own + 2)));
+    opponentFace->setRaycastTarget(false);
+    tutorial->opponentToken = opponent;
+
+    engine::GameObject* token = ui.node(demo, QStringLiteral("Token"), at(0, rowY, TokenSize, TokenSize));
+    tutorial->tokenRing = picture(ui, token, QStringLiteral("Ring"), at(0, 0, TokenSize + 18, TokenSize + 18),
+                                  ShellArt::ring(Qt::white))
+                              ->gameObject();
+    token->addComponent<engine::Image>()->setSprite(LudoArt::token(ownColor));
+    const engine::Ref<FTUEManagerOffline> owner(tutorial);
+    token->addComponent<engine::Button>()->onClick.addListener([owner] {
+        if (owner)
+            owner->tokenClick();
+    });
+    tutorial->stepToken = token;
+
+    engine::GameObject* dice = ui.node(demo, QStringLiteral("Dice"), at(-380, rowY, 76, 76));
+    auto* face = dice->addComponent<engine::Image>();
+    face->setSprite(LudoArt::diceFace());
+    face->setRaycastTarget(false);
+    auto* rolling = dice->addComponent<DiceAnimationForFTUEPanelOffline>();
+    rolling->faceText = caption(ui, dice, QStringLiteral("Face"), at(-2, 3, 60, 60), TypeSize::Headline, {});
+    rolling->faceText->setColor(QColor(30, 30, 30));
+    tutorial->dice = rolling;
+
+    engine::GameObject* scores = ui.node(demo, QStringLiteral("Scores"), at(385, rowY, 150, 150));
+    caption(ui, scores, QStringLiteral("YouLabel"), at(0, 56, 150, 26), TypeSize::Small,
+            QStringLiteral("You"));
+    tutorial->Score_Txt =
+        caption(ui, scores, QStringLiteral("Score"), at(0, 26, 150, 36), TypeSize::Title, {});
+    caption(ui, scores, QStringLiteral("OpponentLabel"), at(0, -18, 150, 26), TypeSize::Small,
+            QStringLiteral("Opponent"));
+    tutorial->OpponentScore_Txt =
+        caption(ui, scores, QStringLiteral("OpponentScore"), at(0, -48, 150, 36), TypeSize::Title, {});
+    tutorial->scores = scores;
+
+    engine::Text* plus = caption(ui, demo, QStringLiteral("PlusPoints"),
+                                 at(tutorial->wayPoints.back().x(), rowY + 72, 140, 50), TypeSize::Display,
+                                 QStringLiteral("+56"));
+    plus->setColor(ui.layout().color("button", Qt::darkYellow));
+    tutorial->plusPoints = plus->gameObject();
+    plus->gameObject()->setActive(false);
+}
+
+} // namespace ludo

@@ -1,0 +1,106 @@
+#include "LudoRoadSession.h"
+
+using Json = PeerProcess::Json;
+
+// From the home tile through the online lobby to a table of the demo table server, played to its result:
+// the user's seat shown at the bottom left, a roll and a move that wait for the server, a missed turn, a lost
+// connection that rejoins the table, and the result board.
+class TestLudoOnlineRoad : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        if (!m_road.start())
+            QSKIP("the built client and the demo servers are there when run by CTest");
+        m_road.openFromHome();
+    }
+
+    void cleanupTestCase() { m_road.quit(); }
+
+    void aJoinedTableShowsTheGame() {
+        m_road.expectOk("tap Canvas/DashBoard/SelectGameMode/ONLINE/Play");
+        m_road.expectOk("tap Canvas/DashBoard/OnlineLobby/Player2Online");
+        m_road.expectOk("wait-exists Canvas/DashBoard/OnlineLobby/Tables/Content/Room31 30");
+        m_road.expectOk("tap Canvas/DashBoard/OnlineLobby/Tables/Content/Room31/Play");
+        waitForPhase("AwaitingRoll");
+        QVERIFY(m_road.active("Canvas/GamePlay"));
+        QVERIFY(!m_road.active("Canvas/DashBoard"));
+        // The user sits at seat 1 of the server's table and is drawn in the user's own corner.
+        QCOMPARE(m_road.text("Canvas/GamePlay/Players/Player0/UserName"), QString("Asha Verma"));
+        QCOMPARE(m_road.text("Canvas/GamePlay/Players/Player2/UserName"), QString("Kiran"));
+        QCOMPARE(m_road.text("Canvas/GamePlay/Players/Player2/ScoreBox/Score"), QString("3"));
+        QCOMPARE(m_road.text("Canvas/GamePlay/TopBar/Mode"), QString("DICE"));
+        m_road.screenshot("ludo-online-table");
+    }
+
+    void aRollAndAMoveComeFromTheServer() {
+        m_road.expectOk("tap Canvas/GamePlay/Players/Player0/Dice");
+        waitForPhase("AwaitingChoice");
+        m_road.expectOk("tap Canvas/GamePlay/Board/Tokens/Token0_3");
+        m_road.expectOk(
+            "wait-dump Canvas/GamePlay/Players/Player0/ScoreBox/Score \"\\\"text\\\":\\\"5\\\"\" 30");
+        QCOMPARE(emits("MOVE_TOKEN").size(), std::size_t(1));
+        const Json move = Json::parse(emits("MOVE_TOKEN")[0]["args"][0].get<std::string>());
+        QCOMPARE(move["data"]["tokenMove"], Json(3));
+    }
+
+    void aMissedTurnShowsItsMark() {
+        // The server's player moves, then the user lets the turn run out.
+        m_road.expectOk(
+            "wait-dump Canvas/GamePlay/Players/Player2/ScoreBox/Score \"\\\"text\\\":\\\"5\\\"\" 30");
+        waitForPhase("AwaitingRoll");
+        m_road.expectOk("wait-active Canvas/GamePlay/Players/Player0/Life0/Missed 60");
+        QVERIFY(!m_road.active("Canvas/GamePlay/Players/Player0/Life1/Missed"));
+        m_road.screenshot("ludo-online-missed-turn");
+    }
+
+    void aLostConnectionRejoinsTheTable() {
+        m_road.expectOk(
+            "wait-dump Canvas/GamePlay/Players/Player2/ScoreBox/Score \"\\\"text\\\":\\\"9\\\"\" 30");
+        waitForPhase("AwaitingRoll");
+        QVERIFY(m_road.peer().dropTransport("/ludo_old") > 0);
+        m_road.expectOk("wait-active Canvas/GamePlay/ReconnectPanel 30");
+        m_road.screenshot("ludo-online-reconnecting");
+        m_road.expectOk("wait-inactive Canvas/GamePlay/ReconnectPanel 60");
+        QCOMPARE(emits("RECONNECTION").size(), std::size_t(1));
+        waitForPhase("AwaitingRoll");
+        // The table as the server kept it.
+        QCOMPARE(m_road.text("Canvas/GamePlay/Players/Player0/ScoreBox/Score"), QString("5"));
+        QVERIFY(m_road.active("Canvas/GamePlay/Players/Player0/Life0/Missed"));
+    }
+
+    void theLastMoveShowsTheResult() {
+        m_road.expectOk("tap Canvas/GamePlay/Players/Player0/Dice");
+        waitForPhase("AwaitingChoice");
+        m_road.expectOk("tap Canvas/GamePlay/Board/Tokens/Token0_3");
+        m_road.expectOk("wait-active Canvas/GamePlay/WinPanel 60");
+        QVERIFY(m_road.active("Canvas/GamePlay/WinPanel/Box/YouWin"));
+        QCOMPARE(m_road.text("Canvas/GamePlay/WinPanel/Box/Row1/UserName"), QString("Asha Verma"));
+        QCOMPARE(m_road.text("Canvas/GamePlay/WinPanel/Box/Row1/Score"), QString("11"));
+        QCOMPARE(m_road.text("Canvas/GamePlay/WinPanel/Box/Row1/WinAmount"), QString("₹20.00"));
+        QVERIFY(!m_road.active("Canvas/GamePlay/WinPanel/Box/Row2"));
+        m_road.screenshot("ludo-online-result");
+        m_road.expectOk("tap Canvas/GamePlay/WinPanel/Box/Lobby");
+        m_road.backOnTheDashboard();
+    }
+
+private:
+    void waitForPhase(const char* phase) {
+        m_road.expectOk(QString("wait-dump Canvas/LocalTable \"\\\"phase\\\":\\\"%1\\\"\" 60").arg(phase));
+    }
+
+    std::vector<Json> emits(const std::string& event) {
+        std::vector<Json> found;
+        for (const Json& socket : m_road.peer().socketRecords())
+            if (socket["namespace"] == "/ludo_old")
+                for (const Json& emit : socket["emits"])
+                    if (emit["event"] == event)
+                        found.push_back(emit);
+        return found;
+    }
+
+    LudoRoadSession m_road;
+};
+
+QTEST_GUILESS_MAIN(TestLudoOnlineRoad)
+#include "tst_LudoOnlineRoad.moc"

@@ -1,0 +1,284 @@
+// The online Ludo table of the demo server: a short "DICE" game of two seats between the waiting player
+// (seat 0, played by the server) and the user (seat 1). Every event goes out as {data: {en, ...}}; the turn
+// start, the move, the result and the start timer carry their record beside "en", the others under "data".
+//
+// The game: a 3-second start countdown, then turns in seat order. The server's player rolls and moves its
+// first token; the user's turn waits TURN_SECONDS for "DICE_ANIMATION_STARTED" and then "MOVE_TOKEN" and
+// counts a missed turn when it runs out (the time stops while the user is away). The game ends after the
+// user's second move: the higher score wins the pot. A lost connection keeps the table: "RECONNECTION"
+// with the room name rejoins it.
+"use strict";
+
+const TURN_SECONDS = 10;
+const EXTRA_SECONDS = 5;
+const START_SECONDS = 3;
+const GAME_SECONDS = 300;
+const BOT_STEP_MS = 800;
+const USER_MOVES = 2;
+// The rolls, in order, for both seats.
+const ROLLS = [3, 5, 2, 4, 6, 1, 3, 2, 5, 4];
+const TOKENS = 4;
+const HOME = 56;
+
+function send(socket, en, record, nested) {
+    if (!socket || !socket.connected) return;
+    socket.emit(en, { data: nested ? { en, data: record } : Object.assign({ en }, record) });
+}
+
+// A request's record: its one argument, as JSON text or as an object.
+function requestOf(payload) {
+    if (typeof payload !== "string") return payload || {};
+    try {
+        return JSON.parse(payload);
+    } catch (e) {
+        return {};
+    }
+}
+
+class Table {
+    constructor(id, boot, server, user) {
+        this.tableId = `T${id}`;
+        this.roomName = `room-${id}`;
+        this.boot = Number(boot);
+        this.players = [
+            { seatIndex: 0, userId: server.id, username: server.name, avatar: server.profile_pic || "" },
+            { seatIndex: 1, userId: String(user.id), username: user.name, avatar: user.profile_pic || "" },
+        ];
+        this.tokens = [new Array(TOKENS).fill(0), new Array(TOKENS).fill(0)];
+        this.scores = [0, 0];
+        this.missed = [0, 0];
+        this.rolls = 0;
+        this.userMoves = 0;
+        this.turn = -1;
+        this.rolled = false;
+        this.dice = 0;
+        this.state = "WAITING_FOR_PLAYERS";
+        this.endsAt = 0;
+        this.timer = null;
+        this.socket = null;
+    }
+
+    stop() {
+        clearTimeout(this.timer);
+        this.timer = null;
+    }
+
+    later(ms, step) {
+        this.stop();
+        this.timer = setTimeout(step, ms);
+    }
+
+    join() {
+        send(
+            this.socket,
+            "JOIN_TABLE",
+            {
+                playerInfo: this.players.map((p) => ({
+                    playerSeatIndex: p.seatIndex,
+                    userId: p.userId,
+                    username: p.username,
+                    userProfile: p.avatar,
+                })),
+                thisPlayerSeatIndex: 1,
+                turnTimer: TURN_SECONDS,
+                extraTimer: EXTRA_SECONDS,
+                playerMoves: [],
+                tableId: this.tableId,
+                queueKey: "",
+                maxPlayerCount: 2,
+            },
+            true,
+        );
+        this.state = "GAME_TIMER_STARTED";
+        send(this.socket, "GAME_TIMER_START", { waitingTimer: START_SECONDS });
+        this.later(START_SECONDS * 1000, () => {
+            this.state = "PLAYING";
+            this.endsAt = Date.now() + GAME_SECONDS * 1000;
+            send(this.socket, "MAIN_GAME_TIMER_START", { waitingTimer: GAME_SECONDS }, true);
+            this.startTurn(0);
+        });
+    }
+
+    startTurn(seat) {
+        this.turn = seat;
+        this.rolled = false;
+        this.dice = 0;
+        send(this.socket, "USER_TURN_START", {
+            startTurnSeatIndex: seat,
+            diceValue: 0,
+            isExtraTurn: false,
+            movesLeft: 0,
+            tokenPosition: this.tokens.map((t, i) => ({ seatIndex: i, tokenDetails: t })),
+            userTurnCount: 0,
+        });
+        if (seat === 0) this.later(BOT_STEP_MS, () => this.roll(0));
+        else this.later(TURN_SECONDS * 1000, () => this.missTurn());
+    }
+
+    roll(seat) {
+        if (seat !== this.turn || this.rolled || this.state !== "PLAYING") return false;
+        this.rolled = true;
+        this.dice = ROLLS[this.rolls++ % ROLLS.length];
+        send(this.socket, "DICE_ANIMATION_STARTED", { startTurnSeatIndex: seat, diceValue: this.dice, isSix: this.dice === 6 }, true);
+        if (seat === 0) this.later(BOT_STEP_MS, () => this.move(0, 0));
+        return true;
+    }
+
+    move(seat, token) {
+        if (seat !== this.turn || !this.rolled || !(token >= 0 && token < TOKENS)) return false;
+        if (this.tokens[seat][token] + this.dice > HOME) return false;
+        this.stop();
+        this.tokens[seat][token] += this.dice;
+        this.scores[seat] += this.dice;
+        this.rolled = false;
+        send(this.socket, "MOVE_TOKEN", {
+            tokenMove: token,
+            movementValue: this.dice,
+            isCapturedToken: false,
+            capturedTokenIndex: -1,
+            capturedSeatIndex: -1,
+            updatedScore: this.scores.map((score, seatIndex) => ({ seatIndex, score })),
+            playerFurthestTokenIndex: [],
+        });
+        if (seat === 1 && ++this.userMoves >= USER_MOVES) this.later(BOT_STEP_MS, () => this.finish());
+        else this.later(BOT_STEP_MS, () => this.startTurn(1 - seat));
+        return true;
+    }
+
+    missTurn() {
+        this.missed[1] += 1;
+        this.rolled = false;
+        send(this.socket, "TURN_MISSED", { playerSeatIndex: 1, totalTurnMissCounter: this.missed[1], remainingTimer: 0 }, true);
+        this.later(BOT_STEP_MS, () => this.startTurn(0));
+    }
+
+    finish() {
+        this.state = "WINNER_DECLARED";
+        this.stop();
+        const pot = this.boot * 2;
+        const tie = this.scores[0] === this.scores[1];
+        const winner = this.scores[1] > this.scores[0] ? 1 : 0;
+        send(this.socket, "BATTLE_FINISH", {
+            showResultOnAlert: "",
+            payload: {
+                players: this.players.map((p) => ({
+                    userId: p.userId,
+                    username: p.username,
+                    seatIndex: p.seatIndex,
+                    isPlaying: true,
+                    avatar: p.avatar,
+                    score: this.scores[p.seatIndex],
+                    winAmount: tie ? this.boot : p.seatIndex === winner ? pot : 0,
+                    winType: tie ? "tie" : p.seatIndex === winner ? "win" : "loss",
+                })),
+            },
+        });
+    }
+
+    // The whole table, as the reply to a sign-up or a reconnection gives it.
+    snapshot(reconnect) {
+        return {
+            data: {
+                isAbleToReconnect: reconnect,
+                roomName: this.roomName,
+                activePlayer: 2,
+                numberOfPlayers: 2,
+                tableState: this.state,
+                playerInfo: this.players.map((p) => ({
+                    seatIndex: p.seatIndex,
+                    userId: p.userId,
+                    username: p.username,
+                    avatar: p.avatar,
+                    tokenDetails: this.tokens[p.seatIndex],
+                    score: this.scores[p.seatIndex],
+                    missedTurnCount: this.missed[p.seatIndex],
+                })),
+                thisPlayerSeatIndex: 1,
+                playerMoves: [],
+                userTurnDetails: {
+                    currentTurnSeatIndex: this.turn,
+                    isExtraTurn: false,
+                    remainingTimer: 0,
+                    isExtraTime: false,
+                    diceValue: this.dice,
+                    isDiceAnimated: this.rolled,
+                },
+                turnTimer: TURN_SECONDS,
+                extraTimer: EXTRA_SECONDS,
+                gameTimer: START_SECONDS,
+                mainGameTimer: Math.max(0, Math.round((this.endsAt - Date.now()) / 1000)),
+                isSix: this.dice === 6,
+            },
+            userId: this.players[1].userId,
+            tableId: this.tableId,
+        };
+    }
+}
+
+class LudoTables {
+    constructor() {
+        this.byRoom = new Map();
+        this.count = 0;
+    }
+
+    // Every connection hears "CONNECTION_SUCCESS": a client that lost its table answers with a reconnection.
+    connected(socket) {
+        send(socket, "CONNECTION_SUCCESS", {}, true);
+        socket.on("disconnect", () => this.away(socket));
+        socket.on("SIGNUP", (payload, ack) => this.signUp(socket, ack));
+        socket.on("RECONNECTION", (payload, ack) => this.reconnect(socket, requestOf(payload), ack));
+        socket.on("DICE_ANIMATION_STARTED", () => socket.data.ludo && socket.data.ludo.roll(1));
+        socket.on("MOVE_TOKEN", (payload) => {
+            const table = socket.data.ludo;
+            const data = requestOf(payload).data || {};
+            if (table) table.move(1, Number(data.tokenMove));
+        });
+        socket.on("LEAVE_TABLE", () => {
+            const table = socket.data.ludo;
+            if (!table) return;
+            table.stop();
+            this.byRoom.delete(table.roomName);
+            send(socket, "LEAVE_TABLE", { playerSeatIndex: 1, userSelfLeave: true }, true);
+            socket.data.ludo = null;
+        });
+    }
+
+    // The user's turn waits while the user is away and starts its time again on the rejoin.
+    away(socket) {
+        const table = socket.data.ludo;
+        if (table && table.socket === socket && table.turn === 1 && table.state === "PLAYING") table.stop();
+    }
+
+    // After "get-table": the seated player signs up next.
+    seat(socket, table, user, waiting) {
+        this.count += 1;
+        socket.data.seated = new Table(`${table.id}-${this.count}`, table.boot_value, waiting, user);
+        send(socket, "CONNECTION_SUCCESS", {}, true);
+    }
+
+    signUp(socket, ack) {
+        const table = socket.data.seated;
+        if (typeof ack !== "function") return;
+        if (!table) return ack({ data: {}, userId: "", tableId: "", message: "Take a seat first" });
+        if (socket.data.ludo === table) return ack(table.snapshot(true));
+        socket.data.ludo = table;
+        table.socket = socket;
+        this.byRoom.set(table.roomName, table);
+        ack(table.snapshot(true));
+        setTimeout(() => table.join(), 300);
+    }
+
+    reconnect(socket, request, ack) {
+        if (typeof ack !== "function") return;
+        const room = (request.data || {}).roomName;
+        const table = this.byRoom.get(room);
+        if (!table || table.state === "WINNER_DECLARED") return ack({ data: { isAbleToReconnect: false } });
+        table.socket = socket;
+        socket.data.ludo = table;
+        socket.data.seated = table;
+        ack(table.snapshot(true));
+        if (table.turn === 1 && table.state === "PLAYING") table.later(TURN_SECONDS * 1000, () => table.missTurn());
+    }
+}
+
+module.exports = { LudoTables };
