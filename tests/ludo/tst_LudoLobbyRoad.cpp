@@ -82,10 +82,7 @@ private Q_SLOTS:
 
     void leavingClosesTheTableConnection() {
         m_road.expectOk("wait-active Canvas/GamePlay/Players/Player0 30");
-        m_road.expectOk("tap Canvas/GamePlay/TopBar/BackButton");
-        m_road.expectOk("tap Canvas/GamePlay/ExitPanel/Box/Yes");
-        m_road.expectOk("tap Canvas/GamePlay/LeavePanel/Box/Yes");
-        m_road.backOnTheDashboard();
+        m_road.leaveTheGame();
         bool closed = false;
         for (int tries = 0; tries < 60 && !closed; ++tries) {
             m_road.expectOk("advance 0.5");
