@@ -346,7 +346,8 @@ engine::GameObject* buildGameScreen(const core::UiFactory& ui, engine::GameObjec
             buildPlayer(ui, players, tokens, position, screen, colors);
 
     engine::GameObject* bar = ui.node(game, QStringLiteral("TopBar"));
-    ui.button(bar, QStringLiteral("BackButton"), call(&LudoNumberGsNewOffline::OnClickBackBtn));
+    screen->settingBtn =
+        ui.button(bar, QStringLiteral("BackButton"), call(&LudoNumberGsNewOffline::OnClickBackBtn));
     ui.button(bar, QStringLiteral("HelpButton"), call(&LudoNumberGsNewOffline::Help));
     screen->modeText = ui.label(bar, QStringLiteral("Mode"), TypeSize::Title);
     screen->gameClock = ui.node(bar, QStringLiteral("GameClock"));

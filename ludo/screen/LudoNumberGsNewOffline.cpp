@@ -311,6 +311,13 @@ void LudoNumberGsNewOffline::joined(const JoinTableResponseData& join) {
 }
 
 void LudoNumberGsNewOffline::countdown(int secondsLeft) {
+    // The game is about to start: no exit question stays open over it, and none opens until the first turn.
+    if (secondsLeft > 0) {
+        DialogPopUp::close(settingPanel);
+        DialogPopUp::close(leavePanel);
+        if (settingBtn)
+            settingBtn->setInteractable(false);
+    }
     show(timerCountScreen, secondsLeft > 0);
     setText(timerMessageText, QString::number(secondsLeft));
     if (secondsLeft <= 0)
@@ -322,6 +329,8 @@ void LudoNumberGsNewOffline::turnStarted(const UserTimeStartData& turn) {
     show(extraMove, false);
     show(lastMove, false);
     show(timerCountScreen, false);
+    if (settingBtn)
+        settingBtn->setInteractable(true);
     for (const auto& mark : sixMarks)
         show(mark, false);
     hideTurnDisplays();
@@ -347,6 +356,9 @@ void LudoNumberGsNewOffline::turnStarted(const UserTimeStartData& turn) {
     }
     const bool own = turn.startTurnSeatIndex == game.joinTableResponse().thisPlayerSeatIndex;
     if (own) {
+        // The player's own turn is not missed behind a dialog.
+        DialogPopUp::close(leavePanel);
+        DialogPopUp::close(helpPanel);
         if (m_number && turn.movesLeft == 1 && !turn.isExtraTurn)
             show(lastMove, true);
         playEffect(QStringLiteral("button-click.wav"));
@@ -594,6 +606,7 @@ void LudoNumberGsNewOffline::declareFields(engine::FieldList& fields) {
     fields.ref("winPanel", winPanel);
     fields.ref("waitPanel", waitPanel);
     fields.ref("settingPanel", settingPanel);
+    fields.ref("settingBtn", settingBtn);
     fields.ref("leavePanel", leavePanel);
     fields.value("seatCount", m_seatCount);
     fields.value("ownSeat", m_ownSeat);
