@@ -1,3 +1,4 @@
+#include "ScriptedPurchase.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -26,7 +27,10 @@ class TestLudoShell : public QObject, public support::TableFixture {
 private Q_SLOTS:
     void initTestCase() { QVERIFY2(startPeer(QString(64, u'a')), qPrintable(m_peer.lastError())); }
 
-    void cleanup() { tearDown(); }
+    void cleanup() {
+        engine::InAppPurchase::install(nullptr);
+        tearDown();
+    }
 
     void aWalletOfLessThanACoinOpensTheStore() {
         open("0.75");
@@ -76,6 +80,70 @@ private Q_SLOTS:
         GameTime::stepSeconds(5.0);
         dashboard()->takeReward();
         QCOMPARE(text("Canvas/DashBoard/BottomBar/RewardTimer"), QString("Next ad show after 25 seconds"));
+    }
+
+    // Coins come only with the store's success, once per purchase and one purchase at a time; a refusal
+    // changes nothing but a message.
+    void theCoinStoreBooksWhatTheStoreCharged() {
+        ScriptedPurchase store;
+        engine::InAppPurchase::install(&store);
+        open("100.50");
+        tap("Canvas/DashBoard/BottomBar/Coins");
+        QVERIFY(find("Canvas/DashBoard/CoinStore")->activeSelf());
+        QCOMPARE(text("Canvas/DashBoard/CoinStore/Box/Packs/Pack1/Coins"), QString("5000 coins"));
+        QCOMPARE(text("Canvas/DashBoard/CoinStore/Box/Packs/Pack1/Buy/Text"), QString("₹45.00"));
+        tap("Canvas/DashBoard/CoinStore/Box/Packs/Pack1/Buy");
+        tap("Canvas/DashBoard/CoinStore/Box/Packs/Pack0/Buy");
+        QCOMPARE(store.asked, QStringList{"ludo_coins_5000"});
+        QCOMPARE(stored("Totalchips"), 100);
+        store.answer();
+        QCOMPARE(stored("Totalchips"), 5100);
+        QCOMPARE(text("Canvas/DashBoard/TopBar/Chips"), QString("Coins 5100"));
+        QVERIFY(!find("Canvas/DashBoard/CoinStore")->activeSelf());
+
+        tap("Canvas/DashBoard/BottomBar/Coins");
+        tap("Canvas/DashBoard/CoinStore/Box/Packs/Pack0/Buy");
+        store.answer(QString("The payment was declined."));
+        QCOMPARE(stored("Totalchips"), 5100);
+        QVERIFY(find("Canvas/DashBoard/CoinStore")->activeSelf());
+        QCOMPARE(lastToast(), QString("The payment was declined."));
+        // The refusal ended the purchase: the next one is asked for.
+        tap("Canvas/DashBoard/CoinStore/Box/Packs/Pack0/Buy");
+        QCOMPARE(store.asked.size(), 3);
+    }
+
+    // The special offer gives its coins and goes for good; a visit after it keeps it off.
+    void theSpecialOfferSellsOnce() {
+        ScriptedPurchase store;
+        engine::InAppPurchase::install(&store);
+        open("100.50");
+        auto* offer = find("Canvas/DashBoard/BottomBar/SpecialOffer")->getComponent<engine::Button>();
+        QVERIFY(offer->interactable());
+        offer->onClick.invoke();
+        QCOMPARE(store.asked, QStringList{"ludo_special_offer"});
+        store.answer();
+        QCOMPARE(stored("Totalchips"), 100 + DashBoardManagerOffline::SpecialOfferCoins);
+        QCOMPARE(stored("removeAds"), 1);
+        QVERIFY(!offer->interactable());
+        dashboard()->buySpecialOffer();
+        QCOMPARE(store.asked.size(), 1);
+    }
+
+    void aBoughtOfferStaysOffOnTheNextVisit() {
+        open("100.50", {}, "1");
+        QVERIFY(
+            !find("Canvas/DashBoard/BottomBar/SpecialOffer")->getComponent<engine::Button>()->interactable());
+    }
+
+    // The desktop has no app store: it says so, and no coins change.
+    void theDesktopRefusesEveryPurchase() {
+        open("100.50");
+        tap("Canvas/DashBoard/BottomBar/Coins");
+        tap("Canvas/DashBoard/CoinStore/Box/Packs/Pack2/Buy");
+        QVERIFY(GameTime::pumpUntil([this] { return !lastToast().isEmpty(); }));
+        QCOMPARE(lastToast(), engine::DesktopPurchase::refusal);
+        QCOMPARE(stored("Totalchips"), 100);
+        QVERIFY(find("Canvas/DashBoard/CoinStore")->activeSelf());
     }
 
     // Grows in 0.75 s, stays 4 s, shrinks in 0.3 s and hides.
@@ -252,10 +320,12 @@ private:
         return find(QString("Canvas/FTUE/Box/Demo/Cell%1").arg(cell))->rectTransform()->anchoredPosition();
     }
 
-    void open(const QString& wallet, const QString& rewardStamp = {}) {
+    void open(const QString& wallet, const QString& rewardStamp = {}, const QString& removeAds = {}) {
         setUp({{"name", "Asha Verma"}, {"wallet", wallet}});
         if (!rewardStamp.isEmpty())
             engine::PreferenceStore::setString("TimeAfterReward", rewardStamp);
+        if (!removeAds.isEmpty())
+            engine::PreferenceStore::setString("removeAds", removeAds);
         registerScenes(m_engine->scenes());
         m_engine->scenes().loadDownloadableSceneAsync(LudoOfflineScene::Key);
         QVERIFY(GameTime::stepUntil([this] { return dashboard() != nullptr; }, 2.0));
@@ -263,6 +333,16 @@ private:
     }
 
     engine::GameObject* find(const QString& path) { return m_engine->findPath(path); }
+    void tap(const QString& path) {
+        engine::GameObject* object = find(path);
+        QVERIFY2(object, qPrintable(path));
+        object->getComponent<engine::Button>()->onClick.invoke();
+    }
+    static int stored(const QString& key) { return engine::PreferenceStore::getString(key).toInt(); }
+    QString lastToast() {
+        const auto toasts = m_platform.callsNamed("showToast");
+        return toasts.isEmpty() ? QString() : toasts.back().args.value(0).toString();
+    }
     QString text(const QString& path) { return find(path)->getComponent<engine::Text>()->text(); }
     QString profileSprite() {
         return find("Canvas/DashBoard/TopBar/Profile")->getComponent<engine::Image>()->sprite().name();
