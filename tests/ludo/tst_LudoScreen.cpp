@@ -152,7 +152,54 @@ private Q_SLOTS:
         QCOMPARE(stored("gamePlayed"), 0);
     }
 
+    // The start countdown closes the exit question and keeps it shut until the first turn; the player's own
+    // turn closes the leave confirmation and the help.
+    void theDialogsGiveWayToTheGame() {
+        engine::PreferenceStore::setString("diceFTUE", "false");
+        dashboard()->ClickOnGameModeButton("DICE");
+        dashboard()->ClickOnPLayButton(10);
+        QCOMPARE(table().phase(), LudoTable::Phase::Countdown);
+        engine::GameObject* exit = find("Canvas/GamePlay/ExitPanel");
+        engine::GameObject* leave = find("Canvas/GamePlay/LeavePanel");
+        engine::GameObject* help = find("Canvas/GamePlay/HelpPanel");
+        auto* back = find("Canvas/GamePlay/TopBar/BackButton")->getComponent<engine::Button>();
+        screen()->OnClickBackBtn();
+        GameTime::stepSeconds(0.3);
+        QVERIFY(exit->activeSelf());
+        QVERIFY(GameTime::stepUntil([&] { return !exit->activeSelf(); }, 1.5));
+        QVERIFY(!back->interactable());
+
+        QVERIFY(GameTime::stepUntil([this] { return ownDiceWaits(); }, 30.0));
+        QVERIFY(back->interactable());
+        // The turn passes to the other seat; the dialogs opened during its turn stay open until the player's
+        // own turn comes back.
+        for (int frame = 0; frame < 20000 && table().currentSeat() == 0; ++frame) {
+            if (ownDiceWaits())
+                screen()->onDiceTap(0);
+            else if (table().phase() == LudoTable::Phase::AwaitingChoice)
+                screen()->onTokenTap(0, table().selectableTokens().back());
+            GameTime::stepFrames(1, 0.05f);
+        }
+        QVERIFY(table().currentSeat() != 0);
+        screen()->OnClickBackBtn();
+        screen()->ExitYesBtn();
+        screen()->Help();
+        GameTime::stepSeconds(0.3);
+        for (int frame = 0; frame < 20000 && !ownDiceWaits(); ++frame) {
+            QVERIFY(leave->activeSelf() && help->activeSelf());
+            GameTime::stepFrames(1, 0.05f);
+        }
+        QVERIFY(ownDiceWaits());
+        GameTime::stepSeconds(0.3);
+        QVERIFY(!leave->activeSelf());
+        QVERIFY(!help->activeSelf());
+    }
+
 private:
+    bool ownDiceWaits() {
+        return table().phase() == LudoTable::Phase::AwaitingRoll && table().currentSeat() == 0;
+    }
+
     engine::GameObject* find(const QString& path) { return m_engine->findPath(path); }
 
     void tap(const QString& path) {
