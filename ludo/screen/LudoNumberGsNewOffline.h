@@ -125,6 +125,8 @@ protected:
     void update() override;
 
 private:
+    // Once every tied seat's line is drawn: the winner's line blinks and its banner shows; a tie shows none.
+    void tieLinesDrawn(int winnerSeat);
     // The table shown: the local one, or the online one during an online game.
     LudoTableView* game() const;
     LudoNumberPlayerControlOffline* player(int position) const;
