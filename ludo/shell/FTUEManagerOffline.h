@@ -20,6 +20,7 @@ class Text;
 namespace ludo {
 
 class DiceAnimationForFTUEPanelOffline;
+class LudoNumberPlayerHomeOffline;
 
 // The first-time tutorial of a mode: its steps' messages one after the other, then the button that starts
 // the game that waited behind it. Showing a step marks the mode's tutorial as seen. A step may be scripted
@@ -42,6 +43,8 @@ public:
     void Step2TokenClick();
     void Step5TokenClick();
     void Step6TokenClick();
+    // The tie-break: both scores level, each seat's line drawn to its furthest token, then the button.
+    void ShowTieBreaker();
     // A tap on the tutorial's token: the tap of the step on screen.
     void tokenClick();
 
@@ -70,6 +73,10 @@ public:
     engine::Ref<engine::Text> OpponentScore_Txt;
     engine::Ref<engine::GameObject> plusPoints;
     engine::Ref<DiceAnimationForFTUEPanelOffline> dice;
+    // The tie-break's panel and its two lines (along their paths, in linePoints).
+    engine::Ref<engine::GameObject> tieBreakerUI;
+    engine::Ref<LudoNumberPlayerHomeOffline> line1;
+    engine::Ref<LudoNumberPlayerHomeOffline> line2;
 
     // The game behind the tutorial: (entry fee, pass and play).
     std::function<void(int, bool)> onEnd;
@@ -91,6 +98,7 @@ private:
     engine::Routine step2Walk();
     engine::Routine step5Walk();
     engine::Routine step6Walk();
+    engine::Routine tieBreakLines();
 
     GameMode m_mode{GameMode::Classic};
     int TutorialIndex{0};

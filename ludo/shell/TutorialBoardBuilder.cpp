@@ -2,6 +2,7 @@
 
 #include "core/build/SceneLayout.h"
 #include "core/build/UiFactory.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "ludo/screen/BoardManagerOffline.h"
 #include "ludo/screen/LudoArt.h"
+#include "ludo/screen/LudoNumberPlayerHomeOffline.h"
 #include "ludo/shell/DiceAnimationForFTUEPanelOffline.h"
 #include "ludo/shell/FTUEManagerOffline.h"
 #include "ludo/shell/ShellArt.h"
@@ -66,6 +68,29 @@ void buildTutorialBoard(const core::UiFactory& ui, engine::GameObject* box, FTUE
         tutorial->wayPoints.emplace_back(x, rowY);
     }
     tutorial->opponentYard = QVector2D(tutorial->wayPoints.front().x(), rowY + 78.0f);
+
+    // The tie-break: the red line runs to the cell of the player's token, the yellow to the opponent's,
+    // along the row just above and below its centre; the lines lie under the tokens.
+    engine::GameObject* tieBreaker = ui.fill(demo, QStringLiteral("TieBreaker"));
+    caption(ui, tieBreaker, QStringLiteral("Title"), at(0, rowY + 70, 300, 40), TypeSize::Title,
+            QStringLiteral("TIE BREAKER"));
+    const auto tieLine = [&](const QString& name, const QString& color, int lastCell, float offset) {
+        engine::GameObject* object = ui.fill(tieBreaker, name);
+        auto* home = object->addComponent<LudoNumberPlayerHomeOffline>();
+        home->color = color;
+        home->line = object->addComponent<engine::LineRenderer>();
+        home->line->setUseWorldSpace(false);
+        home->line->setWidth(8.0f);
+        for (int cell = 0; cell <= lastCell; ++cell)
+            home->linePoints.emplace_back(tutorial->wayPoints[std::size_t(cell)].x(),
+                                          tutorial->wayPoints[std::size_t(cell)].y() + offset, 0.0f);
+        object->setActive(false);
+        return home;
+    };
+    tutorial->line1 = tieLine(QStringLiteral("RedLine"), QStringLiteral("red"), 5, 12.0f);
+    tutorial->line2 = tieLine(QStringLiteral("YellowLine"), QStringLiteral("yellow"), 3, -12.0f);
+    tutorial->tieBreakerUI = tieBreaker;
+    tieBreaker->setActive(false);
 
     engine::GameObject* opponent =
         ui.node(demo, QStringLiteral("OpponentToken"), at(0, rowY, TokenSize, TokenSize));

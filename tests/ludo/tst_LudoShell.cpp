@@ -1,5 +1,6 @@
 #include "ScriptedPurchase.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
@@ -266,8 +267,24 @@ private Q_SLOTS:
         QVERIFY(find(box + "Demo/PlusPoints")->activeSelf());
         QCOMPARE(tokenAt("Token"), cellAt(7));
 
-        // The last step starts the game that waited.
+        // The tie-break: both scores level, a red and a yellow line drawn point by point, and the button
+        // that starts the game half a second after the longer one ends.
         tutorial->Next_FTUE();
+        tutorial->Next_FTUE();
+        QCOMPARE(text(box + "Demo/Scores/Score"), QString("100"));
+        QCOMPARE(text(box + "Demo/Scores/OpponentScore"), QString("100"));
+        QVERIFY(find(box + "Demo/TieBreaker")->activeSelf());
+        const auto* red = find(box + "Demo/TieBreaker/RedLine")->getComponent<engine::LineRenderer>();
+        const auto* yellow = find(box + "Demo/TieBreaker/YellowLine")->getComponent<engine::LineRenderer>();
+        QCOMPARE(red->startColor(), QColor::fromRgbF(1, 0, 0));
+        QCOMPARE(yellow->startColor(), QColor::fromRgbF(1, 0.922f, 0.016f));
+        QVERIFY(!find(box + "Next")->activeSelf() && !find(box + "LetsPlay")->activeSelf());
+        GameTime::stepSeconds(0.5);
+        QCOMPARE(red->positionCount(), 6);
+        QCOMPARE(yellow->positionCount(), 4);
+        QCOMPARE(red->positions().back().x(), cellAt(5).x());
+        QVERIFY(!find(box + "LetsPlay")->activeSelf());
+        GameTime::stepSeconds(0.4);
         QVERIFY(find(box + "LetsPlay")->activeSelf());
         tutorial->EndTutorial();
         QVERIFY(find("Canvas/GamePlay")->activeSelf());
