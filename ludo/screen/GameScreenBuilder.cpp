@@ -322,8 +322,6 @@ void buildResult(const core::UiFactory& ui, engine::GameObject* game, LudoNumber
     screen->winPanel = win;
 }
 
-} // namespace
-
 LudoNumberPlayerHomeOffline* buildTieLine(const core::UiFactory& ui, engine::GameObject* lines,
                                           engine::GameObject* popups, int position,
                                           LudoNumberPlayerControlOffline* place) {
@@ -349,6 +347,8 @@ LudoNumberPlayerHomeOffline* buildTieLine(const core::UiFactory& ui, engine::Gam
     home->awayPopup = popup;
     return home;
 }
+
+} // namespace
 
 engine::GameObject* buildGameScreen(const core::UiFactory& ui, engine::GameObject* canvas,
                                     LudoNumberGsNewOffline* screen) {

@@ -8,6 +8,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 namespace ludo {
 
 namespace {
