@@ -111,7 +111,15 @@ void FTUEManagerOffline::Set_TutorialMessage() {
         SetStep6();
     else if (kind == QStringLiteral("tiebreak"))
         ShowTieBreaker();
-    else
+    else if (kind == QStringLiteral("clock")) {
+        arrange(0, -1, QStringLiteral("0"), QStringLiteral("0"));
+        if (scores)
+            scores->setActive(false);
+        highlight(m_mode == GameMode::Number ? movesLeftBox : clockBox);
+    } else if (kind == QStringLiteral("scores")) {
+        arrange(0, -1, QStringLiteral("60"), QStringLiteral("46"));
+        highlight(scores);
+    } else
         arrange(0, -1, QStringLiteral("0"), QStringLiteral("0"));
 }
 
@@ -139,6 +147,13 @@ void FTUEManagerOffline::arrange(int at, int opponentAt, const QString& score, c
         plusPoints->setActive(false);
     if (tieBreakerUI)
         tieBreakerUI->setActive(false);
+    for (const auto& glow : highlights)
+        if (glow)
+            glow->setActive(false);
+    if (clockBox)
+        clockBox->setActive(false);
+    if (movesLeftBox)
+        movesLeftBox->setActive(false);
     for (const auto& line : {line1, line2})
         if (line)
             line->resetLine();
@@ -161,6 +176,14 @@ void FTUEManagerOffline::awaitTap() {
         NextButton->setActive(false);
     if (LetsPlayBtn)
         LetsPlayBtn->setActive(false);
+}
+
+void FTUEManagerOffline::highlight(const engine::Ref<engine::GameObject>& target, const QString& glow) {
+    if (!target)
+        return;
+    target->setActive(true);
+    if (engine::GameObject* object = target->find(glow))
+        object->setActive(true);
 }
 
 void FTUEManagerOffline::showButtons() {
@@ -247,6 +270,7 @@ engine::Routine FTUEManagerOffline::step5Walk() {
     playEffect(QStringLiteral("card-flip.mp3"));
     if (Score_Txt)
         Score_Txt->setText(QStringLiteral("49"));
+    highlight(scores, QStringLiteral("ScoreHighlight"));
     if (OpponentScore_Txt)
         OpponentScore_Txt->setText(QStringLiteral("37"));
     // The captured token walks back the way it came, to its yard.

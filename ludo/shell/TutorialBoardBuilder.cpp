@@ -130,6 +130,32 @@ void buildTutorialBoard(const core::UiFactory& ui, engine::GameObject* box, FTUE
     tutorial->OpponentScore_Txt =
         caption(ui, scores, QStringLiteral("OpponentScore"), at(0, -48, 150, 36), TypeSize::Title, {});
     tutorial->scores = scores;
+    // The glows go first, so they lie behind what they point at.
+    const auto glow = [&](engine::GameObject* target, float width, float height, const QString& name,
+                          float y) {
+        engine::Image* image =
+            picture(ui, target, name, at(0, y, width, height),
+                    engine::ProceduralArt::panel(QSize(int(width), int(height)), Qt::white, 14),
+                    ui.layout().color("button", Qt::darkYellow));
+        image->gameObject()->setAsFirstSibling();
+        image->gameObject()->setActive(false);
+        tutorial->highlights.emplace_back(image->gameObject());
+    };
+    glow(scores, 170, 170, QStringLiteral("Highlight"), 0);
+    glow(scores, 120, 44, QStringLiteral("ScoreHighlight"), 26);
+    const auto box = [&](const QString& name, const QString& label, const QString& value) {
+        engine::GameObject* object = ui.node(demo, name, at(385, rowY, 150, 110));
+        picture(ui, object, QStringLiteral("Box"), at(0, 0, 150, 110),
+                engine::ProceduralArt::panel(QSize(150, 110), QColor(0, 0, 0, 140), 12));
+        caption(ui, object, QStringLiteral("Label"), at(0, 28, 150, 30), TypeSize::Small, label);
+        caption(ui, object, QStringLiteral("Value"), at(0, -16, 150, 44), TypeSize::Title, value);
+        glow(object, 170, 130, QStringLiteral("Highlight"), 0);
+        object->setActive(false);
+        return object;
+    };
+    tutorial->clockBox = box(QStringLiteral("Clock"), QStringLiteral("Time left"), QStringLiteral("05:00"));
+    tutorial->movesLeftBox =
+        box(QStringLiteral("MovesLeft"), QStringLiteral("Moves left"), QStringLiteral("24"));
 
     engine::Text* plus = caption(ui, demo, QStringLiteral("PlusPoints"),
                                  at(tutorial->wayPoints.back().x(), rowY + 72, 140, 50), TypeSize::Display,

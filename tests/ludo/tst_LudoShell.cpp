@@ -245,15 +245,22 @@ private Q_SLOTS:
         tapToken();
         QCOMPARE(tokenAt("Token"), cellAt(3));
 
+        // The clock, pointed at in place of the scores.
         tutorial->Next_FTUE();
         QVERIFY(find(box + "Next")->activeSelf());
+        QVERIFY(find(box + "Demo/Clock/Highlight")->activeSelf());
+        QVERIFY(!find(box + "Demo/MovesLeft")->activeSelf());
+        QVERIFY(!find(box + "Demo/Scores")->activeSelf());
         tutorial->Next_FTUE();
+        QVERIFY(!find(box + "Demo/Clock")->activeSelf());
+        QVERIFY(!find(box + "Demo/Scores/ScoreHighlight")->activeSelf());
         QCOMPARE(text(box + "Demo/Scores/Score"), QString("40"));
         QCOMPARE(text(box + "Demo/Scores/OpponentScore"), QString("46"));
         QCOMPARE(tokenAt("OpponentToken"), cellAt(4));
         QCOMPARE(text(box + "Demo/Dice/Face"), QString("4"));
         tapToken();
         QCOMPARE(text(box + "Demo/Scores/Score"), QString("49"));
+        QVERIFY(find(box + "Demo/Scores/ScoreHighlight")->activeSelf());
         QCOMPARE(text(box + "Demo/Scores/OpponentScore"), QString("37"));
         QCOMPARE(tokenAt("Token"), cellAt(4));
         QCOMPARE(tokenAt("OpponentToken"), tutorial->opponentYard);
@@ -267,10 +274,12 @@ private Q_SLOTS:
         QVERIFY(find(box + "Demo/PlusPoints")->activeSelf());
         QCOMPARE(tokenAt("Token"), cellAt(7));
 
+        tutorial->Next_FTUE();
+        QVERIFY(find(box + "Demo/Scores/Highlight")->activeSelf());
         // The tie-break: both scores level, a red and a yellow line drawn point by point, and the button
         // that starts the game half a second after the longer one ends.
         tutorial->Next_FTUE();
-        tutorial->Next_FTUE();
+        QVERIFY(!find(box + "Demo/Scores/Highlight")->activeSelf());
         QCOMPARE(text(box + "Demo/Scores/Score"), QString("100"));
         QCOMPARE(text(box + "Demo/Scores/OpponentScore"), QString("100"));
         QVERIFY(find(box + "Demo/TieBreaker")->activeSelf());
