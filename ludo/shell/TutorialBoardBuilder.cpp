@@ -143,7 +143,7 @@ void buildTutorialBoard(const core::UiFactory& ui, engine::GameObject* box, FTUE
     };
     glow(scores, 170, 170, QStringLiteral("Highlight"), 0);
     glow(scores, 120, 44, QStringLiteral("ScoreHighlight"), 26);
-    const auto box = [&](const QString& name, const QString& label, const QString& value) {
+    const auto stepBox = [&](const QString& name, const QString& label, const QString& value) {
         engine::GameObject* object = ui.node(demo, name, at(385, rowY, 150, 110));
         picture(ui, object, QStringLiteral("Box"), at(0, 0, 150, 110),
                 engine::ProceduralArt::panel(QSize(150, 110), QColor(0, 0, 0, 140), 12));
@@ -153,9 +153,10 @@ void buildTutorialBoard(const core::UiFactory& ui, engine::GameObject* box, FTUE
         object->setActive(false);
         return object;
     };
-    tutorial->clockBox = box(QStringLiteral("Clock"), QStringLiteral("Time left"), QStringLiteral("05:00"));
+    tutorial->clockBox =
+        stepBox(QStringLiteral("Clock"), QStringLiteral("Time left"), QStringLiteral("05:00"));
     tutorial->movesLeftBox =
-        box(QStringLiteral("MovesLeft"), QStringLiteral("Moves left"), QStringLiteral("24"));
+        stepBox(QStringLiteral("MovesLeft"), QStringLiteral("Moves left"), QStringLiteral("24"));
 
     engine::Text* plus = caption(ui, demo, QStringLiteral("PlusPoints"),
                                  at(tutorial->wayPoints.back().x(), rowY + 72, 140, 50), TypeSize::Display,
