@@ -33,17 +33,17 @@ QColor LudoNumberPlayerHomeOffline::GetLineColor(const QString& color) {
 void LudoNumberPlayerHomeOffline::AnimateLine(int endPoint, int tokenID, bool isRight,
                                               std::function<void()> callback) {
     stopRoutine(m_routine);
-    m_routine = startRoutine(drawLine(endPoint, tokenID, isRight, std::move(callback)));
-}
-
-engine::Routine LudoNumberPlayerHomeOffline::drawLine(int endPoint, int tokenID, bool isRight,
-                                                      std::function<void()> callback) {
     if (line) {
         line->setColor(GetLineColor(color));
         line->setPositions({});
         line->gameObject()->setActive(true);
     }
     m_drawn = 0;
+    m_routine = startRoutine(drawLine(endPoint, tokenID, isRight, std::move(callback)));
+}
+
+engine::Routine LudoNumberPlayerHomeOffline::drawLine(int endPoint, int tokenID, bool isRight,
+                                                      std::function<void()> callback) {
     const int last = std::min(endPoint, int(linePoints.size()) - 1);
     for (int point = 0; point <= last; ++point) {
         if (line)
