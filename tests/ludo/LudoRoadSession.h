@@ -72,14 +72,15 @@ public:
         for (int step = 0; step < 20 && !active("Canvas/FTUE/Box/LetsPlay"); ++step) {
             if (QTest::currentTestFailed())
                 return;
+            screenshot(QString("ludo-tutorial-%1").arg(step));
             if (active("Canvas/FTUE/Box/Next")) {
                 expectOk("tap Canvas/FTUE/Box/Next");
                 continue;
             }
-            screenshot(QString("ludo-tutorial-%1").arg(step));
             expectOk("tap Canvas/FTUE/Box/Demo/Token");
             expectOk("wait-dump Canvas/FTUEManager \"\\\"scripted\\\":false\" 30");
         }
+        screenshot("ludo-tutorial-end");
         expectOk("tap Canvas/FTUE/Box/LetsPlay");
     }
 
