@@ -102,11 +102,13 @@ public:
             };
             if (table.isEmpty() || state("online").toBool())
                 return;
-            if (state("phase").toString() == "AwaitingRoll" && state("userStartIndex").toInt() == 0)
+            const QString phase = state("phase").toString();
+            if ((phase == "AwaitingRoll" || phase == "AwaitingChoice") &&
+                state("userStartIndex").toInt() == 0)
                 return;
             expectOk("advance 0.2");
         }
-        QFAIL("the player's own roll did not come");
+        QFAIL("the player's own turn did not come");
     }
 
     // The game's exit question, then the leave confirmation: the game counts as lost and the scene reloads.
