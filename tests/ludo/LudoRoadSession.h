@@ -91,8 +91,8 @@ public:
     }
 
     // The state in which the game screen's dialogs stay open: past the start countdown (which closes them
-    // and keeps the exit button off), and in the local game, on the player's own roll, whose start closes
-    // the leave confirmation and the help; the next own turn is a whole turn away.
+    // and keeps the exit button off), and in the local game, on the player's own turn (its roll, or its
+    // move), whose start closes the leave confirmation and the help; the next own turn is a whole turn away.
     void waitForDialogs() {
         expectOk("wait-dump Canvas/GamePlay/TopBar/BackButton \"\\\"interactable\\\":true\" 60");
         for (int tries = 0; tries < 600; ++tries) {
