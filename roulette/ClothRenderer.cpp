@@ -7,8 +7,11 @@
 #include "roulette/BetSpace.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
 #include <QPolygonF>
+
+#include <algorithm>
 
 namespace roulette {
 
@@ -65,7 +68,12 @@ void ClothRenderer::render(QPainter& painter, const engine::ScreenProjection& pr
         painter.drawPolygon(shape);
         painter.setPen(Qt::white);
         const QString caption = captionOf(space->gameObject()->name());
-        const QRectF box = shape.boundingRect();
+        // The space leans in the view: its caption keeps to the narrower of its two edges, around its middle.
+        const qreal inner =
+            std::min(QLineF(shape[0], shape[1]).length(), QLineF(shape[3], shape[2]).length());
+        const QPointF middle = (shape[0] + shape[1] + shape[2] + shape[3]) / 4.0;
+        const qreal height = shape.boundingRect().height();
+        const QRectF box(middle.x() - inner / 2, middle.y() - height / 2, inner, height);
         // A caption wider than its space is drawn smaller, never cut.
         QFont fitted = font;
         const qreal width = QFontMetricsF(fitted).horizontalAdvance(caption);
