@@ -6,13 +6,20 @@
 
 namespace ludo {
 
+namespace {
+const QString names[] = {QStringLiteral("green"), QStringLiteral("blue"), QStringLiteral("yellow"),
+                         QStringLiteral("red")};
+} // namespace
+
 int BoardManagerOffline::colorIndex(const QString& name) {
-    static const QString names[] = {QStringLiteral("green"), QStringLiteral("blue"), QStringLiteral("yellow"),
-                                    QStringLiteral("red")};
     for (int i = 0; i < 4; ++i)
         if (name == names[i])
             return i;
     return -1;
+}
+
+QString BoardManagerOffline::cornerColorName(int corner) {
+    return names[((s_playerColor + corner) % 4 + 4) % 4];
 }
 
 void BoardManagerOffline::start() {

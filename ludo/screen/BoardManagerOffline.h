@@ -21,6 +21,8 @@ public:
     // The colour index of "green", "blue", "yellow" or "red" (0 to 3); -1 for any other name.
     static int colorIndex(const QString& name);
     static int playerColor() { return s_playerColor; }
+    // The colour name a corner (0 to 3) shows under the current choice.
+    static QString cornerColorName(int corner);
 
     // Stores the choice and shows it; any other name does nothing.
     void CheckColor(const QString& color);

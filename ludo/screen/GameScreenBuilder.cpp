@@ -2,6 +2,7 @@
 
 #include "core/build/SceneLayout.h"
 #include "core/build/UiFactory.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -15,6 +16,7 @@
 #include "ludo/screen/LudoArt.h"
 #include "ludo/screen/LudoNumberGsNewOffline.h"
 #include "ludo/screen/LudoNumberPlayerControlOffline.h"
+#include "ludo/screen/LudoNumberPlayerHomeOffline.h"
 
 namespace ludo {
 
@@ -320,6 +322,32 @@ void buildResult(const core::UiFactory& ui, engine::GameObject* game, LudoNumber
     screen->winPanel = win;
 }
 
+LudoNumberPlayerHomeOffline* buildTieLine(const core::UiFactory& ui, engine::GameObject* lines,
+                                          engine::GameObject* popups, int position,
+                                          LudoNumberPlayerControlOffline* place) {
+    engine::GameObject* object = ui.fill(lines, QStringLiteral("Line%1").arg(position));
+    auto* home = object->addComponent<LudoNumberPlayerHomeOffline>();
+    home->line = object->addComponent<engine::LineRenderer>();
+    home->line->setUseWorldSpace(false);
+    home->line->setWidth(8.0f);
+    for (int index = 0; index <= LudoBoard::home; ++index) {
+        const QPointF grid = BoardGeometry::cellCentre(LudoBoard::cellOf(position, index));
+        const float half = BoardGeometry::gridSize / 2.0f;
+        home->linePoints.emplace_back(float(grid.x() - half) * Cell, float(half - grid.y()) * Cell, 0.0f);
+    }
+    object->setActive(false);
+    home->tokens = place->coockieMovementList;
+
+    engine::GameObject* popup = ui.node(popups, QStringLiteral("Away%1").arg(position), at(0, 0, 52, 36));
+    auto* box = popup->addComponent<engine::Image>();
+    box->setSprite(engine::ProceduralArt::panel(QSize(52, 36), QColor(20, 20, 20, 220), 10));
+    box->setRaycastTarget(false);
+    home->awayText = caption(ui, popup, QStringLiteral("Value"), at(0, 0, 50, 34), TypeSize::Medium);
+    popup->setActive(false);
+    home->awayPopup = popup;
+    return home;
+}
+
 } // namespace
 
 engine::GameObject* buildGameScreen(const core::UiFactory& ui, engine::GameObject* canvas,
@@ -337,16 +365,22 @@ engine::GameObject* buildGameScreen(const core::UiFactory& ui, engine::GameObjec
     auto* colors = board->addComponent<BoardManagerOffline>();
     buildBoard(ui, board, colors);
     screen->board = board;
+    // The tie-break lines run under the tokens; the popups at their ends stand over them.
+    engine::GameObject* lines = ui.fill(board, QStringLiteral("Lines"));
     engine::GameObject* tokens = ui.fill(board, QStringLiteral("Tokens"));
     screen->tokenParent = tokens;
+    engine::GameObject* popups = ui.fill(board, QStringLiteral("AwayPopups"));
 
     engine::GameObject* players = ui.fill(game, QStringLiteral("Players"));
-    for (int position = 0; position < LudoBoard::maxSeats; ++position)
-        screen->ludoNumberPlayerControl[position] =
-            buildPlayer(ui, players, tokens, position, screen, colors);
+    for (int position = 0; position < LudoBoard::maxSeats; ++position) {
+        LudoNumberPlayerControlOffline* place = buildPlayer(ui, players, tokens, position, screen, colors);
+        screen->ludoNumberPlayerControl[position] = place;
+        place->PlayerHome = buildTieLine(ui, lines, popups, position, place);
+    }
 
     engine::GameObject* bar = ui.node(game, QStringLiteral("TopBar"));
-    ui.button(bar, QStringLiteral("BackButton"), call(&LudoNumberGsNewOffline::OnClickBackBtn));
+    screen->settingBtn =
+        ui.button(bar, QStringLiteral("BackButton"), call(&LudoNumberGsNewOffline::OnClickBackBtn));
     ui.button(bar, QStringLiteral("HelpButton"), call(&LudoNumberGsNewOffline::Help));
     screen->modeText = ui.label(bar, QStringLiteral("Mode"), TypeSize::Title);
     screen->gameClock = ui.node(bar, QStringLiteral("GameClock"));

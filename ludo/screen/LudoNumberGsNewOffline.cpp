@@ -16,12 +16,15 @@
 #include "ludo/LudoBoard.h"
 #include "ludo/SocketNumberEventReceiverOffline.h"
 #include "ludo/screen/BoardGeometry.h"
+#include "ludo/screen/BoardManagerOffline.h"
 #include "ludo/screen/CellLayout.h"
 #include "ludo/screen/DialogPopUp.h"
 #include "ludo/screen/LudoNumberPlayerControlOffline.h"
+#include "ludo/screen/LudoNumberPlayerHomeOffline.h"
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 namespace ludo {
 
@@ -295,6 +298,9 @@ void LudoNumberGsNewOffline::joined(const JoinTableResponseData& join) {
         show(place->leaveTableImage, false);
         place->showLives(0);
     }
+    for (int position = 0; position < LudoBoard::maxSeats; ++position)
+        if (LudoNumberPlayerControlOffline* place = player(position); place && place->PlayerHome)
+            place->PlayerHome->resetLine();
     show(gameClock, mode == GameMode::Dice);
     show(movesLeftBox, m_number);
     show(numberStrip, m_number);
@@ -311,6 +317,13 @@ void LudoNumberGsNewOffline::joined(const JoinTableResponseData& join) {
 }
 
 void LudoNumberGsNewOffline::countdown(int secondsLeft) {
+    // The game is about to start: no exit question stays open over it, and none opens until the first turn.
+    if (secondsLeft > 0) {
+        DialogPopUp::close(settingPanel);
+        DialogPopUp::close(leavePanel);
+        if (settingBtn)
+            settingBtn->setInteractable(false);
+    }
     show(timerCountScreen, secondsLeft > 0);
     setText(timerMessageText, QString::number(secondsLeft));
     if (secondsLeft <= 0)
@@ -322,6 +335,8 @@ void LudoNumberGsNewOffline::turnStarted(const UserTimeStartData& turn) {
     show(extraMove, false);
     show(lastMove, false);
     show(timerCountScreen, false);
+    if (settingBtn)
+        settingBtn->setInteractable(true);
     for (const auto& mark : sixMarks)
         show(mark, false);
     hideTurnDisplays();
@@ -347,6 +362,9 @@ void LudoNumberGsNewOffline::turnStarted(const UserTimeStartData& turn) {
     }
     const bool own = turn.startTurnSeatIndex == game.joinTableResponse().thisPlayerSeatIndex;
     if (own) {
+        // The player's own turn is not missed behind a dialog.
+        DialogPopUp::close(leavePanel);
+        DialogPopUp::close(helpPanel);
         if (m_number && turn.movesLeft == 1 && !turn.isExtraTurn)
             show(lastMove, true);
         playEffect(QStringLiteral("button-click.wav"));
@@ -437,16 +455,52 @@ void LudoNumberGsNewOffline::clockTicked(int secondsLeft) {
                            .arg(shown % 60, 2, 10, QLatin1Char('0')));
 }
 
-void LudoNumberGsNewOffline::tieBreak(const TieBreakerModelData& tie, const std::vector<int>&) {
-    if (tie.winnerIndex < 0)
+void LudoNumberGsNewOffline::tieBreak(const TieBreakerModelData& tie, const std::vector<int>& tiedSeats) {
+    // Every tied seat's line runs at once; the winner's blinks once all are drawn, then its banner shows.
+    const auto pending = std::make_shared<int>(0);
+    const engine::Ref<LudoNumberGsNewOffline> self(this);
+    const int winner = tie.winnerIndex;
+    const auto drawn = [self, pending, winner] {
+        if (--*pending == 0 && self)
+            self->tieLinesDrawn(winner);
+    };
+    for (int seat : tiedSeats) {
+        const auto datum = std::find_if(tie.userData.begin(), tie.userData.end(),
+                                        [seat](const UserDatum& entry) { return entry.seatIndex == seat; });
+        const int position = positionOfSeat(seat);
+        LudoNumberPlayerControlOffline* place = player(position);
+        if (datum == tie.userData.end() || !place || !place->PlayerHome)
+            continue;
+        LudoNumberPlayerHomeOffline* home = place->PlayerHome.get();
+        home->color = BoardManagerOffline::cornerColorName(position);
+        ++*pending;
+        // The corners on the board's left side show their popups to the right, into the board.
+        home->AnimateLine(datum->furthestToken, datum->tokenIndex, position < 2, drawn);
+    }
+    if (*pending == 0)
+        tieLinesDrawn(winner);
+}
+
+void LudoNumberGsNewOffline::tieLinesDrawn(int winnerSeat) {
+    if (winnerSeat < 0)
         return;
     const auto& players = game()->joinTableResponse().playerInfo;
     const auto winner = std::find_if(players.begin(), players.end(), [&](const PlayerInfoData& info) {
-        return info.playerSeatIndex == tie.winnerIndex;
+        return info.playerSeatIndex == winnerSeat;
     });
     if (winner == players.end())
         return;
-    ShowExtraScoreAnim(winner->username);
+    const QString name = winner->username;
+    LudoNumberPlayerControlOffline* place = player(positionOfSeat(winnerSeat));
+    if (!place || !place->PlayerHome) {
+        ShowExtraScoreAnim(name);
+        return;
+    }
+    const engine::Ref<LudoNumberGsNewOffline> self(this);
+    place->PlayerHome->BlinkLine([self, name] {
+        if (self)
+            self->ShowExtraScoreAnim(name);
+    });
 }
 
 void LudoNumberGsNewOffline::ShowExtraScoreAnim(const QString& userName) {
@@ -594,6 +648,7 @@ void LudoNumberGsNewOffline::declareFields(engine::FieldList& fields) {
     fields.ref("winPanel", winPanel);
     fields.ref("waitPanel", waitPanel);
     fields.ref("settingPanel", settingPanel);
+    fields.ref("settingBtn", settingBtn);
     fields.ref("leavePanel", leavePanel);
     fields.value("seatCount", m_seatCount);
     fields.value("ownSeat", m_ownSeat);

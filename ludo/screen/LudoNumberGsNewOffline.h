@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
 class Text;
@@ -105,6 +106,8 @@ public:
     engine::Ref<engine::GameObject> gameTie;
     std::vector<ResultRow> resultRows;
     engine::Ref<engine::GameObject> settingPanel;
+    // Opens the exit question; off during the start countdown.
+    engine::Ref<engine::Button> settingBtn;
     engine::Ref<engine::GameObject> leavePanel;
     engine::Ref<engine::GameObject> helpPanel;
     engine::Ref<engine::GameObject> helpPanelContant;
@@ -122,6 +125,8 @@ protected:
     void update() override;
 
 private:
+    // Once every tied seat's line is drawn: the winner's line blinks and its banner shows; a tie shows none.
+    void tieLinesDrawn(int winnerSeat);
     // The table shown: the local one, or the online one during an online game.
     LudoTableView* game() const;
     LudoNumberPlayerControlOffline* player(int position) const;

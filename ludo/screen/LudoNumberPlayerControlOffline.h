@@ -15,6 +15,8 @@ class Text;
 
 namespace ludo {
 
+class LudoNumberPlayerHomeOffline;
+
 // One of the four player places round the board: its panel, its dice (or number box), its turn ring and
 // its four tokens. Position 0 is the user's.
 class LudoNumberPlayerControlOffline : public engine::Cloneable<LudoNumberPlayerControlOffline> {
@@ -46,6 +48,8 @@ public:
     // The inner marks of the missed-turn marks, and what shows once the seat has left the table.
     std::vector<engine::Ref<engine::GameObject>> lives;
     engine::Ref<engine::GameObject> leaveTableImage;
+    // The corner's tie-break line.
+    engine::Ref<LudoNumberPlayerHomeOffline> PlayerHome;
 
 protected:
     void declareFields(engine::FieldList& fields) override;

@@ -2,6 +2,8 @@
 
 #include "core/build/SceneLayout.h"
 #include "core/build/UiFactory.h"
+#include "core/ui/CommonUtil.h"
+#include "engine/format/Money.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -42,6 +44,27 @@ std::vector<AvatarOffer> avatarOffers(const core::SceneLayout& layout) {
     return offers;
 }
 
+// The coin store's packs of the scene data; an entry without a product or coins is left out.
+std::vector<std::pair<DashBoardManagerOffline::CoinPack, engine::Money>>
+coinPacks(const core::SceneLayout& layout) {
+    std::vector<std::pair<DashBoardManagerOffline::CoinPack, engine::Money>> packs;
+    const auto it = layout.data().find("coinPacks");
+    if (it == layout.data().end() || !it->is_array())
+        return packs;
+    for (const auto& entry : *it) {
+        if (!entry.is_object())
+            continue;
+        DashBoardManagerOffline::CoinPack pack;
+        pack.productId = QString::fromStdString(entry.value("productId", std::string()));
+        pack.coins = entry.value("coins", 0);
+        const auto price = engine::Money::parse(QString::fromStdString(entry.value("price", std::string())));
+        if (pack.productId.isEmpty() || pack.coins <= 0 || !price)
+            continue;
+        packs.emplace_back(pack, *price);
+    }
+    return packs;
+}
+
 } // namespace
 
 void buildPlayerCorner(const core::UiFactory& ui, engine::GameObject* bar, DashBoardManagerOffline* manager) {
@@ -67,6 +90,9 @@ void buildBottomBar(const core::UiFactory& ui, engine::GameObject* dashboard,
     engine::GameObject* bar = ui.node(dashboard, QStringLiteral("BottomBar"));
     ui.button(bar, QStringLiteral("Store"), call(manager, &DashBoardManagerOffline::ClickOnStoreButton));
     ui.button(bar, QStringLiteral("RateUs"), call(manager, &DashBoardManagerOffline::OpenRateUs));
+    ui.button(bar, QStringLiteral("Coins"), call(manager, &DashBoardManagerOffline::openCoinStore));
+    manager->specialOfferBtn = ui.button(bar, QStringLiteral("SpecialOffer"),
+                                         call(manager, &DashBoardManagerOffline::buySpecialOffer));
     manager->alertButton =
         ui.button(bar, QStringLiteral("Reward"), call(manager, &DashBoardManagerOffline::takeReward))
             ->gameObject();
@@ -75,6 +101,49 @@ void buildBottomBar(const core::UiFactory& ui, engine::GameObject* dashboard,
     const auto it = ui.layout().data().find("androidPackageName");
     if (it != ui.layout().data().end() && it->is_string())
         manager->androidPackageName = QString::fromStdString(it->get<std::string>());
+}
+
+void buildCoinStore(const core::UiFactory& ui, engine::GameObject* dashboard,
+                    DashBoardManagerOffline* manager) {
+    engine::GameObject* store = ui.node(dashboard, QStringLiteral("CoinStore"));
+    ui.image(store, QStringLiteral("Shade"), QColor(0, 0, 0, 170));
+    engine::GameObject* box = ui.panel(store, QStringLiteral("Box"))->gameObject();
+    ui.label(box, QStringLiteral("Title"), TypeSize::Headline);
+    ui.label(box, QStringLiteral("About"), TypeSize::Body);
+    ui.button(box, QStringLiteral("Close"), call(manager, &DashBoardManagerOffline::closeCoinStore));
+    engine::GameObject* shelf = ui.node(box, QStringLiteral("Packs"));
+    const auto packs = coinPacks(ui.layout());
+    const float pitch = 190.0f;
+    for (int no = 0; no < int(packs.size()); ++no) {
+        const float x = (float(no) - float(packs.size() - 1) / 2.0f) * pitch;
+        engine::GameObject* cell = ui.node(shelf, QStringLiteral("Pack%1").arg(no),
+                                           {{0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {170, 200}});
+        cell->addComponent<engine::Image>()->setSprite(
+            engine::ProceduralArt::panel(QSize(170, 200), QColor(255, 255, 255, 28), 14.0f));
+        engine::Text* coins =
+            ui.text(ui.node(cell, QStringLiteral("Coins"), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 45}, {160, 60}}),
+                    TypeSize::Large);
+        coins->setText(QStringLiteral("%1 coins").arg(packs[std::size_t(no)].first.coins));
+        engine::GameObject* buy =
+            ui.node(cell, QStringLiteral("Buy"), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -50}, {140, 56}});
+        buy->addComponent<engine::Image>()->setSprite(engine::ProceduralArt::button(
+            QSize(140, 56), ui.layout().color("button", core::SceneStyle::Accent)));
+        engine::Text* price = ui.text(ui.fill(buy, QStringLiteral("Text")), TypeSize::Medium);
+        price->setText(core::CommonUtil::money(packs[std::size_t(no)].second));
+        price->setRaycastTarget(false);
+        auto* button = buy->addComponent<engine::Button>();
+        const engine::Ref<DashBoardManagerOffline> self(manager);
+        button->onClick.addListener([self, no] {
+            if (self)
+                self->buyCoinPack(no);
+        });
+        manager->coinPacks.push_back(packs[std::size_t(no)].first);
+    }
+    const auto offer = ui.layout().data().find("specialOfferProductId");
+    if (offer != ui.layout().data().end() && offer->is_string())
+        manager->specialOfferProduct = QString::fromStdString(offer->get<std::string>());
+    manager->storPanal = store;
+    store->setActive(false);
 }
 
 void buildStore(const core::UiFactory& ui, engine::GameObject* dashboard, DashBoardManagerOffline* manager) {

@@ -17,6 +17,8 @@ class DashBoardManagerOffline;
 void buildPlayerCorner(const core::UiFactory& ui, engine::GameObject* bar, DashBoardManagerOffline* manager);
 void buildBottomBar(const core::UiFactory& ui, engine::GameObject* dashboard,
                     DashBoardManagerOffline* manager);
+void buildCoinStore(const core::UiFactory& ui, engine::GameObject* dashboard,
+                    DashBoardManagerOffline* manager);
 void buildStore(const core::UiFactory& ui, engine::GameObject* dashboard, DashBoardManagerOffline* manager);
 
 } // namespace ludo

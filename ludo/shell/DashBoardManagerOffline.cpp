@@ -4,11 +4,13 @@
 #include "core/network/Endpoints.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/ui/CommonUtil.h"
+#include "engine/platform/InAppPurchase.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RoutineWaits.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -29,6 +31,7 @@ namespace {
 const QString UserNameKey = QStringLiteral("userName");
 const QString GamePlayed = QStringLiteral("gamePlayed");
 const QString TimeAfterReward = QStringLiteral("TimeAfterReward");
+const QString RemoveAds = QStringLiteral("removeAds");
 const QColor Selected(255, 255, 255);
 const QColor Unselected(120, 120, 120);
 
@@ -75,6 +78,7 @@ void DashBoardManagerOffline::start() {
     if (chips <= 0)
         ClickOnStoreButton();
     startRewardTimer();
+    showSpecialOffer();
 }
 
 void DashBoardManagerOffline::showProfilePicture() {
@@ -111,6 +115,66 @@ void DashBoardManagerOffline::ClickOnStoreButton() {
 
 void DashBoardManagerOffline::ClickOnStoreclosedButton() {
     show(storePanal, false);
+}
+
+void DashBoardManagerOffline::openCoinStore() {
+    show(storPanal, true);
+}
+
+void DashBoardManagerOffline::closeCoinStore() {
+    show(storPanal, false);
+}
+
+void DashBoardManagerOffline::buyCoinPack(int pack) {
+    if (pack < 0 || pack >= int(coinPacks.size()))
+        return;
+    const int coins = coinPacks[std::size_t(pack)].coins;
+    purchase(coinPacks[std::size_t(pack)].productId, [this, coins] { PurchaseCoin(coins); });
+}
+
+void DashBoardManagerOffline::buySpecialOffer() {
+    if (m_preferences.intValue(RemoveAds) != 0)
+        return;
+    purchase(specialOfferProduct, [this] { PurchasedComplete(); });
+}
+
+void DashBoardManagerOffline::purchase(const QString& productId, std::function<void()> granted) {
+    if (m_purchasing)
+        return;
+    m_purchasing = true;
+    const engine::Ref<DashBoardManagerOffline> self(this);
+    engine::InAppPurchase::instance().buy(
+        productId, [self, granted = std::move(granted)](std::optional<QString> refusal) {
+            if (!self)
+                return;
+            self->m_purchasing = false;
+            if (refusal) {
+                qCInfo(lcLudo) << "DashBoard || purchase refused:" << *refusal;
+                core::CommonUtil::showToast(*refusal);
+                return;
+            }
+            granted();
+        });
+}
+
+void DashBoardManagerOffline::PurchaseCoin(int coin) {
+    m_preferences.addToInt(LudoPreferences::totalChips, coin);
+    UpdateChips(m_preferences.intValue(LudoPreferences::totalChips));
+    closeCoinStore();
+}
+
+void DashBoardManagerOffline::PurchasedComplete() {
+    m_preferences.addToInt(LudoPreferences::totalChips, SpecialOfferCoins);
+    UpdateChips(m_preferences.intValue(LudoPreferences::totalChips));
+    closeCoinStore();
+    m_preferences.setIntValue(RemoveAds, 1);
+    showSpecialOffer();
+}
+
+void DashBoardManagerOffline::showSpecialOffer() {
+    // The offer sells once: bought, its button stays off.
+    if (specialOfferBtn)
+        specialOfferBtn->setInteractable(m_preferences.intValue(RemoveAds) == 0);
 }
 
 void DashBoardManagerOffline::selectAvatar(int no) {

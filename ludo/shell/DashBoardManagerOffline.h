@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
 class InputField;
@@ -37,6 +38,13 @@ public:
         int fee = 0;
         engine::Ref<engine::Text> winText;
     };
+    // A pack of the coin store: the store's product and the coins it gives.
+    struct CoinPack {
+        QString productId;
+        int coins = 0;
+    };
+    // What the special offer gives besides its coins: the offer is gone once it is bought.
+    static constexpr int SpecialOfferCoins = 50000;
 
     void ClickOnGameModeButton(const QString& gameMode);
     void ClickOnBackButton();
@@ -49,6 +57,13 @@ public:
     void closeBalanceAlert();
     void ClickOnStoreButton();
     void ClickOnStoreclosedButton();
+    void openCoinStore();
+    void closeCoinStore();
+    // Asks the platform's store for a pack; the coins come only with the store's success.
+    void buyCoinPack(int pack);
+    void buySpecialOffer();
+    void PurchaseCoin(int coin);
+    void PurchasedComplete();
     // Selects an owned avatar or buys one the coins cover; else the balance alert opens.
     void selectAvatar(int no);
     void UpdateProfilePic(int no);
@@ -91,6 +106,11 @@ public:
     std::vector<FeeButton> feeButtons;
     engine::Ref<engine::Image> playerProfile;
     engine::Ref<engine::GameObject> storePanal;
+    // The coin store and its packs; the special offer's button and product.
+    engine::Ref<engine::GameObject> storPanal;
+    std::vector<CoinPack> coinPacks;
+    engine::Ref<engine::Button> specialOfferBtn;
+    QString specialOfferProduct;
     std::vector<engine::Ref<SetAvtarAndPriceOffline>> playerAvtarList;
     AvatarShelf avatar;
     engine::Ref<engine::InputField> userNameEditField;
@@ -114,6 +134,8 @@ private:
     void showProfilePicture();
     void startRewardTimer();
     engine::Routine Timer();
+    void purchase(const QString& productId, std::function<void()> granted);
+    void showSpecialOffer();
 
     StoredLudoPreferences m_preferences;
     GameMode m_mode{GameMode::Classic};
@@ -121,6 +143,8 @@ private:
     bool IsPassAndPlay{false};
     core::SeatPicture m_profilePicture;
     bool m_alertOverStore{false};
+    // One purchase at a time: the store's answer to it books its product.
+    bool m_purchasing{false};
     int m_rewardSeconds{0};
     bool isShow{false};
     engine::RoutineHandle m_timer;

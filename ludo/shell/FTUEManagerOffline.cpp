@@ -9,8 +9,11 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+
 #include "ludo/Log.h"
+#include "ludo/screen/LudoNumberPlayerHomeOffline.h"
 #include "ludo/shell/DiceAnimationForFTUEPanelOffline.h"
+#include <memory>
 
 namespace ludo {
 
@@ -21,6 +24,8 @@ constexpr float ButtonDelay = 0.3f;
 constexpr int TutorialDiceValue = 3;
 // The scripted walks need a row this long: start, four cells to the capture, two more, and home.
 constexpr std::size_t MinWayPoints = 8;
+// The tie-break's button follows its lines.
+constexpr float TieBreakButtonDelay = 0.5f;
 
 void playEffect(const QString& clip) {
     if (engine::PreferenceStore::getString(QStringLiteral("isSound")) == QStringLiteral("Off"))
@@ -104,7 +109,17 @@ void FTUEManagerOffline::Set_TutorialMessage() {
         SetStep5();
     else if (kind == QStringLiteral("home"))
         SetStep6();
-    else
+    else if (kind == QStringLiteral("tiebreak"))
+        ShowTieBreaker();
+    else if (kind == QStringLiteral("clock")) {
+        arrange(0, -1, QStringLiteral("0"), QStringLiteral("0"));
+        if (scores)
+            scores->setActive(false);
+        highlight(m_mode == GameMode::Number ? movesLeftBox : clockBox);
+    } else if (kind == QStringLiteral("scores")) {
+        arrange(0, -1, QStringLiteral("60"), QStringLiteral("46"));
+        highlight(scores);
+    } else
         arrange(0, -1, QStringLiteral("0"), QStringLiteral("0"));
 }
 
@@ -130,6 +145,18 @@ void FTUEManagerOffline::arrange(int at, int opponentAt, const QString& score, c
         tokenRing->setActive(false);
     if (plusPoints)
         plusPoints->setActive(false);
+    if (tieBreakerUI)
+        tieBreakerUI->setActive(false);
+    for (const auto& glow : highlights)
+        if (glow)
+            glow->setActive(false);
+    if (clockBox)
+        clockBox->setActive(false);
+    if (movesLeftBox)
+        movesLeftBox->setActive(false);
+    for (const auto& line : {line1, line2})
+        if (line)
+            line->resetLine();
     // "CLASSIC" keeps no score.
     if (scores)
         scores->setActive(m_mode != GameMode::Classic);
@@ -149,6 +176,14 @@ void FTUEManagerOffline::awaitTap() {
         NextButton->setActive(false);
     if (LetsPlayBtn)
         LetsPlayBtn->setActive(false);
+}
+
+void FTUEManagerOffline::highlight(const engine::Ref<engine::GameObject>& target, const QString& glow) {
+    if (!target)
+        return;
+    target->setActive(true);
+    if (engine::GameObject* object = target->find(glow))
+        object->setActive(true);
 }
 
 void FTUEManagerOffline::showButtons() {
@@ -235,6 +270,7 @@ engine::Routine FTUEManagerOffline::step5Walk() {
     playEffect(QStringLiteral("card-flip.mp3"));
     if (Score_Txt)
         Score_Txt->setText(QStringLiteral("49"));
+    highlight(scores, QStringLiteral("ScoreHighlight"));
     if (OpponentScore_Txt)
         OpponentScore_Txt->setText(QStringLiteral("37"));
     // The captured token walks back the way it came, to its yard.
@@ -259,6 +295,32 @@ engine::Routine FTUEManagerOffline::step6Walk() {
     if (Score_Txt)
         Score_Txt->setText(QStringLiteral("116"));
     co_await engine::WaitForSeconds(ButtonDelay);
+    showButtons();
+}
+
+void FTUEManagerOffline::ShowTieBreaker() {
+    arrange(5, 3, QStringLiteral("100"), QStringLiteral("100"));
+    if (NextButton)
+        NextButton->setActive(false);
+    if (LetsPlayBtn)
+        LetsPlayBtn->setActive(false);
+    if (tieBreakerUI)
+        tieBreakerUI->setActive(true);
+    m_walk = startRoutine(tieBreakLines());
+}
+
+engine::Routine FTUEManagerOffline::tieBreakLines() {
+    const auto drawn = std::make_shared<int>(0);
+    int lines = 0;
+    for (const auto& line : {line1, line2}) {
+        if (!line)
+            continue;
+        ++lines;
+        line->AnimateLine(int(line->linePoints.size()) - 1, -1, true, [drawn] { ++*drawn; });
+    }
+    const auto ready = [drawn, lines] { return *drawn >= lines; };
+    co_await engine::WaitUntil(ready);
+    co_await engine::WaitForSeconds(TieBreakButtonDelay);
     showButtons();
 }
 

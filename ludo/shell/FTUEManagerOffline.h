@@ -20,12 +20,14 @@ class Text;
 namespace ludo {
 
 class DiceAnimationForFTUEPanelOffline;
+class LudoNumberPlayerHomeOffline;
 
 // The first-time tutorial of a mode: its steps' messages one after the other, then the button that starts
 // the game that waited behind it. Showing a step marks the mode's tutorial as seen. A step may be scripted
 // (the scene data names it beside its message): the dice rolls ("dice"), or the player taps the tutorial's
 // token, which walks ("walk"), captures the opponent's ("capture") or reaches home ("home"), before the
-// step's button returns.
+// step's button returns; or it points at the clock ("clock") or the scores ("scores"), or plays the
+// tie-break ("tiebreak").
 class FTUEManagerOffline : public engine::Cloneable<FTUEManagerOffline> {
 public:
     // The stored key of a mode's pending tutorial: "classicFTUE", "diceFTUE" or "numberFTUE".
@@ -42,6 +44,8 @@ public:
     void Step2TokenClick();
     void Step5TokenClick();
     void Step6TokenClick();
+    // The tie-break: both scores level, each seat's line drawn to its furthest token, then the button.
+    void ShowTieBreaker();
     // A tap on the tutorial's token: the tap of the step on screen.
     void tokenClick();
 
@@ -53,7 +57,7 @@ public:
     QStringList TutorialMessages;
     QStringList TutorialMessagesForNumberMode;
     QStringList TutorialMessagesForClassicMode;
-    // Per message, what the step scripts ("dice", "walk", "capture", "home"; anything else: nothing).
+    // Per message, what the step scripts (one of the names above; anything else: nothing).
     QStringList TutorialScripts;
     QStringList TutorialScriptsForNumberMode;
     QStringList TutorialScriptsForClassicMode;
@@ -70,6 +74,15 @@ public:
     engine::Ref<engine::Text> OpponentScore_Txt;
     engine::Ref<engine::GameObject> plusPoints;
     engine::Ref<DiceAnimationForFTUEPanelOffline> dice;
+    // The game clock ("DICE", "CLASSIC") and the moves-left box ("NUMBER") a step points at, and the
+    // glows that point at them, at the scores and at the player's score after the capture.
+    engine::Ref<engine::GameObject> clockBox;
+    engine::Ref<engine::GameObject> movesLeftBox;
+    std::vector<engine::Ref<engine::GameObject>> highlights;
+    // The tie-break's panel and its two lines (along their paths, in linePoints).
+    engine::Ref<engine::GameObject> tieBreakerUI;
+    engine::Ref<LudoNumberPlayerHomeOffline> line1;
+    engine::Ref<LudoNumberPlayerHomeOffline> line2;
 
     // The game behind the tutorial: (entry fee, pass and play).
     std::function<void(int, bool)> onEnd;
@@ -86,11 +99,15 @@ private:
     void arrange(int at, int opponentAt, const QString& score, const QString& opponentScore,
                  int diceValue = 3);
     void awaitTap();
+    // Shows target and its glow (its child of that name).
+    void highlight(const engine::Ref<engine::GameObject>& target,
+                   const QString& glow = QStringLiteral("Highlight"));
     void showButtons();
     engine::Routine walk(engine::Ref<engine::GameObject> token, std::vector<QVector2D> points);
     engine::Routine step2Walk();
     engine::Routine step5Walk();
     engine::Routine step6Walk();
+    engine::Routine tieBreakLines();
 
     GameMode m_mode{GameMode::Classic};
     int TutorialIndex{0};

@@ -326,6 +326,7 @@ void LudoOfflineScene::build() {
     buildSettings(ui, dashboard, manager);
     buildBottomBar(ui, dashboard, manager);
     buildStore(ui, dashboard, manager);
+    buildCoinStore(ui, dashboard, manager);
 
     manager->gamePlayPanal = buildGameScreen(ui, canvas, screen);
     buildOnlineTable(ui, dashboard, manager->gamePlayPanal.get(), screen, table, connection,

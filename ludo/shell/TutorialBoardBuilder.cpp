@@ -2,6 +2,7 @@
 
 #include "core/build/SceneLayout.h"
 #include "core/build/UiFactory.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "ludo/screen/BoardManagerOffline.h"
 #include "ludo/screen/LudoArt.h"
+#include "ludo/screen/LudoNumberPlayerHomeOffline.h"
 #include "ludo/shell/DiceAnimationForFTUEPanelOffline.h"
 #include "ludo/shell/FTUEManagerOffline.h"
 #include "ludo/shell/ShellArt.h"
@@ -67,6 +69,29 @@ void buildTutorialBoard(const core::UiFactory& ui, engine::GameObject* box, FTUE
     }
     tutorial->opponentYard = QVector2D(tutorial->wayPoints.front().x(), rowY + 78.0f);
 
+    // The tie-break: the red line runs to the cell of the player's token, the yellow to the opponent's,
+    // along the row just above and below its centre; the lines lie under the tokens.
+    engine::GameObject* tieBreaker = ui.fill(demo, QStringLiteral("TieBreaker"));
+    caption(ui, tieBreaker, QStringLiteral("Title"), at(0, rowY + 70, 300, 40), TypeSize::Title,
+            QStringLiteral("TIE BREAKER"));
+    const auto tieLine = [&](const QString& name, const QString& color, int lastCell, float offset) {
+        engine::GameObject* object = ui.fill(tieBreaker, name);
+        auto* home = object->addComponent<LudoNumberPlayerHomeOffline>();
+        home->color = color;
+        home->line = object->addComponent<engine::LineRenderer>();
+        home->line->setUseWorldSpace(false);
+        home->line->setWidth(8.0f);
+        for (int cell = 0; cell <= lastCell; ++cell)
+            home->linePoints.emplace_back(tutorial->wayPoints[std::size_t(cell)].x(),
+                                          tutorial->wayPoints[std::size_t(cell)].y() + offset, 0.0f);
+        object->setActive(false);
+        return home;
+    };
+    tutorial->line1 = tieLine(QStringLiteral("RedLine"), QStringLiteral("red"), 5, 12.0f);
+    tutorial->line2 = tieLine(QStringLiteral("YellowLine"), QStringLiteral("yellow"), 3, -12.0f);
+    tutorial->tieBreakerUI = tieBreaker;
+    tieBreaker->setActive(false);
+
     engine::GameObject* opponent =
         ui.node(demo, QStringLiteral("OpponentToken"), at(0, rowY, TokenSize, TokenSize));
     auto* opponentFace = opponent->addComponent<engine::Image>();
@@ -105,6 +130,33 @@ void buildTutorialBoard(const core::UiFactory& ui, engine::GameObject* box, FTUE
     tutorial->OpponentScore_Txt =
         caption(ui, scores, QStringLiteral("OpponentScore"), at(0, -48, 150, 36), TypeSize::Title, {});
     tutorial->scores = scores;
+    // The glows go first, so they lie behind what they point at.
+    const auto glow = [&](engine::GameObject* target, float width, float height, const QString& name,
+                          float y) {
+        engine::Image* image =
+            picture(ui, target, name, at(0, y, width, height),
+                    engine::ProceduralArt::panel(QSize(int(width), int(height)), Qt::white, 14),
+                    ui.layout().color("button", Qt::darkYellow));
+        image->gameObject()->setAsFirstSibling();
+        image->gameObject()->setActive(false);
+        tutorial->highlights.emplace_back(image->gameObject());
+    };
+    glow(scores, 170, 170, QStringLiteral("Highlight"), 0);
+    glow(scores, 120, 44, QStringLiteral("ScoreHighlight"), 26);
+    const auto stepBox = [&](const QString& name, const QString& label, const QString& value) {
+        engine::GameObject* object = ui.node(demo, name, at(385, rowY, 150, 110));
+        picture(ui, object, QStringLiteral("Box"), at(0, 0, 150, 110),
+                engine::ProceduralArt::panel(QSize(150, 110), QColor(0, 0, 0, 140), 12));
+        caption(ui, object, QStringLiteral("Label"), at(0, 28, 150, 30), TypeSize::Small, label);
+        caption(ui, object, QStringLiteral("Value"), at(0, -16, 150, 44), TypeSize::Title, value);
+        glow(object, 170, 130, QStringLiteral("Highlight"), 0);
+        object->setActive(false);
+        return object;
+    };
+    tutorial->clockBox =
+        stepBox(QStringLiteral("Clock"), QStringLiteral("Time left"), QStringLiteral("05:00"));
+    tutorial->movesLeftBox =
+        stepBox(QStringLiteral("MovesLeft"), QStringLiteral("Moves left"), QStringLiteral("24"));
 
     engine::Text* plus = caption(ui, demo, QStringLiteral("PlusPoints"),
                                  at(tutorial->wayPoints.back().x(), rowY + 72, 140, 50), TypeSize::Display,

@@ -72,14 +72,15 @@ public:
         for (int step = 0; step < 20 && !active("Canvas/FTUE/Box/LetsPlay"); ++step) {
             if (QTest::currentTestFailed())
                 return;
+            screenshot(QString("ludo-tutorial-%1").arg(step));
             if (active("Canvas/FTUE/Box/Next")) {
                 expectOk("tap Canvas/FTUE/Box/Next");
                 continue;
             }
-            screenshot(QString("ludo-tutorial-%1").arg(step));
             expectOk("tap Canvas/FTUE/Box/Demo/Token");
             expectOk("wait-dump Canvas/FTUEManager \"\\\"scripted\\\":false\" 30");
         }
+        screenshot("ludo-tutorial-end");
         expectOk("tap Canvas/FTUE/Box/LetsPlay");
     }
 
@@ -89,8 +90,30 @@ public:
         expectOk("wait-dump " + panel + " \"\\\"opened\\\":true\" 10");
     }
 
+    // The state in which the game screen's dialogs stay open: past the start countdown (which closes them
+    // and keeps the exit button off), and in the local game, on the player's own turn (its roll, or its
+    // move), whose start closes the leave confirmation and the help; the next own turn is a whole turn away.
+    void waitForDialogs() {
+        expectOk("wait-dump Canvas/GamePlay/TopBar/BackButton \"\\\"interactable\\\":true\" 60");
+        for (int tries = 0; tries < 600; ++tries) {
+            const QJsonObject table = m_session.dump("Canvas/LocalTable");
+            const auto state = [&](const char* key) {
+                return ClientSession::field(table, "SocketNumberEventReceiverOffline", key);
+            };
+            if (table.isEmpty() || state("online").toBool())
+                return;
+            const QString phase = state("phase").toString();
+            if ((phase == "AwaitingRoll" || phase == "AwaitingChoice") &&
+                state("userStartIndex").toInt() == 0)
+                return;
+            expectOk("advance 0.2");
+        }
+        QFAIL("the player's own turn did not come");
+    }
+
     // The game's exit question, then the leave confirmation: the game counts as lost and the scene reloads.
     void leaveTheGame() {
+        waitForDialogs();
         openDialog("Canvas/GamePlay/TopBar/BackButton", "Canvas/GamePlay/ExitPanel");
         expectOk("tap Canvas/GamePlay/ExitPanel/Box/Yes");
         expectOk("wait-dump Canvas/GamePlay/LeavePanel \"\\\"opened\\\":true\" 10");

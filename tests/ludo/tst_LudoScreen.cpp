@@ -1,9 +1,11 @@
 #include "core/scenes/GameSelection.h"
 #include "core/scenes/SceneLoader.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ludo/LudoBoard.h"
 #include "ludo/LudoScenes.h"
 #include "ludo/SocketNumberEventReceiverOffline.h"
@@ -152,7 +154,117 @@ private Q_SLOTS:
         QCOMPARE(stored("gamePlayed"), 0);
     }
 
+    // The start countdown closes the exit question and keeps it shut until the first turn; the player's own
+    // turn closes the leave confirmation and the help.
+    void theDialogsGiveWayToTheGame() {
+        engine::PreferenceStore::setString("diceFTUE", "false");
+        dashboard()->ClickOnGameModeButton("DICE");
+        dashboard()->ClickOnPLayButton(10);
+        QCOMPARE(table().phase(), LudoTable::Phase::Countdown);
+        engine::GameObject* exit = find("Canvas/GamePlay/ExitPanel");
+        engine::GameObject* leave = find("Canvas/GamePlay/LeavePanel");
+        engine::GameObject* help = find("Canvas/GamePlay/HelpPanel");
+        auto* back = find("Canvas/GamePlay/TopBar/BackButton")->getComponent<engine::Button>();
+        screen()->OnClickBackBtn();
+        GameTime::stepSeconds(0.3);
+        QVERIFY(exit->activeSelf());
+        QVERIFY(GameTime::stepUntil([&] { return !exit->activeSelf(); }, 1.5));
+        QVERIFY(!back->interactable());
+
+        QVERIFY(GameTime::stepUntil([this] { return ownDiceWaits(); }, 30.0));
+        QVERIFY(back->interactable());
+        // The turn passes to the other seat; the dialogs opened during its turn stay open until the player's
+        // own turn comes back.
+        for (int frame = 0; frame < 20000 && table().currentSeat() == 0; ++frame) {
+            if (ownDiceWaits())
+                screen()->onDiceTap(0);
+            else if (table().phase() == LudoTable::Phase::AwaitingChoice)
+                screen()->onTokenTap(0, table().selectableTokens().back());
+            GameTime::stepFrames(1, 0.05f);
+        }
+        QVERIFY(table().currentSeat() != 0);
+        screen()->OnClickBackBtn();
+        screen()->ExitYesBtn();
+        screen()->Help();
+        GameTime::stepSeconds(0.3);
+        for (int frame = 0; frame < 20000 && !ownDiceWaits(); ++frame) {
+            QVERIFY(leave->activeSelf() && help->activeSelf());
+            GameTime::stepFrames(1, 0.05f);
+        }
+        QVERIFY(ownDiceWaits());
+        GameTime::stepSeconds(0.3);
+        QVERIFY(!leave->activeSelf());
+        QVERIFY(!help->activeSelf());
+    }
+
+    // Each tied seat's line runs along its own path to its furthest token, a point every 0.05 s, and the
+    // popup there shows how far it went; the winner's line blinks, then its banner. A tie shows no banner.
+    void theTieBreakLines_data() {
+        QTest::addColumn<int>("winner");
+        QTest::newRow("the opponent wins") << 1;
+        QTest::newRow("a tie") << -1;
+    }
+
+    void theTieBreakLines() {
+        QFETCH(int, winner);
+        engine::PreferenceStore::setString("diceFTUE", "false");
+        dashboard()->ClickOnGameModeButton("DICE");
+        dashboard()->ClickOnPLayButton(10);
+        TieBreakerModelData tie;
+        tie.winnerIndex = winner;
+        tie.userData = {{0, 10, 2}, {1, 20, 1}};
+        screen()->tieBreak(tie, {0, 1});
+        // Seat 1 of two sits at position 2, opposite.
+        const auto* own = line(0);
+        const auto* other = line(2);
+        QVERIFY(own->gameObject()->activeSelf() && other->gameObject()->activeSelf());
+        QVERIFY(!line(1)->gameObject()->activeSelf());
+        QCOMPARE(own->startColor(), QColor::fromRgbF(0, 1, 0));
+        QCOMPARE(other->startColor(), QColor::fromRgbF(1, 0.922f, 0.016f));
+        GameTime::stepSeconds(0.32);
+        QVERIFY(own->positionCount() >= 6 && own->positionCount() <= 8);
+        QVERIFY(!find("Canvas/GamePlay/Board/AwayPopups/Away0")->activeSelf());
+        GameTime::stepSeconds(0.4);
+        QCOMPARE(own->positionCount(), 11);
+        QCOMPARE(own->positions().back(), pathPoint(0, 10));
+        QVERIFY(find("Canvas/GamePlay/Board/AwayPopups/Away0")->activeSelf());
+        QCOMPARE(text("Canvas/GamePlay/Board/AwayPopups/Away0/Value"), QString("10"));
+        QVERIFY(!find("Canvas/GamePlay/Board/AwayPopups/Away2")->activeSelf());
+        GameTime::stepSeconds(0.4);
+        QCOMPARE(other->positionCount(), 21);
+        QCOMPARE(other->positions().back(), pathPoint(2, 20));
+        QCOMPARE(text("Canvas/GamePlay/Board/AwayPopups/Away2/Value"), QString("20"));
+
+        engine::GameObject* banner = find("Canvas/GamePlay/ExtraScore");
+        bool blinked = false;
+        for (int frame = 0; frame < 30; ++frame) {
+            blinked = blinked || other->startColor() == QColor(Qt::white);
+            GameTime::stepSeconds(0.05);
+        }
+        QCOMPARE(blinked, winner >= 0);
+        QCOMPARE(other->startColor(), QColor::fromRgbF(1, 0.922f, 0.016f));
+        QCOMPARE(banner->activeSelf(), winner >= 0);
+        if (winner >= 0)
+            QCOMPARE(text("Canvas/GamePlay/ExtraScore/Text"),
+                     table().joinTableResponse().playerInfo[1].username + " GETS +5 POINTS");
+    }
+
 private:
+    const engine::LineRenderer* line(int position) {
+        return find(QString("Canvas/GamePlay/Board/Lines/Line%1").arg(position))
+            ->getComponent<engine::LineRenderer>();
+    }
+    static QVector3D pathPoint(int corner, int index) {
+        const QPointF grid = BoardGeometry::cellCentre(LudoBoard::cellOf(corner, index));
+        return QVector3D(float(grid.x() - 7.5) * LudoNumberGsNewOffline::cellPixels,
+                         float(7.5 - grid.y()) * LudoNumberGsNewOffline::cellPixels, 0);
+    }
+    QString text(const QString& path) { return find(path)->getComponent<engine::Text>()->text(); }
+
+    bool ownDiceWaits() {
+        return table().phase() == LudoTable::Phase::AwaitingRoll && table().currentSeat() == 0;
+    }
+
     engine::GameObject* find(const QString& path) { return m_engine->findPath(path); }
 
     void tap(const QString& path) {

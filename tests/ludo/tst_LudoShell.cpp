@@ -1,4 +1,6 @@
+#include "ScriptedPurchase.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
@@ -26,7 +28,10 @@ class TestLudoShell : public QObject, public support::TableFixture {
 private Q_SLOTS:
     void initTestCase() { QVERIFY2(startPeer(QString(64, u'a')), qPrintable(m_peer.lastError())); }
 
-    void cleanup() { tearDown(); }
+    void cleanup() {
+        engine::InAppPurchase::install(nullptr);
+        tearDown();
+    }
 
     void aWalletOfLessThanACoinOpensTheStore() {
         open("0.75");
@@ -76,6 +81,70 @@ private Q_SLOTS:
         GameTime::stepSeconds(5.0);
         dashboard()->takeReward();
         QCOMPARE(text("Canvas/DashBoard/BottomBar/RewardTimer"), QString("Next ad show after 25 seconds"));
+    }
+
+    // Coins come only with the store's success, once per purchase and one purchase at a time; a refusal
+    // changes nothing but a message.
+    void theCoinStoreBooksWhatTheStoreCharged() {
+        ScriptedPurchase store;
+        engine::InAppPurchase::install(&store);
+        open("100.50");
+        tap("Canvas/DashBoard/BottomBar/Coins");
+        QVERIFY(find("Canvas/DashBoard/CoinStore")->activeSelf());
+        QCOMPARE(text("Canvas/DashBoard/CoinStore/Box/Packs/Pack1/Coins"), QString("5000 coins"));
+        QCOMPARE(text("Canvas/DashBoard/CoinStore/Box/Packs/Pack1/Buy/Text"), QString("₹45.00"));
+        tap("Canvas/DashBoard/CoinStore/Box/Packs/Pack1/Buy");
+        tap("Canvas/DashBoard/CoinStore/Box/Packs/Pack0/Buy");
+        QCOMPARE(store.asked, QStringList{"ludo_coins_5000"});
+        QCOMPARE(stored("Totalchips"), 100);
+        store.answer();
+        QCOMPARE(stored("Totalchips"), 5100);
+        QCOMPARE(text("Canvas/DashBoard/TopBar/Chips"), QString("Coins 5100"));
+        QVERIFY(!find("Canvas/DashBoard/CoinStore")->activeSelf());
+
+        tap("Canvas/DashBoard/BottomBar/Coins");
+        tap("Canvas/DashBoard/CoinStore/Box/Packs/Pack0/Buy");
+        store.answer(QString("The payment was declined."));
+        QCOMPARE(stored("Totalchips"), 5100);
+        QVERIFY(find("Canvas/DashBoard/CoinStore")->activeSelf());
+        QCOMPARE(lastToast(), QString("The payment was declined."));
+        // The refusal ended the purchase: the next one is asked for.
+        tap("Canvas/DashBoard/CoinStore/Box/Packs/Pack0/Buy");
+        QCOMPARE(store.asked.size(), 3);
+    }
+
+    // The special offer gives its coins and goes for good; a visit after it keeps it off.
+    void theSpecialOfferSellsOnce() {
+        ScriptedPurchase store;
+        engine::InAppPurchase::install(&store);
+        open("100.50");
+        auto* offer = find("Canvas/DashBoard/BottomBar/SpecialOffer")->getComponent<engine::Button>();
+        QVERIFY(offer->interactable());
+        offer->onClick.invoke();
+        QCOMPARE(store.asked, QStringList{"ludo_special_offer"});
+        store.answer();
+        QCOMPARE(stored("Totalchips"), 100 + DashBoardManagerOffline::SpecialOfferCoins);
+        QCOMPARE(stored("removeAds"), 1);
+        QVERIFY(!offer->interactable());
+        dashboard()->buySpecialOffer();
+        QCOMPARE(store.asked.size(), 1);
+    }
+
+    void aBoughtOfferStaysOffOnTheNextVisit() {
+        open("100.50", {}, "1");
+        QVERIFY(
+            !find("Canvas/DashBoard/BottomBar/SpecialOffer")->getComponent<engine::Button>()->interactable());
+    }
+
+    // The desktop has no app store: it says so, and no coins change.
+    void theDesktopRefusesEveryPurchase() {
+        open("100.50");
+        tap("Canvas/DashBoard/BottomBar/Coins");
+        tap("Canvas/DashBoard/CoinStore/Box/Packs/Pack2/Buy");
+        QVERIFY(GameTime::pumpUntil([this] { return !lastToast().isEmpty(); }));
+        QCOMPARE(lastToast(), engine::DesktopPurchase::refusal);
+        QCOMPARE(stored("Totalchips"), 100);
+        QVERIFY(find("Canvas/DashBoard/CoinStore")->activeSelf());
     }
 
     // Grows in 0.75 s, stays 4 s, shrinks in 0.3 s and hides.
@@ -176,15 +245,22 @@ private Q_SLOTS:
         tapToken();
         QCOMPARE(tokenAt("Token"), cellAt(3));
 
+        // The clock, pointed at in place of the scores.
         tutorial->Next_FTUE();
         QVERIFY(find(box + "Next")->activeSelf());
+        QVERIFY(find(box + "Demo/Clock/Highlight")->activeSelf());
+        QVERIFY(!find(box + "Demo/MovesLeft")->activeSelf());
+        QVERIFY(!find(box + "Demo/Scores")->activeSelf());
         tutorial->Next_FTUE();
+        QVERIFY(!find(box + "Demo/Clock")->activeSelf());
+        QVERIFY(!find(box + "Demo/Scores/ScoreHighlight")->activeSelf());
         QCOMPARE(text(box + "Demo/Scores/Score"), QString("40"));
         QCOMPARE(text(box + "Demo/Scores/OpponentScore"), QString("46"));
         QCOMPARE(tokenAt("OpponentToken"), cellAt(4));
         QCOMPARE(text(box + "Demo/Dice/Face"), QString("4"));
         tapToken();
         QCOMPARE(text(box + "Demo/Scores/Score"), QString("49"));
+        QVERIFY(find(box + "Demo/Scores/ScoreHighlight")->activeSelf());
         QCOMPARE(text(box + "Demo/Scores/OpponentScore"), QString("37"));
         QCOMPARE(tokenAt("Token"), cellAt(4));
         QCOMPARE(tokenAt("OpponentToken"), tutorial->opponentYard);
@@ -198,8 +274,26 @@ private Q_SLOTS:
         QVERIFY(find(box + "Demo/PlusPoints")->activeSelf());
         QCOMPARE(tokenAt("Token"), cellAt(7));
 
-        // The last step starts the game that waited.
         tutorial->Next_FTUE();
+        QVERIFY(find(box + "Demo/Scores/Highlight")->activeSelf());
+        // The tie-break: both scores level, a red and a yellow line drawn point by point, and the button
+        // that starts the game half a second after the longer one ends.
+        tutorial->Next_FTUE();
+        QVERIFY(!find(box + "Demo/Scores/Highlight")->activeSelf());
+        QCOMPARE(text(box + "Demo/Scores/Score"), QString("100"));
+        QCOMPARE(text(box + "Demo/Scores/OpponentScore"), QString("100"));
+        QVERIFY(find(box + "Demo/TieBreaker")->activeSelf());
+        const auto* red = find(box + "Demo/TieBreaker/RedLine")->getComponent<engine::LineRenderer>();
+        const auto* yellow = find(box + "Demo/TieBreaker/YellowLine")->getComponent<engine::LineRenderer>();
+        QCOMPARE(red->startColor(), QColor::fromRgbF(1, 0, 0));
+        QCOMPARE(yellow->startColor(), QColor::fromRgbF(1, 0.922f, 0.016f));
+        QVERIFY(!find(box + "Next")->activeSelf() && !find(box + "LetsPlay")->activeSelf());
+        GameTime::stepSeconds(0.5);
+        QCOMPARE(red->positionCount(), 6);
+        QCOMPARE(yellow->positionCount(), 4);
+        QCOMPARE(red->positions().back().x(), cellAt(5).x());
+        QVERIFY(!find(box + "LetsPlay")->activeSelf());
+        GameTime::stepSeconds(0.4);
         QVERIFY(find(box + "LetsPlay")->activeSelf());
         tutorial->EndTutorial();
         QVERIFY(find("Canvas/GamePlay")->activeSelf());
@@ -252,10 +346,12 @@ private:
         return find(QString("Canvas/FTUE/Box/Demo/Cell%1").arg(cell))->rectTransform()->anchoredPosition();
     }
 
-    void open(const QString& wallet, const QString& rewardStamp = {}) {
+    void open(const QString& wallet, const QString& rewardStamp = {}, const QString& removeAds = {}) {
         setUp({{"name", "Asha Verma"}, {"wallet", wallet}});
         if (!rewardStamp.isEmpty())
             engine::PreferenceStore::setString("TimeAfterReward", rewardStamp);
+        if (!removeAds.isEmpty())
+            engine::PreferenceStore::setString("removeAds", removeAds);
         registerScenes(m_engine->scenes());
         m_engine->scenes().loadDownloadableSceneAsync(LudoOfflineScene::Key);
         QVERIFY(GameTime::stepUntil([this] { return dashboard() != nullptr; }, 2.0));
@@ -263,6 +359,16 @@ private:
     }
 
     engine::GameObject* find(const QString& path) { return m_engine->findPath(path); }
+    void tap(const QString& path) {
+        engine::GameObject* object = find(path);
+        QVERIFY2(object, qPrintable(path));
+        object->getComponent<engine::Button>()->onClick.invoke();
+    }
+    static int stored(const QString& key) { return engine::PreferenceStore::getString(key).toInt(); }
+    QString lastToast() {
+        const auto toasts = m_platform.callsNamed("showToast");
+        return toasts.isEmpty() ? QString() : toasts.back().args.value(0).toString();
+    }
     QString text(const QString& path) { return find(path)->getComponent<engine::Text>()->text(); }
     QString profileSprite() {
         return find("Canvas/DashBoard/TopBar/Profile")->getComponent<engine::Image>()->sprite().name();

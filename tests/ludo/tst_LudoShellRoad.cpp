@@ -97,12 +97,34 @@ private Q_SLOTS:
         QVERIFY(!m_road.active("Canvas/DashBoard/BottomBar/RewardTimer"));
     }
 
+    // No app store on the desktop: a pack or the special offer says so and leaves the coins.
+    void theCoinStoreRefusesOnTheDesktop() {
+        const int before = m_road.coins();
+        m_road.expectOk("tap Canvas/DashBoard/BottomBar/Coins");
+        m_road.expectOk("wait-active Canvas/DashBoard/CoinStore 5");
+        QCOMPARE(m_road.text("Canvas/DashBoard/CoinStore/Box/Packs/Pack0/Buy/Text"), QString("₹10.00"));
+        m_road.screenshot("ludo-coin-store");
+        m_road.expectOk("tap Canvas/DashBoard/CoinStore/Box/Packs/Pack0/Buy");
+        m_road.expectOk("wait-exists Toasts/Toast 10");
+        QCOMPARE(m_road.text("Toasts/Toast/Text"),
+                 QString("Coins can only be bought in the mobile app. Nothing was charged."));
+        m_road.screenshot("ludo-coin-store-refused");
+        QCOMPARE(m_road.coins(), before);
+        m_road.expectOk("tap Canvas/DashBoard/CoinStore/Box/Close");
+        m_road.expectOk("wait-inactive Canvas/DashBoard/CoinStore 5");
+        m_road.expectOk("tap Canvas/DashBoard/BottomBar/SpecialOffer");
+        m_road.expectOk("advance 0.5");
+        QCOMPARE(m_road.coins(), before);
+        QVERIFY(m_road.field("Canvas/DashBoard/BottomBar/SpecialOffer", "Button", "interactable").toBool());
+    }
+
     void theGamesHelpAndDialogsThenTheChoicesOutliveAReload() {
         // A pass-and-play game, its help and its exit question; leaving it reloads the scene.
         m_road.expectOk("tap Canvas/DashBoard/SelectGameMode/CLASSIC/Play");
         m_road.expectOk("tap Canvas/DashBoard/LobbySelect/PassNPlay");
         m_road.playTheTutorial();
         m_road.expectOk("wait-active Canvas/GamePlay 5");
+        m_road.waitForDialogs();
         m_road.openDialog("Canvas/GamePlay/TopBar/HelpButton", "Canvas/GamePlay/HelpPanel");
         QCOMPARE(m_road.text("Canvas/GamePlay/HelpPanel/Box/Pages/Content/Page0/Title"),
                  QString("Your turn"));
