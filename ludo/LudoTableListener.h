@@ -59,6 +59,8 @@ public:
     virtual void alertShown(const QString& /*message*/) {}
     // A passing message of the server (its top and centre toasts).
     virtual void serverToast(const QString& /*message*/) {}
+    // Another player at the table sent emoji 1 to 6.
+    virtual void emojiShown(int /*seat*/, int /*emoji*/) {}
 };
 
 } // namespace ludo

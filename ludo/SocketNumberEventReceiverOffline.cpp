@@ -124,6 +124,7 @@ void SocketNumberEventReceiverOffline::ReciveData(const QString& json) {
         break;
     case LudoNumberEventList::EMOJI:
         qCInfo(lcLudo) << "Emoji Added => ";
+        m_online.Emoji(recordOf<EmojiResponseData>(whole.contains("Data") ? whole["Data"] : records::Json()));
         break;
     default:
         break;

@@ -1,5 +1,6 @@
 #include "ludo/online/LudoNumberEventManagerOffline.h"
 
+#include "ludo/online/LudoNumberEventList.h"
 #include "ludo/online/LudoOnlineRecords.h"
 
 namespace ludo {
@@ -53,6 +54,12 @@ QString LudoNumberEventManagerOffline::SendLeaveTable() {
 
 QString LudoNumberEventManagerOffline::SendDiceAnimation() {
     return text(DiceAnimationSend{sampleMetrics(), QString(QLatin1String(""))});
+}
+
+QString LudoNumberEventManagerOffline::EmojiSendReq(const QString& sendID, int emojiNumber,
+                                                    const QString& tableId) {
+    return text(EmojiRequest{eventName(LudoNumberEventList::EMOJI),
+                             {sendID, tableId, emojiNumber, QString(QLatin1String(""))}});
 }
 
 } // namespace ludo

@@ -14,6 +14,7 @@ public:
     static QString MoveTokenCoockie(int coockieIndex);
     static QString SendLeaveTable();
     static QString SendDiceAnimation();
+    static QString EmojiSendReq(const QString& sendID, int emojiNumber, const QString& tableId);
 };
 
 } // namespace ludo

@@ -82,6 +82,20 @@ struct DiceAnimationSend {
 };
 RECORD(DiceAnimationSend, metrics, data)
 
+struct EmojiRequestData {
+    QString userId;
+    QString tableId;
+    int emoji = 0;
+    QString message;
+};
+RECORD(EmojiRequestData, userId, tableId, emoji, message)
+
+struct EmojiRequest {
+    QString en;
+    EmojiRequestData data;
+};
+RECORD(EmojiRequest, en, data)
+
 // Incoming.
 
 struct PlayerInfo {
@@ -192,5 +206,13 @@ struct GameMainTimerData {
     int waitingTimer = 0;
 };
 RECORD(GameMainTimerData, waitingTimer)
+
+struct EmojiResponseData {
+    int seatIndex = -1;
+    QString tableId;
+    int emoji = 0;
+    QString message;
+};
+RECORD(EmojiResponseData, seatIndex, tableId, emoji, message)
 
 } // namespace ludo

@@ -219,6 +219,18 @@ void OnlineLudoTable::Toast(const QString& message) {
         listener()->serverToast(message);
 }
 
+bool OnlineLudoTable::Emoji(const EmojiResponseData& emoji) {
+    if (!hasGame() || !isSeat(emoji.seatIndex) || emoji.emoji < 1 || emoji.emoji > emojiCount) {
+        qCWarning(lcLudo) << "Ignored emoji" << emoji.emoji << "of seat" << emoji.seatIndex;
+        return false;
+    }
+    if (emoji.seatIndex == ownSeat())
+        return false;
+    if (listener())
+        listener()->emojiShown(emoji.seatIndex, emoji.emoji);
+    return true;
+}
+
 bool OnlineLudoTable::BattleFinish(const BattleFinishData& result) {
     if (!hasGame() || m_phase == Phase::Finished) {
         qCWarning(lcLudo) << "Ignored a result with no game running";
@@ -335,6 +347,18 @@ bool OnlineLudoTable::moveToken(int tokenIndex) {
     m_asked = true;
     send(eventName(LudoNumberEventList::MOVE_TOKEN),
          LudoNumberEventManagerOffline::MoveTokenCoockie(tokenIndex));
+    return true;
+}
+
+bool OnlineLudoTable::sendEmoji(int emoji) {
+    if (!hasGame() || emoji < 1 || emoji > emojiCount)
+        return false;
+    QString own;
+    for (const PlayerInfoData& info : m_join.playerInfo)
+        if (info.playerSeatIndex == ownSeat())
+            own = info.userId;
+    send(eventName(LudoNumberEventList::EMOJI),
+         LudoNumberEventManagerOffline::EmojiSendReq(own, emoji, m_join.tableId));
     return true;
 }
 

@@ -41,6 +41,9 @@ public:
     bool LeaveTable(const LeaveTableEventData& leave);
     void Alert(const QString& message);
     void Toast(const QString& message);
+    // Another player's emoji: shown on that player's seat. The user's own comes back too and is ignored
+    // (it showed when it was sent).
+    bool Emoji(const EmojiResponseData& emoji);
     bool BattleFinish(const BattleFinishData& result);
     // The reply to a reconnection that can go on: the whole table as the server has it.
     bool Rejoin(const SignUpResponceData& table, const QString& tableId);
@@ -66,6 +69,9 @@ public:
     bool diceAnimationStart() override;
     // Asks the server to move one of the user's tokens that can move the rolled value.
     bool moveToken(int tokenIndex) override;
+    // Sends the user's emoji 1 to emojiCount to the table; false with no game.
+    bool sendEmoji(int emoji);
+    static constexpr int emojiCount = 6;
 
 private:
     bool isSeat(int seat) const { return seat >= 0 && seat < m_join.maxPlayerCount; }

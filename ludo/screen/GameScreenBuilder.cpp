@@ -12,6 +12,7 @@
 #include "ludo/screen/BoardGeometry.h"
 #include "ludo/screen/BoardManagerOffline.h"
 #include "ludo/screen/DialogPopUp.h"
+#include "ludo/screen/EmojiPanelBuilder.h"
 #include "ludo/screen/LudoArt.h"
 #include "ludo/screen/LudoNumberGsNewOffline.h"
 #include "ludo/screen/LudoNumberPlayerControlOffline.h"
@@ -387,6 +388,7 @@ engine::GameObject* buildGameScreen(const core::UiFactory& ui, engine::GameObjec
     screen->timerCountScreen = banner(ui, game, QStringLiteral("Countdown"), {}, &screen->timerMessageText);
     screen->timerMessageText->setFontSize(TypeSize::Display);
 
+    buildEmojiPanel(ui, game, screen);
     buildResult(ui, game, screen);
     screen->settingPanel =
         dialog(ui, game, QStringLiteral("ExitPanel"), call(&LudoNumberGsNewOffline::ExitYesBtn),

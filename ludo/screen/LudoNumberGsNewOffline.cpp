@@ -18,6 +18,7 @@
 #include "ludo/screen/BoardGeometry.h"
 #include "ludo/screen/CellLayout.h"
 #include "ludo/screen/DialogPopUp.h"
+#include "ludo/screen/EmojiHandlerOffline.h"
 #include "ludo/screen/LudoNumberPlayerControlOffline.h"
 
 #include <algorithm>
@@ -326,6 +327,8 @@ void LudoNumberGsNewOffline::turnStarted(const UserTimeStartData& turn) {
         show(mark, false);
     hideTurnDisplays();
     clearHighlights();
+    if (emojiHandler)
+        emojiHandler->hideInfoButtons();
     const LudoTableView& game = *this->game();
     const int position = positionOfSeat(turn.startTurnSeatIndex);
     LudoNumberPlayerControlOffline* place = player(position);
@@ -523,6 +526,8 @@ void LudoNumberGsNewOffline::turnMissed(int seat, int totalTurnMissCounter) {
     if (!place)
         return;
     place->showLives(totalTurnMissCounter);
+    if (emojiHandler)
+        emojiHandler->showInfoButton(positionOfSeat(seat), totalTurnMissCounter);
     if (positionOfSeat(seat) == m_ringPosition) {
         clearHighlights();
         hideTurnDisplays();
@@ -561,6 +566,11 @@ void LudoNumberGsNewOffline::alertShown(const QString& message) {
 
 void LudoNumberGsNewOffline::serverToast(const QString& message) {
     core::CommonUtil::showToast(message);
+}
+
+void LudoNumberGsNewOffline::emojiShown(int seat, int emoji) {
+    if (emojiHandler)
+        emojiHandler->EmojiAnimation(emoji, positionOfSeat(seat));
 }
 
 void LudoNumberGsNewOffline::update() {

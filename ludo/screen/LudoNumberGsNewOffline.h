@@ -19,6 +19,7 @@ class Text;
 
 namespace ludo {
 
+class EmojiHandlerOffline;
 class LudoNumberPlayerControlOffline;
 class SocketNumberEventReceiverOffline;
 
@@ -79,6 +80,7 @@ public:
     void playerLeft(int seat) override;
     void alertShown(const QString& message) override;
     void serverToast(const QString& message) override;
+    void emojiShown(int seat, int emoji) override;
 
     engine::Ref<SocketNumberEventReceiverOffline> table;
     std::array<engine::Ref<LudoNumberPlayerControlOffline>, 4> ludoNumberPlayerControl;
@@ -112,6 +114,7 @@ public:
     // The server's alert: the game stops and the player can only leave.
     engine::Ref<engine::GameObject> alertPanel;
     engine::Ref<engine::Text> alertText;
+    engine::Ref<EmojiHandlerOffline> emojiHandler;
 
     // The shell's leave (the leave confirmation) and exit (the result board's button).
     std::function<void()> onLeave;

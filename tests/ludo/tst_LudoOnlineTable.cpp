@@ -54,6 +54,10 @@ public:
         log << QStringLiteral("result ") + rows.join(' ');
     }
 
+    void emojiShown(int seat, int emoji) override {
+        log << QStringLiteral("emoji %1 %2").arg(seat).arg(emoji);
+    }
+
     bool has(const QString& line) const { return log.contains(line); }
     QStringList log;
 };
@@ -213,6 +217,37 @@ private Q_SLOTS:
         QCOMPARE(table.phase(), LudoTableView::Phase::AwaitingChoice);
         QVERIFY(table.moveToken(0));
         QVERIFY(stepPaced([&] { return m_recorder.has("move 1 0 5"); }));
+    }
+
+    void anEmojiGoesToTheTableAndOnlyOtherSeatsShowFromIt() {
+        OnlineLudoTable& table = m_receiver->online();
+        QVERIFY(!table.sendEmoji(1));
+        joinAndWaitForOwnTurn();
+        QVERIFY(!table.sendEmoji(0));
+        QVERIFY(!table.sendEmoji(OnlineLudoTable::emojiCount + 1));
+        QVERIFY(table.sendEmoji(3));
+        // The server's player answers with the next emoji; the user's own comes back first and shows nothing.
+        QVERIFY(stepPaced([&] { return m_recorder.has("emoji 0 4"); }));
+        QVERIFY(m_recorder.log.filter(QRegularExpression("^emoji 1")).isEmpty());
+        const std::vector<Json> sent = emitsOn(Nsp, "EMOJI");
+        QCOMPARE(sent.size(), std::size_t(1));
+        const Json request = Json::parse(sent[0]["args"][0].get<std::string>());
+        QCOMPARE(request["en"], Json("EMOJI"));
+        QCOMPARE(request["data"]["userId"], Json("1001"));
+        QCOMPARE(request["data"]["emoji"], Json(3));
+        QCOMPARE(request["data"]["tableId"], Json(table.joinTableResponse().tableId.toStdString()));
+
+        // An emoji that is not there or from a seat that is not at the table is dropped.
+        const auto push = [&](int seat, int emoji) {
+            const Json data = {{"seatIndex", seat}, {"tableId", "T"}, {"emoji", emoji}, {"message", ""}};
+            m_peer.emitEvent(Nsp, "EMOJI", Json::array({{{"data", {{"en", "EMOJI"}, {"Data", data}}}}}));
+        };
+        push(0, 9);
+        push(3, 2);
+        push(0, 6);
+        QVERIFY(stepPaced([&] { return m_recorder.has("emoji 0 6"); }));
+        QCOMPARE(m_recorder.log.filter(QRegularExpression("^emoji")),
+                 QStringList({"emoji 0 4", "emoji 0 6"}));
     }
 
     void aRefusedSignUpSaysSo() {

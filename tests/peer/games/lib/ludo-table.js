@@ -4,7 +4,8 @@
 //
 // The game: a 3-second start countdown, then turns in seat order. The server's player rolls and moves its
 // first token; the user's turn waits TURN_SECONDS for "DICE_ANIMATION_STARTED" and then "MOVE_TOKEN" and
-// counts a missed turn when it runs out (the time stops while the user is away). The game ends after the
+// counts a missed turn when it runs out (the time stops while the user is away). An emoji of the user goes
+// back to the user's seat and the server's player answers with one of its own. The game ends after the
 // user's second move: the higher score wins the pot. A lost connection keeps the table: "RECONNECTION"
 // with the room name rejoins it.
 "use strict";
@@ -14,6 +15,9 @@ const EXTRA_SECONDS = 5;
 const START_SECONDS = 3;
 const GAME_SECONDS = 300;
 const BOT_STEP_MS = 800;
+// After the user's missed turn the next turn waits this long: the seat's info button stays up meanwhile.
+const MISS_STEP_MS = 3000;
+const EMOJI_COUNT = 6;
 const USER_MOVES = 2;
 // The rolls, in order, for both seats.
 const ROLLS = [3, 5, 2, 4, 6, 1, 3, 2, 5, 4];
@@ -149,7 +153,17 @@ class Table {
         this.missed[1] += 1;
         this.rolled = false;
         send(this.socket, "TURN_MISSED", { playerSeatIndex: 1, totalTurnMissCounter: this.missed[1], remainingTimer: 0 }, true);
-        this.later(BOT_STEP_MS, () => this.startTurn(0));
+        this.later(MISS_STEP_MS, () => this.startTurn(0));
+    }
+
+    // The user's emoji goes round the table; the server's player answers with the next one.
+    emoji(request) {
+        const number = Number(request.emoji);
+        if (!Number.isInteger(number) || number < 1 || number > EMOJI_COUNT) return;
+        const shown = (seatIndex, emoji) =>
+            send(this.socket, "EMOJI", { Data: { seatIndex, tableId: this.tableId, emoji, message: "" } });
+        shown(1, number);
+        setTimeout(() => shown(0, (number % EMOJI_COUNT) + 1), 300);
     }
 
     finish() {
@@ -232,6 +246,10 @@ class LudoTables {
             const table = socket.data.ludo;
             const data = requestOf(payload).data || {};
             if (table) table.move(1, Number(data.tokenMove));
+        });
+        socket.on("EMOJI", (payload) => {
+            const table = socket.data.ludo;
+            if (table) table.emoji(requestOf(payload).data || {});
         });
         socket.on("LEAVE_TABLE", () => {
             const table = socket.data.ludo;
