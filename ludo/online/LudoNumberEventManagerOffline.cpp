@@ -44,6 +44,10 @@ QString LudoNumberEventManagerOffline::Reconnect(const QString& roomName, const 
     return text(request);
 }
 
+QString LudoNumberEventManagerOffline::Score(const QString& userID, int seatIndex, int tokenIndex) {
+    return text(ScoreView{sampleMetrics(), {userID, seatIndex, tokenIndex}});
+}
+
 QString LudoNumberEventManagerOffline::MoveTokenCoockie(int coockieIndex) {
     return text(MoveToken{{coockieIndex, false}});
 }

@@ -96,6 +96,19 @@ struct EmojiRequest {
 };
 RECORD(EmojiRequest, en, data)
 
+struct ScoreViewData {
+    QString userID;
+    int seatIndex = 0;
+    int tokenIndex = 0;
+};
+RECORD(ScoreViewData, userID, seatIndex, tokenIndex)
+
+struct ScoreView {
+    Metrics metrics;
+    ScoreViewData data;
+};
+RECORD(ScoreView, metrics, data)
+
 // Incoming.
 
 struct PlayerInfo {
@@ -206,6 +219,13 @@ struct GameMainTimerData {
     int waitingTimer = 0;
 };
 RECORD(GameMainTimerData, waitingTimer)
+
+struct ScoreViewResData {
+    int score = 0;
+    int tokenIndex = -1;
+    int seatIndex = -1;
+};
+RECORD(ScoreViewResData, score, tokenIndex, seatIndex)
 
 struct EmojiResponseData {
     int seatIndex = -1;

@@ -219,6 +219,11 @@ void OnlineLudoTable::Toast(const QString& message) {
         listener()->serverToast(message);
 }
 
+void OnlineLudoTable::CommonPopup(const PopUpData& popup) {
+    if (listener())
+        listener()->commonPopupShown(popup);
+}
+
 bool OnlineLudoTable::Emoji(const EmojiResponseData& emoji) {
     if (!hasGame() || !isSeat(emoji.seatIndex) || emoji.emoji < 1 || emoji.emoji > emojiCount) {
         qCWarning(lcLudo) << "Ignored emoji" << emoji.emoji << "of seat" << emoji.seatIndex;
@@ -228,6 +233,18 @@ bool OnlineLudoTable::Emoji(const EmojiResponseData& emoji) {
         return false;
     if (listener())
         listener()->emojiShown(emoji.seatIndex, emoji.emoji);
+    return true;
+}
+
+bool OnlineLudoTable::ScoreCheck(const ScoreViewResData& score) {
+    if (!hasGame() || !isSeat(score.seatIndex) || score.tokenIndex < 0 ||
+        score.tokenIndex >= LudoBoard::tokensPerSeat || score.score < 0) {
+        qCWarning(lcLudo) << "Ignored a score view of token" << score.tokenIndex << "of seat"
+                          << score.seatIndex;
+        return false;
+    }
+    if (listener())
+        listener()->tokenScoreShown(score.seatIndex, score.tokenIndex, score.score);
     return true;
 }
 
@@ -350,15 +367,26 @@ bool OnlineLudoTable::moveToken(int tokenIndex) {
     return true;
 }
 
+QString OnlineLudoTable::ownUserId() const {
+    for (const PlayerInfoData& info : m_join.playerInfo)
+        if (info.playerSeatIndex == ownSeat())
+            return info.userId;
+    return {};
+}
+
 bool OnlineLudoTable::sendEmoji(int emoji) {
     if (!hasGame() || emoji < 1 || emoji > emojiCount)
         return false;
-    QString own;
-    for (const PlayerInfoData& info : m_join.playerInfo)
-        if (info.playerSeatIndex == ownSeat())
-            own = info.userId;
     send(eventName(LudoNumberEventList::EMOJI),
-         LudoNumberEventManagerOffline::EmojiSendReq(own, emoji, m_join.tableId));
+         LudoNumberEventManagerOffline::EmojiSendReq(ownUserId(), emoji, m_join.tableId));
+    return true;
+}
+
+bool OnlineLudoTable::TokenScoreView(int tokenIndex) {
+    if (!hasGame() || m_phase == Phase::Finished || tokenIndex < 0 || tokenIndex >= LudoBoard::tokensPerSeat)
+        return false;
+    send(eventName(LudoNumberEventList::SCORE_CHECK),
+         LudoNumberEventManagerOffline::Score(ownUserId(), ownSeat(), tokenIndex));
     return true;
 }
 

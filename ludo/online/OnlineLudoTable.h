@@ -44,6 +44,9 @@ public:
     // Another player's emoji: shown on that player's seat. The user's own comes back too and is ignored
     // (it showed when it was sent).
     bool Emoji(const EmojiResponseData& emoji);
+    void CommonPopup(const PopUpData& popup);
+    // The score of one of the user's tokens, asked by TokenScoreView.
+    bool ScoreCheck(const ScoreViewResData& score);
     bool BattleFinish(const BattleFinishData& result);
     // The reply to a reconnection that can go on: the whole table as the server has it.
     bool Rejoin(const SignUpResponceData& table, const QString& tableId);
@@ -71,12 +74,15 @@ public:
     bool moveToken(int tokenIndex) override;
     // Sends the user's emoji 1 to emojiCount to the table; false with no game.
     bool sendEmoji(int emoji);
+    // Asks the server for the score of one of the user's tokens; false with no game running.
+    bool TokenScoreView(int tokenIndex);
     static constexpr int emojiCount = 6;
 
 private:
     bool isSeat(int seat) const { return seat >= 0 && seat < m_join.maxPlayerCount; }
     void send(const QString& event, const QString& json);
     void offerTokens();
+    QString ownUserId() const;
     LudoTableListener* listener() const { return m_listener; }
 
     LudoTableListener* m_listener{nullptr};

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ludo/LudoBoard.h"
+#include "ludo/screen/AwayPopupBuilder.h"
 #include "ludo/screen/BoardGeometry.h"
 #include "ludo/screen/BoardManagerOffline.h"
 #include "ludo/screen/DialogPopUp.h"
@@ -16,6 +17,7 @@
 #include "ludo/screen/LudoArt.h"
 #include "ludo/screen/LudoNumberGsNewOffline.h"
 #include "ludo/screen/LudoNumberPlayerControlOffline.h"
+#include "ludo/screen/ServerPopupBuilder.h"
 
 namespace ludo {
 
@@ -345,6 +347,7 @@ engine::GameObject* buildGameScreen(const core::UiFactory& ui, engine::GameObjec
     for (int position = 0; position < LudoBoard::maxSeats; ++position)
         screen->ludoNumberPlayerControl[position] =
             buildPlayer(ui, players, tokens, position, screen, colors);
+    buildAwayPopups(ui, screen);
 
     engine::GameObject* bar = ui.node(game, QStringLiteral("TopBar"));
     ui.button(bar, QStringLiteral("BackButton"), call(&LudoNumberGsNewOffline::OnClickBackBtn));
@@ -405,6 +408,7 @@ engine::GameObject* buildGameScreen(const core::UiFactory& ui, engine::GameObjec
     alert->setActive(false);
     screen->alertPanel = alert;
     screen->helpPanel = helpDialog(ui, game, screen, call(&LudoNumberGsNewOffline::HelpCloseBtn));
+    buildServerPopups(ui, game, screen);
     game->setActive(false);
     return game;
 }

@@ -17,9 +17,12 @@
 #include "ludo/SocketNumberEventReceiverOffline.h"
 #include "ludo/screen/BoardGeometry.h"
 #include "ludo/screen/CellLayout.h"
+#include "ludo/screen/CommonPopupOffline.h"
+#include "ludo/screen/CoockieMovementOffline.h"
 #include "ludo/screen/DialogPopUp.h"
 #include "ludo/screen/EmojiHandlerOffline.h"
 #include "ludo/screen/LudoNumberPlayerControlOffline.h"
+#include "ludo/screen/LudoNumberTostMessageOffline.h"
 
 #include <algorithm>
 #include <map>
@@ -145,6 +148,8 @@ void LudoNumberGsNewOffline::cockieManage() {
 }
 
 void LudoNumberGsNewOffline::clearHighlights() {
+    // Online, the user's own tokens always take taps: a tap that is no move asks for the token's score.
+    const bool scoreView = table && table->isOnline();
     for (const auto& place : ludoNumberPlayerControl) {
         if (!place)
             continue;
@@ -153,9 +158,17 @@ void LudoNumberGsNewOffline::clearHighlights() {
                 show(place->rings[index], false);
             if (engine::GameObject* object = place->coockieMovementList[index].get())
                 if (auto* button = object->getComponent<engine::Button>())
-                    button->setInteractable(false);
+                    button->setInteractable(scoreView && place.get() == player(0));
         }
     }
+}
+
+void LudoNumberGsNewOffline::hideAwayPopups() {
+    for (const auto& place : ludoNumberPlayerControl)
+        if (place)
+            for (const auto& token : place->coockieMovementList)
+                if (auto* movement = token ? token->getComponent<CoockieMovementOffline>() : nullptr)
+                    movement->HideAwayPopup();
 }
 
 void LudoNumberGsNewOffline::hideTurnDisplays() {
@@ -217,10 +230,12 @@ void LudoNumberGsNewOffline::onTokenTap(int position, int index) {
     if (!table)
         return;
     LudoTableView& game = *this->game();
-    if (position != positionOfSeat(game.currentSeat()))
-        return;
-    if (game.moveToken(index))
+    if (position == positionOfSeat(game.currentSeat()) && game.moveToken(index)) {
         clearHighlights();
+        return;
+    }
+    if (position == 0 && table->isOnline())
+        table->online().TokenScoreView(index);
 }
 
 void LudoNumberGsNewOffline::OnClickBackBtn() {
@@ -309,9 +324,17 @@ void LudoNumberGsNewOffline::joined(const JoinTableResponseData& join) {
     show(winPanel, false);
     show(waitPanel, false);
     show(board, true);
+    if (tostMessage) {
+        if (int(join.playerInfo.size()) < m_seatCount)
+            tostMessage->ShowToastMessages(LudoNumberTostMessageOffline::ToastMessage::WAITFORPLAYER);
+        else
+            tostMessage->HideWaitForPlayerToast(false);
+    }
 }
 
 void LudoNumberGsNewOffline::countdown(int secondsLeft) {
+    if (tostMessage)
+        tostMessage->HideWaitForPlayerToast(true);
     show(timerCountScreen, secondsLeft > 0);
     setText(timerMessageText, QString::number(secondsLeft));
     if (secondsLeft <= 0)
@@ -397,6 +420,8 @@ void LudoNumberGsNewOffline::tokensSelectable(int seat, const std::vector<int>& 
 void LudoNumberGsNewOffline::tokenStepped(int seat, int index, int) {
     clearHighlights();
     if (engine::GameObject* object = token(seat, index)) {
+        if (auto* movement = object->getComponent<CoockieMovementOffline>())
+            movement->HideAwayPopup();
         object->transform()->setLocalScale(QVector3D(1, 1, 1));
         object->setAsLastSibling();
     }
@@ -566,6 +591,37 @@ void LudoNumberGsNewOffline::alertShown(const QString& message) {
 
 void LudoNumberGsNewOffline::serverToast(const QString& message) {
     core::CommonUtil::showToast(message);
+}
+
+void LudoNumberGsNewOffline::tokenScoreShown(int seat, int index, int score) {
+    hideAwayPopups();
+    engine::GameObject* object = token(seat, index);
+    if (auto* movement = object ? object->getComponent<CoockieMovementOffline>() : nullptr)
+        movement->ShowAwayPopup(score, CoockieMovementOffline::isRightSide(
+                                           LudoBoard::cornerOfSeat(seat, m_seatCount) + 1, score));
+}
+
+void LudoNumberGsNewOffline::commonPopupShown(const PopUpData& popup) {
+    if (commonPopup)
+        commonPopup->ShowPopUp(popup);
+}
+
+bool LudoNumberGsNewOffline::PopupButtonMethod(const QString& method) {
+    static const std::map<QString, void (LudoNumberGsNewOffline::*)()> operations{
+        {QStringLiteral("OnClickBackBtn"), &LudoNumberGsNewOffline::OnClickBackBtn},
+        {QStringLiteral("ExitNoBtn"), &LudoNumberGsNewOffline::ExitNoBtn},
+        {QStringLiteral("ExitYesBtn"), &LudoNumberGsNewOffline::ExitYesBtn},
+        {QStringLiteral("LeaveNoBtn"), &LudoNumberGsNewOffline::LeaveNoBtn},
+        {QStringLiteral("LeaveTable"), &LudoNumberGsNewOffline::LeaveTable},
+        {QStringLiteral("QuitButton"), &LudoNumberGsNewOffline::QuitButton},
+        {QStringLiteral("Help"), &LudoNumberGsNewOffline::Help},
+        {QStringLiteral("HelpCloseBtn"), &LudoNumberGsNewOffline::HelpCloseBtn},
+    };
+    const auto found = operations.find(method);
+    if (found == operations.end())
+        return false;
+    (this->*found->second)();
+    return true;
 }
 
 void LudoNumberGsNewOffline::emojiShown(int seat, int emoji) {

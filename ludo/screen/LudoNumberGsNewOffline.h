@@ -19,7 +19,9 @@ class Text;
 
 namespace ludo {
 
+class CommonPopupOffline;
 class EmojiHandlerOffline;
+class LudoNumberTostMessageOffline;
 class LudoNumberPlayerControlOffline;
 class SocketNumberEventReceiverOffline;
 
@@ -81,6 +83,10 @@ public:
     void alertShown(const QString& message) override;
     void serverToast(const QString& message) override;
     void emojiShown(int seat, int emoji) override;
+    void tokenScoreShown(int seat, int token, int score) override;
+    void commonPopupShown(const PopUpData& popup) override;
+    // Runs the operation a server popup's button names; false for a name the screen does not have.
+    bool PopupButtonMethod(const QString& method);
 
     engine::Ref<SocketNumberEventReceiverOffline> table;
     std::array<engine::Ref<LudoNumberPlayerControlOffline>, 4> ludoNumberPlayerControl;
@@ -115,6 +121,8 @@ public:
     engine::Ref<engine::GameObject> alertPanel;
     engine::Ref<engine::Text> alertText;
     engine::Ref<EmojiHandlerOffline> emojiHandler;
+    engine::Ref<CommonPopupOffline> commonPopup;
+    engine::Ref<LudoNumberTostMessageOffline> tostMessage;
 
     // The shell's leave (the leave confirmation) and exit (the result board's button).
     std::function<void()> onLeave;
@@ -134,6 +142,7 @@ private:
     // Lays out every cell's tokens side by side and in drawing order (CockieManage).
     void cockieManage();
     void clearHighlights();
+    void hideAwayPopups();
     void hideTurnDisplays();
     void showNumberStrip(int userTurnCount);
     void playEffect(const QString& clip) const;

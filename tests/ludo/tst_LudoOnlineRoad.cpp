@@ -22,6 +22,11 @@ private Q_SLOTS:
         m_road.expectOk("tap Canvas/DashBoard/OnlineLobby/Player2Online");
         m_road.expectOk("wait-exists Canvas/DashBoard/OnlineLobby/Tables/Content/Room31 30");
         m_road.expectOk("tap Canvas/DashBoard/OnlineLobby/Tables/Content/Room31/Play");
+        // Alone at the table until the server's player sits down.
+        m_road.expectOk("wait-active Canvas/GamePlay/WaitForPlayer 30");
+        QVERIFY(!m_road.active("Canvas/GamePlay/Players/Player2"));
+        m_road.screenshot("ludo-online-waiting");
+        m_road.expectOk("wait-inactive Canvas/GamePlay/WaitForPlayer 30");
         waitForPhase("AwaitingRoll");
         QVERIFY(m_road.active("Canvas/GamePlay"));
         QVERIFY(!m_road.active("Canvas/DashBoard"));
@@ -42,6 +47,12 @@ private Q_SLOTS:
         QCOMPARE(emits("MOVE_TOKEN").size(), std::size_t(1));
         const Json move = Json::parse(emits("MOVE_TOKEN")[0]["args"][0].get<std::string>());
         QCOMPARE(move["data"]["tokenMove"], Json(3));
+        // A tap on the moved token asks the server for its score: it pops up beside the token.
+        m_road.expectOk("tap Canvas/GamePlay/Board/Tokens/Token0_3");
+        m_road.expectOk("wait-active Canvas/GamePlay/Board/Tokens/Token0_3/AwayLeft 30");
+        QCOMPARE(m_road.text("Canvas/GamePlay/Board/Tokens/Token0_3/AwayLeft/Value"), QString("5"));
+        QVERIFY(!m_road.active("Canvas/GamePlay/Board/Tokens/Token0_3/AwayRight"));
+        m_road.screenshot("ludo-online-token-score");
     }
 
     void aMissedTurnShowsItsMark() {
@@ -87,6 +98,14 @@ private Q_SLOTS:
         m_road.screenshot("ludo-online-reconnecting");
         m_road.expectOk("wait-inactive Canvas/GamePlay/ReconnectPanel 60");
         QCOMPARE(emits("RECONNECTION").size(), std::size_t(1));
+        // The server asks the player back: two buttons in its colours, the third unused.
+        m_road.expectOk("wait-dump Canvas/GamePlay/CommonPopup \"\\\"opened\\\":true\" 30");
+        QCOMPARE(m_road.text("Canvas/GamePlay/CommonPopup/Box/Title"), QString("Welcome back"));
+        QCOMPARE(m_road.text("Canvas/GamePlay/CommonPopup/Box/Button1/Text"), QString("Leave"));
+        QVERIFY(!m_road.active("Canvas/GamePlay/CommonPopup/Box/Button2"));
+        m_road.screenshot("ludo-online-common-popup");
+        m_road.expectOk("tap Canvas/GamePlay/CommonPopup/Box/Button0");
+        m_road.expectOk("wait-inactive Canvas/GamePlay/CommonPopup 10");
         waitForPhase("AwaitingRoll");
         // The table as the server kept it.
         QCOMPARE(m_road.text("Canvas/GamePlay/Players/Player0/ScoreBox/Score"), QString("5"));

@@ -23,6 +23,7 @@ class Recorder : public LudoTableListener {
 public:
     void joined(const JoinTableResponseData& join) override {
         log << QStringLiteral("joined %1 own %2").arg(join.maxPlayerCount).arg(join.thisPlayerSeatIndex);
+        log << QStringLiteral("seated %1").arg(join.playerInfo.size());
     }
     void countdown(int secondsLeft) override { log << QStringLiteral("countdown %1").arg(secondsLeft); }
     void turnStarted(const UserTimeStartData& turn) override {
@@ -54,6 +55,14 @@ public:
         log << QStringLiteral("result ") + rows.join(' ');
     }
 
+    void tokenScoreShown(int seat, int token, int score) override {
+        log << QStringLiteral("score %1 %2 %3").arg(seat).arg(token).arg(score);
+    }
+    void commonPopupShown(const PopUpData& popup) override {
+        log << QStringLiteral("popup %1: %2")
+                   .arg(popup.title,
+                        QStringList(popup.button_text.begin(), popup.button_text.end()).join(','));
+    }
     void emojiShown(int seat, int emoji) override {
         log << QStringLiteral("emoji %1 %2").arg(seat).arg(emoji);
     }
@@ -114,7 +123,9 @@ private Q_SLOTS:
 
     void theGameGoesAsTheServerPlaysIt() {
         joinAndWaitForOwnTurn();
-        QCOMPARE(m_recorder.log.first(), QString("joined 2 own 1"));
+        // The user sits alone first, then the server's player joins.
+        QCOMPARE(m_recorder.log.mid(0, 4),
+                 QStringList({"joined 2 own 1", "seated 1", "joined 2 own 1", "seated 2"}));
         QVERIFY(m_recorder.has("countdown 0"));
         QVERIFY(m_recorder.has("move 0 0 3"));
         QCOMPARE(m_receiver->online().board().position(0, 0), 3);
@@ -205,6 +216,7 @@ private Q_SLOTS:
         QCOMPARE(m_status->text(), QString("Connecting"));
         m_recorder.log.clear();
         QVERIFY(stepPaced([&] { return m_recorder.has("joined 2 own 1") && !m_panel->activeSelf(); }, 30));
+        QVERIFY(stepPaced([&] { return m_recorder.has("popup Welcome back: Play on,Leave"); }));
         const std::vector<Json> reconnects = emitsOn(Nsp, "RECONNECTION");
         QCOMPARE(reconnects.size(), std::size_t(1));
         const Json request = Json::parse(reconnects[0]["args"][0].get<std::string>());
@@ -248,6 +260,35 @@ private Q_SLOTS:
         QVERIFY(stepPaced([&] { return m_recorder.has("emoji 0 6"); }));
         QCOMPARE(m_recorder.log.filter(QRegularExpression("^emoji")),
                  QStringList({"emoji 0 4", "emoji 0 6"}));
+    }
+
+    void aTokenScoreComesFromTheServer() {
+        joinAndWaitForOwnTurn();
+        OnlineLudoTable& table = m_receiver->online();
+        QVERIFY(table.diceAnimationStart());
+        QVERIFY(stepPaced([&] { return table.phase() == LudoTableView::Phase::AwaitingChoice; }));
+        QVERIFY(table.moveToken(2));
+        QVERIFY(stepPaced([&] { return m_recorder.has("move 1 2 5"); }));
+        QVERIFY(!table.TokenScoreView(LudoBoard::tokensPerSeat));
+        QVERIFY(table.TokenScoreView(2));
+        QVERIFY(stepPaced([&] { return m_recorder.has("score 1 2 5"); }));
+        const std::vector<Json> asked = emitsOn(Nsp, "SCORE_CHECK");
+        QCOMPARE(asked.size(), std::size_t(1));
+        const Json request = Json::parse(asked[0]["args"][0].get<std::string>());
+        QCOMPARE(request["data"], Json({{"userID", "1001"}, {"seatIndex", 1}, {"tokenIndex", 2}}));
+
+        // A score for a token or a seat that is not there shows nothing.
+        const auto push = [&](int seat, int token, int score) {
+            const Json data = {{"score", score}, {"tokenIndex", token}, {"seatIndex", seat}};
+            m_peer.emitEvent(Nsp, "SCORE_CHECK",
+                             Json::array({{{"data", {{"en", "SCORE_CHECK"}, {"data", data}}}}}));
+        };
+        push(4, 0, 3);
+        push(1, 4, 3);
+        push(1, 0, -2);
+        push(1, 3, 0);
+        QVERIFY(stepPaced([&] { return m_recorder.has("score 1 3 0"); }));
+        QCOMPARE(m_recorder.log.filter(QRegularExpression("^score \\d")).size(), 2);
     }
 
     void aRefusedSignUpSaysSo() {
