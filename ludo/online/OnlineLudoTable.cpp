@@ -51,6 +51,7 @@ bool OnlineLudoTable::JoinTable(const JoinTableResponseData& join) {
     m_selectable.clear();
     m_countdown = m_clock = 0;
     m_resultIn = -1.0f;
+    m_awaitingResult = false;
     m_phase = Phase::Playing;
     if (listener())
         listener()->joined(m_join);
@@ -76,7 +77,7 @@ void OnlineLudoTable::MainTimer(int waitingTimer) {
 }
 
 bool OnlineLudoTable::UserTurnStart(const UserTimeStartData& turn) {
-    if (!hasGame() || m_phase == Phase::Finished || !isSeat(turn.startTurnSeatIndex)) {
+    if (!hasGame() || m_phase == Phase::Finished || m_awaitingResult || !isSeat(turn.startTurnSeatIndex)) {
         qCWarning(lcLudo) << "Ignored a turn start for seat" << turn.startTurnSeatIndex;
         return false;
     }
@@ -321,6 +322,9 @@ bool OnlineLudoTable::Rejoin(const SignUpResponceData& table, const QString& tab
             DiceAnimationStarted({turn.currentTurnSeatIndex, turn.diceValue, false, false, -1, table.isSix});
         if (turn.isExtraTime)
             ExtraTimer({turn.currentTurnSeatIndex, turn.diceValue, 0, turn.remainingTimer});
+    } else if (table.tableState == QStringLiteral("WINNER_DECLARED")) {
+        // The board as it ended, with no turn and no clock: the result record shows the result board.
+        m_awaitingResult = true;
     }
     return true;
 }

@@ -107,6 +107,8 @@ private:
     int m_clock{0};
     float m_tick{0.0f};
     float m_resultIn{-1.0f};
+    // Rejoined after the winner was declared: only the result may follow.
+    bool m_awaitingResult{false};
     BattleFinishData m_result;
 };
 

@@ -291,6 +291,34 @@ private Q_SLOTS:
         QCOMPARE(m_recorder.log.filter(QRegularExpression("^score \\d")).size(), 2);
     }
 
+    void aRejoinAfterTheWinnerIsDeclaredWaitsForTheResult() {
+        OnlineLudoTable table;
+        table.setListener(&m_recorder);
+        SignUpResponceData ended;
+        ended.numberOfPlayers = 2;
+        ended.thisPlayerSeatIndex = 1;
+        ended.tableState = QStringLiteral("WINNER_DECLARED");
+        ended.playerInfo = {{0, "9201", "Kiran", "", {3, 0, 0, 0}, 3, 0, 0, 0},
+                            {1, "1001", "Asha Verma", "", {9, 0, 0, 0}, 9, 1, 0, 0}};
+        // The turn of the ended game is no live turn.
+        ended.userTurnDetails = {1, false, 0, false, 4, true};
+        QVERIFY(table.Rejoin(ended, QStringLiteral("T1")));
+        QCOMPARE(table.board().position(1, 0), 9);
+        QCOMPARE(table.score(1), 9);
+        QCOMPARE(table.currentSeat(), -1);
+        QVERIFY(!table.diceAnimationStart());
+        QVERIFY(!table.UserTurnStart({"USER_TURN_START", 1, 0, false, 0, {}, 0}));
+        QVERIFY(m_recorder.log.filter(QRegularExpression("^(turn|roll)")).isEmpty());
+
+        BattleFinishData result;
+        result.payload.players = {{"9201", "Kiran", 0, true, "", 3, {}, "loss"},
+                                  {"1001", "Asha Verma", 1, true, "", 9, {}, "win"}};
+        QVERIFY(table.BattleFinish(result));
+        table.update(2.0f);
+        QCOMPARE(m_recorder.log.last(), QString("result 0:loss 1:win"));
+        QCOMPARE(table.phase(), LudoTableView::Phase::Finished);
+    }
+
     void aRefusedSignUpSaysSo() {
         // Signed up without a seat taken first: the server refuses.
         m_online->CreateSocket(2);

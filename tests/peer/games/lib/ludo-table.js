@@ -325,11 +325,13 @@ class LudoTables {
         if (typeof ack !== "function") return;
         const room = (request.data || {}).roomName;
         const table = this.byRoom.get(room);
-        if (!table || table.state === "WINNER_DECLARED") return ack({ data: { isAbleToReconnect: false } });
+        if (!table) return ack({ data: { isAbleToReconnect: false } });
         table.socket = socket;
         socket.data.ludo = table;
         socket.data.seated = table;
         ack(table.snapshot(true));
+        // The result went out while the player was away: it comes again.
+        if (table.state === "WINNER_DECLARED") return table.finish();
         send(socket, "SHOW_POPUP", WELCOME_BACK, true);
         if (table.turn === 1 && table.state === "PLAYING") table.later(TURN_SECONDS * 1000, () => table.missTurn());
     }
