@@ -34,6 +34,8 @@ namespace {
 constexpr float StepTime = 0.12f;
 constexpr float RollTime = 0.1f + 23 * 0.01f;
 constexpr float Highlighted = 1.1f;
+// How long a token score view stays up.
+constexpr float ScoreViewSeconds = 4.0f;
 constexpr int StripWindow = 6;
 constexpr float StripPitch = 46.0f;
 const QColor TileNormal(255, 255, 255);
@@ -596,9 +598,19 @@ void LudoNumberGsNewOffline::serverToast(const QString& message) {
 void LudoNumberGsNewOffline::tokenScoreShown(int seat, int index, int score) {
     hideAwayPopups();
     engine::GameObject* object = token(seat, index);
-    if (auto* movement = object ? object->getComponent<CoockieMovementOffline>() : nullptr)
-        movement->ShowAwayPopup(score, CoockieMovementOffline::isRightSide(
-                                           LudoBoard::cornerOfSeat(seat, m_seatCount) + 1, score));
+    auto* movement = object ? object->getComponent<CoockieMovementOffline>() : nullptr;
+    if (!movement)
+        return;
+    movement->ShowAwayPopup(
+        score, CoockieMovementOffline::isRightSide(LudoBoard::cornerOfSeat(seat, m_seatCount) + 1, score));
+    // A score view is a glance: it goes by itself unless a newer one took its place.
+    const int view = ++m_scoreViews;
+    const engine::Ref<LudoNumberGsNewOffline> self(this);
+    const engine::Ref<CoockieMovementOffline> shown(movement);
+    engine::Tweens::delayedCall(ScoreViewSeconds, [self, shown, view] {
+        if (self && shown && self->m_scoreViews == view)
+            shown->HideAwayPopup();
+    });
 }
 
 void LudoNumberGsNewOffline::commonPopupShown(const PopUpData& popup) {

@@ -158,6 +158,8 @@ private:
     float m_rollLeft{0.0f};
     int m_rollValue{0};
     std::vector<int> m_numbers;
+    // Score views asked so far: only the newest one's popup times out.
+    int m_scoreViews{0};
 };
 
 } // namespace ludo

@@ -25,6 +25,7 @@ private Q_SLOTS:
         // Alone at the table until the server's player sits down.
         m_road.expectOk("wait-active Canvas/GamePlay/WaitForPlayer 30");
         QVERIFY(!m_road.active("Canvas/GamePlay/Players/Player2"));
+        m_road.expectOk("advance 1.8");
         m_road.screenshot("ludo-online-waiting");
         m_road.expectOk("wait-inactive Canvas/GamePlay/WaitForPlayer 30");
         waitForPhase("AwaitingRoll");
@@ -52,6 +53,7 @@ private Q_SLOTS:
         m_road.expectOk("wait-active Canvas/GamePlay/Board/Tokens/Token0_3/AwayLeft 30");
         QCOMPARE(m_road.text("Canvas/GamePlay/Board/Tokens/Token0_3/AwayLeft/Value"), QString("5"));
         QVERIFY(!m_road.active("Canvas/GamePlay/Board/Tokens/Token0_3/AwayRight"));
+        m_road.expectOk("advance 0.4");
         m_road.screenshot("ludo-online-token-score");
     }
 
@@ -69,6 +71,7 @@ private Q_SLOTS:
         QVERIFY(!m_road.active("Canvas/GamePlay/EmojiPanel"));
         QVERIFY(m_road.active("Canvas/GamePlay/Players/Player0/EmojiPlace/Emoji"));
         m_road.expectOk("wait-active Canvas/GamePlay/Players/Player2/EmojiPlace/Emoji 30");
+        m_road.expectOk("advance 0.4");
         m_road.screenshot("ludo-online-emoji");
         QCOMPARE(emits("EMOJI").size(), std::size_t(1));
         QCOMPARE(Json::parse(emits("EMOJI")[0]["args"][0].get<std::string>())["data"]["emoji"], Json(3));

@@ -19,7 +19,7 @@ const BOT_STEP_MS = 800;
 const MISS_STEP_MS = 3000;
 const EMOJI_COUNT = 6;
 // The user sits alone this long before the server's player joins.
-const JOIN_WAIT_MS = 1500;
+const JOIN_WAIT_MS = 3000;
 // What a rejoined player is asked.
 const WELCOME_BACK = {
     isPopup: false,
