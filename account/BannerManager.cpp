@@ -24,10 +24,10 @@ void BannerManager::onEnable() {
     // An empty pop-up greets no one: without a welcome picture it waits for one.
     if (service && !service->bannerloaded && banner_obj && pictures &&
         !pictures->welcome_app_banner.isNull()) {
-        core::PopUpUtil::buttonClick(banner_obj.get());
         if (banner_img)
             banner_img->setSprite(pictures->welcome_app_banner);
         service->bannerloaded = true;
+        startRoutine(openWelcome());
     }
     fillStrip();
 }
@@ -52,6 +52,14 @@ void BannerManager::fillStrip() {
     startRoutine(Delay());
 }
 
+engine::Routine BannerManager::openWelcome() {
+    const engine::Ref<engine::GameObject> shown = calendar;
+    auto calendarClosed = [shown] { return !shown || !shown->activeInHierarchy(); };
+    co_await engine::WaitUntil(calendarClosed);
+    if (banner_obj)
+        core::PopUpUtil::buttonClick(banner_obj.get());
+}
+
 engine::Routine BannerManager::Delay() {
     co_await engine::WaitForSeconds(0.2f);
     engine::GameObject* viewport = bannerparent ? bannerparent->parent() : nullptr;
@@ -65,6 +73,7 @@ void BannerManager::declareFields(engine::FieldList& fields) {
     fields.ref("banner_obj", banner_obj);
     fields.ref("app_banner_prefab", app_banner_prefab);
     fields.ref("bannerparent", bannerparent);
+    fields.ref("calendar", calendar);
     fields.value("isEnableFalse", isEnableFalse);
     fields.refs("app_banner", app_banner);
 }

@@ -11,7 +11,8 @@ namespace account {
 
 // The home screen's banner strip, one banner per picture the picture cache holds, and the welcome banner,
 // opened as a pop-up on the first enabling in the process. The home screen enables it once the welcome
-// banner has been downloaded.
+// banner has been downloaded. The welcome pop-up never opens over the welcome-bonus calendar: it waits for
+// the calendar to close.
 class BannerManager : public engine::Cloneable<BannerManager> {
 public:
     // Scrolls the strip to its end a moment after it is filled.
@@ -22,6 +23,7 @@ public:
     engine::Ref<engine::GameObject> banner_obj;
     engine::Ref<engine::Image> app_banner_prefab;
     engine::Ref<engine::GameObject> bannerparent;
+    engine::Ref<engine::GameObject> calendar;
     // Enabling does nothing when set.
     bool isEnableFalse = false;
 
@@ -33,6 +35,7 @@ protected:
 private:
     void clearStrip();
     void fillStrip();
+    engine::Routine openWelcome();
 
     std::vector<engine::Ref<engine::GameObject>> app_banner;
 };

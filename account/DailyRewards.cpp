@@ -9,6 +9,7 @@
 #include "core/ui/PopUpUtil.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RoutineWaits.h"
 #include "engine/scene/TaskError.h"
 #include "engine/ui/Text.h"
 #include "records/CoreRecords.h"
@@ -52,8 +53,14 @@ engine::Routine DailyRewards::showRewards(bool click) {
         open();
         co_return;
     }
-    if (click || (bonus.today_collected == QLatin1String("0") && bonus.collected_days != days))
-        fillAndOpen();
+    if (!click && (bonus.today_collected != QLatin1String("0") || bonus.collected_days == days))
+        co_return;
+    if (!click) {
+        const engine::Ref<engine::GameObject> banner = welcomeBanner;
+        auto bannerClosed = [banner] { return !banner || !banner->activeInHierarchy(); };
+        co_await engine::WaitUntil(bannerClosed);
+    }
+    fillAndOpen();
 }
 
 void DailyRewards::fillAndOpen() {
@@ -113,6 +120,7 @@ void DailyRewards::declareFields(engine::FieldList& fields) {
     fields.refs("dailyrewardlist", dailyrewardlist);
     fields.ref("collect", collectButton);
     fields.ref("profile", profile);
+    fields.ref("welcomeBanner", welcomeBanner);
 }
 
 } // namespace account

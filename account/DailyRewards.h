@@ -14,7 +14,8 @@ class Profile;
 
 // The welcome-bonus calendar: one object per day with its amount and a mark once collected, opened by its
 // button or offered by itself once per process when today's bonus is still to collect; its collect
-// button asks the server for today's bonus and then refreshes the balance.
+// button asks the server for today's bonus and then refreshes the balance. Offered by itself, it waits for
+// the welcome banner to close rather than open over it.
 class DailyRewards : public engine::Cloneable<DailyRewards> {
 public:
     void dailyRewardButton();
@@ -26,6 +27,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> dailyrewardlist;
     engine::Ref<engine::Button> collectButton;
     engine::Ref<Profile> profile;
+    engine::Ref<engine::GameObject> welcomeBanner;
 
     // The calendar was offered by itself in this process.
     static bool rewardsShown;

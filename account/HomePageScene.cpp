@@ -6,6 +6,7 @@
 #include "account/Profile.h"
 #include "account/ProfileManager.h"
 #include "account/SettingManager.h"
+#include "account/TileArt.h"
 #include "account/TournamentTypeData.h"
 #include "core/boot/AddressableDownload.h"
 #include "core/boot/LoaderScript.h"
@@ -126,12 +127,15 @@ engine::GameObject* buildTile(const core::UiFactory& ui, engine::GameObject* gri
     auto* face = ui.fill(art, QStringLiteral("Face"))->addComponent<engine::Image>();
     const QColor color = engine::ColorUtility::tryParseHtmlString(textOf(entry, "color"))
                              .value_or(ui.layout().color("tile", QColor(0x2B, 0x4C, 0x7E)));
-    face->setSprite(engine::ProceduralArt::panel(cell.toSize(), color));
+    face->setSprite(TileArt::tile(textOf(entry, "key"), cell.toSize(), color));
     auto* caption = ui.fill(tile, QStringLiteral("Label"))->addComponent<engine::Text>();
+    // On the picture's dark band, clear of the game's drawing.
+    caption->rectTransform()->setAnchorMax({1.0f, float(TileArt::CaptionBand)});
+    caption->rectTransform()->setSizeDelta({-2.0f * core::SceneStyle::CaptionInset, 0.0f});
     core::fitCaption(caption);
     caption->setText(textOf(entry, "label"));
     caption->setFontSize(TypeSize::Body);
-    caption->setAlignment(engine::TextAnchor::LowerCenter);
+    caption->setAlignment(engine::TextAnchor::MiddleCenter);
     caption->setColor(ui.layout().color("text", core::SceneStyle::Text));
     caption->setRaycastTarget(false);
 
@@ -212,11 +216,28 @@ void buildTiles(const core::UiFactory& ui, Profile* profile, core::AddressableDo
     }
 }
 
-// The chosen tab in full colour, the others dimmed; "All" is chosen when the screen opens.
+// The chosen tab in full colour with its mark beneath it, the others dimmed; "All" is chosen when the
+// screen opens.
 void markTab(const std::vector<engine::Ref<engine::Image>>& tabs, const engine::Image* chosen) {
     for (const engine::Ref<engine::Image>& tab : tabs)
-        if (tab)
+        if (tab) {
             tab->setColor(tab.get() == chosen ? QColor(Qt::white) : core::SceneStyle::IdleTint);
+            if (engine::GameObject* mark = tab->gameObject()->findPath(QStringLiteral("Selected")))
+                mark->setActive(tab.get() == chosen);
+        }
+}
+
+// A bar under a tab, shown while it is the chosen one.
+void addTabMark(const core::UiFactory& ui, engine::GameObject* tab) {
+    engine::GameObject* mark = ui.fill(tab, QStringLiteral("Selected"));
+    engine::RectTransform* rect = mark->rectTransform();
+    rect->setAnchorMax({1.0f, 0.0f});
+    rect->setPivot({0.5f, 1.0f});
+    rect->setSizeDelta({-24.0f, 5.0f});
+    rect->setAnchoredPosition({0.0f, -3.0f});
+    auto* bar = mark->addComponent<engine::Image>();
+    bar->setSprite(engine::ProceduralArt::panel(QSize(120, 5), core::SceneStyle::Text, 2.5f));
+    bar->setRaycastTarget(false);
 }
 
 void buildTabs(const core::UiFactory& ui, Profile* profile, engine::GameObject* canvas) {
@@ -225,6 +246,7 @@ void buildTabs(const core::UiFactory& ui, Profile* profile, engine::GameObject* 
     auto tabs = std::make_shared<std::vector<engine::Ref<engine::Image>>>();
     const auto add = [&](const QString& name, std::function<void()> show) {
         engine::Button* button = ui.button(strip, name, {});
+        addTabMark(ui, button->gameObject());
         const engine::Ref<engine::Image> face(button->getComponent<engine::Image>());
         tabs->push_back(face);
         button->onClick.addListener([tabs, face, show] {
@@ -308,8 +330,9 @@ void buildProfilePanel(const core::UiFactory& ui, Profile* profile, engine::Game
 }
 
 void buildSettings(const core::UiFactory& ui, SettingManager* settings, engine::GameObject* profilePanel) {
-    settings->soundToggle = ui.toggle(profilePanel, QStringLiteral("SoundToggle"), true);
-    settings->musicToggle = ui.toggle(profilePanel, QStringLiteral("MusicToggle"), true);
+    using Look = core::UiFactory::ToggleLook;
+    settings->soundToggle = ui.toggle(profilePanel, QStringLiteral("SoundToggle"), true, Look::Switch);
+    settings->musicToggle = ui.toggle(profilePanel, QStringLiteral("MusicToggle"), true, Look::Switch);
     settings->PrivacyButton = ui.button(profilePanel, QStringLiteral("PrivacyButton"), {});
     settings->TurmsConditionButton = ui.button(profilePanel, QStringLiteral("TurmsConditionButton"), {});
 }

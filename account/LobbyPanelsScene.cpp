@@ -6,6 +6,7 @@
 #include "account/NotificationManager.h"
 #include "account/Profile.h"
 #include "account/SupportPanelsScene.h"
+#include "core/build/PaintedProps.h"
 #include "core/build/SceneStyle.h"
 #include "core/build/UiFactory.h"
 #include "core/ui/PopUpUtil.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+#include <QPainter>
 
 namespace account {
 
@@ -97,6 +100,19 @@ engine::GameObject* buildNotifications(const core::UiFactory& ui, engine::GameOb
     return panel;
 }
 
+// The gold coin each day of the calendar shows above its amount, drawn once for all of them.
+engine::Sprite dayCoin() {
+    static const engine::Sprite Coin = engine::Sprite::fromDrawing(
+        QSize(64, 64),
+        [](QPainter& painter, const QRectF& rect) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            core::PaintedProps::coin(painter, rect.center() - QPointF(0, rect.height() * 0.06),
+                                     rect.height() * 0.4, core::SceneStyle::Currency);
+        },
+        QStringLiteral("coin"));
+    return Coin;
+}
+
 engine::GameObject* buildCalendar(const core::UiFactory& ui, Profile* profile, engine::GameObject* canvas,
                                   DailyRewards* rewards) {
     engine::GameObject* panel = buildPopup(ui, canvas, QStringLiteral("DailyReward"));
@@ -111,6 +127,11 @@ engine::GameObject* buildCalendar(const core::UiFactory& ui, Profile* profile, e
         quietLabel(ui, tile, QStringLiteral("Amount"), TypeSize::Large);
         quietLabel(ui, tile, QStringLiteral("Caption"), TypeSize::Small)
             ->setText(QStringLiteral("Day %1").arg(day));
+        // After the box and the amount, which the calendar finds by their places.
+        auto* coin = ui.image(tile, QStringLiteral("Coin"), Qt::white);
+        coin->setSprite(dayCoin());
+        coin->setPreserveAspect(true);
+        coin->setRaycastTarget(false);
         rewards->dailyrewardlist.emplace_back(tile);
     }
     const engine::Ref<DailyRewards> controller(rewards);
@@ -130,6 +151,10 @@ std::vector<engine::GameObject*> buildLobbyPanels(const core::UiFactory& ui, Pro
     engine::GameObject* notifications = buildNotifications(ui, canvas);
     auto* rewards = controllers->addComponent<DailyRewards>();
     engine::GameObject* calendar = buildCalendar(ui, profile, canvas, rewards);
+    // The two pop-ups a new day brings open one after the other.
+    rewards->welcomeBanner = welcome;
+    if (auto* banners = controllers->getComponent<BannerManager>())
+        banners->calendar = calendar;
 
     engine::GameObject* row = ui.node(canvas, QStringLiteral("BottomBar"));
     ui.button(row, QStringLiteral("NotificationButton"), openPopup(notifications));

@@ -241,11 +241,14 @@ void Profile::showReward(const records::newLogInOutputs& reply) {
         rewardLabel->setAlignment(engine::TextAnchor::UpperLeft);
     }
     if (rewardText) {
+        // The recharge total is money and reads with its sign; a text that is no amount shows as sent.
+        const QString recharge = reply.user_data.front().total_recharge;
+        const std::optional<engine::Money> total = engine::Money::parse(recharge);
         rewardText->setText(QStringLiteral(": ") + reward.level + QStringLiteral("\n: ") +
                             reward.designation + QStringLiteral("\n: ") + reward.reward +
                             QStringLiteral("\n: ") + reward.target + QStringLiteral("\n: ") +
                             reward.next_target + QStringLiteral("\n: ") +
-                            reply.user_data.front().total_recharge);
+                            (total ? core::CommonUtil::money(*total) : recharge));
         rewardText->setAlignment(engine::TextAnchor::UpperLeft);
         rewardText->setWrap(true);
     }

@@ -57,6 +57,15 @@ QString HandCheck::label(int group) const {
     return kindText(verdict.kind) + QLatin1Char('(') + QString::number(verdict.points) + QLatin1Char(')');
 }
 
+QString HandCheck::zeroPointLabel(int group, bool setHoldsJoker) const {
+    const GroupVerdict verdict = group >= 0 && group < maxHandGroups ? verdicts[group] : GroupVerdict{};
+    if (!verdict.valid())
+        return label(group);
+    if (verdict.kind == GroupKind::Set)
+        return setHoldsJoker ? QStringLiteral("Impure Set (0)") : QStringLiteral("Pure Set (0)");
+    return kindText(verdict.kind) + QStringLiteral(" (0)");
+}
+
 QString HandCheck::groupCode(int group) const {
     const GroupVerdict verdict = group >= 0 && group < maxHandGroups ? verdicts[group] : GroupVerdict{};
     if (verdict.isSequence() && numberofpuresequence > 0)

@@ -29,6 +29,10 @@ struct HandCheck {
     // sequence requirement (isValid); "Invalid (n)" for an invalid or empty position at all times.
     // Positions outside 0 to 5 read as empty ones, here and in groupCode().
     QString label(int group) const;
+    // The tournament table's label: a valid group carries no points, "Pure Sequence (0)",
+    // "Impure Sequence (0)", "Pure Set (0)" or, for a set holding a joker, "Impure Set (0)"; an invalid
+    // one reads as in label().
+    QString zeroPointLabel(int group, bool setHoldsJoker) const;
     // "5" for a sequence in a hand that holds a pure sequence, "6" for a set in a hand that meets the
     // sequence requirement, "0" for anything else.
     QString groupCode(int group) const;

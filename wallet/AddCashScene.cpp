@@ -5,6 +5,7 @@
 #include "core/ui/PopUpUtil.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -43,6 +44,10 @@ void buildTabs(const core::UiFactory& ui, PaymentManager* payment, engine::GameO
 void buildChipTemplate(const core::UiFactory& ui, PaymentManager* payment, engine::GameObject* templates) {
     engine::Image* background = ui.image(templates, QStringLiteral("Chip"), Qt::white);
     engine::GameObject* chip = background->gameObject();
+    // A light card the chosen plan's grey darkens.
+    const QVector2D size = chip->rectTransform()->sizeDelta();
+    background->setSprite(
+        engine::ProceduralArt::panel(QSize(int(size.x()), int(size.y())), QColor(0xF6, 0xE7, 0xC1), 12.0f));
     auto* ui_chip = chip->addComponent<ChipUI>();
     ui_chip->background = background;
     ui_chip->chipButton = chip->addComponent<engine::Button>();

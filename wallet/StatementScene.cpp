@@ -13,6 +13,9 @@
 #include "wallet/StatementManager.h"
 #include "wallet/WalletSceneParts.h"
 
+#include <memory>
+#include <vector>
+
 namespace wallet {
 
 namespace TypeSize = core::SceneStyle::TypeSize;
@@ -86,21 +89,33 @@ engine::GameObject* buildGameHistory(const core::UiFactory& ui, engine::GameObje
     return panel;
 }
 
+using TabFaces = std::shared_ptr<std::vector<engine::Ref<engine::Image>>>;
+
+// The chosen tab in full colour, the other dimmed.
+void markTab(const TabFaces& faces, const engine::Image* chosen) {
+    for (const engine::Ref<engine::Image>& face : *faces)
+        if (face)
+            face->setColor(face.get() == chosen ? QColor(Qt::white) : core::SceneStyle::IdleTint);
+}
+
 // A tab button that shows its panel instead of the other one, under its own caption as the title.
 void tab(const core::UiFactory& ui, engine::GameObject* bar, const QString& name, engine::Text* title,
-         engine::GameObject* shown, engine::GameObject* hidden) {
+         engine::GameObject* shown, engine::GameObject* hidden, const TabFaces& faces) {
     engine::Button* button = ui.button(bar, name, {});
     const engine::Ref<engine::Text> heading(title);
     const engine::Ref<engine::Text> caption(button->gameObject()->child(0)->getComponent<engine::Text>());
     const engine::Ref<engine::GameObject> show(shown);
     const engine::Ref<engine::GameObject> hide(hidden);
-    button->onClick.addListener([heading, caption, show, hide] {
+    const engine::Ref<engine::Image> face(button->getComponent<engine::Image>());
+    faces->push_back(face);
+    button->onClick.addListener([heading, caption, show, hide, faces, face] {
         if (hide)
             hide->setActive(false);
         if (show)
             show->setActive(true);
         if (heading && caption)
             heading->setText(caption->text());
+        markTab(faces, face.get());
     });
 }
 
@@ -117,8 +132,10 @@ void StatementScene::build() {
 
     engine::GameObject* bar = ui.panel(canvas, QStringLiteral("TopBar"))->gameObject();
     engine::Text* title = ui.label(bar, QStringLiteral("Title"), TypeSize::Title);
-    tab(ui, bar, QStringLiteral("StatementTab"), title, statement, history);
-    tab(ui, bar, QStringLiteral("HistoryTab"), title, history, statement);
+    const auto faces = std::make_shared<std::vector<engine::Ref<engine::Image>>>();
+    tab(ui, bar, QStringLiteral("StatementTab"), title, statement, history, faces);
+    tab(ui, bar, QStringLiteral("HistoryTab"), title, history, statement, faces);
+    markTab(faces, faces->front().get());
     WalletSceneParts::homeButton(ui, bar, controllers);
     controllers->setActive(true);
     statement->setActive(true);

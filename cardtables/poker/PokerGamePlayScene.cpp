@@ -13,6 +13,7 @@
 #include "core/build/SceneStyle.h"
 #include "core/build/UiFactory.h"
 #include "core/network/SocketConnection.h"
+#include "core/ui/TableArt.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "rummy/table/ChaalSlider.h"
+#include "rummy/table/SeatLook.h"
 #include "rummy/table/TableSeat.h"
 
 namespace cardtables {
@@ -32,6 +34,7 @@ namespace {
 constexpr int potSpots = 6;
 constexpr float dealSeconds = 0.4f;
 constexpr float dealGap = 0.15f;
+const QColor feltColour{0x1B, 0x6E, 0x4F};
 
 using CardTableParts::call;
 using CardTableParts::placementOf;
@@ -51,7 +54,8 @@ engine::GameObject* marker(const core::UiFactory& ui, engine::GameObject* parent
 }
 
 PokerSeat* buildSeat(const core::UiFactory& ui, engine::GameObject* table, int index) {
-    engine::GameObject* object = CardTableParts::seat(ui, table, index, QColor(0x3A, 0x8C, 0xA5)).object;
+    const CardTableParts::Seat place = CardTableParts::seat(ui, table, index, QColor(0xE8, 0xC0, 0x6A));
+    engine::GameObject* object = place.object;
     auto* seat = object->addComponent<rummy::TableSeat>();
     seat->picture = ui.image(object, QStringLiteral("Picture"), Qt::white);
     seat->nameText = ui.label(object, QStringLiteral("Name"), TypeSize::Small);
@@ -59,6 +63,8 @@ PokerSeat* buildSeat(const core::UiFactory& ui, engine::GameObject* table, int i
     seat->packedMark = marker(ui, object, QStringLiteral("Packed"));
     seat->waitingMark = marker(ui, object, QStringLiteral("Waiting"));
     seat->timer = CardTableParts::turnTimer(ui, object, index, QRectF(0, -70, 110, 12));
+    seat->plate = rummy::SeatLook::dress(object, place.frame, seat->nameText.get(), seat->walletText.get(),
+                                         seat->timer.get());
 
     auto* poker = object->addComponent<PokerSeat>();
     poker->seat = seat;
@@ -73,6 +79,7 @@ PokerSeat* buildSeat(const core::UiFactory& ui, engine::GameObject* table, int i
 }
 
 void buildTable(const core::UiFactory& ui, engine::GameObject* table, PokerGameSocketManager* manager) {
+    rummy::SeatLook::felt(ui, table, feltColour);
     for (int i = 0; i < PokerGamePlayScene::seatCount; ++i)
         manager->seats.emplace_back(buildSeat(ui, table, i));
     auto* deal = table->addComponent<PattiAnim>();
@@ -87,6 +94,7 @@ void buildTable(const core::UiFactory& ui, engine::GameObject* table, PokerGameS
         manager->middleCards.emplace_back(cardImage(ui, board, QStringLiteral("Card%1").arg(i)));
         engine::GameObject* card = manager->middleCards.back()->gameObject();
         engine::GameObject* place = ui.node(board, QStringLiteral("Slot%1").arg(i));
+        place->addComponent<engine::Image>()->setSprite(core::TableArt::cardSlot());
         (i < 3 ? deal->middlecards : i == 3 ? deal->fourthcard : deal->fifthcard).emplace_back(card);
         (i < 3    ? deal->middlecardsendPositions
          : i == 3 ? deal->fourthcardendPositions
@@ -99,6 +107,7 @@ void buildTable(const core::UiFactory& ui, engine::GameObject* table, PokerGameS
         pot->coins.emplace_back(ui.node(potArea, QStringLiteral("Spot%1").arg(i)));
     manager->pot = pot;
     manager->walletText = ui.label(table, QStringLiteral("WalletText"), TypeSize::Body);
+    ui.image(table, QStringLiteral("TotalBetPlate"), Qt::white)->setSprite(core::TableArt::plate());
     manager->totalBetText = ui.label(table, QStringLiteral("TotalBet"), TypeSize::Body);
     manager->typetext = ui.label(table, QStringLiteral("HandLabel"), TypeSize::Medium);
     manager->waitingText = ui.label(table, QStringLiteral("WaitingText"), TypeSize::Large);

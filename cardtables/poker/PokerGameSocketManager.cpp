@@ -38,15 +38,6 @@ namespace {
 constexpr float chipSize = 64.0f;
 constexpr int chipOpeningFrames = 8;
 
-QString payloadOf(const core::SocketConnection::Args& args) {
-    if (args.empty())
-        return {};
-    const records::Json& first = args.front();
-    if (first.is_string())
-        return QString::fromStdString(first.get<std::string>());
-    return QString::fromStdString(first.dump());
-}
-
 QString userId() {
     return core::Configuration::getId();
 }
@@ -92,8 +83,9 @@ void PokerGameSocketManager::registerHandlers() {
     const QString nsp = CustomNamespace;
     const auto handle = [this, nsp](const char* event,
                                     void (PokerGameSocketManager::*handler)(const QString&)) {
-        socket->on(nsp, QString::fromLatin1(event), this,
-                   [this, handler](const Args& args) { (this->*handler)(payloadOf(args)); });
+        socket->on(nsp, QString::fromLatin1(event), this, [this, handler](const Args& args) {
+            (this->*handler)(core::SocketConnection::payloadOf(args));
+        });
     };
     socket->on(nsp, QStringLiteral("connect"), this, [this](const Args&) { GetTable(); });
     socket->on(nsp, QStringLiteral("disconnect"), this, [](const Args&) { qCInfo(lcPoker) << "disconnect"; });

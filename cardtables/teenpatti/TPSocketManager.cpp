@@ -30,15 +30,6 @@ using Args = core::SocketConnection::Args;
 // The seat view's parts, by their place among its children.
 enum SeatPart { Player = 0, Waiting = 1, Cards = 2, Empty = 4 };
 
-QString payloadOf(const Args& args) {
-    if (args.empty())
-        return {};
-    const records::Json& first = args.front();
-    if (first.is_string())
-        return QString::fromStdString(first.get<std::string>());
-    return QString::fromStdString(first.dump());
-}
-
 void showPart(engine::GameObject* seat, SeatPart part, bool shown) {
     const std::vector<engine::GameObject*> children = seat->children();
     if (size_t(part) < children.size())
@@ -80,8 +71,9 @@ void TPSocketManager::openTable() {
 void TPSocketManager::registerHandlers() {
     const QString nsp = QString::fromLatin1(name_space);
     const auto handle = [this, nsp](const char* event, void (TPSocketManager::*handler)(const QString&)) {
-        socket->on(nsp, QString::fromLatin1(event), this,
-                   [this, handler](const Args& args) { (this->*handler)(payloadOf(args)); });
+        socket->on(nsp, QString::fromLatin1(event), this, [this, handler](const Args& args) {
+            (this->*handler)(core::SocketConnection::payloadOf(args));
+        });
     };
     socket->on(nsp, QStringLiteral("connect"), this, [this](const Args&) { GetTable(); });
     socket->on(nsp, QStringLiteral("disconnect"), this,

@@ -18,6 +18,7 @@
 #include "core/build/UiFactory.h"
 #include "core/network/SocketConnection.h"
 #include "core/scenes/GameSelection.h"
+#include "core/ui/TableArt.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "rummy/table/ChaalSlider.h"
+#include "rummy/table/SeatLook.h"
 
 namespace cardtables {
 
@@ -40,6 +42,7 @@ constexpr float dealSeconds = 0.4f;
 constexpr float dealGap = 0.12f;
 constexpr float seenCardSpeed = 30.0f;
 constexpr float seenCardGrowth = 6.0f;
+const QColor feltColour{0x8A, 0x1C, 0x2C};
 
 using CardTableParts::call;
 
@@ -98,6 +101,8 @@ TeenPattiSeat* buildSeat(const core::UiFactory& ui, engine::GameObject* table, i
     seat->badge = ui.label(object, QStringLiteral("Badge"), TypeSize::Medium);
     seat->badge->gameObject()->setActive(false);
     seat->timer = CardTableParts::turnTimer(ui, object, index, QRectF(0, -60, 110, 10));
+    seat->plate = rummy::SeatLook::dress(object, place.frame, seat->nameText.get(), seat->walletText.get(),
+                                         seat->timer.get());
     seat->chips = ui.node(object, QStringLiteral("Chips"));
     if (index == 0)
         for (size_t i = 0; i < 3; ++i) {
@@ -171,6 +176,7 @@ TeenPattiSocketManager* buildTable(const core::UiFactory& ui, engine::GameObject
                                    core::SocketConnection* socket) {
     engine::GameObject* table = ui.node(canvas, QStringLiteral("Table"));
     table->setActive(false);
+    rummy::SeatLook::felt(ui, table, feltColour);
     auto* manager = table->addComponent<TeenPattiSocketManager>();
     manager->socket = socket;
     manager->infoText = ui.label(table, QStringLiteral("InfoText"), TypeSize::Body);
@@ -179,7 +185,8 @@ TeenPattiSocketManager* buildTable(const core::UiFactory& ui, engine::GameObject
     manager->potLimitText = ui.label(table, QStringLiteral("PotValue"), TypeSize::Small);
     manager->maxBlindText = ui.label(table, QStringLiteral("MaxBlind"), TypeSize::Small);
     manager->timerText = ui.label(table, QStringLiteral("SocketTimer"), TypeSize::Small);
-    engine::Image* pot = ui.image(table, QStringLiteral("Pot"), QColor(255, 255, 255, 30));
+    engine::Image* pot = ui.image(table, QStringLiteral("Pot"), Qt::white);
+    pot->setSprite(core::TableArt::plate());
     pot->setRaycastTarget(false);
     manager->potArea = pot->gameObject();
     auto* spots = pot->gameObject()->addComponent<GetCoin>();
@@ -197,6 +204,7 @@ TeenPattiSocketManager* buildTable(const core::UiFactory& ui, engine::GameObject
     auto* dealSound = table->addComponent<PAttiaudio>();
     dealSound->source = deal->source;
     manager->dealAnimation = deal;
+    ui.label(table, QStringLiteral("PotCaption"), TypeSize::Small)->setRaycastTarget(false);
     manager->potText = ui.label(table, QStringLiteral("PotText"), TypeSize::Title);
     for (int i = 0; i < TeenPattiScene::seatCount; ++i)
         manager->profiles.emplace_back(buildSeat(ui, table, i));

@@ -5,6 +5,7 @@
 #include "core/config/Configuration.h"
 #include "core/network/Endpoints.h"
 #include "core/ui/CommonUtil.h"
+#include "core/ui/TableArt.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/GameObject.h"
@@ -31,6 +32,10 @@ void TeenPattiSeat::showEmpty() {
         nameText->setText(QString());
     if (walletText)
         walletText->setText(QString());
+    m_placeholderName.clear();
+    setShown(plate, false);
+    // The seat's "Empty" mark says it in words beside the outline.
+    m_picture.setPlaceholder(core::TableArt::emptySeat(QString()));
     m_picture.clear(picture.get());
     setShown(emptyMark, true);
     for (const auto& marker : {packedMark, waitingMark, blindMark, seenMark, winnerMark})
@@ -47,9 +52,14 @@ void TeenPattiSeat::showEmpty() {
 
 void TeenPattiSeat::showUser(const TPUserData& row) {
     setShown(emptyMark, false);
+    setShown(plate, true);
     if (nameText)
         nameText->setText(row.name);
     showBalance(row.wallet);
+    if (m_placeholderName != row.name || m_placeholderName.isEmpty()) {
+        m_placeholderName = row.name;
+        m_picture.setPlaceholder(picture.get(), core::TableArt::initials(row.name));
+    }
     m_picture.show(this, picture.get(),
                    row.profile_pic.isEmpty()
                        ? QString()
@@ -151,6 +161,7 @@ void TeenPattiSeat::declareFields(engine::FieldList& fields) {
     fields.ref("nameText", nameText);
     fields.ref("walletText", walletText);
     fields.ref("frame", frame);
+    fields.ref("plate", plate);
     fields.ref("picture", picture);
     fields.ref("emptyMark", emptyMark);
     fields.ref("packedMark", packedMark);

@@ -64,6 +64,8 @@ public:
     // The seat's chips start their flights under this.
     engine::Ref<engine::GameObject> chips;
     engine::Ref<rummy::ChaalSlider> timer;
+    // The plate under the name and balance, shown while someone sits here.
+    engine::Ref<engine::GameObject> plate;
 
 protected:
     void declareFields(engine::FieldList& fields) override;
@@ -72,6 +74,8 @@ private:
     engine::Routine hideBadge();
 
     core::SeatPicture m_picture;
+    // The name the placeholder's initials are of.
+    QString m_placeholderName;
 };
 
 } // namespace cardtables

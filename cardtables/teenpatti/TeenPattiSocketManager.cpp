@@ -36,15 +36,6 @@ namespace {
 
 using Args = core::SocketConnection::Args;
 
-QString payloadOf(const Args& args) {
-    if (args.empty())
-        return {};
-    const records::Json& first = args.front();
-    if (first.is_string())
-        return QString::fromStdString(first.get<std::string>());
-    return QString::fromStdString(first.dump());
-}
-
 QString userId() {
     return core::Configuration::getId();
 }
@@ -68,6 +59,8 @@ QString money(engine::Money amount) {
 }
 
 constexpr float chipSeconds = 0.5f;
+// Pot chips are made large and shrunk as they fly, so their amounts stay legible in the pot.
+constexpr float potChipSize = 170.0f;
 constexpr float ownChipScale = 0.3f;
 constexpr float otherChipScale = 0.4f;
 constexpr float winnerChipScale = 0.3f;
@@ -114,8 +107,9 @@ void TeenPattiSocketManager::registerHandlers() {
     const QString nsp = QString::fromLatin1(name_space);
     const auto handle = [this, nsp](const char* event,
                                     void (TeenPattiSocketManager::*handler)(const QString&)) {
-        socket->on(nsp, QString::fromLatin1(event), this,
-                   [this, handler](const Args& args) { (this->*handler)(payloadOf(args)); });
+        socket->on(nsp, QString::fromLatin1(event), this, [this, handler](const Args& args) {
+            (this->*handler)(core::SocketConnection::payloadOf(args));
+        });
     };
     socket->on(nsp, QStringLiteral("connect"), this, [this](const Args&) {
         setShown(reconnectPanel, false);
@@ -589,7 +583,7 @@ void TeenPattiSocketManager::chaalAnim(const TPGameResponseData& reply) {
     TeenPattiSeat* seat = seatOf(newest.user_id);
     if (!seat || !potArea)
         return;
-    engine::GameObject* chip = makeChip(potArea.get(), money(newest.amount));
+    engine::GameObject* chip = makeChip(potArea.get(), money(newest.amount), potChipSize);
     chip->transform()->setPosition(seat->transform()->position());
     chip->transform()->setLocalScale(QVector3D(0, 0, 0));
     m_coins.emplace_back(chip);

@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/boot/AddressableUpdater.h"
+#include "core/boot/BootEmblem.h"
 #include "core/boot/LoadingManager.h"
 #include "core/build/SceneLayout.h"
 #include "core/build/SceneStyle.h"
@@ -9,7 +10,10 @@
 #include "core/config/DeploymentSettings.h"
 #include "core/ui/LoaderUtil.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -17,14 +21,33 @@ namespace core {
 
 namespace TypeSize = SceneStyle::TypeSize;
 
+namespace {
+
+// A bar with round ends: its track and its fill drawn as pills of their colours.
+void roundBar(engine::Slider* bar) {
+    const QSize pill(400, 18);
+    const auto paint = [&pill](engine::GameObject* object, const QColor& color) {
+        auto* image = object->getComponent<engine::Image>();
+        image->setSprite(engine::ProceduralArt::panel(pill, color, 9.0f));
+        image->setColor(Qt::white);
+    };
+    paint(bar->gameObject(), SceneStyle::BarTrack);
+    paint(bar->fillRect()->gameObject(), SceneStyle::BarFill);
+}
+
+} // namespace
+
 void BootScene::build() {
     // The boot screen opens before any content is there, so it has no scene data: everything is placed here.
     const SceneLayout noData;
     const UiFactory ui(noData);
     engine::GameObject* canvas = ui.canvas(QStringLiteral("Canvas"), SceneStyle::BootBackground);
 
+    ui.node(canvas, QStringLiteral("Emblem"), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 110.0f}, {480.0f, 240.0f}})
+        ->addComponent<engine::Image>()
+        ->setSprite(BootEmblem::picture());
     engine::Text* title = ui.text(
-        ui.node(canvas, QStringLiteral("Title"), {{0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 60.0f}, {0.0f, 80.0f}}),
+        ui.node(canvas, QStringLiteral("Title"), {{0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, -60.0f}, {0.0f, 80.0f}}),
         TypeSize::Display);
     title->setText(QStringLiteral("Loading"));
 
@@ -40,6 +63,8 @@ void BootScene::build() {
                                                  {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 80.0f}, {0.0f, 40.0f}}),
                                          TypeSize::Large);
     panel->setActive(false);
+    for (engine::Slider* bar : {cachedBar, progressBar})
+        roundBar(bar);
 
     engine::GameObject* controller = engine::GameObject::create(QStringLiteral("LoadingManager"));
     auto* loading = controller->addComponent<LoadingManager>();

@@ -1,5 +1,7 @@
 #include "core/build/UiFactory.h"
 
+#include "core/build/ControlArt.h"
+
 #include "core/Log.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
@@ -119,8 +121,9 @@ engine::Button* UiFactory::button(engine::GameObject* parent, const QString& nam
 engine::InputField* UiFactory::input(engine::GameObject* parent, const QString& name,
                                      engine::InputField::ContentType type) const {
     engine::GameObject* object = node(parent, name);
-    object->addComponent<engine::Image>()->setColor(
-        m_layout.color("inputBackground", SceneStyle::InputBackground));
+    auto* well = object->addComponent<engine::Image>();
+    well->setSprite(ControlArt::inputField());
+    well->setColor(m_layout.color("inputBackground", SceneStyle::InputBackground));
     auto* placeholder = fill(object, QStringLiteral("Placeholder"))->addComponent<engine::Text>();
     placeholder->setFontSize(TypeSize::Body);
     placeholder->setAlignment(engine::TextAnchor::MiddleLeft);
@@ -142,26 +145,30 @@ engine::InputField* UiFactory::input(engine::GameObject* parent, const QString& 
     return field;
 }
 
-engine::Toggle* UiFactory::toggle(engine::GameObject* parent, const QString& name, bool on) const {
+engine::Toggle* UiFactory::toggle(engine::GameObject* parent, const QString& name, bool on,
+                                  ToggleLook look) const {
     engine::GameObject* object = node(parent, name);
     const float side = float(object->rectTransform()->sizeDelta().y());
     auto* box = engine::GameObject::create(QStringLiteral("Background"), object,
                                            engine::GameObject::TransformKind::Rect)
                     ->addComponent<engine::Image>();
-    box->setColor(m_layout.color("inputBackground", SceneStyle::InputBackground));
+    const QColor accent = m_layout.color("button", SceneStyle::Accent);
+    // A switch is wider than it is tall; its caption follows it as a check box's does.
+    const float width = look == ToggleLook::Switch ? side * SwitchAspect : side;
+    box->setSprite(look == ToggleLook::Switch ? ControlArt::switchOff() : ControlArt::checkBox());
     engine::RectTransform* boxRect = box->rectTransform();
     boxRect->setAnchorMin({0.0f, 0.5f});
     boxRect->setAnchorMax({0.0f, 0.5f});
     boxRect->setPivot({0.0f, 0.5f});
-    boxRect->setSizeDelta({side, side});
+    boxRect->setSizeDelta({width, side});
     auto* check = fill(box->gameObject(), QStringLiteral("Checkmark"))->addComponent<engine::Image>();
-    stretch(check->rectTransform(), side * 0.2f);
-    check->setColor(m_layout.color("button", SceneStyle::Accent));
+    check->setSprite(look == ToggleLook::Switch ? ControlArt::switchOn(accent)
+                                                : ControlArt::checkMark(accent));
     check->setRaycastTarget(false);
     auto* caption = fill(object, QStringLiteral("Label"))->addComponent<engine::Text>();
     caption->rectTransform()->setAnchorMin({0.0f, 0.0f});
-    caption->rectTransform()->setAnchoredPosition({(side + SceneStyle::Inset) / 2.0f, 0.0f});
-    caption->rectTransform()->setSizeDelta({-(side + SceneStyle::Inset), 0.0f});
+    caption->rectTransform()->setAnchoredPosition({(width + SceneStyle::Inset) / 2.0f, 0.0f});
+    caption->rectTransform()->setSizeDelta({-(width + SceneStyle::Inset), 0.0f});
     caption->setFontSize(TypeSize::Small);
     caption->setAlignment(engine::TextAnchor::MiddleLeft);
     caption->setColor(m_layout.color("text", SceneStyle::Text));

@@ -65,8 +65,10 @@ public:
     // A one-line input with its text label and placeholder (captioned by the data's text for the input).
     engine::InputField* input(engine::GameObject* parent, const QString& name,
                               engine::InputField::ContentType type) const;
-    // A switch with its box, checkmark and caption.
-    engine::Toggle* toggle(engine::GameObject* parent, const QString& name, bool on) const;
+    // A check box (its box, tick and caption) or a switch (its track, knob and caption).
+    enum class ToggleLook { CheckBox, Switch };
+    engine::Toggle* toggle(engine::GameObject* parent, const QString& name, bool on,
+                           ToggleLook look = ToggleLook::CheckBox) const;
     // A list of rows that scrolls within the data's rectangle for name (ScrollList::rows); returns the
     // content to fill.
     engine::GameObject* scrollList(engine::GameObject* parent, const QString& name,
@@ -81,6 +83,9 @@ public:
     const SceneLayout& layout() const { return m_layout; }
 
 private:
+    // A switch's track is this many times as wide as it is tall.
+    static constexpr float SwitchAspect = 1.8f;
+
     QString pathOf(const engine::GameObject* object) const;
     void place(engine::GameObject* object) const;
 

@@ -4,6 +4,14 @@
 
 namespace core {
 
+QString SocketConnection::payloadOf(const Args& args) {
+    if (args.empty())
+        return {};
+    const auto& first = args.front();
+    return first.is_string() ? QString::fromStdString(first.get<std::string>())
+                             : QString::fromStdString(first.dump());
+}
+
 SocketConnection::SocketConnection(const SocketConnection& other)
     : Cloneable(other), m_url(other.m_url), m_options(other.m_options) {}
 

@@ -19,6 +19,10 @@ class SocketConnection : public engine::Cloneable<SocketConnection> {
 public:
     using Args = net::SocketIoSocket::Args;
 
+    // The first argument of a push as text: a string as it is, an object or array as its JSON; empty
+    // without arguments.
+    static QString payloadOf(const Args& args);
+
     SocketConnection() = default;
     // A copy gets the host and options, and its own connection.
     SocketConnection(const SocketConnection& other);

@@ -36,6 +36,12 @@ void SeatPicture::show(const engine::Object* owner, engine::Image* image, const 
         });
 }
 
+void SeatPicture::setPlaceholder(engine::Image* image, const engine::Sprite& placeholder) {
+    m_placeholder = placeholder;
+    if (image && !m_shown)
+        showPlaceholder(image);
+}
+
 void SeatPicture::showSprite(engine::Image* image, const engine::Sprite& sprite) {
     m_url.clear();
     m_asking = false;

@@ -24,6 +24,8 @@ public:
 
     // What the image shows without a picture; an empty sprite shows nothing, leaving what lies below.
     void setPlaceholder(const engine::Sprite& placeholder) { m_placeholder = placeholder; }
+    // The same, shown at once in image unless the picture is there.
+    void setPlaceholder(engine::Image* image, const engine::Sprite& placeholder);
     // Shows the picture at url (empty: none) in image. A picture that comes after owner (the seat) has
     // gone, or after the seat moved on to another address, is dropped.
     void show(const engine::Object* owner, engine::Image* image, const QString& url);

@@ -116,7 +116,14 @@ std::vector<ToastOverlay::Span> ToastOverlay::controlSpans(float halfWidth) cons
     for (GameObject* root : Engine::instance().roots()) {
         if (root == gameObject() || root->destroyPending())
             continue;
-        for (const Selectable* control : root->getComponentsInChildren<Selectable>()) {
+        std::vector<const Component*> covered;
+        for (const Selectable* control : root->getComponentsInChildren<Selectable>())
+            covered.push_back(control);
+        // A panel's title says what the panel is; a toast over it hides that.
+        for (const Text* text : root->getComponentsInChildren<Text>())
+            if (text->gameObject()->name() == QLatin1String("Title"))
+                covered.push_back(text);
+        for (const Component* control : covered) {
             const RectTransform* rect = control->gameObject()->rectTransform();
             if (!rect || !control->isActiveAndEnabled() || !Canvas::of(control->gameObject()))
                 continue;

@@ -16,10 +16,11 @@ namespace engine {
 // older ones still showing stack above it. Its root is "Toasts", each toast a child "Toast" whose "Text"
 // holds the message, so the tree dump and screenshots show them.
 //
-// The stack never covers a control: every frame it checks the screen's active controls (buttons, toggles,
-// sliders, input fields, dropdowns) and stays in a horizontal band none of them reaches into, at the top
-// of the screen when it is free, else in the highest free band tall enough, else in the tallest one. It
-// keeps its band while that stays free, so it does not jump as the screen changes.
+// The stack never covers a control or a panel's title: every frame it checks the screen's active controls
+// (buttons, toggles, sliders, input fields, dropdowns) and texts named "Title" and stays in a horizontal band
+// none of them reaches into, at the top of the screen when it is free, else in the highest free band tall
+// enough, else in the tallest one. It keeps its band while that stays free, so it does not jump as the screen
+// changes.
 class ToastOverlay : public Cloneable<ToastOverlay> {
 public:
     static constexpr int sortingOrder = 32000;

@@ -5,6 +5,7 @@
 #include "core/build/SceneStyle.h"
 #include "core/build/UiFactory.h"
 #include "core/scenes/GameSelection.h"
+#include "core/ui/TableArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -64,11 +65,14 @@ void PointTableScene::build() {
     engine::Button* six = ui.button(panel, QStringLiteral("SixPlayers"),
                                     call(manager, &PointRummyTableManager::chooseSixPlayers));
     manager->two_player_obj =
-        ui.image(two->gameObject(), QStringLiteral("Selected"), QColor(255, 255, 255, 90))->gameObject();
+        ui.image(two->gameObject(), QStringLiteral("Selected"), Qt::white)->gameObject();
     manager->six_player_obj =
-        ui.image(six->gameObject(), QStringLiteral("Selected"), QColor(255, 255, 255, 90))->gameObject();
-    for (engine::GameObject* marker : {manager->two_player_obj.get(), manager->six_player_obj.get()})
-        marker->getComponent<engine::Image>()->setRaycastTarget(false);
+        ui.image(six->gameObject(), QStringLiteral("Selected"), Qt::white)->gameObject();
+    for (engine::GameObject* marker : {manager->two_player_obj.get(), manager->six_player_obj.get()}) {
+        auto* image = marker->getComponent<engine::Image>();
+        image->setRaycastTarget(false);
+        image->setSprite(core::TableArt::selectionMark());
+    }
     engine::GameObject* header = ui.node(panel, QStringLiteral("Header"));
     for (const char* column : {"PointValue", "MinEntry", "MaxPlayers", "Online"})
         ui.label(header, QString::fromLatin1(column), TypeSize::Small);

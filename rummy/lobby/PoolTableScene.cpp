@@ -5,6 +5,7 @@
 #include "core/build/SceneStyle.h"
 #include "core/build/UiFactory.h"
 #include "core/scenes/GameSelection.h"
+#include "core/ui/TableArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -33,8 +34,8 @@ std::function<void()> choose(RummyAPIManager* manager, const char* players) {
 }
 
 engine::GameObject* marker(const core::UiFactory& ui, engine::Button* button) {
-    engine::Image* mark =
-        ui.image(button->gameObject(), QStringLiteral("Selected"), QColor(255, 255, 255, 90));
+    engine::Image* mark = ui.image(button->gameObject(), QStringLiteral("Selected"), Qt::white);
+    mark->setSprite(core::TableArt::selectionMark());
     mark->setRaycastTarget(false);
     return mark->gameObject();
 }

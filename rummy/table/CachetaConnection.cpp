@@ -198,6 +198,8 @@ void CachetaConnection::start() {
         own.name = core::Configuration::getName();
         own.wallet = core::CommonUtil::storedWallet();
         profiles[0]->showUser(own);
+        if (kind.isTournament() && profiles[0]->walletText)
+            profiles[0]->walletText->setText(TournamentRules::openingBalance(own.wallet));
         if (account::SpriteManager* pictures = account::SpriteManager::instance();
             pictures && profiles[0]->picture && !pictures->profile_image.isNull())
             profiles[0]->showPicture(pictures->profile_image);
@@ -582,7 +584,13 @@ void CachetaConnection::showTableUsers(const std::vector<TableUser>& users) {
             continue;
         }
         const bool newcomer = !seat->timer || seat->timer->id != users[i].user_id;
-        seat->showUser(users[i]);
+        if (kind.isTournament()) {
+            TableUser named = users[i];
+            named.name = TournamentRules::seatName(users[i]);
+            seat->showUser(named);
+        } else {
+            seat->showUser(users[i]);
+        }
         if (newcomer)
             seat->setWaiting(true);
     }

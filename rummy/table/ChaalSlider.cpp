@@ -74,6 +74,10 @@ void ChaalSlider::updateTimer() {
         slider->setValueWithoutNotify(sliderValue(secondsLeft));
     if (sliderimage)
         sliderimage->setColor(fillColour(secondsLeft));
+    if (ring) {
+        ring->setFillAmount(1.0f - sliderValue(secondsLeft));
+        ring->setColor(fillColour(secondsLeft));
+    }
     if (timertext)
         timertext->setText(QString::number(timer));
     if (owner->isUserSeat(id) && !m_ticking && secondsLeft <= tickingFrom && secondsLeft > 0) {
@@ -123,6 +127,8 @@ void ChaalSlider::show(bool shown) {
         slider->gameObject()->setActive(shown);
     if (timertext)
         timertext->gameObject()->setActive(shown);
+    if (ring)
+        ring->gameObject()->setActive(shown);
 }
 
 void ChaalSlider::declareFields(engine::FieldList& fields) {
@@ -130,6 +136,7 @@ void ChaalSlider::declareFields(engine::FieldList& fields) {
     fields.ref("slider", slider);
     fields.ref("timertext", timertext);
     fields.ref("sliderimage", sliderimage);
+    fields.ref("ring", ring);
     fields.value("id", id);
     fields.value("timer", timer);
     fields.value("ischaal", ischaal);

@@ -17,9 +17,10 @@ namespace rummy {
 
 class ChaalTable;
 
-// A seat's turn timer: a slider and a seconds text showing how long the player whose turn it is has
-// left. The seconds come from the table (the server's timer event); the timer only shows them, colours
-// the fill by what is left, ticks on the user's own turn, and tells the table when a turn it showed ends.
+// A seat's turn timer: a slider, a ring around the seat and a seconds text showing how long the player
+// whose turn it is has left. The seconds come from the table (the server's timer event); the timer only shows
+// them, colours the fill by what is left, ticks on the user's own turn, and tells the table when a turn it
+// showed ends.
 class ChaalSlider : public engine::Cloneable<ChaalSlider> {
 public:
     static constexpr float totalSeconds = 30.0f;
@@ -44,6 +45,8 @@ public:
     engine::Ref<engine::Slider> slider;
     engine::Ref<engine::Text> timertext;
     engine::Ref<engine::Image> sliderimage;
+    // A filled radial image around the seat that runs down with the seconds, coloured as the fill.
+    engine::Ref<engine::Image> ring;
     QString id;
     float totalTime = totalSeconds;
     int timer = 0;

@@ -13,6 +13,8 @@
 #include "rummy/table/CachetaConnection.h"
 #include "rummy/table/HandCardView.h"
 
+#include <algorithm>
+
 namespace rummy {
 
 namespace {
@@ -543,6 +545,11 @@ void GameManager::layout(float seconds) {
     refreshLabels();
 }
 
+bool GameManager::holdsJoker(const HandGroup& group) const {
+    return std::any_of(group.begin(), group.end(),
+                       [this](const HandCard& held) { return m_hand.isJoker(held.id); });
+}
+
 void GameManager::refreshLabels() {
     if (!textovercardcanvas)
         return;
@@ -570,7 +577,7 @@ void GameManager::refreshLabels() {
         caption->rectTransform()->setAnchorMax({1, 1});
         caption->rectTransform()->setSizeDelta({});
         auto* text = caption->addComponent<engine::Text>();
-        text->setText(check.label(g));
+        text->setText(zeroPointLabels ? check.zeroPointLabel(g, holdsJoker(group)) : check.label(g));
         text->setFontSize(15);
         text->setAlignment(engine::TextAnchor::MiddleCenter);
         text->setRaycastTarget(false);

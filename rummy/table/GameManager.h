@@ -102,6 +102,8 @@ public:
     bool wrongdecralre = false;
     bool canplay = false;
     bool placeholderclicked = false;
+    // A tournament's valid groups read with no points ("Pure Sequence (0)").
+    bool zeroPointLabels = false;
     int drawnard = 0;
     int finishdeskcard = 0;
     QList<int> uplist;
@@ -113,6 +115,7 @@ private:
     HandCardView* makeCard(const HandCard& card, const QVector2D& at);
     HandCardView* view(int cardId) const;
     bool inputBlocked() const;
+    bool holdsJoker(const HandGroup& group) const;
     // The refusals a pick from deck or pile shares; true when the pick may go.
     bool mayPick();
     void sendDiscard(int cardId);

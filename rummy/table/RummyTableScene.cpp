@@ -22,6 +22,7 @@
 #include "rummy/table/InviteWithCode.h"
 #include "rummy/table/PointsTable.h"
 #include "rummy/table/ResultPanel.h"
+#include "rummy/table/SeatLook.h"
 #include "rummy/table/TableSeat.h"
 
 namespace rummy {
@@ -29,6 +30,8 @@ namespace rummy {
 namespace TypeSize = core::SceneStyle::TypeSize;
 
 namespace {
+
+const QColor feltColour{0x17, 0x6B, 0x45};
 
 template <class Target, class Handler> std::function<void()> call(Target* target, Handler handler) {
     const engine::Ref<Target> owner(target);
@@ -80,6 +83,7 @@ TableSeat* buildSeat(const core::UiFactory& ui, engine::GameObject* table, int i
     timer->sliderimage = slider->fillRect()->gameObject()->getComponent<engine::Image>();
     timer->timertext = ui.label(object, QStringLiteral("TimerText"), TypeSize::Small);
     seat->timer = timer;
+    seat->plate = SeatLook::dress(object, frame, seat->nameText.get(), seat->walletText.get(), timer);
     return seat;
 }
 
@@ -172,9 +176,11 @@ void RummyTableScene::buildFor(const RummyTableKind& kind) {
     auto* hand = handObject->addComponent<GameManager>();
     connection->socket = socket;
     connection->rummymanager = hand;
+    hand->zeroPointLabels = kind.isTournament();
     hand->cachetmanager = connection;
 
     engine::GameObject* table = ui.fill(canvas, QStringLiteral("Table"));
+    SeatLook::felt(ui, table, feltColour);
     connection->tableIdText =
         ui.label(table, QStringLiteral("TableId"), TypeSize::Small, engine::TextAnchor::MiddleLeft);
     connection->gameIdText =

@@ -3,7 +3,9 @@
 #include "core/config/Configuration.h"
 #include "core/network/Endpoints.h"
 #include "core/ui/CommonUtil.h"
+#include "core/ui/TableArt.h"
 #include "engine/scene/FieldList.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rummy/RummyRecords.h"
@@ -16,6 +18,10 @@ void TableSeat::showEmpty() {
         nameText->setText(QString());
     if (walletText)
         walletText->setText(QString());
+    m_placeholderName.clear();
+    if (plate)
+        plate->setActive(false);
+    m_picture.setPlaceholder(core::TableArt::emptySeat(QStringLiteral("Empty")));
     m_picture.clear(picture.get());
     if (timer) {
         timer->resetForNewGame();
@@ -35,6 +41,12 @@ void TableSeat::showUser(const TableUser& user) {
         nameText->setText(user.name);
     if (walletText)
         walletText->setText(core::CommonUtil::money(user.wallet));
+    if (plate)
+        plate->setActive(true);
+    if (m_placeholderName != user.name || m_placeholderName.isEmpty()) {
+        m_placeholderName = user.name;
+        m_picture.setPlaceholder(picture.get(), core::TableArt::initials(user.name));
+    }
     m_picture.show(this, picture.get(),
                    user.profile_pic.isEmpty()
                        ? QString()
@@ -63,6 +75,7 @@ void TableSeat::declareFields(engine::FieldList& fields) {
     fields.ref("packedMark", packedMark);
     fields.ref("waitingMark", waitingMark);
     fields.ref("timer", timer);
+    fields.ref("plate", plate);
 }
 
 } // namespace rummy

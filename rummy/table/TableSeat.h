@@ -37,12 +37,16 @@ public:
     engine::Ref<engine::GameObject> packedMark;
     engine::Ref<engine::GameObject> waitingMark;
     engine::Ref<ChaalSlider> timer;
+    // The plate under the name and balance, shown while someone sits here.
+    engine::Ref<engine::GameObject> plate;
 
 protected:
     void declareFields(engine::FieldList& fields) override;
 
 private:
     core::SeatPicture m_picture;
+    // The name the placeholder's initials are of.
+    QString m_placeholderName;
 };
 
 } // namespace rummy

@@ -1,5 +1,8 @@
 #include "rummy/table/TournamentRules.h"
 
+#include "core/build/SceneStyle.h"
+#include "core/ui/CommonUtil.h"
+
 namespace rummy::TournamentRules {
 
 QString infoText(const TournamentGameData& round) {
@@ -18,6 +21,21 @@ QString startText(int seconds) {
     const QString left = minutes == 0 ? QStringLiteral("%1 sec").arg(rest)
                                       : QStringLiteral("%1 min %2 sec").arg(minutes).arg(rest);
     return QStringLiteral("Round will start in ") + left;
+}
+
+QString seatName(const TableUser& user) {
+    return user.name + QStringLiteral(" (") + user.total_points + QLatin1Char(')');
+}
+
+QString openingBalance(engine::Money wallet) {
+    if (wallet <= engine::Money::fromWhole(10000))
+        return core::CommonUtil::money(wallet);
+    // Tenths of a thousand, the half rounded up.
+    const qint64 tenths = (wallet.roundedCents() + 5000) / 10000;
+    QString text = QString::number(tenths / 10);
+    if (tenths % 10)
+        text += QLatin1Char('.') + QString::number(tenths % 10);
+    return core::SceneStyle::Currency + text + QLatin1Char('k');
 }
 
 bool roundOver(const QString& message) {

@@ -1,11 +1,13 @@
 #include "AccountFixture.h"
 #include "account/Profile.h"
 #include "account/SettingManager.h"
+#include "account/TileArt.h"
 #include "account/TournamentTypeData.h"
 #include "core/BuiltContent.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/AudioUtil.h"
 #include "core/boot/ContentSystem.h"
+#include "core/build/SceneLayout.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/content/ContentCache.h"
@@ -139,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(home->id->text(), QString("ASHA77"));
         QCOMPARE(home->emailAddressInputField->text(), QString("as**@example.com"));
         QCOMPARE(home->phonenumber->text(), QString("9876****10"));
-        QCOMPARE(home->rewardText->text(), QString(": 2\n: Silver\n: 100\n: 5000\n: 9000\n: 2500"));
+        QCOMPARE(home->rewardText->text(), QString(": 2\n: Silver\n: 100\n: 5000\n: 9000\n: ₹2500.00"));
     }
 
     void switchesShowOnlyTheTilesTheServerTurnedOn() {
@@ -163,6 +165,23 @@ private Q_SLOTS:
         QCOMPARE(shownTiles(), (QStringList{"point_rummy", "teen_patti", "poker"}));
         home->showGames(6);
         QCOMPARE(shownTiles(), (QStringList{"point_rummy", "teen_patti", "poker"}));
+    }
+
+    // A tile shows its game's picture: a game added to the tiles' data without a drawing of its own would
+    // show the generic chips.
+    void everyTileCarriesItsGamesPicture() {
+        QVERIFY(openHome());
+        const core::SceneLayout layout = core::SceneLayout::load("HomePage");
+        const Json tiles = layout.data().value("tiles", Json::array());
+        QVERIFY(!tiles.empty());
+        for (const Json& tile : tiles) {
+            const QString name = QString::fromStdString(tile["name"].get<std::string>());
+            QVERIFY2(account::TileArt::hasDrawing(QString::fromStdString(tile["key"].get<std::string>())),
+                     qPrintable(name));
+            const engine::GameObject* face = m_fx.find("Canvas/gamecontent/Content/" + name + "/Art/Face");
+            QVERIFY2(face && face->getComponent<engine::Image>()->sprite().name() == "tile",
+                     qPrintable(name));
+        }
     }
 
     void lateSwitchReplyKeepsTheChosenTab() {

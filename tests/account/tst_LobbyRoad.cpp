@@ -71,9 +71,11 @@ private Q_SLOTS:
             m_peer.control(
                 "/reply",
                 {{"method", "POST"}, {"path", "/api/user/setting"}, {"once", true}, {"json", setting}});
+        // The calendar's reply comes well after the banner's picture, so the calendar finds the banner up.
         m_peer.control("/reply", {{"method", "POST"},
                                   {"path", "/api/User/welcome_bonus"},
                                   {"once", true},
+                                  {"delayMs", 6000},
                                   {"json",
                                    {{"message", "Success"},
                                     {"today_collected", "0"},
@@ -96,18 +98,22 @@ private Q_SLOTS:
                                     {"bonus_wallet", "90.00"},
                                     {"code", 200}}}});
         QStringList script = login();
-        script << "wait-active Canvas/DailyReward 30"
-               << "wait-active Canvas/banner_obj 30"
+        // The banner first; the calendar waits behind it until it is closed.
+        script << "wait-active Canvas/banner_obj 30"
+               << "advance 8"
+               << "screenshot \"" + shot("welcome-banner.png") + "\""
+               << "dump Canvas/DailyReward"
+               << "tap Canvas/banner_obj/CloseButton"
+               << "wait-inactive Canvas/banner_obj 30"
+               << "wait-active Canvas/DailyReward 30"
                << "advance 1"
                << "screenshot \"" + shot("welcome-bonus-calendar.png") + "\""
+               << "dump Canvas/banner_obj"
                << "dump Canvas/DailyReward/Day3/Box/Collected"
                << "dump Canvas/DailyReward/Day4"
                << "tap Canvas/DailyReward/collect"
                << "wait-inactive Canvas/DailyReward 30"
                << "wait-dump Canvas/TopBar/wallet 1290.50 30"
-               << "screenshot \"" + shot("welcome-banner.png") + "\""
-               << "tap Canvas/banner_obj/CloseButton"
-               << "wait-inactive Canvas/banner_obj 30"
                << "tap Canvas/BottomBar/DailyRewardButton"
                << "wait-active Canvas/DailyReward 30"
                << "advance 0.5"
@@ -117,6 +123,10 @@ private Q_SLOTS:
         const support::ClientRun run = runClient(script);
         QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
         const QStringList lines = run.printed.trimmed().split('\n');
+        for (const QString& shut :
+             {QStringLiteral("dump Canvas/DailyReward"), QStringLiteral("dump Canvas/banner_obj")})
+            QVERIFY2(lines.value(int(script.indexOf(shut))).startsWith(R"(ok {"active":false)"),
+                     qPrintable(run.printed));
         QVERIFY2(lines.value(int(script.indexOf("dump Canvas/DailyReward/Day3/Box/Collected")))
                      .contains("\"active\":true"),
                  qPrintable(run.printed));

@@ -48,6 +48,8 @@ private Q_SLOTS:
                 // The countdown, the deal and the player's first turn: the small blind owes the big one.
                 "wait-active Canvas/Table/CallRaisePanel 40",
                 "dump Canvas/Table/CallRaisePanel/RaiseButton/Text",
+                // The player's turn shows as the ring around his seat once the deal has landed.
+                "wait-active Canvas/Table/Seat0/Ring 30",
                 "screenshot \"" + table + "\"",
                 "tap Canvas/Table/CallRaisePanel/CallButton",
                 // The bot checks: the flop opens and the player may check.

@@ -56,6 +56,8 @@ private Q_SLOTS:
                 "wait-active Canvas/Table/HandLabel 30",
                 "wait-active Canvas/Table/Actions/ChaalButton 30",
                 "dump Canvas/Table/SeeButton",
+                // The player's turn shows as the ring around his seat.
+                "wait-active Canvas/Table/Seat0/Ring 30",
                 "screenshot \"" + table + "\"",
                 "tap Canvas/Table/Actions/ShowButton",
                 "wait-active Canvas/Table/ShowPanel 30",

@@ -375,9 +375,10 @@ private Q_SLOTS:
         painter.end();
         QCOMPARE(drawn.pixelColor(34, 34).rgb(), QColor(Qt::green).rgb());
         QCOMPARE(drawn.pixelColor(1, 1).alpha(), 0);
-        // A picture that cannot come leaves the seat's circle as it was, and is not asked for again.
-        QVERIFY(meena->sprite().isNull());
-        QCOMPARE(meena->color().alpha(), 0);
+        // A picture that cannot come leaves the player's initials in the seat's circle, and is not asked
+        // for again.
+        QCOMPARE(meena->sprite().name(), QStringLiteral("initials M"));
+        QCOMPARE(meena->color(), QColor(Qt::white));
         QCOMPARE(gets("/data/post/tp-ravi.png"), 1);
         QCOMPARE(gets("/data/post/tp-meena.png"), 1);
     }

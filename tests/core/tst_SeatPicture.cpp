@@ -109,6 +109,23 @@ private Q_SLOTS:
         QVERIFY(m_picture->url().isEmpty());
     }
 
+    // A table changes the placeholder (a player's initials) as players come: it shows at once while the
+    // picture is away and never covers the picture once it is there.
+    void aNewPlaceholderShowsOnlyUntilThePictureComes() {
+        m_peer.setReply("GET", "/data/post/seat-green.png", picture(Qt::green, 200));
+        const engine::Sprite initials = engine::ProceduralArt::circle(90, Qt::darkBlue);
+        m_picture->setPlaceholder(m_image, initials);
+        QVERIFY(m_image->sprite() == initials);
+        show("/data/post/seat-green.png");
+        QVERIFY(m_image->sprite() == initials);
+        QVERIFY(GameTime::pumpUntil(
+            [this] { return m_image->sprite().name() == url("/data/post/seat-green.png"); }));
+        m_picture->setPlaceholder(m_image, m_placeholder);
+        QCOMPARE(m_image->sprite().name(), url("/data/post/seat-green.png"));
+        m_picture->clear(m_image);
+        QVERIFY(m_image->sprite() == m_placeholder);
+    }
+
 private:
     QString url(const QString& path) const { return m_peer.baseUrl() + path; }
 

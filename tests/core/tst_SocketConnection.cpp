@@ -69,6 +69,32 @@ private Q_SLOTS:
     }
     void cleanup() { m_engine.reset(); }
 
+    // The tables read a push's first argument as text whether the server sent a string or JSON.
+    void payloadOfAPush_data() {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("payload");
+        QTest::newRow("none") << "[]"
+                              << "";
+        QTest::newRow("string") << R"(["call_status"])"
+                                << "call_status";
+        QTest::newRow("empty string") << R"([""])"
+                                      << "";
+        QTest::newRow("object") << R"([{"a":1},"later"])"
+                                << R"({"a":1})";
+        QTest::newRow("array") << R"([[1,2]])"
+                               << "[1,2]";
+        QTest::newRow("number") << "[12]"
+                                << "12";
+    }
+    void payloadOfAPush() {
+        QFETCH(QString, json);
+        QFETCH(QString, payload);
+        Args args;
+        for (const Json& arg : Json::parse(json.toStdString()))
+            args.push_back(arg);
+        QCOMPARE(core::SocketConnection::payloadOf(args), payload);
+    }
+
     void lateReplyAndPushSkipAGoneOwner();
     void leavingTheSceneClosesTheConnection();
 

@@ -59,6 +59,19 @@ engine::GameObject* control(engine::GameObject* canvas, const QRectF& place, int
     return object;
 }
 
+// A panel's title text, placed as control() places a control.
+void title(engine::GameObject* canvas, const QRectF& place) {
+    engine::GameObject* object =
+        engine::GameObject::create("Title", canvas, engine::GameObject::TransformKind::Rect);
+    engine::RectTransform* rect = object->rectTransform();
+    rect->setAnchorMin(QVector2D(0.0f, 0.0f));
+    rect->setAnchorMax(QVector2D(0.0f, 0.0f));
+    rect->setPivot(QVector2D(0.0f, 0.0f));
+    rect->setAnchoredPosition(QVector2D(float(place.x()), float(place.y())));
+    rect->setSizeDelta(QVector2D(float(place.width()), float(place.height())));
+    object->addComponent<engine::Text>()->setText("MANUAL UPI");
+}
+
 } // namespace
 
 // The desktop's toasts: drawn over every scene for their seconds of unscaled time, stacked newest lowest,
@@ -115,29 +128,36 @@ private Q_SLOTS:
         QTest::addColumn<QList<QRectF>>("hidden");
         QTest::addColumn<double>("scale");
         QTest::addColumn<Band>("band");
+        QTest::addColumn<QList<QRectF>>("titles");
         const QList<QRectF> none;
         const QList<QRectF> loginForm{{440, 300, 400, 60}, {440, 220, 400, 60}, {440, 60, 400, 120}};
-        QTest::newRow("nothing on the screen: the top band") << none << none << 1.0 << Band(500, 720);
+        QTest::newRow("nothing on the screen: the top band") << none << none << 1.0 << Band(500, 720) << none;
         QTest::newRow("a form low on the screen, where toasts used to sit")
-            << loginForm << none << 1.0 << Band(500, 720);
+            << loginForm << none << 1.0 << Band(500, 720) << none;
         QTest::newRow("a bar of buttons along the top: just below it")
-            << QList<QRectF>{{0, 640, 1280, 80}} << none << 1.0 << Band(480, 640);
+            << QList<QRectF>{{0, 640, 1280, 80}} << none << 1.0 << Band(480, 640) << none;
         QTest::newRow("top, middle and bottom taken: the band left between")
             << QList<QRectF>{{0, 560, 1280, 160}, {300, 0, 700, 300}, {560, 480, 160, 30}} << none << 1.0
-            << Band(300, 480);
+            << Band(300, 480) << none;
         QTest::newRow("controls beside the stack's columns leave the top free")
-            << QList<QRectF>{{0, 560, 150, 160}, {1130, 560, 150, 160}} << none << 1.0 << Band(500, 720);
+            << QList<QRectF>{{0, 560, 150, 160}, {1130, 560, 150, 160}} << none << 1.0 << Band(500, 720)
+            << none;
         QTest::newRow("hidden controls do not count")
-            << none << QList<QRectF>{{0, 560, 1280, 160}} << 1.0 << Band(500, 720);
+            << none << QList<QRectF>{{0, 560, 1280, 160}} << 1.0 << Band(500, 720) << none;
         QTest::newRow("a canvas of another scale")
-            << QList<QRectF>{{0, 900, 1920, 180}} << none << 1280.0 / 1920.0 << Band(400, 600);
+            << QList<QRectF>{{0, 900, 1920, 180}} << none << 1280.0 / 1920.0 << Band(400, 600) << none;
+        QTest::newRow("a panel's title across the top: just below it")
+            << none << none << 1.0 << Band(400, 620) << QList<QRectF>{{340, 620, 600, 60}};
     }
     void stackKeepsClearOfControls() {
         QFETCH(QList<QRectF>, controls);
         QFETCH(QList<QRectF>, hidden);
         QFETCH(double, scale);
         QFETCH(Band, band);
+        QFETCH(QList<QRectF>, titles);
         engine::GameObject* canvas = sceneCanvas(QSizeF(1280.0 / scale, 720.0 / scale));
+        for (const QRectF& place : titles)
+            title(canvas, place);
         std::vector<engine::GameObject*> placed;
         for (int i = 0; i < controls.size(); ++i)
             placed.push_back(control(canvas, controls[i], i));
@@ -154,6 +174,8 @@ private Q_SLOTS:
                      qPrintable(QString("toast from %1 to %2").arg(pill.top()).arg(pill.bottom())));
             for (const engine::GameObject* object : placed)
                 QVERIFY(!pill.intersects(screenRect(object)));
+            for (const QRectF& place : titles)
+                QVERIFY(!pill.intersects(place));
         }
     }
 

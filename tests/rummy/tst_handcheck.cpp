@@ -13,6 +13,8 @@ private Q_SLOTS:
     void judgesHands_data();
     void judgesHands();
     void positionsOutsideTheHandReadAsEmpty();
+    void zeroPointLabels_data();
+    void zeroPointLabels();
 };
 
 void HandCheckTest::judgesHands_data() {
@@ -160,6 +162,29 @@ void HandCheckTest::positionsOutsideTheHandReadAsEmpty() {
     QCOMPARE(check.label(-1), QStringLiteral("Invalid (0)"));
     QCOMPARE(check.label(6), QStringLiteral("Invalid (0)"));
     QCOMPARE(check.groupCode(6), QStringLiteral("0"));
+}
+
+// The tournament's labels: valid groups carry "(0)" whether or not the hand meets the sequence
+// requirement; a set with a joker is impure; invalid groups keep their points.
+void HandCheckTest::zeroPointLabels_data() {
+    QTest::addColumn<QString>("hand");
+    QTest::addColumn<bool>("setHoldsJoker");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("pure sequence") << "rpa rp2 rp3" << false << "Pure Sequence (0)";
+    QTest::newRow("impure sequence") << "bl7 jkr1 bl9" << false << "Impure Sequence (0)";
+    QTest::newRow("set without a joker") << "rp7 bl7 rs7" << false << "Pure Set (0)";
+    QTest::newRow("set with a joker") << "rp7 bl7 jkr2" << true << "Impure Set (0)";
+    QTest::newRow("invalid keeps its points") << "rp2 bl9" << false << "Invalid (11)";
+    QTest::newRow("requirement met, still (0)")
+        << "rpa rp2 rp3 | bl4 bl5 bl6" << false << "Pure Sequence (0)";
+}
+
+void HandCheckTest::zeroPointLabels() {
+    QFETCH(QString, hand);
+    QFETCH(bool, setHoldsJoker);
+    QFETCH(QString, label);
+    const rummy::HandCheck check = rummy::HandCheck::checkAfterEveryMove(groupsFromText(hand), 3);
+    QCOMPARE(check.zeroPointLabel(0, setHoldsJoker), label);
 }
 
 QTEST_APPLESS_MAIN(HandCheckTest)

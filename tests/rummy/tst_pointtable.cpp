@@ -127,6 +127,9 @@ private Q_SLOTS:
         // The seats: the user's own first, the bot opposite with its timer running.
         QCOMPARE(text("Canvas/Table/Seat1/Name"), QStringLiteral("Ravi"));
         QCOMPARE(text("Canvas/Table/Seat1/Wallet"), QStringLiteral("\u20B9100.00"));
+        // A taken seat has its name plate; an empty one shows no plate.
+        QVERIFY(find("Canvas/Table/Seat1/Plate")->activeSelf());
+        QVERIFY(!find("Canvas/Table/Seat2/Plate")->activeSelf());
 
         hand->clickedDeck();
         // A second tap while the card is on its way sends nothing.
@@ -211,10 +214,16 @@ private Q_SLOTS:
         drawOne("BP10");
         TableSeat* own = find("Canvas/Table/Seat0")->getComponent<TableSeat>();
         QVERIFY(stepPaced([own] { return own->timer->begin; }, 8.0));
+        // The seat's ring shows what is left of the turn, in the timer's colour.
+        const engine::Image* ring = own->timer->ring.get();
+        QVERIFY(ring && ring->gameObject()->activeInHierarchy());
+        QCOMPARE(ring->fillAmount(), 1.0f - ChaalSlider::sliderValue(own->timer->timer));
+        QCOMPARE(ring->color(), ChaalSlider::fillColour(own->timer->timer));
         // The server moves the turn on: the user's timer stops with 14 cards held.
         m_peer.setJsonReply("/api/rummy/status", running("9001", "RS5"));
         m_peer.emitEvent("/rummy", "trigger", {"call_status"});
         QVERIFY(stepPaced([hand] { return hand->hand().cardCount() == 13; }));
+        QVERIFY(!ring->gameObject()->activeSelf());
         QCOMPARE(hand->drawnard, 0);
         QVERIFY(emitsOf("drop-card").empty());
     }

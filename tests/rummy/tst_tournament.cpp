@@ -42,7 +42,8 @@ Json list(const std::vector<Json>& rows) {
 }
 
 Json seat(const char* id, const char* name) {
-    return {{"user_id", id}, {"name", name}, {"wallet", "100.00"}, {"profile_pic", ""}};
+    return {
+        {"user_id", id}, {"name", name}, {"wallet", "100.00"}, {"profile_pic", ""}, {"total_points", "12"}};
 }
 
 // A finished deal of round 1 the bot won over the user, who dropped.
@@ -102,6 +103,18 @@ private Q_SLOTS:
         QTest::newRow("minutes") << TournamentRules::startText(125) << "Round will start in 2 min 5 sec";
         QTest::newRow("seconds") << TournamentRules::startText(45) << "Round will start in 45 sec";
         QTest::newRow("started") << TournamentRules::startText(0) << "";
+        const auto balance = [](qint64 cents) {
+            return TournamentRules::openingBalance(engine::Money::fromCents(cents));
+        };
+        QTest::newRow("balance in thousands") << balance(2500000) << "\u20B925k";
+        QTest::newRow("balance with a tenth") << balance(1234560) << "\u20B912.3k";
+        QTest::newRow("balance's half tenth rounds up") << balance(1005000) << "\u20B910.1k";
+        QTest::newRow("balance of 10000 in full") << balance(1000000) << "\u20B910000.00";
+        QTest::newRow("small balance in full") << balance(90000) << "\u20B9900.00";
+        TableUser ravi;
+        ravi.name = "Ravi";
+        ravi.total_points = "12";
+        QTest::newRow("seat name with points") << TournamentRules::seatName(ravi) << "Ravi (12)";
     }
     void texts() {
         QFETCH(QString, got);
@@ -262,6 +275,8 @@ private Q_SLOTS:
         m_peer.emitEvent("/rummy_tournament", "trigger", {"801"});
         QVERIFY(stepPaced([this] { return find("Canvas/ResultPanel")->activeSelf(); }));
         QCOMPARE(text("Canvas/Table/Info"), QStringLiteral("Deal: 1/2  ,  Round: 1/2"));
+        // The seats name their players with their total points.
+        QVERIFY(texts("Canvas/Table").contains("\"Ravi (12)\""));
         QCOMPARE(text("Canvas/ResultPanel/Countdown"), QStringLiteral("New game starts in 14!"));
         QVERIFY(texts("Canvas/ResultPanel/Rows").contains("\"Dropped\""));
         QVERIFY(!texts("Canvas/ResultPanel/Rows").contains("\"Looser\""));
