@@ -1,6 +1,7 @@
 #include "account/AccountFormsScene.h"
 
 #include "account/KycForm.h"
+#include "account/PanelBuild.h"
 #include "account/PayoutDetails.h"
 #include "account/Profile.h"
 #include "account/ProfileForm.h"
@@ -21,15 +22,6 @@ namespace TypeSize = core::SceneStyle::TypeSize;
 
 namespace {
 
-// A handler of controller C bound to a button, dropped once the controller is gone.
-template <class C, class Handler> std::function<void()> call(C* controller, Handler handler) {
-    const engine::Ref<C> target(controller);
-    return [target, handler] {
-        if (target)
-            handler(target.get());
-    };
-}
-
 // Closes the profile pop-up for another one.
 std::function<void()> switchTo(engine::GameObject* profilePanel, engine::GameObject* next) {
     const engine::Ref<engine::GameObject> from(profilePanel);
@@ -46,11 +38,7 @@ std::function<void()> switchTo(engine::GameObject* profilePanel, engine::GameObj
 void buildAvatarChooser(const core::UiFactory& ui, ProfileForm* form, engine::GameObject* profilePanel) {
     engine::GameObject* panel = ui.panel(profilePanel, QStringLiteral("avatar_penal"))->gameObject();
     ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
-    const engine::Ref<engine::GameObject> self(panel);
-    ui.button(panel, QStringLiteral("CloseButton"), [self] {
-        if (self)
-            self->setActive(false);
-    });
+    hideButton(ui, panel);
     panel->setActive(false);
     form->avatar_penal = panel;
     engine::GridLayoutGroup* grid = ui.scrollGrid(panel, QStringLiteral("content"),
@@ -104,13 +92,13 @@ void buildPayoutForm(const core::UiFactory& ui, PayoutDetails* payout, engine::G
     payout->account_holder_name = ui.input(bank, QStringLiteral("account_holder_name"), ContentType::Name);
     payout->IFSCCode = ui.input(bank, QStringLiteral("IFSCCode"), ContentType::Alphanumeric);
     const PictureSlot passbook =
-        pictureSlot(ui, bank, QStringLiteral("Passbook"), QStringLiteral("passbook_img"),
-                    QStringLiteral("passbook_logo_img"));
+        pictureField(ui, bank, QStringLiteral("Passbook"), QStringLiteral("passbook_img"),
+                     QStringLiteral("passbook_logo_img"), QStringLiteral("PassbookButton"),
+                     call(payout, [](PayoutDetails* p) {
+                         p->onUpdatePassbookImageButtonClick(QStringLiteral("passbook"));
+                     }));
     payout->passbook_img = passbook.image;
     payout->passbook_logo_img = passbook.placeholder;
-    ui.button(bank, QStringLiteral("PassbookButton"), call(payout, [](PayoutDetails* p) {
-                  p->onUpdatePassbookImageButtonClick(QStringLiteral("passbook"));
-              }));
     payout->bankButton = ui.button(bank, QStringLiteral("BankButton"),
                                    call(payout, [](PayoutDetails* p) { p->onUpdateBankDetails(); }));
 
@@ -119,13 +107,12 @@ void buildPayoutForm(const core::UiFactory& ui, PayoutDetails* payout, engine::G
     payout->crypto_address = ui.input(crypto, QStringLiteral("crypto_address"), ContentType::Alphanumeric);
     payout->crypto_wallet_type =
         ui.input(crypto, QStringLiteral("crypto_wallet_type"), ContentType::Standard);
-    const PictureSlot qr = pictureSlot(ui, crypto, QStringLiteral("CryptoQr"), QStringLiteral("crypto_img"),
-                                       QStringLiteral("crypto_logo_img"));
+    const PictureSlot qr = pictureField(
+        ui, crypto, QStringLiteral("CryptoQr"), QStringLiteral("crypto_img"),
+        QStringLiteral("crypto_logo_img"), QStringLiteral("CryptoQrButton"),
+        call(payout, [](PayoutDetails* p) { p->onUpdateCryptoImageButtonClick(QStringLiteral("qr")); }));
     payout->crypto_img = qr.image;
     payout->crypto_logo_img = qr.placeholder;
-    ui.button(crypto, QStringLiteral("CryptoQrButton"), call(payout, [](PayoutDetails* p) {
-                  p->onUpdateCryptoImageButtonClick(QStringLiteral("qr"));
-              }));
     payout->cryptoButton = ui.button(crypto, QStringLiteral("CryptoButton"),
                                      call(payout, [](PayoutDetails* p) { p->onUpdateCryptoDetails(); }));
     payout->switchBankAndCrypto(0);
@@ -134,50 +121,23 @@ void buildPayoutForm(const core::UiFactory& ui, PayoutDetails* payout, engine::G
 void buildKycForm(const core::UiFactory& ui, KycForm* kyc, engine::GameObject* panel) {
     kyc->aadhar_no = ui.input(panel, QStringLiteral("aadhar_no"), ContentType::Standard);
     kyc->pan_no = ui.input(panel, QStringLiteral("pan_no"), ContentType::Alphanumeric);
-    const PictureSlot aadhaar = pictureSlot(ui, panel, QStringLiteral("AadharPhoto"),
-                                            QStringLiteral("aadhar_img"), QStringLiteral("aadhar_logo_img"));
+    const PictureSlot aadhaar = pictureField(
+        ui, panel, QStringLiteral("AadharPhoto"), QStringLiteral("aadhar_img"),
+        QStringLiteral("aadhar_logo_img"), QStringLiteral("AadharButton"),
+        call(kyc, [](KycForm* k) { k->onUpdateAadharImageButtonClick(QStringLiteral("adhar")); }));
     kyc->aadhar_img = aadhaar.image;
     kyc->aadhar_logo_img = aadhaar.placeholder;
-    const PictureSlot pan = pictureSlot(ui, panel, QStringLiteral("PanPhoto"), QStringLiteral("pan_img"),
-                                        QStringLiteral("pan_logo_img"));
+    const PictureSlot pan =
+        pictureField(ui, panel, QStringLiteral("PanPhoto"), QStringLiteral("pan_img"),
+                     QStringLiteral("pan_logo_img"), QStringLiteral("PanButton"),
+                     call(kyc, [](KycForm* k) { k->onUpdatePanImageButtonClick(QStringLiteral("pan")); }));
     kyc->pan_img = pan.image;
     kyc->pan_logo_img = pan.placeholder;
-    ui.button(panel, QStringLiteral("AadharButton"),
-              call(kyc, [](KycForm* k) { k->onUpdateAadharImageButtonClick(QStringLiteral("adhar")); }));
-    ui.button(panel, QStringLiteral("PanButton"),
-              call(kyc, [](KycForm* k) { k->onUpdatePanImageButtonClick(QStringLiteral("pan")); }));
     kyc->submitButton =
         ui.button(panel, QStringLiteral("SubmitButton"), call(kyc, [](KycForm* k) { k->onUpdate_kyc(); }));
 }
 
 } // namespace
-
-engine::GameObject* buildPopup(const core::UiFactory& ui, engine::GameObject* canvas, const QString& name) {
-    engine::GameObject* panel = ui.panel(canvas, name)->gameObject();
-    // Closed from the start: what it holds wakes when it first opens.
-    panel->setActive(false);
-    ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
-    const engine::Ref<engine::GameObject> self(panel);
-    ui.button(panel, QStringLiteral("CloseButton"), [self] {
-        if (self)
-            core::PopUpUtil::buttonCancel(self.get());
-    });
-    return panel;
-}
-
-PictureSlot pictureSlot(const core::UiFactory& ui, engine::GameObject* parent, const QString& name,
-                        const QString& imageName, const QString& placeholderName) {
-    engine::GameObject* box = ui.image(parent, name, core::SceneStyle::BarTrack)->gameObject();
-    engine::Text* words = ui.label(box, placeholderName, TypeSize::Small);
-    words->setColor(core::SceneStyle::Placeholder);
-    words->setRaycastTarget(false);
-    engine::GameObject* frame = ui.fill(box, imageName + QStringLiteral("Frame"));
-    auto* image = ui.fill(frame, imageName)->addComponent<engine::Image>();
-    image->setPreserveAspect(true);
-    image->setRaycastTarget(false);
-    frame->setActive(false);
-    return {image, words->gameObject()};
-}
 
 std::vector<engine::GameObject*> buildAccountForms(const core::UiFactory& ui, Profile* profile,
                                                    engine::GameObject* canvas,

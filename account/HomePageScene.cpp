@@ -3,8 +3,10 @@
 #include "account/AccountFormsScene.h"
 #include "account/LobbyPanelsScene.h"
 #include "account/Log.h"
+#include "account/PanelBuild.h"
 #include "account/Profile.h"
 #include "account/ProfileManager.h"
+#include "account/SelectGamesMenu.h"
 #include "account/SettingManager.h"
 #include "account/TileArt.h"
 #include "account/TournamentTypeData.h"
@@ -54,14 +56,6 @@ std::string tileName(const records::Json& entry) {
 QString textOf(const records::Json& object, const char* key) {
     const auto it = object.find(key);
     return it != object.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
-}
-
-template <class Handler> std::function<void()> call(Profile* profile, Handler handler) {
-    const engine::Ref<Profile> controller(profile);
-    return [controller, handler] {
-        if (controller)
-            (controller.get()->*handler)();
-    };
 }
 
 std::function<void()> openPanel(Profile* profile, engine::GameObject* panel) {
@@ -216,17 +210,6 @@ void buildTiles(const core::UiFactory& ui, Profile* profile, core::AddressableDo
     }
 }
 
-// The chosen tab in full colour with its mark beneath it, the others dimmed; "All" is chosen when the
-// screen opens.
-void markTab(const std::vector<engine::Ref<engine::Image>>& tabs, const engine::Image* chosen) {
-    for (const engine::Ref<engine::Image>& tab : tabs)
-        if (tab) {
-            tab->setColor(tab.get() == chosen ? QColor(Qt::white) : core::SceneStyle::IdleTint);
-            if (engine::GameObject* mark = tab->gameObject()->findPath(QStringLiteral("Selected")))
-                mark->setActive(tab.get() == chosen);
-        }
-}
-
 // A bar under a tab, shown while it is the chosen one.
 void addTabMark(const core::UiFactory& ui, engine::GameObject* tab) {
     engine::GameObject* mark = ui.fill(tab, QStringLiteral("Selected"));
@@ -240,27 +223,29 @@ void addTabMark(const core::UiFactory& ui, engine::GameObject* tab) {
     bar->setRaycastTarget(false);
 }
 
+// "All" is chosen when the screen opens.
 void buildTabs(const core::UiFactory& ui, Profile* profile, engine::GameObject* canvas) {
     engine::GameObject* strip = ui.node(canvas, QStringLiteral("Tabs"));
-    const engine::Ref<Profile> controller(profile);
-    auto tabs = std::make_shared<std::vector<engine::Ref<engine::Image>>>();
+    const engine::Ref<SelectGamesMenu> menu(strip->addComponent<SelectGamesMenu>());
     const auto add = [&](const QString& name, std::function<void()> show) {
         engine::Button* button = ui.button(strip, name, {});
         addTabMark(ui, button->gameObject());
-        const engine::Ref<engine::Image> face(button->getComponent<engine::Image>());
-        tabs->push_back(face);
-        button->onClick.addListener([tabs, face, show] {
-            markTab(*tabs, face.get());
+        menu->images.emplace_back(button->getComponent<engine::Image>());
+        const engine::Ref<engine::GameObject> panel(button->gameObject());
+        button->onClick.addListener([menu, panel, show] {
+            if (menu)
+                menu->clickAllButton(panel.get());
             show();
         });
     };
+    const engine::Ref<Profile> controller(profile);
     for (int i = 0; i < 6; ++i)
         add(QStringLiteral("Tab%1").arg(i), [controller, i] {
             if (controller)
                 controller->showGames(i);
         });
     add(QStringLiteral("TournamentTab"), call(profile, &Profile::showTournamentType));
-    markTab(*tabs, tabs->front().get());
+    menu->clickAllButton(menu->images.front()->gameObject());
 }
 
 void buildTournaments(const core::UiFactory& ui, Profile* profile, engine::GameObject* canvas) {

@@ -5,6 +5,7 @@
 #include "core/config/Configuration.h"
 #include "core/pictures/PictureCache.h"
 #include "core/pictures/PictureDecoder.h"
+#include "core/ui/CommonUtil.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/FieldList.h"
@@ -36,8 +37,14 @@ void ImageUtil::openGallery(const QString& target, engine::Image* img, engine::G
     engine::Platform::instance().pickImage(
         [target, image = engine::Ref<engine::Image>(img),
          logo = engine::Ref<engine::GameObject>(logo_img)](std::optional<QString> path) {
-            if (!path || !QFileInfo(*path).isFile())
+            const QFileInfo info(path.value_or(QString()));
+            if (!path || !info.isFile())
                 return;
+            // Refused unread: a picked file is held whole in memory and sent whole.
+            if (info.size() > MaxPickBytes) {
+                core::CommonUtil::showToast(QString::fromLatin1(TooLarge));
+                return;
+            }
             QFile file(*path);
             if (!file.open(QIODevice::ReadOnly))
                 return;
@@ -72,7 +79,12 @@ engine::Sprite ImageUtil::decode(const QByteArray& bytes) {
 
 void ImageUtil::handleImage(const QString& target, const engine::Sprite& sprite, const QString& base64,
                             engine::Image* img, engine::GameObject* logo_img) {
-    if (img && !sprite.isNull())
+    // What the server is sent is only ever a picture this client could read.
+    if (sprite.isNull()) {
+        core::CommonUtil::showToast(QString::fromLatin1(NotAPicture));
+        return;
+    }
+    if (img)
         img->setSprite(sprite);
     SpriteManager* cache = SpriteManager::instance();
     QString* slot = cache ? cache->uploadSlot(target) : nullptr;
@@ -82,8 +94,7 @@ void ImageUtil::handleImage(const QString& target, const engine::Sprite& sprite,
     }
     *slot = base64;
     if (target == QLatin1String("profile")) {
-        if (!sprite.isNull())
-            cache->profile_image = sprite;
+        cache->profile_image = sprite;
     } else if (target != QLatin1String("ticket") && logo_img) {
         logo_img->setActive(false);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/ImageChooser.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Ref.h"
@@ -34,9 +35,15 @@ public:
     // Lets the user pick one picture for target ("profile", "passbook", "ticket", ...). On the frame after
     // the pick, img shows it, target's upload slot takes the file's Base64 text and logo_img (may be
     // null) is hidden; "profile" also replaces the cached profile picture, and "ticket" leaves the logo
-    // shown. A cancelled pick or a missing file changes nothing; a file that is no picture still fills
-    // the slot. A key that names no slot fills nothing (logged).
+    // shown. A cancelled pick or a missing file changes nothing; a file that is no picture this client
+    // reads (PNG or JPEG, within the decoder's size limits) is refused with the NotAPicture toast, and one
+    // larger than MaxPickBytes with the TooLarge toast, unread; neither changes anything. A key that names
+    // no slot fills nothing (logged).
     static void openGallery(const QString& target, engine::Image* img, engine::GameObject* logo_img);
+    static constexpr const char* NotAPicture = "Please choose a PNG or JPEG picture";
+    // The desktop chooser offers no larger file; other pickers may.
+    static constexpr qint64 MaxPickBytes = engine::ImageChooser::maxBytes;
+    static constexpr const char* TooLarge = "Please choose a picture of at most 8 MB";
 
     // The browser picker's entry: the target key and the picture's Base64 text joined by "|", handled as
     // a gallery pick with pickerImage and pickerLogo. Anything but exactly two parts is refused (logged).

@@ -1,22 +1,18 @@
 #include "account/LevelWiseReferHistory.h"
 
 #include "account/FormRequest.h"
+#include "account/RowLabels.h"
+#include "core/build/SceneStyle.h"
 #include "core/config/Configuration.h"
 #include "core/network/WebRequest.h"
 #include "core/ui/CommonUtil.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Image.h"
 
 namespace account {
 
 namespace {
-
-void setLabel(engine::GameObject* row, const QString& name, const QString& text) {
-    engine::GameObject* child = row->findPath(name);
-    if (engine::Text* label = child ? child->getComponent<engine::Text>() : nullptr)
-        label->setText(text);
-}
 
 void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object)
@@ -26,11 +22,21 @@ void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
 } // namespace
 
 void LevelWiseReferHistory::onEnable() {
-    levelWiseRefer();
+    onLevelBtnClick(m_level);
 }
 
 void LevelWiseReferHistory::levelWiseRefer() {
     startRoutine(load(++m_visit));
+}
+
+void LevelWiseReferHistory::onLevelBtnClick(int level) {
+    if (level < 0 || level >= Levels)
+        return;
+    m_level = level;
+    for (std::size_t i = 0; i < levelButtons.size(); ++i)
+        if (levelButtons[i])
+            levelButtons[i]->setColor(int(i) == level ? QColor(Qt::white) : core::SceneStyle::IdleTint);
+    levelWiseRefer();
 }
 
 engine::Routine LevelWiseReferHistory::load(int visit) {
@@ -40,7 +46,7 @@ engine::Routine LevelWiseReferHistory::load(int visit) {
             core::Configuration::adminUrl("/api/User/reffer_level"),
             {{"user_id", FormRequest::userId()},
              {"token", FormRequest::token()},
-             {"level", QStringLiteral("0")}},
+             {"level", QString::number(m_level)}},
             QStringLiteral("referral history"));
     const std::optional<records::LevelWiseRefer> reply = co_await call;
     if (visit != m_visit || !isActiveAndEnabled())
@@ -78,6 +84,8 @@ void LevelWiseReferHistory::declareFields(engine::FieldList& fields) {
     fields.ref("loadinganim", loadinganim);
     fields.ref("noData", noData);
     fields.refs("listoflevelwisereferprefab", listoflevelwisereferprefab);
+    fields.refs("levelButtons", levelButtons);
+    fields.value("level", m_level);
 }
 
 } // namespace account

@@ -1,15 +1,14 @@
 #include "account/LobbyPanelsScene.h"
 
-#include "account/AccountFormsScene.h"
 #include "account/BannerManager.h"
 #include "account/DailyRewards.h"
 #include "account/NotificationManager.h"
+#include "account/PanelBuild.h"
 #include "account/Profile.h"
 #include "account/SupportPanelsScene.h"
 #include "core/build/PaintedProps.h"
 #include "core/build/SceneStyle.h"
 #include "core/build/UiFactory.h"
-#include "core/ui/PopUpUtil.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -25,21 +24,6 @@ namespace {
 
 // The number of days the calendar shows.
 constexpr int CalendarDays = 7;
-
-std::function<void()> openPopup(engine::GameObject* panel) {
-    const engine::Ref<engine::GameObject> target(panel);
-    return [target] {
-        if (target)
-            core::PopUpUtil::buttonClick(target.get());
-    };
-}
-
-engine::Text* quietLabel(const core::UiFactory& ui, engine::GameObject* parent, const QString& name, int size,
-                         engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter) {
-    engine::Text* label = ui.label(parent, name, size, anchor);
-    label->setRaycastTarget(false);
-    return label;
-}
 
 engine::GameObject* buildBanners(const core::UiFactory& ui, Profile* profile, engine::GameObject* canvas,
                                  engine::GameObject* controllers) {
@@ -90,11 +74,7 @@ engine::GameObject* buildNotifications(const core::UiFactory& ui, engine::GameOb
     auto* picture = ui.fill(frame, QStringLiteral("Picture"))->addComponent<engine::Image>();
     picture->setPreserveAspect(true);
     picture->setRaycastTarget(false);
-    const engine::Ref<engine::GameObject> self(viewer);
-    ui.button(viewer, QStringLiteral("CloseButton"), [self] {
-        if (self)
-            self->setActive(false);
-    });
+    hideButton(ui, viewer);
     viewer->setActive(false);
     list->notificationbannerimg = viewer;
     return panel;
@@ -134,11 +114,8 @@ engine::GameObject* buildCalendar(const core::UiFactory& ui, Profile* profile, e
         coin->setRaycastTarget(false);
         rewards->dailyrewardlist.emplace_back(tile);
     }
-    const engine::Ref<DailyRewards> controller(rewards);
-    rewards->collectButton = ui.button(panel, QStringLiteral("collect"), [controller] {
-        if (controller)
-            controller->collect();
-    });
+    rewards->collectButton =
+        ui.button(panel, QStringLiteral("collect"), call(rewards, &DailyRewards::collect));
     return panel;
 }
 
@@ -158,11 +135,7 @@ std::vector<engine::GameObject*> buildLobbyPanels(const core::UiFactory& ui, Pro
 
     engine::GameObject* row = ui.node(canvas, QStringLiteral("BottomBar"));
     ui.button(row, QStringLiteral("NotificationButton"), openPopup(notifications));
-    const engine::Ref<DailyRewards> controller(rewards);
-    ui.button(row, QStringLiteral("DailyRewardButton"), [controller] {
-        if (controller)
-            controller->dailyRewardButton();
-    });
+    ui.button(row, QStringLiteral("DailyRewardButton"), call(rewards, &DailyRewards::dailyRewardButton));
     std::vector<engine::GameObject*> panels{welcome, notifications, calendar};
     for (engine::GameObject* panel : buildSupportPanels(ui, canvas, row))
         panels.push_back(panel);

@@ -4,6 +4,7 @@
 #include "account/ImageUtil.h"
 #include "account/ListDates.h"
 #include "account/Log.h"
+#include "account/RowLabels.h"
 #include "core/config/Configuration.h"
 #include "core/network/APIManager.h"
 #include "core/ui/CommonUtil.h"
@@ -15,16 +16,6 @@
 #include "engine/ui/Text.h"
 
 namespace account {
-
-namespace {
-
-void setLabel(engine::GameObject* row, int index, const QString& text) {
-    engine::GameObject* child = row->child(index);
-    if (engine::Text* label = child ? child->getComponent<engine::Text>() : nullptr)
-        label->setText(text);
-}
-
-} // namespace
 
 void NotificationManager::onEnable() {
     startRoutine(load(++m_visit));

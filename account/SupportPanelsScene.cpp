@@ -1,12 +1,11 @@
 #include "account/SupportPanelsScene.h"
 
-#include "account/AccountFormsScene.h"
 #include "account/LevelWiseReferHistory.h"
+#include "account/PanelBuild.h"
 #include "account/ShareManager.h"
 #include "account/TicketManager.h"
 #include "core/build/SceneStyle.h"
 #include "core/build/UiFactory.h"
-#include "core/ui/PopUpUtil.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -19,21 +18,6 @@ using ContentType = engine::InputField::ContentType;
 namespace TypeSize = core::SceneStyle::TypeSize;
 
 namespace {
-
-template <class C, class Handler> std::function<void()> call(C* controller, Handler handler) {
-    const engine::Ref<C> target(controller);
-    return [target, handler] {
-        if (target)
-            handler(target.get());
-    };
-}
-
-engine::Text* quietLabel(const core::UiFactory& ui, engine::GameObject* parent, const QString& name,
-                         int size) {
-    engine::Text* label = ui.label(parent, name, size);
-    label->setRaycastTarget(false);
-    return label;
-}
 
 // A list's column captions, then its row template with a label per column, in the same places.
 engine::GameObject* columns(const core::UiFactory& ui, engine::GameObject* panel, const QStringList& names) {
@@ -59,8 +43,13 @@ engine::GameObject* buildReferrals(const core::UiFactory& ui, engine::GameObject
     empty->setColor(core::SceneStyle::Placeholder);
     empty->gameObject()->setActive(false);
     history->noData = empty->gameObject();
-    ui.button(panel, QStringLiteral("ReloadButton"),
-              call(history, [](LevelWiseReferHistory* h) { h->levelWiseRefer(); }));
+    for (int level = 0; level < LevelWiseReferHistory::Levels; ++level) {
+        engine::Button* button =
+            ui.button(panel, QStringLiteral("Level%1").arg(level + 1),
+                      call(history, [level](LevelWiseReferHistory* h) { h->onLevelBtnClick(level); }));
+        history->levelButtons.emplace_back(button->getComponent<engine::Image>());
+    }
+    ui.button(panel, QStringLiteral("ReloadButton"), call(history, &LevelWiseReferHistory::levelWiseRefer));
     auto* share = panel->addComponent<ShareManager>();
     ui.button(panel, QStringLiteral("ShareButton"), call(share, [](ShareManager* s) { s->shareLink(); }));
     ui.button(panel, QStringLiteral("EmailButton"),
@@ -72,11 +61,7 @@ void buildTicketForm(const core::UiFactory& ui, TicketManager* tickets, engine::
     engine::GameObject* form = ui.panel(panel, QStringLiteral("generateTicketPanel"))->gameObject();
     tickets->generateTicketPanel = form;
     ui.label(form, QStringLiteral("Title"), TypeSize::Title);
-    const engine::Ref<engine::GameObject> self(form);
-    ui.button(form, QStringLiteral("CloseButton"), [self] {
-        if (self)
-            self->setActive(false);
-    });
+    hideButton(ui, form);
     tickets->descriptionField = ui.input(form, QStringLiteral("descriptionField"), ContentType::Standard);
     engine::Text* caption = ui.label(form, QStringLiteral("categoryLabel"), TypeSize::Medium);
     tickets->categoryLabel = caption;
@@ -84,13 +69,12 @@ void buildTicketForm(const core::UiFactory& ui, TicketManager* tickets, engine::
          {QStringLiteral("Withdraw"), QStringLiteral("Deposit"), QStringLiteral("Others")})
         ui.button(form, category,
                   call(tickets, [category](TicketManager* t) { t->chooseCategory(category); }));
-    const PictureSlot shot = pictureSlot(ui, form, QStringLiteral("Screenshot"),
-                                         QStringLiteral("ticketImage"), QStringLiteral("ticketlogoImage"));
+    const PictureSlot shot = pictureField(
+        ui, form, QStringLiteral("Screenshot"), QStringLiteral("ticketImage"),
+        QStringLiteral("ticketlogoImage"), QStringLiteral("ScreenshotButton"),
+        call(tickets, [](TicketManager* t) { t->onUpdateTicketImageButtonClick(QStringLiteral("ticket")); }));
     tickets->ticketImage = shot.image;
     tickets->ticketlogoImage = shot.placeholder;
-    ui.button(form, QStringLiteral("ScreenshotButton"), call(tickets, [](TicketManager* t) {
-                  t->onUpdateTicketImageButtonClick(QStringLiteral("ticket"));
-              }));
     tickets->submitButton = ui.button(form, QStringLiteral("SubmitButton"),
                                       call(tickets, [](TicketManager* t) { t->generateTicket(); }));
 }
@@ -107,14 +91,6 @@ engine::GameObject* buildTickets(const core::UiFactory& ui, engine::GameObject* 
     });
     buildTicketForm(ui, tickets, panel);
     return panel;
-}
-
-std::function<void()> openPopup(engine::GameObject* panel) {
-    const engine::Ref<engine::GameObject> target(panel);
-    return [target] {
-        if (target)
-            core::PopUpUtil::buttonClick(target.get());
-    };
 }
 
 } // namespace

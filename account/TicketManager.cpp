@@ -4,6 +4,7 @@
 #include "account/ImageUtil.h"
 #include "account/ListDates.h"
 #include "account/Log.h"
+#include "account/RowLabels.h"
 #include "account/SpriteManager.h"
 #include "core/config/Configuration.h"
 #include "core/network/APIManager.h"
@@ -16,12 +17,6 @@
 namespace account {
 
 namespace {
-
-void setLabel(engine::GameObject* row, int index, const QString& text) {
-    engine::GameObject* child = row->child(index);
-    if (engine::Text* label = child ? child->getComponent<engine::Text>() : nullptr)
-        label->setText(text);
-}
 
 QString* ticketSlot() {
     SpriteManager* pictures = SpriteManager::instance();

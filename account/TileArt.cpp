@@ -413,6 +413,7 @@ const QHash<QString, Scene>& scenes() {
         drawings.insert("Aviator", plane);
         drawings.insert("InstantSlot", [](QPainter& p, const QRectF& a) { reels(p, a, false); });
         drawings.insert("SlotGame", [](QPainter& p, const QRectF& a) { reels(p, a, true); });
+        drawings.insert("KitSlot", [](QPainter& p, const QRectF& a) { reels(p, a, false); });
         drawings.insert("LudoOffline", ludoBoard);
         drawings.insert("ColorPrediction", [](QPainter& p, const QRectF& a) { colourBalls(p, a, {}); });
         drawings.insert("ColorPrediction30",

@@ -7,48 +7,185 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <cstring>
+#include <algorithm>
+#include <cmath>
 
 namespace app {
 
 namespace {
 
-// FNV-1a over every value a drawing call depends on.
-class SignatureEngine : public QPaintEngine {
+// Antialiasing reaches a pixel past a shape's edge.
+constexpr qreal Bleed = 2.0;
+// A region of more rectangles than this is repainted as their bounding rectangle.
+constexpr int MostRects = 16;
+
+// FNV-1a, per item, over every value a drawing call depends on: the whole painter state at the item's
+// first call (the state an item inherits from the one before it counts too), the changes after it, and
+// the calls themselves.
+class SignatureEngine : public QPaintEngine, public engine::ScenePainter::ItemObserver {
 public:
     SignatureEngine() : QPaintEngine(AllFeatures) {}
 
-    std::uint64_t hash = 0;
+    std::vector<FrameSignature::Item> items;
 
     bool begin(QPaintDevice*) override {
-        hash = 14695981039346656037ull;
+        items.clear();
+        beginItem(nullptr);
         return true;
     }
     bool end() override { return true; }
     Type type() const override { return User; }
 
+    void beginItem(const void* key) override {
+        items.push_back({key, {}, {}});
+        m_stateTaken = false;
+    }
+
+    void summarisedItem(std::uint64_t hash, const QRectF& deviceBounds) override {
+        add(hash);
+        if (!deviceBounds.isEmpty())
+            items.back().bounds = deviceBounds.adjusted(-Bleed, -Bleed, Bleed, Bleed);
+    }
+
     void updateState(const QPaintEngineState& state) override {
         const DirtyFlags flags = state.state();
+        addState(state, flags);
+    }
+
+    void drawRects(const QRectF* rects, int count) override {
+        draw('r');
+        for (int i = 0; i < count; ++i) {
+            add(rects[i]);
+            touch(rects[i], strokeWidth());
+        }
+    }
+    void drawLines(const QLineF* lines, int count) override {
+        draw('l');
+        for (int i = 0; i < count; ++i) {
+            add(lines[i].p1());
+            add(lines[i].p2());
+            touch(QRectF(lines[i].p1(), lines[i].p2()).normalized(), strokeWidth());
+        }
+    }
+    void drawEllipse(const QRectF& rect) override {
+        draw('e');
+        add(rect);
+        touch(rect, strokeWidth());
+    }
+    void drawPath(const QPainterPath& path) override {
+        draw('p');
+        addPath(path);
+        touch(path.controlPointRect(), strokeWidth());
+    }
+    void drawPoints(const QPointF* points, int count) override {
+        draw('.');
+        for (int i = 0; i < count; ++i) {
+            add(points[i]);
+            touch(QRectF(points[i], QSizeF(0, 0)), strokeWidth());
+        }
+    }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+        draw('g');
+        add(int(mode));
+        if (count == 0)
+            return;
+        qreal left = points[0].x(), right = left, top = points[0].y(), bottom = top;
+        for (int i = 0; i < count; ++i) {
+            add(points[i]);
+            left = std::min(left, points[i].x());
+            right = std::max(right, points[i].x());
+            top = std::min(top, points[i].y());
+            bottom = std::max(bottom, points[i].y());
+        }
+        touch(QRectF(QPointF(left, top), QPointF(right, bottom)), strokeWidth());
+    }
+    void drawPixmap(const QRectF& target, const QPixmap& pixmap, const QRectF& source) override {
+        draw('x');
+        add(target);
+        add(pixmap.cacheKey());
+        add(source);
+        touch(target, 0);
+    }
+    void drawTiledPixmap(const QRectF& target, const QPixmap& pixmap, const QPointF& offset) override {
+        draw('t');
+        add(target);
+        add(pixmap.cacheKey());
+        add(offset);
+        touch(target, 0);
+    }
+    void drawImage(const QRectF& target, const QImage& image, const QRectF& source,
+                   Qt::ImageConversionFlags flags) override {
+        draw('i');
+        add(target);
+        add(image.cacheKey());
+        add(source);
+        add(int(flags));
+        touch(target, 0);
+    }
+    void drawTextItem(const QPointF& position, const QTextItem& item) override {
+        draw('T');
+        add(position);
+        add(item.text());
+        addFont(item.font());
+        add(item.width());
+        add(int(item.renderFlags()));
+        // Glyphs may overhang their advance (italics, wide strokes).
+        const qreal overhang = item.ascent() / 3;
+        touch(QRectF(position.x() - overhang, position.y() - item.ascent(), item.width() + 2 * overhang,
+                     item.ascent() + item.descent()),
+              0);
+    }
+
+private:
+    // A drawing call; the first of an item hashes the whole state it draws with.
+    void draw(char call) {
+        if (!m_stateTaken) {
+            m_stateTaken = true;
+            addState(*state, AllDirty);
+        }
+        add(call);
+    }
+
+    void touch(const QRectF& rect, qreal stroke) {
+        const qreal margin = stroke / 2 + Bleed;
+        const QRectF device = state->transform().mapRect(rect).adjusted(-margin, -margin, margin, margin);
+        QRectF& bounds = items.back().bounds;
+        bounds = bounds.isNull() ? device : bounds.united(device);
+    }
+
+    // The pen's reach past a shape's outline, in device pixels.
+    qreal strokeWidth() const {
+        const QPen pen = state->pen();
+        if (pen.style() == Qt::NoPen)
+            return 0;
+        const qreal width = std::max<qreal>(1.0, pen.widthF());
+        if (pen.isCosmetic())
+            return width;
+        const QTransform& t = state->transform();
+        return width * std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+    }
+
+    void addState(const QPaintEngineState& state, DirtyFlags flags) {
         add(int(flags));
         if (flags & DirtyPen)
             addPen(state.pen());
         if (flags & DirtyBrush)
             addBrush(state.brush());
         if (flags & DirtyBrushOrigin)
-            addPoint(state.brushOrigin());
+            add(state.brushOrigin());
         if (flags & DirtyBackground)
             addBrush(state.backgroundBrush());
         if (flags & DirtyBackgroundMode)
             add(int(state.backgroundMode()));
         if (flags & DirtyFont)
-            addText(state.font().key());
+            addFont(state.font());
         if (flags & DirtyTransform)
-            addTransform(state.transform());
+            add(state.transform());
         if (flags & DirtyClipEnabled)
             add(state.isClipEnabled());
         if (flags & DirtyClipRegion)
             for (const QRect& rect : state.clipRegion())
-                addRect(rect);
+                add(rect);
         if (flags & DirtyClipPath)
             addPath(state.clipPath());
         if (flags & (DirtyClipRegion | DirtyClipPath))
@@ -61,89 +198,16 @@ public:
             add(state.opacity());
     }
 
-    void drawRects(const QRectF* rects, int count) override {
-        add('r');
-        for (int i = 0; i < count; ++i)
-            addRect(rects[i]);
-    }
-    void drawLines(const QLineF* lines, int count) override {
-        add('l');
-        for (int i = 0; i < count; ++i) {
-            addPoint(lines[i].p1());
-            addPoint(lines[i].p2());
-        }
-    }
-    void drawEllipse(const QRectF& rect) override {
-        add('e');
-        addRect(rect);
-    }
-    void drawPath(const QPainterPath& path) override {
-        add('p');
-        addPath(path);
-    }
-    void drawPoints(const QPointF* points, int count) override {
-        add('.');
-        for (int i = 0; i < count; ++i)
-            addPoint(points[i]);
-    }
-    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
-        add('g');
-        add(int(mode));
-        for (int i = 0; i < count; ++i)
-            addPoint(points[i]);
-    }
-    void drawPixmap(const QRectF& target, const QPixmap& pixmap, const QRectF& source) override {
-        add('x');
-        addRect(target);
-        add(pixmap.cacheKey());
-        addRect(source);
-    }
-    void drawTiledPixmap(const QRectF& target, const QPixmap& pixmap, const QPointF& offset) override {
-        add('t');
-        addRect(target);
-        add(pixmap.cacheKey());
-        addPoint(offset);
-    }
-    void drawImage(const QRectF& target, const QImage& image, const QRectF& source,
-                   Qt::ImageConversionFlags flags) override {
-        add('i');
-        addRect(target);
-        add(image.cacheKey());
-        addRect(source);
-        add(int(flags));
-    }
-    void drawTextItem(const QPointF& position, const QTextItem& item) override {
-        add('T');
-        addPoint(position);
-        addText(item.text());
-        addText(item.font().key());
-        add(item.width());
-        add(int(item.renderFlags()));
-    }
-
-private:
-    template <typename T> void add(const T& value) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        for (unsigned char byte : bytes)
-            hash = (hash ^ byte) * 1099511628211ull;
-    }
-    void addText(const QString& text) {
-        add(text.size());
-        for (QChar ch : text)
-            add(ch.unicode());
-    }
-    void addPoint(const QPointF& point) {
-        add(point.x());
-        add(point.y());
-    }
-    void addRect(const QRectF& rect) {
-        addPoint(rect.topLeft());
-        addPoint(rect.bottomRight());
-    }
-    void addTransform(const QTransform& t) {
-        for (qreal value : {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()})
-            add(value);
+    template <typename T> void add(const T& value) { items.back().hash.add(value); }
+    // Qt's font hash covers what the font asks for; the decorations are kept beside it.
+    void addFont(const QFont& font) {
+        add(qHash(font));
+        add(font.underline());
+        add(font.overline());
+        add(font.strikeOut());
+        add(font.letterSpacing());
+        add(font.wordSpacing());
+        add(int(font.capitalization()));
     }
     void addPath(const QPainterPath& path) {
         add(int(path.fillRule()));
@@ -157,7 +221,7 @@ private:
     void addBrush(const QBrush& brush) {
         add(int(brush.style()));
         add(brush.color().rgba64());
-        addTransform(brush.transform());
+        add(brush.transform());
         if (brush.style() == Qt::TexturePattern)
             add(brush.textureImage().cacheKey());
         if (const QGradient* gradient = brush.gradient()) {
@@ -171,10 +235,13 @@ private:
     void addPen(const QPen& pen) {
         add(int(pen.style()));
         add(pen.widthF());
+        add(pen.isCosmetic());
         add(int(pen.capStyle()));
         add(int(pen.joinStyle()));
         addBrush(pen.brush());
     }
+
+    bool m_stateTaken = false;
 };
 
 } // namespace
@@ -183,12 +250,41 @@ FrameSignature::FrameSignature() : m_engine(std::make_unique<SignatureEngine>())
 
 FrameSignature::~FrameSignature() = default;
 
-std::uint64_t FrameSignature::take() {
+QRegion FrameSignature::take() {
+    auto* recorder = static_cast<SignatureEngine*>(m_engine.get());
     {
         QPainter painter(this);
-        engine::ScenePainter::paint(painter);
+        engine::ScenePainter::paint(painter, {}, recorder);
     }
-    return static_cast<SignatureEngine*>(m_engine.get())->hash;
+    std::vector<Item> now = std::move(recorder->items);
+    recorder->items.clear();
+    const QSize size = engine::Screen::size();
+    const QRect screen(QPoint(0, 0), size);
+    const bool sameItems = size == m_shownSize && now.size() == m_shown.size() &&
+                           std::equal(now.begin(), now.end(), m_shown.begin(),
+                                      [](const Item& a, const Item& b) { return a.key == b.key; });
+    QRegion changed;
+    if (!sameItems) {
+        changed = screen;
+    } else {
+        for (std::size_t i = 0; i < now.size(); ++i)
+            if (now[i].hash.value() != m_shown[i].hash.value())
+                changed += (now[i].bounds.toAlignedRect() | m_shown[i].bounds.toAlignedRect()) & screen;
+        if (changed.rectCount() > MostRects)
+            changed = changed.boundingRect();
+    }
+    m_shown = std::move(now);
+    m_shownSize = size;
+    m_boundsOf.clear();
+    for (const Item& item : m_shown)
+        if (item.key)
+            m_boundsOf[item.key] = item.bounds.toAlignedRect();
+    return changed;
+}
+
+bool FrameSignature::drewOutside(const void* item, const QRegion& area) const {
+    const auto found = m_boundsOf.find(item);
+    return found != m_boundsOf.end() && !area.intersects(found->second);
 }
 
 QPaintEngine* FrameSignature::paintEngine() const {

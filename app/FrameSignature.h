@@ -1,24 +1,57 @@
 #pragma once
 
+#include "engine/render/PaintHash.h"
+#include "engine/render/ScenePainter.h"
+
 #include <QPaintDevice>
+#include <QRectF>
+#include <QRegion>
+#include <QSize>
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 class QPaintEngine;
 
 namespace app {
 
-// A hash of what a frame paints, taken by painting the scene through a paint engine that records each
-// drawing call and its painter state instead of rasterising it. Two frames with the same signature look the
-// same, so the window repaints only when the signature changes.
+// What changed on screen since the last look, found by painting the scene through a paint engine that
+// hashes each item's drawing calls and painter state and notes where they land, instead of rasterising
+// them. An item that draws the same as before looks the same, so the window repaints only where an item's
+// hash changed (its old and its new place); a frame whose items came or went, or changed order, is new
+// everywhere.
 class FrameSignature : public QPaintDevice {
 public:
+    struct Item {
+        const void* key = nullptr;
+        engine::PaintHash hash;
+        // Device pixels the item's drawing may touch.
+        QRectF bounds;
+    };
+
     FrameSignature();
     ~FrameSignature() override;
 
-    // The signature of ScenePainter's current frame.
-    std::uint64_t take();
+    // The screen area whose look changed since the last call (all of it the first time); empty when the
+    // frame looks as it did.
+    QRegion take();
+    // Whether the item drew nowhere inside area at the last take (false for an item it has not seen).
+    bool drewOutside(const void* item, const QRegion& area) const;
+
+    // Leaves out of a paint of area the items that drew elsewhere at the last take. One that moved in since
+    // is caught by the next take, which finds it changed where it was and where it is.
+    class Outside : public engine::ScenePainter::ItemFilter {
+    public:
+        Outside(const FrameSignature& signature, const QRegion& area)
+            : m_signature(signature), m_area(area) {}
+        bool skips(const void* item) const override { return m_signature.drewOutside(item, m_area); }
+
+    private:
+        const FrameSignature& m_signature;
+        const QRegion& m_area;
+    };
 
     QPaintEngine* paintEngine() const override;
 
@@ -27,6 +60,9 @@ protected:
 
 private:
     std::unique_ptr<QPaintEngine> m_engine;
+    std::vector<Item> m_shown;
+    std::unordered_map<const void*, QRect> m_boundsOf;
+    QSize m_shownSize;
 };
 
 } // namespace app

@@ -22,6 +22,10 @@ namespace app {
 
 namespace {
 constexpr int FrameMilliseconds = 16;
+// A screen that has looked the same for this many frames steps at the slower idle pace until it changes or
+// input comes; a change that comes meanwhile shows at most one idle frame late.
+constexpr int StillFramesBeforeIdle = 30;
+constexpr int IdleFrameMilliseconds = 50;
 // A stalled frame (a debugger, a busy main thread) advances game time by at most this much.
 constexpr double LongestFrame = 1.0 / 3.0;
 // Qt's angle delta of one wheel notch (eighths of a degree).
@@ -48,7 +52,11 @@ GameWindow::GameWindow() {
 void GameWindow::frame() {
     const double elapsed = double(m_clock.nsecsElapsed()) / 1e9;
     m_clock.restart();
+    QElapsedTimer cost;
+    cost.start();
     engine::Engine::instance().step(float(std::min(elapsed, LongestFrame)));
+    if (m_costs)
+        m_costs->stepMs.push_back(double(cost.nsecsElapsed()) / 1e6);
     const bool wanted = editing();
     if (wanted != m_keyboardShown) {
         m_keyboardShown = wanted;
@@ -59,11 +67,24 @@ void GameWindow::frame() {
         else
             keyboard->hide();
     }
-    // Qt repaints on its own when the window is exposed or resized; here only when the frame changed.
-    if (const std::uint64_t signature = m_signature.take(); signature != m_shown) {
-        m_shown = signature;
-        update();
+    // Qt repaints on its own when the window is exposed or resized; here only where the frame changed.
+    cost.restart();
+    const QRegion changed = m_signature.take();
+    if (m_costs)
+        m_costs->checkMs.push_back(double(cost.nsecsElapsed()) / 1e6);
+    if (changed.isEmpty()) {
+        if (++m_stillFrames == StillFramesBeforeIdle)
+            m_frames.setInterval(IdleFrameMilliseconds);
+        return;
     }
+    update(changed);
+    wake();
+}
+
+void GameWindow::wake() {
+    m_stillFrames = 0;
+    if (m_frames.interval() != FrameMilliseconds)
+        m_frames.start(FrameMilliseconds);
 }
 
 bool GameWindow::editing() const {
@@ -92,9 +113,16 @@ bool GameWindow::event(QEvent* event) {
     return QRasterWindow::event(event);
 }
 
-void GameWindow::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    engine::ScenePainter::paint(painter);
+void GameWindow::paintEvent(QPaintEvent* event) {
+    QElapsedTimer cost;
+    cost.start();
+    {
+        const FrameSignature::Outside outside(m_signature, event->region());
+        QPainter painter(this);
+        engine::ScenePainter::paint(painter, event->region(), nullptr, &outside);
+    }
+    if (m_costs)
+        m_costs->paintMs.push_back(double(cost.nsecsElapsed()) / 1e6);
 }
 
 void GameWindow::resizeEvent(QResizeEvent*) {
@@ -102,21 +130,25 @@ void GameWindow::resizeEvent(QResizeEvent*) {
 }
 
 void GameWindow::mousePressEvent(QMouseEvent* event) {
+    wake();
     if (event->button() == Qt::LeftButton && !fromTouch(event))
         engine::Input::pointerDown(toScreen(event->position()));
 }
 
 void GameWindow::mouseMoveEvent(QMouseEvent* event) {
+    wake();
     if (!fromTouch(event))
         engine::Input::pointerMove(toScreen(event->position()));
 }
 
 void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
+    wake();
     if (event->button() == Qt::LeftButton && !fromTouch(event))
         engine::Input::pointerUp(toScreen(event->position()));
 }
 
 void GameWindow::touchEvent(QTouchEvent* event) {
+    wake();
     for (const QEventPoint& point : event->points()) {
         const QPointF position = toScreen(point.position());
         switch (point.state()) {
@@ -144,12 +176,14 @@ void GameWindow::touchEvent(QTouchEvent* event) {
 }
 
 void GameWindow::wheelEvent(QWheelEvent* event) {
+    wake();
     const QPointF notches = QPointF(event->angleDelta()) / NotchAngle;
     engine::Input::pointerScroll(toScreen(event->position()), notches);
     event->accept();
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
+    wake();
     const QString text = event->text();
     const bool types = !text.isEmpty() && text.front().isPrint();
     engine::Input::keyDown(event->key(), types ? text : QString());
@@ -157,12 +191,14 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void GameWindow::keyReleaseEvent(QKeyEvent* event) {
+    wake();
     if (!event->isAutoRepeat())
         engine::Input::keyUp(event->key());
     event->accept();
 }
 
 void GameWindow::inputMethodEvent(QInputMethodEvent* event) {
+    wake();
     if (!event->commitString().isEmpty())
         engine::Input::typeText(event->commitString());
     event->accept();

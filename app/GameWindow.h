@@ -7,21 +7,33 @@
 #include <QRasterWindow>
 #include <QTimer>
 
-#include <cstdint>
+#include <vector>
 
 class QInputMethodEvent;
 
 namespace app {
 
-// The app's window: steps the Engine at about 60 frames a second with the real time elapsed, paints with the
-// ScenePainter each frame that looks different from the one shown, and feeds its mouse, wheel, touch and key
+// The app's window: steps the Engine at about 60 frames a second with the real time elapsed (20 while the
+// screen stays still and no input comes), paints with the ScenePainter where a frame looks different from
+// the one shown, and feeds its mouse, wheel, touch and key
 // events to Input (screen points flipped to y up). It tells the Engine when the app goes to the background
 // and shows the on-screen keyboard while an input field is focused.
 class GameWindow : public QRasterWindow {
     Q_OBJECT
 
 public:
+    // What each frame cost, in milliseconds, for benchmarks: the engine's step, the change check and each
+    // paint.
+    struct FrameCosts {
+        std::vector<double> stepMs;
+        std::vector<double> checkMs;
+        std::vector<double> paintMs;
+    };
+
     GameWindow();
+
+    // Frames from now on add their costs to costs (nothing when null).
+    void recordCosts(FrameCosts* costs) { m_costs = costs; }
 
 protected:
     bool event(QEvent* event) override;
@@ -38,13 +50,16 @@ protected:
 private:
     void inputMethodEvent(QInputMethodEvent* event);
     void frame();
+    // Back to the full frame pace.
+    void wake();
     QPointF toScreen(const QPointF& windowPosition) const;
     bool editing() const;
 
     QTimer m_frames;
     QElapsedTimer m_clock;
     FrameSignature m_signature;
-    std::uint64_t m_shown = 0;
+    FrameCosts* m_costs = nullptr;
+    int m_stillFrames = 0;
     // Qt touch point ids to our pointer ids (the first finger down is pointer 0).
     QHash<int, int> m_fingers;
     bool m_keyboardShown = false;

@@ -2,6 +2,7 @@
 #include "app/DataFolder.h"
 #include "app/GameWindow.h"
 #include "app/StartScene.h"
+#include "app/WindowRun.h"
 
 #include "core/scenes/HostReachability.h"
 #include "core/scenes/InternetMonitor.h"
@@ -30,6 +31,7 @@ void complain(const QString& line) {
 int runHeadless(const QString& scriptFile) {
     QTextStream output(stdout);
     engine::HeadlessDriver driver(output);
+    driver.setWindowRun(app::runWindow);
     if (scriptFile.isEmpty()) {
         QTextStream input(stdin);
         return driver.run(input);

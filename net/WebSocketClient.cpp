@@ -59,7 +59,6 @@ void WebSocketClient::open(const QUrl& url) {
     m_url = url;
     const bool tls = url.scheme() == QLatin1String("wss");
     m_socket = tls ? new QSslSocket(this) : new QTcpSocket(this);
-    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     m_socket->setReadBufferSize(ReadBufferBytes);
     if (tls)
         connect(static_cast<QSslSocket*>(m_socket), &QSslSocket::encrypted, this,
@@ -111,6 +110,8 @@ void WebSocketClient::freeFraming() {
 }
 
 void WebSocketClient::onConnected() {
+    // Qt applies socket options only to a connected socket.
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     QByteArray nonce(16, Qt::Uninitialized);
     QRandomGenerator::system()->generate(nonce.begin(), nonce.end());
     m_key = nonce.toBase64();
@@ -409,11 +410,13 @@ bool WebSocketClient::writeQueueFull() const {
 void WebSocketClient::flushFrames() {
     if (m_socket->state() == QAbstractSocket::UnconnectedState)
         return;
+    // A lone message goes out now rather than on the loop's next turn; a burst gathers behind it.
+    const bool idle = m_socket->bytesToWrite() == 0;
     if (wslay_event_send(m_framing) != 0) {
         fail(QStringLiteral("websocket write failed"));
         return;
     }
-    if (m_socket->bytesToWrite() > EagerWrite)
+    if (idle || m_socket->bytesToWrite() > EagerWrite)
         m_socket->flush();
     if (writeQueueFull())
         fail(QStringLiteral("websocket write queue full: the server is not reading"));

@@ -1,5 +1,6 @@
 #include "roulette/ClothRenderer.h"
 
+#include "engine/render/PaintHash.h"
 #include "engine/render/ScreenProjection.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -7,8 +8,11 @@
 #include "roulette/BetSpace.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
 #include <QPolygonF>
+
+#include <algorithm>
 
 namespace roulette {
 
@@ -38,6 +42,9 @@ QColor faceOf(const BetSpace& space) {
     return QColor(0x15, 0x7F, 0x32);
 }
 
+// The cloth's plane, in world units.
+const QSizeF ClothSize(16.0, 8.5);
+
 } // namespace
 
 QString ClothRenderer::captionOf(const QString& name) {
@@ -49,9 +56,48 @@ QString ClothRenderer::captionOf(const QString& name) {
 }
 
 void ClothRenderer::render(QPainter& painter, const engine::ScreenProjection& projection) {
+    if (const std::uint64_t key = keyOf(projection); m_picture.isNull() || key != m_pictureKey) {
+        const QRect area =
+            quad(projection, transform()->position(), ClothSize).boundingRect().toAlignedRect() &
+            QRect(QPoint(0, 0), projection.screenSize().toSize());
+        m_pictureKey = key;
+        m_pictureAt = area.topLeft();
+        m_picture = QImage(area.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        m_picture.fill(Qt::transparent);
+        QPainter picture(&m_picture);
+        picture.setRenderHints(painter.renderHints());
+        picture.setFont(painter.font());
+        picture.translate(-QPointF(m_pictureAt));
+        draw(picture, projection);
+    }
+    painter.drawImage(m_pictureAt, m_picture);
+}
+
+// The view (every corner of the cloth and of each space lands where the projection puts it), the spaces'
+// sizes and highlights.
+std::uint64_t ClothRenderer::keyOf(const engine::ScreenProjection& projection) const {
+    engine::PaintHash key;
+    key.add(projection.screenSize().width());
+    key.add(projection.screenSize().height());
+    key.add(projection.toScreen(transform()->position()));
+    for (const QPointF& corner : quad(projection, transform()->position(), ClothSize))
+        key.add(corner);
+    for (const BetSpace* space : gameObject()->getComponentsInChildren<BetSpace>()) {
+        key.add(space->transform()->position().x());
+        key.add(space->transform()->position().y());
+        key.add(space->transform()->position().z());
+        key.add(space->size.width());
+        key.add(space->size.height());
+        key.add(space->highlighted);
+        key.add(int(space->betType));
+    }
+    return key.value();
+}
+
+void ClothRenderer::draw(QPainter& painter, const engine::ScreenProjection& projection) const {
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0x0E, 0x4D, 0x24));
-    painter.drawPolygon(quad(projection, transform()->position(), QSizeF(16.0, 8.5)));
+    painter.drawPolygon(quad(projection, transform()->position(), ClothSize));
     QFont font = painter.font();
     font.setPixelSize(std::max(8, int(projection.pixelsPerUnit(transform()->position()) * 0.32f)));
     painter.setFont(font);
@@ -65,7 +111,12 @@ void ClothRenderer::render(QPainter& painter, const engine::ScreenProjection& pr
         painter.drawPolygon(shape);
         painter.setPen(Qt::white);
         const QString caption = captionOf(space->gameObject()->name());
-        const QRectF box = shape.boundingRect();
+        // The space leans in the view: its caption keeps to the narrower of its two edges, around its middle.
+        const qreal inner =
+            std::min(QLineF(shape[0], shape[1]).length(), QLineF(shape[3], shape[2]).length());
+        const QPointF middle = (shape[0] + shape[1] + shape[2] + shape[3]) / 4.0;
+        const qreal height = shape.boundingRect().height();
+        const QRectF box(middle.x() - inner / 2, middle.y() - height / 2, inner, height);
         // A caption wider than its space is drawn smaller, never cut.
         QFont fitted = font;
         const qreal width = QFontMetricsF(fitted).horizontalAdvance(caption);

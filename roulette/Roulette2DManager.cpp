@@ -1,6 +1,6 @@
 #include "roulette/Roulette2DManager.h"
 
-#include "core/scenes/GameSelection.h"
+#include "core/scenes/SceneLoader.h"
 #include "core/ui/CommonUtil.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/GameObject.h"
@@ -347,8 +347,7 @@ void Roulette2DManager::showWallet() {
 void Roulette2DManager::ExitGame() {
     if (connection && connection->manager())
         connection->manager()->close();
-    if (auto* selection = getComponent<core::GameSelection>())
-        selection->loaddynamicscenebyname(QStringLiteral("HomePage"));
+    core::SceneLoader::openHome();
 }
 
 void Roulette2DManager::showtoastmessage(const QString& text) {

@@ -4,7 +4,6 @@
 #include "core/build/SceneStyle.h"
 #include "core/build/UiFactory.h"
 #include "core/network/SocketConnection.h"
-#include "core/scenes/GameSelection.h"
 #include "core/ui/CommonUtil.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ProceduralArt.h"
@@ -217,7 +216,6 @@ void Roulette2DScene::build() {
                                                                  engine::GameObject::TransformKind::Rect);
     controllers->setActive(false);
     auto* manager = controllers->addComponent<Roulette2DManager>();
-    controllers->addComponent<core::GameSelection>();
     manager->connection = canvas->getComponent<core::SocketConnection>();
 
     buildBoard(ui, manager, canvas);

@@ -1,7 +1,7 @@
 #include "roulette/RouletteManager.h"
 
 #include "core/config/Configuration.h"
-#include "core/scenes/GameSelection.h"
+#include "core/scenes/SceneLoader.h"
 #include "core/ui/CommonUtil.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/input/EventSystem.h"
@@ -641,8 +641,7 @@ void RouletteManager::leaveForRoom() {
 
 void RouletteManager::CALL_Leave_table() {
     leaveForRoom();
-    if (auto* selection = getComponent<core::GameSelection>())
-        selection->loaddynamicscenebyname(QStringLiteral("HomePage"));
+    core::SceneLoader::openHome();
 }
 
 void RouletteManager::showtoastmessage(const QString& text) {

@@ -5,7 +5,6 @@
 #include "core/build/SceneStyle.h"
 #include "core/build/UiFactory.h"
 #include "core/network/SocketConnection.h"
-#include "core/scenes/GameSelection.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ProceduralArt.h"
@@ -133,6 +132,8 @@ void buildWheel(RouletteManager* manager, engine::GameObject* table) {
     engine::GameObject* wheelObject = engine::GameObject::create(QStringLiteral("AmericanWheel"), table);
     wheelObject->transform()->setLocalPosition(QVector3D(WheelX, 0.5f, 0.0f));
     auto* wheel = wheelObject->addComponent<Wheel>();
+    // Over the cloth's near corner, so the rim and its numbers are never cut by the table.
+    wheel->setSortingOrder(1);
     engine::GameObject* ballObject = engine::GameObject::create(QStringLiteral("Ball"), table);
     ballObject->transform()->setLocalPosition(QVector3D(WheelX, 0.5f, -0.1f));
     auto* ball = ballObject->addComponent<BallManager>();
@@ -301,7 +302,6 @@ void RouletteScene::build() {
                                                                  engine::GameObject::TransformKind::Rect);
     controllers->setActive(false);
     auto* manager = controllers->addComponent<RouletteManager>();
-    controllers->addComponent<core::GameSelection>();
     controllers->addComponent<RoomManager>();
     auto* roul = controllers->addComponent<SceneRoulette>();
     auto* pool = controllers->addComponent<BetPool>();

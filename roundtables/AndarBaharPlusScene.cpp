@@ -107,7 +107,7 @@ void AndarBaharPlusScene::build() {
     ring->setRaycastTarget(false);
     auto* countdown = ring->gameObject()->addComponent<TimerFillController>();
     countdown->timerImage = ring;
-    builder.timer();
+    builder.timer(false);
     table->ownWinText = ui.label(canvas, QStringLiteral("UserWinAmount"), TypeSize::Title);
     table->ownWinText->setText(core::CommonUtil::money(engine::Money()));
 

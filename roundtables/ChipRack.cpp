@@ -31,9 +31,13 @@ void ChipRack::select(int index) {
         return;
     selected = index;
     betAmount = value(index).value_or(engine::Money()).toText();
-    for (int i = 0; i < int(buttons.size()); ++i)
-        if (buttons[i])
-            buttons[i]->transform()->setLocalScale(QVector3D(1, 1, 1) * (i == index ? 1.0f : 0.9f));
+    for (int i = 0; i < int(buttons.size()); ++i) {
+        if (!buttons[i])
+            continue;
+        buttons[i]->transform()->setLocalScale(QVector3D(1, 1, 1) * (i == index ? 1.0f : 0.9f));
+        if (engine::GameObject* ring = buttons[i]->gameObject()->find(QStringLiteral("Ring")))
+            ring->setActive(i == index);
+    }
 }
 
 } // namespace roundtables

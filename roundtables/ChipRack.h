@@ -28,7 +28,8 @@ struct ChipRack {
     void declareFields(engine::FieldList& fields);
     // The stake in a chip button's name, or nothing when the name is not a whole amount of 1 or more.
     std::optional<engine::Money> value(int index) const;
-    // Selects chip index: its value becomes the bet amount, it shows at full size and the others at 0.9.
+    // Selects chip index: its value becomes the bet amount, it shows at full size in its ring (a child
+    // "Ring", where the chip has one) and the others at 0.9 without.
     void select(int index);
 };
 

@@ -1,33 +1,19 @@
 #include "roundtables/DragonTigerScene.h"
 
-#include "core/build/SceneLayout.h"
-#include "core/build/UiFactory.h"
-#include "core/network/SocketConnection.h"
-#include "engine/scene/GameObject.h"
 #include "roundtables/CardReveal.h"
 #include "roundtables/DragonTigerGame.h"
 #include "roundtables/RoundTableBuilder.h"
 #include "roundtables/RoundTableManager.h"
+#include "roundtables/RoundTableOpening.h"
 
 namespace roundtables {
 
 void DragonTigerScene::build() {
-    const core::SceneLayout layout = core::SceneLayout::load(QString::fromLatin1(Key));
-    const core::UiFactory ui(layout);
-    engine::GameObject* canvas = ui.canvas(QStringLiteral("Canvas"));
-    auto* connection = canvas->addComponent<core::SocketConnection>();
-    const RoundGame& game = dragonTigerGame();
-
-    // The controller wakes once its scene references are set: the object starts inactive.
-    engine::GameObject* controller = engine::GameObject::create(QStringLiteral("DragonTigerManager"), canvas,
-                                                                engine::GameObject::TransformKind::Rect);
-    controller->setActive(false);
-    auto* table = controller->addComponent<RoundTableManager>();
-    table->game = &game;
-    table->connection = connection;
+    RoundTableOpening opening(Key, QStringLiteral("DragonTigerManager"), dragonTigerGame());
+    RoundTableManager* table = opening.table();
+    const RoundGame& game = *table->game;
     const engine::Ref<RoundTableManager> shownTable(table);
-
-    RoundTableBuilder builder(ui, canvas, table);
+    RoundTableBuilder& builder = opening.builder();
     for (const RoundOption& option : game.options)
         builder.area(option.name, option.code);
     builder.cardFaces();
@@ -47,7 +33,7 @@ void DragonTigerScene::build() {
     builder.historyPanel({QStringLiteral("Dragon"), QStringLiteral("Tiger"), QStringLiteral("Tie")});
     builder.finish();
 
-    controller->setActive(true);
+    opening.activate();
 }
 
 } // namespace roundtables

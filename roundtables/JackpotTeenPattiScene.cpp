@@ -1,8 +1,5 @@
 #include "roundtables/JackpotTeenPattiScene.h"
 
-#include "core/build/SceneLayout.h"
-#include "core/build/UiFactory.h"
-#include "core/network/SocketConnection.h"
 #include "engine/scene/GameObject.h"
 #include "roundtables/BadgeArt.h"
 #include "roundtables/CardReveal.h"
@@ -10,25 +7,16 @@
 #include "roundtables/JackpotTeenPattiRecords.h"
 #include "roundtables/RoundTableBuilder.h"
 #include "roundtables/RoundTableManager.h"
+#include "roundtables/RoundTableOpening.h"
 
 namespace roundtables {
 
 void JackpotTeenPattiScene::build() {
-    const core::SceneLayout layout = core::SceneLayout::load(QString::fromLatin1(Key));
-    const core::UiFactory ui(layout);
-    engine::GameObject* canvas = ui.canvas(QStringLiteral("Canvas"));
-    auto* connection = canvas->addComponent<core::SocketConnection>();
-    const RoundGame& game = jackpotTeenPattiGame();
-
-    // The controller wakes once its scene references are set: the object starts inactive.
-    engine::GameObject* controller = engine::GameObject::create(QStringLiteral("JPTSocketManager"), canvas,
-                                                                engine::GameObject::TransformKind::Rect);
-    controller->setActive(false);
-    auto* table = controller->addComponent<RoundTableManager>();
-    table->game = &game;
-    table->connection = connection;
-
-    RoundTableBuilder builder(ui, canvas, table);
+    RoundTableOpening opening(Key, QStringLiteral("JPTSocketManager"), jackpotTeenPattiGame());
+    engine::GameObject* canvas = opening.canvas();
+    RoundTableManager* table = opening.table();
+    const RoundGame& game = *table->game;
+    RoundTableBuilder& builder = opening.builder();
     for (const RoundOption& option : game.options)
         builder.area(option.name, option.code);
     builder.cardFaces();
@@ -56,7 +44,7 @@ void JackpotTeenPattiScene::build() {
     builder.banner();
     builder.finish();
 
-    controller->setActive(true);
+    opening.activate();
 }
 
 } // namespace roundtables

@@ -16,6 +16,9 @@
 #include "roundtables/CardReveal.h"
 #include "roundtables/DealSlots.h"
 #include "roundtables/RoundTableManager.h"
+#include "roundtables/TableArt.h"
+
+#include <algorithm>
 
 namespace roundtables {
 
@@ -26,6 +29,8 @@ namespace {
 const QStringList Suits{"rp", "bl", "rs", "bp"};
 const QStringList Ranks{"a", "2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k"};
 const QSize CardSize(60, 84);
+// Captions read quieter than the amounts they name.
+const QColor CaptionColour(255, 255, 255, 190);
 
 template <class Handler> std::function<void()> call(RoundTableManager* table, Handler handler) {
     const engine::Ref<RoundTableManager> controller(table);
@@ -71,8 +76,24 @@ void RoundTableBuilder::playerBar() {
                                 &RoundTableManager::onSoundToggleChanged);
 }
 
-void RoundTableBuilder::timer() {
+void RoundTableBuilder::timer(bool disc) {
+    const QRectF seconds = m_ui.layout().rect(QStringLiteral("timertext")).value_or(QRectF(0, 230, 160, 80));
+    if (disc) {
+        const float size = float(std::min(seconds.width(), seconds.height())) + 10.0f;
+        imageAt(m_ui, m_canvas, QStringLiteral("TimerDisc"),
+                at(float(seconds.x()), float(seconds.y()), size, size), TableArt::timerDisc());
+    }
     m_table->timertext = m_ui.label(m_canvas, QStringLiteral("timertext"), TypeSize::Display);
+    // The phase reads before the seconds, unless the scene data places it.
+    const QRectF phase = m_ui.layout()
+                             .rect(QStringLiteral("Phase"))
+                             .value_or(QRectF(seconds.x() - seconds.width() / 2 - 110, seconds.y(), 200, 36));
+    m_table->phaseText = m_ui.text(
+        m_ui.node(m_canvas, QStringLiteral("Phase"),
+                  at(float(phase.x()), float(phase.y()), float(phase.width()), float(phase.height()))),
+        TypeSize::Medium, engine::TextAnchor::MiddleRight);
+    m_table->phaseText->setColor(CaptionColour);
+    m_table->phaseText->setRaycastTarget(false);
 }
 
 void RoundTableBuilder::chips(const QList<int>& values) {
@@ -98,6 +119,9 @@ void RoundTableBuilder::chips(const QList<int>& values) {
         glow.startColor = QColor(255, 230, 120);
         auto* particles = m_ui.node(chip, QStringLiteral("Glow"), at(0, 0, 76, 76))
                               ->addComponent<engine::ParticleSystem>(glow);
+        imageAt(m_ui, chip, QStringLiteral("Ring"), at(0, 0, 96, 96), TableArt::chipRing())
+            ->gameObject()
+            ->setActive(false);
         m_table->chips.buttons.emplace_back(tap);
         m_table->chips.glows.emplace_back(particles);
         // The chip that flies: the chip's value in its name.
@@ -117,9 +141,14 @@ void RoundTableBuilder::seats(int count) {
         auto* view = seat->addComponent<BotsUser>();
         engine::GameObject* empty = m_ui.node(seat, QStringLiteral("NoUser"), at(0, 0, 100, 100));
         imageAt(m_ui, empty, QStringLiteral("Empty"), {{0, 0}, {1, 1}, {0, 0}, {0, 0}},
-                engine::ProceduralArt::circle(100, QColor(255, 255, 255, 50)));
+                TableArt::emptySeat());
+        auto* vacant =
+            m_ui.text(m_ui.node(empty, QStringLiteral("Caption"), at(0, 0, 90, 30)), TypeSize::Small);
+        vacant->setText(QStringLiteral("Empty"));
+        vacant->setColor(CaptionColour);
+        vacant->setRaycastTarget(false);
         engine::GameObject* come = m_ui.node(seat, QStringLiteral("UserCome"), at(0, 0, 130, 150));
-        const engine::Sprite placeholder = engine::ProceduralArt::circle(90, Qt::lightGray);
+        const engine::Sprite placeholder = TableArt::silhouette();
         view->ProfileImage =
             imageAt(m_ui, come, QStringLiteral("ProfileImage"), at(0, 20, 90, 90), placeholder);
         view->picture.setPlaceholder(placeholder);
@@ -230,11 +259,33 @@ void RoundTableBuilder::area(const QString& name, const QString& code, bool tota
     auto* stake = m_ui.label(face->gameObject(), QStringLiteral("Stake"), TypeSize::Body);
     stake->setText(core::CommonUtil::money(engine::Money()));
     stake->setRaycastTarget(false);
+    nameAmount(stake, QStringLiteral("Total"));
     auto* own = m_ui.label(face->gameObject(), QStringLiteral("Own"), TypeSize::Body);
     own->setText(core::CommonUtil::money(engine::Money()));
     own->setRaycastTarget(false);
+    nameAmount(own, QStringLiteral("My bet"));
     m_table->m_colidertext.emplace_back(stake);
     m_table->ownAmountTexts.emplace_back(own);
+}
+
+void RoundTableBuilder::nameAmount(engine::Text* amount, const QString& text) const {
+    // Below this an amount's row has no room for a caption beside it.
+    constexpr float NarrowestRow = 120.0f;
+    engine::RectTransform* row = amount->rectTransform();
+    const QVector2D size = row->sizeDelta();
+    const QVector2D centre = row->anchoredPosition();
+    if (size.x() < NarrowestRow)
+        return;
+    const float width = std::min(90.0f, size.x() * 0.4f);
+    auto* label = m_ui.text(m_ui.node(amount->gameObject()->parent(),
+                                      amount->gameObject()->name() + QStringLiteral("Caption"),
+                                      at(centre.x() - size.x() / 2 + width / 2, centre.y(), width, size.y())),
+                            TypeSize::Small, engine::TextAnchor::MiddleLeft);
+    label->setText(text);
+    label->setColor(CaptionColour);
+    label->setRaycastTarget(false);
+    row->setAnchoredPosition(QVector2D(centre.x() + width / 2, centre.y()));
+    row->setSizeDelta(QVector2D(size.x() - width, size.y()));
 }
 
 void RoundTableBuilder::historyPanel(const QStringList& optionNames) {
@@ -262,7 +313,21 @@ void RoundTableBuilder::historyPanel(const QStringList& optionNames) {
     m_table->historyprediction = panel;
 }
 
+void RoundTableBuilder::felt() {
+    engine::GameObject* back = m_canvas->find(QStringLiteral("Background"));
+    engine::Image* image = back ? back->getComponent<engine::Image>() : nullptr;
+    if (!image)
+        return;
+    // The table in the scene data's centred coordinates, y up; by default between the seats.
+    const QRectF table = m_ui.layout().rect(QStringLiteral("Table")).value_or(QRectF(0, -40, 980, 616));
+    const QRectF pixels(640 + table.x() - table.width() / 2, 360 - table.y() - table.height() / 2,
+                        table.width(), table.height());
+    image->setSprite(TableArt::felt(image->color(), pixels));
+    image->setColor(Qt::white);
+}
+
 void RoundTableBuilder::finish() {
+    felt();
     for (engine::Button* each : m_canvas->getComponentsInChildren<engine::Button>(true))
         each->onClick.addListener([] {
             if (auto* audio = core::AudioManager::instance())

@@ -8,6 +8,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Text;
 } // namespace engine
 
 namespace roundtables {
@@ -24,7 +25,8 @@ public:
         : m_ui(ui), m_canvas(canvas), m_table(table) {}
 
     void playerBar();
-    void timer();
+    // The seconds on a disc (unless the scene draws its own), and before them the phase they count.
+    void timer(bool disc = true);
     void chips(const QList<int>& values);
     void seats(int count);
     void crowd();
@@ -39,10 +41,15 @@ public:
     // totals, the labels of the table's and the player's stakes on it.
     void area(const QString& name, const QString& code, bool totals = true);
     void historyPanel(const QStringList& optionNames);
-    // Every button plays the click; the overlays go last so they draw over the table.
+    // The felt goes under the table, every button plays the click; the overlays go last so they draw over
+    // the table.
     void finish();
 
 private:
+    void felt();
+    // Names an amount: a caption at the left of its row, the amount in the rest, where the row is wide
+    // enough for both.
+    void nameAmount(engine::Text* amount, const QString& text) const;
     engine::Button* button(engine::GameObject* parent, const QString& name,
                            std::function<void()> onClick) const;
 

@@ -37,8 +37,6 @@ namespace roundtables {
 
 namespace {
 
-const QString HomeScene = QStringLiteral("HomePage");
-
 template <class T> engine::Task<T> call(const RoundCall& roundCall, const net::FormFields& fields) {
     const QString url = core::Configuration::url(roundCall.endpoint);
     switch (roundCall.kind) {
@@ -91,6 +89,7 @@ void RoundTableManager::declareFields(engine::FieldList& fields) {
     Component::declareFields(fields);
     fields.ref("connection", connection);
     fields.ref("timertext", timertext);
+    fields.ref("phaseText", phaseText);
     fields.ref("UserNameText", UserNameText);
     fields.ref("UserWalletText", UserWalletText);
     fields.ref("UserProfilePic", UserProfilePic);
@@ -321,6 +320,7 @@ void RoundTableManager::applyStatus(const RoundStatus& status) {
 
 void RoundTableManager::openBetting() {
     clearDealtCards();
+    setText(phaseText, QStringLiteral("Bets close in"));
     if (!m_online) {
         showBanner(QStringLiteral("PLACE BET"));
         if (audio())
@@ -368,6 +368,7 @@ void RoundTableManager::showServerStakes() {
 
 void RoundTableManager::closeBetting() {
     qCInfo(lcRoundtables) << "STOP BET:";
+    setText(phaseText, QStringLiteral("Bets closed"));
     if (m_online)
         m_online = false;
 }
@@ -377,6 +378,7 @@ void RoundTableManager::endRound() {
         core::CommonUtil::showToast(QStringLiteral("winning: ") + m_status.winning +
                                     QStringLiteral(" , Game Id: ") + m_status.roundId);
     setText(timertext, QStringLiteral("0"));
+    setText(phaseText, QStringLiteral("Result"));
     if (onlineuser)
         onlineuser->setActive(false);
     if (m_status.status != QLatin1String("1") && !game->endsRoundOnClosedStatus)
@@ -855,8 +857,7 @@ void RoundTableManager::disconnect() {
     if (connection && game)
         connection->socket(game->nsp)->close();
     core::AudioManager::stopAudio();
-    if (auto* loader = core::SceneLoader::instance())
-        loader->loadDynamicScene(HomeScene);
+    core::SceneLoader::openHome();
 }
 
 void RoundTableManager::onMusicToggleChanged(bool isOn) {

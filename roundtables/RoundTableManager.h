@@ -54,6 +54,8 @@ public:
     engine::Ref<core::SocketConnection> connection;
 
     engine::Ref<engine::Text> timertext;
+    // What the seconds count down to: betting open, closed, or the result.
+    engine::Ref<engine::Text> phaseText;
     engine::Ref<engine::Text> UserNameText;
     engine::Ref<engine::Text> UserWalletText;
     engine::Ref<engine::Image> UserProfilePic;

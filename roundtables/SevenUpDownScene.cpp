@@ -1,8 +1,6 @@
 #include "roundtables/SevenUpDownScene.h"
 
-#include "core/build/SceneLayout.h"
 #include "core/build/UiFactory.h"
-#include "core/network/SocketConnection.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -11,6 +9,7 @@
 #include "roundtables/DiceCup.h"
 #include "roundtables/RoundTableBuilder.h"
 #include "roundtables/RoundTableManager.h"
+#include "roundtables/RoundTableOpening.h"
 #include "roundtables/SevenUpDownGame.h"
 
 #include <QPainter>
@@ -50,21 +49,12 @@ engine::Sprite cupPicture() {
 } // namespace
 
 void SevenUpDownScene::build() {
-    const core::SceneLayout layout = core::SceneLayout::load(QString::fromLatin1(Key));
-    const core::UiFactory ui(layout);
-    engine::GameObject* canvas = ui.canvas(QStringLiteral("Canvas"));
-    auto* connection = canvas->addComponent<core::SocketConnection>();
-    const RoundGame& game = sevenUpDownGame();
-
-    // The controller wakes once its scene references are set: the object starts inactive.
-    engine::GameObject* controller = engine::GameObject::create(QStringLiteral("sevenupdownmanager"), canvas,
-                                                                engine::GameObject::TransformKind::Rect);
-    controller->setActive(false);
-    auto* table = controller->addComponent<RoundTableManager>();
-    table->game = &game;
-    table->connection = connection;
-
-    RoundTableBuilder builder(ui, canvas, table);
+    RoundTableOpening opening(Key, QStringLiteral("sevenupdownmanager"), sevenUpDownGame());
+    const core::UiFactory& ui = opening.ui();
+    engine::GameObject* canvas = opening.canvas();
+    RoundTableManager* table = opening.table();
+    const RoundGame& game = *table->game;
+    RoundTableBuilder& builder = opening.builder();
     for (const RoundOption& option : game.options)
         builder.area(option.name, option.code);
 
@@ -101,7 +91,7 @@ void SevenUpDownScene::build() {
     builder.historyPanel({QStringLiteral("Down"), QStringLiteral("Up"), QStringLiteral("Seven")});
     builder.finish();
 
-    controller->setActive(true);
+    opening.activate();
 }
 
 } // namespace roundtables

@@ -24,6 +24,9 @@ public:
     void Start();
     bool Exists() const { return m_end > 0; }
     bool IsTimePassed() const { return Exists() && now() >= m_end; }
+    // The clock now reads before the countdown's start (it was set back): what is left is not to be trusted.
+    bool ClockWentBack() const { return Exists() && now() < m_start; }
+    qint64 End() const { return m_end; }
     // Seconds left, 0 once passed; the seconds since the end, 0 before it.
     qint64 RestTime() const;
     qint64 SinceEnd() const;

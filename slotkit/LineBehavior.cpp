@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "slotkit/LineButtonBehavior.h"
 #include "slotkit/LinesController.h"
 #include "slotkit/RayCaster.h"
 #include "slotkit/SlotController.h"
@@ -22,6 +23,7 @@ void LineBehavior::declareFields(engine::FieldList& fields) {
     fields.ref("winText", winText);
     fields.ref("sLR", sLR);
     fields.ref("slot", slot);
+    fields.ref("LineButton", LineButton);
     fields.value("number", number);
     fields.value("IsSelected", IsSelected);
     fields.value("WonCoins", [this] { return WonCoins(); });
@@ -32,6 +34,13 @@ void LineBehavior::InitStart(SlotController* slotController, LinesController* co
                              const SlotLineRenderer* lineRendererTemplate) {
     slot = slotController;
     linesController = controller;
+    if (LineButton) {
+        const engine::Ref<LineBehavior> self(this);
+        LineButton->clickEvent.addListener([self](LineButtonBehavior*) {
+            if (self && self->linesController)
+                self->linesController->LineButton_Click(self.get());
+        });
+    }
     if (!lineRendererTemplate)
         return;
     engine::GameObject* copy = engine::Object::instantiate(*lineRendererTemplate->gameObject(), gameObject());
@@ -46,12 +55,16 @@ void LineBehavior::InitStart(SlotController* slotController, LinesController* co
 
 void LineBehavior::Select(bool burn, float burnDelay) {
     IsSelected = true;
+    if (LineButton)
+        LineButton->Refresh(true);
     LineBurn(burn, burnDelay, {});
     ChangeSelectionEvent.invoke(true);
 }
 
 void LineBehavior::DeSelect() {
     IsSelected = false;
+    if (LineButton)
+        LineButton->Refresh(false);
     LineBurn(false, 0.0f, {});
     ChangeSelectionEvent.invoke(false);
 }

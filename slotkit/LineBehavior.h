@@ -18,6 +18,8 @@ class Text;
 
 namespace slotkit {
 
+class LineButtonBehavior;
+
 class LinesController;
 class RayCaster;
 class SlotController;
@@ -35,6 +37,7 @@ public:
     engine::Ref<engine::Text> winText;
     engine::Ref<SlotLineRenderer> sLR;
     engine::Ref<SlotController> slot;
+    engine::Ref<LineButtonBehavior> LineButton;
     bool IsSelected = false;
     bool IsWinTweenComplete = true;
 

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "slotkit/LineBehavior.h"
+#include "slotkit/LineButtonBehavior.h"
 #include "slotkit/RayCaster.h"
 #include "slotkit/SlotController.h"
 #include "slotkit/SlotControls.h"
@@ -60,6 +61,13 @@ void LinesController::ChangeSelectedLinesHandler(int newCount, bool burn) {
         else if (i >= newCount && line->IsSelected)
             line->DeSelect();
     }
+}
+
+void LinesController::SetControlActivity(bool activity) {
+    m_interactable = activity;
+    for (const engine::Ref<LineBehavior>& line : Lines)
+        if (line && line->LineButton)
+            line->LineButton->interactable = activity;
 }
 
 void LinesController::LineButton_Click(LineBehavior* line) {

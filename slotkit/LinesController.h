@@ -38,7 +38,8 @@ public:
     void LineButton_Click(LineBehavior* line);
     void SelectFirstLine(bool burn);
     void SelectAllLines(bool burn);
-    void SetControlActivity(bool activity) { m_interactable = activity; }
+    // Every line button's interactable too.
+    void SetControlActivity(bool activity);
     int selectedCount() const;
     // A new child line named and numbered number through the markers.
     LineBehavior* CreateLine(const std::vector<RayCaster*>& markers, int number);

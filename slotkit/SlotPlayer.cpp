@@ -41,9 +41,11 @@ void SlotPlayer::awake() {
         return;
     }
     s_instance = this;
-    qCInfo(lcSlotKit).noquote() << "Defalut coins::" + Coins().twoDecimals();
     defFBCoinsCount = std::max(defFBCoinsCount, 0);
     levelUpReward = std::max(levelUpReward, 0);
+    if (coinsKey != WalletKey && !engine::PreferenceStore::has(coinsKey))
+        store(coinsKey, amountText(std::max(defCoinsCount, engine::Money())));
+    qCInfo(lcSlotKit).noquote() << "Defalut coins::" + Coins().twoDecimals();
     LoadCoins();
     LoadLevel();
     const QString progress = saveData ? engine::PreferenceStore::getString(saveLevelProgressKey) : QString();
@@ -57,7 +59,7 @@ void SlotPlayer::onDestroy() {
 }
 
 engine::Money SlotPlayer::Coins() const {
-    return engine::Money::parse(engine::PreferenceStore::getString(WalletKey)).value_or(engine::Money());
+    return engine::Money::parse(engine::PreferenceStore::getString(coinsKey)).value_or(engine::Money());
 }
 
 void SlotPlayer::SetCoinsCount(engine::Money count, bool raiseEvent) {
@@ -65,7 +67,7 @@ void SlotPlayer::SetCoinsCount(engine::Money count, bool raiseEvent) {
     const bool changed = value != Coins();
     if (!changed)
         return;
-    store(WalletKey, amountText(value));
+    store(coinsKey, amountText(value));
     if (saveData)
         store(saveCoinsKey, amountText(value));
     if (raiseEvent)

@@ -9,9 +9,10 @@
 
 namespace slotkit {
 
-// The purse of a kit machine. Its coins are the app's stored balance "wallet", read and written at the
-// server's precision on every access (never rounded, never kept apart), so the purse always shows what the
-// app's replies last stored. It also keeps the kit's player level and level progress.
+// The purse of a kit machine. Its coins are the stored text under coinsKey, read and written at the
+// server's precision on every access (never rounded, never kept apart). Over the app's "wallet" the purse
+// always shows what the app's replies last stored; a scene of local play coins names its own key, which
+// starts at defCoinsCount. It also keeps the kit's player level and level progress.
 class SlotPlayer : public engine::Cloneable<SlotPlayer> {
 public:
     static inline const QString WalletKey = QStringLiteral("wallet");
@@ -19,6 +20,7 @@ public:
     // The first purse that woke; a later one destroys its own object.
     static SlotPlayer* Instance() { return s_instance.get(); }
 
+    QString coinsKey{WalletKey};
     engine::Money defCoinsCount = engine::Money::fromWhole(500);
     int defFBCoinsCount = 100;
     bool useLevelUpReward = true;
@@ -39,7 +41,7 @@ public:
     engine::Listeners<int> LoadLevelEvent;
     engine::Listeners<int> ChangeWinCoinsEvent;
 
-    // The stored "wallet"; zero when it holds no decimal number.
+    // The stored coins; zero when they are no decimal number.
     engine::Money Coins() const;
     int WinCoins() const { return m_winCoins; }
     int Level() const { return m_level; }

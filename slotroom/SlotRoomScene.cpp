@@ -179,7 +179,12 @@ void SlotRoomScene::build() {
     engine::Button* minus =
         ui.button(bet, QStringLiteral("BetMinus"),
                   call(controls, std::mem_fn(&slotkit::SlotControls::LineBetMinus_Click)));
-    controls->LineBetSumText = ui.label(bet, QStringLiteral("LineBetSumText"), TypeSize::Large);
+    // The room's bet is money: shown with the currency sign rather than the kit's plain coin count.
+    const engine::Ref<engine::Text> betText(ui.label(bet, QStringLiteral("LineBetSumText"), TypeSize::Large));
+    controls->ChangeLineBetEvent.addListener([betText](int lineBet) {
+        if (betText)
+            betText->setText(core::CommonUtil::money(engine::Money::fromWhole(lineBet)));
+    });
     engine::Button* plus = ui.button(bet, QStringLiteral("BetPlus"),
                                      call(controls, std::mem_fn(&slotkit::SlotControls::LineBetPlus_Click)));
     controls->buttons = {minus, plus};

@@ -1,8 +1,10 @@
 // Socket.IO events per second and acknowledged round-trip latency through one connection, and sequential
 // keep-alive form POSTs per second, measured against the stand-in peer beside the reference Node clients
-// (socket.io-client and fetch) in the same run, the reference warmed in one process and run first in each
-// round. Goal: at least 1.5x the reference's event receive and delivered send, and an ack round trip p99
-// no worse.
+// (socket.io-client and fetch) in the same run. Both sides run the same passes, alternating which goes
+// first; each side's first pass only warms it up (Node's JIT, our caches) and the best warm pass counts.
+// Sends count as delivered once the server has counted them. Goals, as ratios to the reference: receive
+// and delivered send at least 1x, ack round trip p99 at most 0.5x, form POSTs at least 1x. Exits 1 when a
+// goal is missed.
 #include "PeerProcess.h"
 #include "net/HttpClient.h"
 #include "net/SocketIoManager.h"
@@ -13,6 +15,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -25,14 +28,15 @@ namespace {
 constexpr int Events = 20000;
 constexpr int Pings = 2000;
 constexpr int Posts = 2000;
-constexpr int Rounds = 3;
-// Passes of the reference in its one process; the first only warms it up.
-constexpr int ReferencePasses = 4;
+// Passes of each side; the first only warms it up.
+constexpr int Passes = 4;
 
 struct Result {
     double receivePerSecond{0};
     double emitPerSecond{0};
     double sendPerSecond{0};
+    // Sends the server counted; a pass that lost any fails.
+    int delivered{0};
     double medianMs{0};
     double p99Ms{0};
     double postsPerSecond{0};
@@ -61,15 +65,23 @@ Json payload() {
             {"last_winning", Json::array({{{"winning", "1"}}, {{"winning", "0"}}})}};
 }
 
+// Sleeps in the event loop between events: processEvents with a time limit does not block in Qt 6, so a
+// timer wakes the loop for the timeout check instead.
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 60000) {
     QElapsedTimer clock;
     clock.start();
+    QTimer wake;
+    wake.start(100);
     while (!done()) {
         if (clock.elapsed() > timeoutMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
+}
+
+int sendsDelivered(PeerProcess& peer) {
+    return peer.control(QStringLiteral("/emit-counts")).value("/bench bench-send", 0);
 }
 
 double percentile(std::vector<double> values, double p) {
@@ -119,7 +131,8 @@ bool socketScenarios(PeerProcess& peer, Result& out) {
     out.receivePerSecond = Events / (lastNs / 1e9);
 
     // Send: the emits' client-side cost, then one acknowledged emit; time until its ack, which the server
-    // sends once it has received every emit before it (delivered throughput).
+    // sends once it has received every emit before it (delivered throughput, checked against its count).
+    const int before = sendsDelivered(peer);
     bool acked = false;
     clock.start();
     for (int i = 0; i < Events; ++i)
@@ -129,6 +142,7 @@ bool socketScenarios(PeerProcess& peer, Result& out) {
     if (!waitFor([&] { return acked; }))
         return false;
     out.sendPerSecond = Events / (clock.nsecsElapsed() / 1e9);
+    out.delivered = sendsDelivered(peer) - before;
 
     std::vector<double> rtts;
     std::function<void()> ping = [&] {
@@ -181,30 +195,45 @@ bool httpScenario(PeerProcess& peer, Result& out) {
     return true;
 }
 
-bool reference(PeerProcess& peer, Result& out) {
-    QProcess node;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("BENCH_PAYLOAD"), QString::fromStdString(payload().dump()));
-    node.setProcessEnvironment(env);
-    node.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    node.start(QStandardPaths::findExecutable(QStringLiteral("node")),
-               {QStringLiteral(REFERENCE_SCRIPT), QString::number(peer.port()), QString::number(Events),
-                QString::number(Pings), QString::number(Posts), QString::number(ReferencePasses)});
-    if (!node.waitForFinished(300000) || node.exitCode() != 0)
-        return false;
-    const Json r = Json::parse(node.readAllStandardOutput().toStdString(), nullptr, false);
-    if (!r.is_object())
-        return false;
-    out = {r["receivePerSecond"].get<double>(),
-           r["emitPerSecond"].get<double>(),
-           r["sendPerSecond"].get<double>(),
-           r["medianMs"].get<double>(),
-           r["p99Ms"].get<double>(),
-           r["postsPerSecond"].get<double>(),
-           r["postMedianMs"].get<double>(),
-           r["postP99Ms"].get<double>()};
-    return true;
-}
+// The Node process stays up across passes so its JIT stays warm; each "run" line is one pass.
+class Reference {
+public:
+    bool start(PeerProcess& peer) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BENCH_PAYLOAD"), QString::fromStdString(payload().dump()));
+        m_node.setProcessEnvironment(env);
+        m_node.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_node.start(QStandardPaths::findExecutable(QStringLiteral("node")),
+                     {QStringLiteral(REFERENCE_SCRIPT), QString::number(peer.port()), QString::number(Events),
+                      QString::number(Pings), QString::number(Posts)});
+        return m_node.waitForStarted(30000);
+    }
+
+    bool pass(Result& out) {
+        m_node.write("run\n");
+        while (!m_node.canReadLine())
+            if (!m_node.waitForReadyRead(300000))
+                return false;
+        const Json r = Json::parse(m_node.readLine().toStdString(), nullptr, false);
+        if (!r.is_object())
+            return false;
+        out = {r["receivePerSecond"].get<double>(), r["emitPerSecond"].get<double>(),
+               r["sendPerSecond"].get<double>(),    r["delivered"].get<int>(),
+               r["medianMs"].get<double>(),         r["p99Ms"].get<double>(),
+               r["postsPerSecond"].get<double>(),   r["postMedianMs"].get<double>(),
+               r["postP99Ms"].get<double>()};
+        return true;
+    }
+
+    ~Reference() {
+        m_node.closeWriteChannel();
+        if (!m_node.waitForFinished(10000))
+            m_node.kill();
+    }
+
+private:
+    QProcess m_node;
+};
 
 void keepBest(Result& best, const Result& r) {
     best.receivePerSecond = std::max(best.receivePerSecond, r.receivePerSecond);
@@ -235,40 +264,59 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_net: %s\n", qPrintable(peer.lastError()));
         return 1;
     }
+    Reference node;
+    if (!node.start(peer)) {
+        std::fprintf(stderr, "bench_net: node does not start\n");
+        return 1;
+    }
     Result ours;
     Result theirs;
-    for (int round = 0; round < Rounds; ++round) {
-        Result r;
-        prepare(peer);
-        if (!reference(peer, r)) {
-            std::fprintf(stderr, "bench_net: the reference script failed\n");
-            return 1;
+    for (int pass = 0; pass < Passes; ++pass) {
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool referenceTurn = (pass + turn) % 2 == 0;
+            Result r;
+            prepare(peer);
+            if (referenceTurn ? !node.pass(r) : !socketScenarios(peer, r) || !httpScenario(peer, r)) {
+                std::fprintf(stderr, "bench_net: a %s pass failed\n", referenceTurn ? "reference" : "C++");
+                return 1;
+            }
+            if (r.delivered != Events) {
+                std::fprintf(stderr, "bench_net: the server counted %d of %d %s sends\n", r.delivered, Events,
+                             referenceTurn ? "reference" : "C++");
+                return 1;
+            }
+            if (pass > 0)
+                keepBest(referenceTurn ? theirs : ours, r);
         }
-        keepBest(theirs, r);
-        prepare(peer);
-        if (!socketScenarios(peer, r) || !httpScenario(peer, r)) {
-            std::fprintf(stderr, "bench_net: a C++ scenario failed\n");
-            return 1;
-        }
-        keepBest(ours, r);
     }
-    std::printf("%-36s %14s %14s %8s\n", "measure (best of 3 rounds)", "this client", "warm reference",
+    std::printf("%-40s %14s %14s %8s\n", "measure (best of 3 warm passes)", "this client", "warm reference",
                 "ratio");
     auto line = [](const char* what, double a, double b) {
-        std::printf("%-36s %14.1f %14.1f %7.2fx\n", what, a, b, a / b);
+        std::printf("%-40s %14.1f %14.1f %7.2fx\n", what, a, b, a / b);
+    };
+    auto latency = [](const char* what, double a, double b) {
+        std::printf("%-40s %14.3f %14.3f %7.2fx\n", what, a, b, a / b);
     };
     line("socket.io receive, events/s", ours.receivePerSecond, theirs.receivePerSecond);
     line("socket.io emit (client side), events/s", ours.emitPerSecond, theirs.emitPerSecond);
     line("socket.io delivered send, events/s", ours.sendPerSecond, theirs.sendPerSecond);
-    std::printf("%-36s %14.3f %14.3f\n", "ack round trip median, ms", ours.medianMs, theirs.medianMs);
-    std::printf("%-36s %14.3f %14.3f\n", "ack round trip p99, ms", ours.p99Ms, theirs.p99Ms);
+    latency("ack round trip median, ms", ours.medianMs, theirs.medianMs);
+    latency("ack round trip p99, ms", ours.p99Ms, theirs.p99Ms);
     line("form POST keep-alive, requests/s", ours.postsPerSecond, theirs.postsPerSecond);
-    std::printf("%-36s %14.3f %14.3f\n", "form POST median, ms", ours.postMedianMs, theirs.postMedianMs);
-    std::printf("%-36s %14.3f %14.3f\n", "form POST p99, ms", ours.postP99Ms, theirs.postP99Ms);
-    const bool goal = ours.receivePerSecond >= 1.5 * theirs.receivePerSecond &&
-                      ours.sendPerSecond >= 1.5 * theirs.sendPerSecond && ours.p99Ms <= theirs.p99Ms;
-    std::printf("goal (1.5x receive and delivered send, ack p99 no worse): %s\n", goal ? "met" : "not met");
-    std::printf("goal (REST at least the reference): %s\n",
-                ours.postsPerSecond >= theirs.postsPerSecond ? "met" : "not met");
-    return 0;
+    latency("form POST median, ms", ours.postMedianMs, theirs.postMedianMs);
+    latency("form POST p99, ms", ours.postP99Ms, theirs.postP99Ms);
+    bool all = true;
+    auto goal = [&all](const char* what, double ratio, bool met) {
+        std::printf("goal %-44s %5.2fx  %s\n", what, ratio, met ? "met" : "not met");
+        all = all && met;
+    };
+    const double receive = ours.receivePerSecond / theirs.receivePerSecond;
+    const double send = ours.sendPerSecond / theirs.sendPerSecond;
+    const double ack = ours.p99Ms / theirs.p99Ms;
+    const double rest = ours.postsPerSecond / theirs.postsPerSecond;
+    goal("receive at least 1x the reference:", receive, receive >= 1.0);
+    goal("delivered send at least 1x the reference:", send, send >= 1.0);
+    goal("ack round trip p99 at most 0.5x the reference:", ack, ack <= 0.5);
+    goal("form POSTs at least 1x the reference:", rest, rest >= 1.0);
+    return all ? 0 : 1;
 }

@@ -1,15 +1,15 @@
 #!/usr/bin/env node
 // The reference clients (socket.io-client, Node's fetch) running the same scenarios as bench_net against
-// the same peer. Node's JIT needs a few passes to reach its speed, so the scenarios run PASSES times in
-// this one process and the best of the warm passes (all but the first) counts. Prints one JSON object.
-//   node reference.js PORT EVENTS PINGS POSTS PASSES
+// the same peer. One process runs every pass, so Node's JIT stays warm: each "run" line on stdin runs one
+// pass and prints its figures as one JSON line; stdin's end stops it.
+//   node reference.js PORT EVENTS PINGS POSTS
 "use strict";
 
 const path = require("path");
 const { spawnSync } = require("child_process");
 const { io } = require(path.join(__dirname, "..", "..", "tests", "peer", "node_modules", "socket.io-client"));
 
-const [port, events, pings, posts, passes] = process.argv.slice(2).map(Number);
+const [port, events, pings, posts] = process.argv.slice(2).map(Number);
 const base = `http://127.0.0.1:${port}`;
 const control = (p, body) =>
     fetch(`${base}/__peer${p}`, {
@@ -17,6 +17,10 @@ const control = (p, body) =>
         headers: { "content-type": "application/json" },
         body: JSON.stringify(body),
     }).then((r) => r.json());
+const sendsDelivered = () =>
+    fetch(`${base}/__peer/emit-counts`)
+        .then((r) => r.json())
+        .then((counts) => counts["/bench bench-send"] || 0);
 
 function percentile(sorted, p) {
     return sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
@@ -41,12 +45,15 @@ async function socketScenarios(payload) {
     const receivePerSecond = events / (Number(last - first) / 1e9);
 
     // Send: `events` emits (their client-side cost), then one acknowledged emit; time until its ack, which
-    // the server sends once it has received every emit before it (delivered throughput).
+    // the server sends once it has received every emit before it (delivered throughput, checked against
+    // the server's count).
+    const before = await sendsDelivered();
     const sendStart = process.hrtime.bigint();
     for (let i = 0; i < events; ++i) socket.emit("bench-send", payload);
     const emitPerSecond = events / (Number(process.hrtime.bigint() - sendStart) / 1e9);
     await new Promise((resolve) => socket.emit("bench-ping", "done", resolve));
     const sendPerSecond = events / (Number(process.hrtime.bigint() - sendStart) / 1e9);
+    const delivered = (await sendsDelivered()) - before;
 
     // Latency: acknowledged emits one after another.
     const rtts = [];
@@ -57,11 +64,8 @@ async function socketScenarios(payload) {
     }
     rtts.sort((a, b) => a - b);
     socket.close();
-    return { receivePerSecond, emitPerSecond, sendPerSecond, medianMs: percentile(rtts, 0.5), p99Ms: percentile(rtts, 0.99) };
+    return { receivePerSecond, emitPerSecond, sendPerSecond, delivered, medianMs: percentile(rtts, 0.5), p99Ms: percentile(rtts, 0.99) };
 }
-
-// Fetch warms up over its first passes (connection pool, JIT); the best warm pass is its result.
-const HttpPasses = 4;
 
 async function httpPass() {
     const latencies = [];
@@ -84,32 +88,14 @@ async function httpPass() {
     };
 }
 
-async function httpScenario() {
-    await httpPass();
-    let best = null;
-    for (let pass = 1; pass < HttpPasses; ++pass) {
-        const r = await httpPass();
-        if (!best || r.postsPerSecond > best.postsPerSecond) best = r;
-    }
-    return best;
-}
-
-// Higher is better for rates, lower for latencies.
-function keepBest(best, r) {
-    if (!best) return r;
-    const out = {};
-    for (const [k, v] of Object.entries(r)) out[k] = k.endsWith("Ms") ? Math.min(best[k], v) : Math.max(best[k], v);
-    return out;
-}
-
 (async () => {
     const payload = JSON.parse(process.env.BENCH_PAYLOAD);
-    let best = null;
-    for (let pass = 0; pass < Math.max(2, passes || 0); ++pass) {
-        const result = { ...(await socketScenarios(payload)), ...(await httpScenario()) };
-        if (pass > 0) best = keepBest(best, result);
+    const lines = require("readline").createInterface({ input: process.stdin });
+    for await (const line of lines) {
+        if (line.trim() !== "run") continue;
+        const result = { ...(await socketScenarios(payload)), ...(await httpPass()) };
+        process.stdout.write(JSON.stringify(result) + "\n");
     }
-    process.stdout.write(JSON.stringify(best) + "\n");
     process.exit(0);
 })().catch((e) => {
     console.error(e);

@@ -7,30 +7,33 @@
 
 namespace core {
 
-void WebRequest::send(const QString& url, const net::FormFields& fields, const QString& what,
+void WebRequest::send(const QString& url, const net::FormFields* fields, const QString& what,
                       BodyHandler onBody, FailureHandler onFailure) {
     net::HttpRequest request;
     request.url = url;
     request.headers = {{"Token", Configuration::tokenLoginHeader().toUtf8()}};
-    SharedHttpClient::get().postUrlEncoded(
-        request, fields,
-        [what, onBody = std::move(onBody), onFailure = std::move(onFailure)](const net::HttpResult& result) {
-            const int status = result.response.status;
-            if (result.ok() && status >= 200 && status <= 299) {
-                onBody(result.response.body);
-                return;
-            }
-            if (result.ok())
-                logFailure(what, QStringLiteral("HTTP %1").arg(status));
-            else if (result.error->kind == net::HttpError::Kind::Status)
-                logFailure(what, QStringLiteral("HTTP %1 %2, body of %3 bytes")
-                                     .arg(result.error->status)
-                                     .arg(result.error->message)
-                                     .arg(result.error->body.size()));
-            else
-                logFailure(what, result.error->message);
-            onFailure();
-        });
+    auto done = [what, onBody = std::move(onBody),
+                 onFailure = std::move(onFailure)](const net::HttpResult& result) {
+        const int status = result.response.status;
+        if (result.ok() && status >= 200 && status <= 299) {
+            onBody(result.response.body);
+            return;
+        }
+        if (result.ok())
+            logFailure(what, QStringLiteral("HTTP %1").arg(status));
+        else if (result.error->kind == net::HttpError::Kind::Status)
+            logFailure(what, QStringLiteral("HTTP %1 %2, body of %3 bytes")
+                                 .arg(result.error->status)
+                                 .arg(result.error->message)
+                                 .arg(result.error->body.size()));
+        else
+            logFailure(what, result.error->message);
+        onFailure();
+    };
+    if (fields)
+        SharedHttpClient::get().postUrlEncoded(request, *fields, std::move(done));
+    else
+        SharedHttpClient::get().get(request, std::move(done));
 }
 
 void WebRequest::logFailure(const QString& what, const QString& reason) {

@@ -168,6 +168,7 @@ engine::Routine SceneLoader::loadRoutine(Request request) {
         m_heldLoads.push_back(operation);
     }
     double lastStep = engine::Time::time();
+    bool windowClosed = false;
 
     while (true) {
         if (operation->failed()) {
@@ -180,6 +181,11 @@ engine::Routine SceneLoader::loadRoutine(Request request) {
             forgetHeld(operation);
             --m_running;
             co_return;
+        }
+        // A downloadable scene comes in as soon as it is loaded: its window closes then, never over it.
+        if (request.kind == Kind::Downloadable && operation->isDone() && window && !windowClosed) {
+            closeWindow(window);
+            windowClosed = true;
         }
         if (pacer.finished(operation->progress())) {
             const engine::WaitForSeconds settle(1.0f);

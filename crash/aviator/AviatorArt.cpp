@@ -1,7 +1,12 @@
 #include "crash/aviator/AviatorArt.h"
 
+#include "crash/aviator/FlightTrail.h"
+
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
 
 namespace crash::AviatorArt {
 
@@ -43,14 +48,38 @@ engine::Sprite burst() {
         QStringLiteral("burst"));
 }
 
-engine::Sprite trail() {
+engine::Sprite trail(const QSize& size, double margin) {
     return engine::Sprite::fromDrawing(
-        QSize(200, 20),
-        [](QPainter& painter, const QRectF& rect) {
-            QLinearGradient fade(rect.topLeft(), rect.topRight());
-            fade.setColorAt(0.0, QColor(229, 57, 53, 0));
-            fade.setColorAt(1.0, QColor(229, 57, 53, 200));
-            painter.fillRect(rect, fade);
+        size,
+        [margin](QPainter& painter, const QRectF& rect) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            const double unit = rect.width() / 900.0;
+            const double inset = margin * unit;
+            const double width = rect.width();
+            const double height = rect.height() - 2 * inset;
+            QPainterPath curve;
+            constexpr int Steps = 48;
+            for (int i = 0; i <= Steps; ++i) {
+                const double fraction = double(i) / Steps;
+                const QPointF point(rect.left() + fraction * width,
+                                    rect.bottom() - inset - FlightTrail::heightAt(fraction) * height);
+                if (i == 0)
+                    curve.moveTo(point);
+                else
+                    curve.lineTo(point);
+            }
+            QPainterPath area = curve;
+            area.lineTo(rect.right(), rect.bottom());
+            area.lineTo(rect.left(), rect.bottom());
+            area.closeSubpath();
+            QLinearGradient fade(rect.topLeft(), rect.bottomLeft());
+            fade.setColorAt(0.0, QColor(229, 57, 53, 150));
+            fade.setColorAt(1.0, QColor(229, 57, 53, 25));
+            painter.fillPath(area, fade);
+            painter.setPen(
+                QPen(QColor(0xE5, 0x39, 0x35), std::max(2.0, 5.0 * unit), Qt::SolidLine, Qt::RoundCap));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(curve);
         },
         QStringLiteral("trail"));
 }

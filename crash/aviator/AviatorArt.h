@@ -2,6 +2,8 @@
 
 #include "engine/render/Sprite.h"
 
+#include <QSize>
+
 #include <vector>
 
 namespace crash {
@@ -11,7 +13,9 @@ namespace AviatorArt {
 
 engine::Sprite plane();
 engine::Sprite burst();
-engine::Sprite trail();
+// The climb's curve over a soft fill, rising by FlightTrail::heightAt from the bottom left to the top
+// right, margin pixels (at 900 wide) inside the top and bottom edges.
+engine::Sprite trail(const QSize& size, double margin);
 engine::Sprite tipMarker();
 // The countdown pictures for 1 to count seconds, in that order.
 std::vector<engine::Sprite> countdown(int count);

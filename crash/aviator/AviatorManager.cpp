@@ -389,8 +389,7 @@ void AviatorManager::disconnect() {
         connection->socket(customNamespace)->close();
     if (auto* sound = audio())
         sound->stopEffect();
-    if (auto* loader = core::SceneLoader::instance())
-        loader->loadDynamicScene(QStringLiteral("HomePage"));
+    core::SceneLoader::openHome();
 }
 
 void AviatorManager::callLeaveTable() {

@@ -10,6 +10,7 @@
 #include "crash/aviator/AviatorBetPanel.h"
 #include "crash/aviator/AviatorHistory.h"
 #include "crash/aviator/AviatorManager.h"
+#include "crash/aviator/FlightTrail.h"
 #include "crash/aviator/XaxisMovement.h"
 #include "crash/aviator/YAxisMovement.h"
 #include "engine/audio/AudioListener.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -72,6 +74,41 @@ engine::Animator* animated(const core::UiFactory& ui, engine::GameObject* parent
     return animator;
 }
 
+// The trail: a mask from the take-off point that FlightTrail widens with the plane, over the whole climb's
+// curve drawn once.
+engine::Animator* buildTrail(const core::UiFactory& ui, engine::GameObject* flight, engine::GameObject* plane,
+                             const QVector3D& top) {
+    constexpr float Margin = 10.0f;
+    const QVector3D start = plane->transform()->localPosition();
+    const QSizeF climb(std::max(1.0f, top.x() - start.x()), std::max(1.0f, top.y() - start.y()));
+    engine::GameObject* line = ui.node(flight, QStringLiteral("Line"));
+    line->addComponent<engine::RectMask2D>();
+    engine::RectTransform* area = line->rectTransform();
+    area->setPivot(QVector2D(0.0f, 0.0f));
+    area->setAnchoredPosition(QVector2D(start.x(), start.y() - Margin));
+    area->setSizeDelta(QVector2D(0.0f, float(climb.height()) + 2 * Margin));
+    auto* trail = line->addComponent<FlightTrail>();
+    trail->plane = plane;
+    trail->startX = start.x();
+    trail->climb = climb;
+
+    const QSize size(int(climb.width()), int(climb.height() + 2 * Margin));
+    engine::Image* curve = ui.image(line, QStringLiteral("Curve"), Qt::white);
+    curve->setSprite(AviatorArt::trail(size, Margin * 900.0 / climb.width()));
+    curve->setRaycastTarget(false);
+    engine::RectTransform* picture = curve->gameObject()->rectTransform();
+    picture->setAnchorMin(QVector2D(0.0f, 0.0f));
+    picture->setAnchorMax(QVector2D(0.0f, 0.0f));
+    picture->setPivot(QVector2D(0.0f, 0.0f));
+    picture->setAnchoredPosition(QVector2D(0.0f, 0.0f));
+    picture->setSizeDelta(QVector2D(float(size.width()), float(size.height())));
+
+    auto* animator = line->addComponent<engine::Animator>();
+    animator->addState(QStringLiteral("Idle"), 0.0f, true);
+    animator->addState(QStringLiteral("lineanim"), 1.0f, true);
+    return animator;
+}
+
 void buildTopBar(const core::UiFactory& ui, AviatorManager* manager, engine::GameObject* canvas,
                  engine::GameObject* historyPanel) {
     engine::GameObject* bar = ui.panel(canvas, QStringLiteral("TopBar"))->gameObject();
@@ -103,19 +140,19 @@ void buildFlight(const core::UiFactory& ui, AviatorManager* manager, AviatorHist
     xAxis->obj = xLabel;
     xAxis->yaxis = yAxis;
 
-    yAxis->line =
-        animated(ui, flight, QStringLiteral("Line"), AviatorArt::trail(), QStringLiteral("lineanim"), true);
-    yAxis->line->gameObject()->setActive(false);
     yAxis->planeimg =
         animated(ui, flight, QStringLiteral("Plane"), AviatorArt::plane(), QStringLiteral("RocketFly"), true);
     yAxis->plane = yAxis->planeimg->getComponent<engine::Image>();
+    if (const std::optional<QRectF> top = ui.layout().rect(QStringLiteral("Flight/FlightTop")))
+        yAxis->flightTop = QVector3D(float(top->x()), float(top->y()), 0.0f);
+    yAxis->line = buildTrail(ui, flight, yAxis->planeimg->gameObject(), yAxis->flightTop);
+    yAxis->line->gameObject()->setActive(false);
+    yAxis->line->gameObject()->setAsFirstSibling();
     yAxis->explodefollow = animated(ui, flight, QStringLiteral("Follow"), AviatorArt::tipMarker(),
                                     QStringLiteral("follow"), true);
     yAxis->blast = animated(ui, flight, QStringLiteral("Blast"), AviatorArt::burst(),
                             QStringLiteral("blastanim"), false);
     yAxis->blast->gameObject()->setActive(false);
-    if (const std::optional<QRectF> top = ui.layout().rect(QStringLiteral("Flight/FlightTop")))
-        yAxis->flightTop = QVector3D(float(top->x()), float(top->y()), 0.0f);
     yAxis->socket = manager;
     yAxis->history = history;
     yAxis->xaxis = xAxis;

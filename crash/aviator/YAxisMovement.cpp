@@ -28,6 +28,12 @@ QVector3D positionOf(engine::Component* component) {
     return component ? component->transform()->localPosition() : QVector3D();
 }
 
+// Along the trail's curve: evenly across, rising with the square of the way flown.
+void climb(engine::Transform* transform, const QVector3D& top) {
+    engine::Tweens::localMoveX(transform, top.x(), ClimbSeconds).setEase(engine::Ease::Linear);
+    engine::Tweens::localMoveY(transform, top.y(), ClimbSeconds).setEase(engine::Ease::InQuad);
+}
+
 void destroyAll(std::vector<engine::Ref<engine::GameObject>>& labels) {
     for (const engine::Ref<engine::GameObject>& label : labels)
         if (label)
@@ -98,7 +104,7 @@ void YAxisMovement::takeOffPicture() {
     if (planeimg) {
         planeimg->setEnabled(true);
         planeimg->play(QStringLiteral("RocketFly"));
-        engine::Tweens::localMove(planeimg->transform(), flightTop, ClimbSeconds);
+        climb(planeimg->transform(), flightTop);
     }
     if (line) {
         line->gameObject()->setActive(true);
@@ -110,7 +116,7 @@ void YAxisMovement::takeOffPicture() {
         explodefollow->setEnabled(true);
         explodefollow->setSpeed(1.0f);
         explodefollow->play(QStringLiteral("follow"));
-        engine::Tweens::localMove(explodefollow->transform(), flightTop, ClimbSeconds);
+        climb(explodefollow->transform(), flightTop);
     }
     if (blast) {
         blast->setEnabled(false);

@@ -675,16 +675,14 @@ void CPV_Socket_Manager::leaveGame() {
     closeSocket(false);
     stopAllRoutines();
     setLandscape();
-    if (auto* loader = core::SceneLoader::instance())
-        loader->loadDynamicScene(QStringLiteral("HomePage"));
+    core::SceneLoader::openHome();
 }
 
 void CPV_Socket_Manager::disconnect() {
     closeSocket(false);
     core::AudioManager::stopAudio();
     setLandscape();
-    if (auto* loader = core::SceneLoader::instance())
-        loader->loadDynamicScene(QStringLiteral("HomePage"));
+    core::SceneLoader::openHome();
 }
 
 void CPV_Socket_Manager::setaddcash() {

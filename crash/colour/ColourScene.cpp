@@ -304,11 +304,14 @@ void ColourScene::build() {
     manager->putbetanim->setActive(false);
     buildLastFive(ui, histories, canvas);
     buildHistories(ui, manager, histories, canvas);
-    engine::Text* banner = ui.label(canvas, QStringLiteral("Stop"), TypeSize::Display);
+    // The round's banner sits over the history side, clear of the board, the timer and the controls.
+    engine::Image* banner = ui.panel(canvas, QStringLiteral("Stop"));
     banner->setRaycastTarget(false);
+    engine::Text* bannerText = ui.label(banner->gameObject(), QStringLiteral("Text"), TypeSize::Display);
+    bannerText->setRaycastTarget(false);
     banner->gameObject()->setActive(false);
     manager->stop = banner->gameObject();
-    manager->stoptext = banner;
+    manager->stoptext = bannerText;
     buildBetPanel(ui, manager, canvas);
     manager->flyingChipLayer = ui.fill(canvas, QStringLiteral("FlyingChips"));
     buildPopups(ui, manager, canvas);

@@ -136,6 +136,8 @@ bool HeadlessDriver::execute(const QString& line) {
         return screenshot(rest);
     if (*command == "pick")
         return pick(rest);
+    if (*command == "window")
+        return window(rest);
     if (*command == "quit") {
         m_quit = true;
         return ok(QStringLiteral("quit"));
@@ -453,6 +455,20 @@ bool HeadlessDriver::screenshot(QStringView arguments) {
     if (!ScenePainter::saveScreenshot(*file))
         return fail(QStringLiteral("screenshot %1: cannot write").arg(*file));
     return ok(QStringLiteral("screenshot %1").arg(*file));
+}
+
+bool HeadlessDriver::window(QStringView arguments) {
+    const std::optional<QString> text = takeArgument(arguments);
+    bool number = false;
+    const double seconds = text ? text->toDouble(&number) : 0.0;
+    if (!number || !std::isfinite(seconds) || seconds <= 0.0)
+        return fail(QStringLiteral("window needs a number of seconds"));
+    if (!m_windowRun)
+        return fail(QStringLiteral("window: this run has no window"));
+    const std::optional<QString> figures = m_windowRun(seconds);
+    if (!figures)
+        return fail(QStringLiteral("window: it could not run"));
+    return ok(QStringLiteral("window ") + *figures);
 }
 
 bool HeadlessDriver::pick(QStringView arguments) {

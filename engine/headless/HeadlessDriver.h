@@ -45,6 +45,8 @@ namespace engine {
 //   screenshot FILE          render the screen to a PNG file
 //   pick FILE                answer the next gallery pick with FILE (a picture within the size limit;
 //                            anything else answers as a cancel), instead of opening the picker
+//   window SECONDS           run the game in the app's window for SECONDS of real time, stepped and
+//                            painted as the app runs it, and print what its frames cost (benchmarks)
 //   quit                     stop
 //
 // PATH is object names joined by "/" from a root; a name followed by an index in square brackets is the
@@ -72,6 +74,10 @@ public:
     int run(QTextStream& input);
     bool quitRequested() const { return m_quit; }
 
+    // Runs the window for the given seconds and returns its figures as one line; nothing when it failed.
+    using WindowRun = std::function<std::optional<QString>(double seconds)>;
+    void setWindowRun(WindowRun run) { m_windowRun = std::move(run); }
+
     int waitPacing() const { return m_waitPacing; }
     void setWaitPacing(int milliseconds) { m_waitPacing = milliseconds; }
 
@@ -92,6 +98,7 @@ private:
     bool dump(QStringView arguments);
     bool screenshot(QStringView arguments);
     bool pick(QStringView arguments);
+    bool window(QStringView arguments);
 
     bool ok(const QString& text);
     bool fail(const QString& text);
@@ -106,6 +113,7 @@ private:
     void scrollIntoView(const GameObject& object);
 
     QTextStream& m_output;
+    WindowRun m_windowRun;
     int m_waitPacing = 16;
     bool m_quit = false;
 };

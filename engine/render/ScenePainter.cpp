@@ -1,6 +1,7 @@
 #include "engine/render/ScenePainter.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/PaintHash.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/UiDrawList.h"
@@ -37,19 +38,24 @@ void setHints(QPainter& painter) {
 }
 } // namespace
 
-void ScenePainter::paint(QPainter& painter) {
+void ScenePainter::paint(QPainter& painter, const QRegion& area, ItemObserver* observer,
+                         const ItemFilter* filter) {
     setHints(painter);
+    if (!area.isEmpty())
+        painter.setClipRegion(area);
     const std::vector<Camera*> cameras = Camera::allCameras();
+    if (observer)
+        observer->beginItem(nullptr);
     painter.fillRect(QRect(QPoint(0, 0), Screen::size()),
                      cameras.empty() ? QColor(Qt::black) : cameras.front()->backgroundColor());
-    paintWorld(painter);
-    paintCanvases(painter);
+    paintWorld(painter, observer, filter);
+    paintCanvases(painter, area, observer, filter);
     painter.resetTransform();
     painter.setClipping(false);
     painter.setOpacity(1.0);
 }
 
-void ScenePainter::paintWorld(QPainter& painter) {
+void ScenePainter::paintWorld(QPainter& painter, ItemObserver* observer, const ItemFilter* filter) {
     const std::vector<Camera*> cameras = Camera::allCameras();
     if (cameras.empty())
         return;
@@ -78,6 +84,10 @@ void ScenePainter::paintWorld(QPainter& painter) {
         });
         const ScreenProjection projection = camera->projection();
         for (const Entry& entry : entries) {
+            if (filter && filter->skips(entry.renderer))
+                continue;
+            if (observer)
+                observer->beginItem(entry.renderer);
             painter.resetTransform();
             painter.setOpacity(1.0);
             entry.renderer->render(painter, projection);
@@ -85,7 +95,8 @@ void ScenePainter::paintWorld(QPainter& painter) {
     }
 }
 
-void ScenePainter::paintCanvases(QPainter& painter) {
+void ScenePainter::paintCanvases(QPainter& painter, const QRegion& area, ItemObserver* observer,
+                                 const ItemFilter* filter) {
     const ScreenProjection projection = ScreenProjection::canvas(QSizeF(Screen::size()));
     bool clipping = false;
     QRectF clip;
@@ -96,15 +107,41 @@ void ScenePainter::paintCanvases(QPainter& painter) {
         if (item.clipped != clipping || (item.clipped && item.clip != clip)) {
             clipping = item.clipped;
             clip = item.clip;
+            if (!area.isEmpty())
+                painter.setClipRegion(area);
             if (clipping)
-                painter.setClipRect(clip);
-            else
+                painter.setClipRect(clip, area.isEmpty() ? Qt::ReplaceClip : Qt::IntersectClip);
+            else if (area.isEmpty())
                 painter.setClipping(false);
+        }
+        const void* key =
+            item.graphic ? static_cast<const void*>(item.graphic) : static_cast<const void*>(item.renderer);
+        if (filter && filter->skips(key))
+            continue;
+        if (observer)
+            observer->beginItem(key);
+        const QRectF rect =
+            item.graphic ? Graphic::paintRectOf(item.graphic->rectTransform()->rect()) : QRectF();
+        if (observer && item.graphic) {
+            if (const std::optional<Graphic::PaintSummary> summary = item.graphic->paintSummary(rect)) {
+                PaintHash hash;
+                hash.add(summary->hash);
+                hash.add(item.toScreen);
+                hash.add(item.alpha);
+                hash.add(clipping);
+                QRectF bounds = item.toScreen.mapRect(summary->bounds);
+                if (clipping) {
+                    hash.add(clip);
+                    bounds &= clip;
+                }
+                observer->summarisedItem(hash.value(), bounds);
+                continue;
+            }
         }
         painter.setOpacity(double(item.alpha));
         if (item.graphic) {
             painter.setWorldTransform(item.toScreen);
-            item.graphic->paint(painter, Graphic::paintRectOf(item.graphic->rectTransform()->rect()));
+            item.graphic->paint(painter, rect);
         } else {
             item.renderer->render(painter, projection);
         }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QString>
+
+#include <cstdint>
 
 class QPainter;
 
@@ -12,15 +15,40 @@ namespace engine {
 // each frame with it; headless runs and tests render into an image of the Screen size.
 class ScenePainter {
 public:
-    // Paints a frame of Screen::size() pixels onto painter (which starts untransformed).
-    static void paint(QPainter& painter);
+    // Told where each drawn item (the background, a renderer, a graphic) starts, so what it draws can be
+    // told apart from its neighbours'. A graphic that can tell what it would draw (Graphic::paintSummary)
+    // is not painted for an observer: summarisedItem gets that summary, with the item's painter state in
+    // the hash and its device bounds.
+    class ItemObserver {
+    public:
+        virtual void beginItem(const void* item) = 0;
+        virtual void summarisedItem(std::uint64_t hash, const QRectF& deviceBounds) = 0;
+
+    protected:
+        ~ItemObserver() = default;
+    };
+
+    // Tells a partial paint which items it may leave out: those known to draw nowhere inside its area.
+    class ItemFilter {
+    public:
+        virtual bool skips(const void* item) const = 0;
+
+    protected:
+        ~ItemFilter() = default;
+    };
+
+    // Paints a frame of Screen::size() pixels onto painter (which starts untransformed), only inside area
+    // when it is not empty.
+    static void paint(QPainter& painter, const QRegion& area = {}, ItemObserver* observer = nullptr,
+                      const ItemFilter* filter = nullptr);
     static QImage render();
     // Renders and writes a PNG file; false when it cannot be written.
     static bool saveScreenshot(const QString& filePath);
 
 private:
-    static void paintWorld(QPainter& painter);
-    static void paintCanvases(QPainter& painter);
+    static void paintWorld(QPainter& painter, ItemObserver* observer, const ItemFilter* filter);
+    static void paintCanvases(QPainter& painter, const QRegion& area, ItemObserver* observer,
+                              const ItemFilter* filter);
 };
 
 } // namespace engine

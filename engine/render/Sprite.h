@@ -40,6 +40,8 @@ public:
     QImage render(const QSize& pixelSize, const QColor& tint = Qt::white) const;
 
     friend bool operator==(const Sprite& a, const Sprite& b) { return a.m_data == b.m_data; }
+    // The same for copies of one sprite, which draw the same picture.
+    const void* identity() const { return m_data.get(); }
 
 private:
     struct Data;

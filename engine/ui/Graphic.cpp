@@ -15,6 +15,10 @@ QColor Graphic::drawColor() const {
                             m_color.blueF() * m_tint.blueF(), m_color.alphaF() * m_tint.alphaF());
 }
 
+std::optional<Graphic::PaintSummary> Graphic::paintSummary(const QRectF&) {
+    return std::nullopt;
+}
+
 bool Graphic::hitTest(const QPointF& localPoint) const {
     const RectTransform* area = rectTransform();
     if (!area)

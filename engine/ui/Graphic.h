@@ -6,6 +6,9 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <cstdint>
+#include <optional>
+
 class QPainter;
 
 namespace engine {
@@ -36,6 +39,15 @@ public:
     // object's local space with y growing downwards (rect.top() is the top edge), and its opacity already
     // holds the CanvasGroup alpha.
     virtual void paint(QPainter& painter, const QRectF& rect) = 0;
+
+    // What paint(rect) would draw, told without drawing, for the window's change check: a hash of all it
+    // draws from besides the painter's state, and the part of rect's space (painter coordinates) it stays
+    // inside. Nothing when the graphic cannot tell: the check then records what it paints.
+    struct PaintSummary {
+        std::uint64_t hash = 0;
+        QRectF bounds;
+    };
+    virtual std::optional<PaintSummary> paintSummary(const QRectF& rect);
     // Whether a point in the object's local space (y up, as RectTransform::rect()) hits the graphic. The
     // default: inside the rectangle.
     virtual bool hitTest(const QPointF& localPoint) const;

@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/render/PaintHash.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/RectTransform.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace engine {
 
@@ -89,6 +91,23 @@ void Image::paint(QPainter& painter, const QRectF& rect) {
     painter.setOpacity(opacity);
     if (filled)
         painter.restore();
+}
+
+std::optional<Graphic::PaintSummary> Image::paintSummary(const QRectF& rect) {
+    // A class of its own may paint otherwise.
+    if (typeid(*this) != typeid(Image))
+        return std::nullopt;
+    PaintHash hash;
+    hash.add(rect);
+    hash.add(m_sprite.identity());
+    hash.add(drawColor().rgba64());
+    hash.add(m_type);
+    hash.add(m_fillMethod);
+    hash.add(m_fillOrigin);
+    hash.add(m_fillAmount);
+    hash.add(m_fillClockwise);
+    hash.add(m_preserveAspect);
+    return PaintSummary{hash.value(), pictureRect(rect)};
 }
 
 void Image::declareFields(FieldList& fields) {

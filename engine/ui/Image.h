@@ -38,6 +38,7 @@ public:
     void setNativeSize();
 
     void paint(QPainter& painter, const QRectF& rect) override;
+    std::optional<PaintSummary> paintSummary(const QRectF& rect) override;
 
 protected:
     void declareFields(FieldList& fields) override;

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/render/PaintHash.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RichText.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -289,6 +291,49 @@ void Text::paint(QPainter& painter, const QRectF& rect) {
                          painter.pen().color());
     }
     painter.setOpacity(opacity);
+}
+
+std::optional<Graphic::PaintSummary> Text::paintSummary(const QRectF& rect) {
+    // A class of its own may paint otherwise.
+    if (typeid(*this) != typeid(Text))
+        return std::nullopt;
+    PaintHash hash;
+    hash.add(rect);
+    hash.add(m_text);
+    hash.add(m_caretShown);
+    if (m_text.isEmpty() && !m_caretShown)
+        return PaintSummary{hash.value(), {}};
+    if (m_fitToBox && !m_caretShown)
+        fit(rect.size());
+    const Layout& layout = layoutFor(float(rect.width()));
+    hash.add(drawColor().rgba64());
+    hash.add(m_fontSize);
+    hash.add(m_fontStyle);
+    hash.add(m_fontFamily);
+    hash.add(m_alignment);
+    hash.add(m_wrap);
+    hash.add(m_richText);
+    hash.add(m_lineSpacing);
+    hash.add(m_fitToBox);
+    hash.add(m_minFontSize);
+    hash.add(m_shownFontSize);
+    hash.add(m_elided);
+    const double top =
+        rect.top() + (rect.height() - layout.size.height()) * double(verticalFraction(m_alignment));
+    QRectF bounds;
+    for (const auto& text : layout.paragraphs)
+        for (int i = 0; i < text->lineCount(); ++i) {
+            const QRectF line = text->lineAt(i).naturalTextRect().translated(rect.left(), top);
+            bounds = bounds.isNull() ? line : bounds.united(line);
+        }
+    // Glyphs may overhang their advance (italics, wide strokes).
+    const double overhang = shownFontSize() / 3.0 + 1.0;
+    bounds.adjust(-overhang, -2.0, overhang, 2.0);
+    if (m_caretShown) {
+        hash.add(std::fmod(Time::unscaledTime(), 1.0) < 0.5);
+        bounds = bounds.united(rect.adjusted(-2.0, -2.0, m_fontSize + 2.0, 2.0));
+    }
+    return PaintSummary{hash.value(), bounds};
 }
 
 void Text::declareFields(FieldList& fields) {

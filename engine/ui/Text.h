@@ -65,6 +65,7 @@ public:
     QSizeF preferredSize(float width = 0.0f) const;
 
     void paint(QPainter& painter, const QRectF& rect) override;
+    std::optional<PaintSummary> paintSummary(const QRectF& rect) override;
 
 protected:
     void declareFields(FieldList& fields) override;

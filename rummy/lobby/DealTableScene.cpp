@@ -1,67 +1,30 @@
 #include "rummy/lobby/DealTableScene.h"
 
-#include "core/audio/AudioManager.h"
 #include "core/build/SceneLayout.h"
-#include "core/build/SceneStyle.h"
 #include "core/build/UiFactory.h"
 #include "core/scenes/GameSelection.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "rummy/lobby/DealRoundManager.h"
+#include "rummy/lobby/LobbyListPanel.h"
 #include "rummy/lobby/RoomPrefabUI.h"
 
 namespace rummy {
 
-namespace TypeSize = core::SceneStyle::TypeSize;
-
-namespace {
-
-void click() {
-    if (core::AudioManager* audio = core::AudioManager::instance())
-        audio->buttonClick();
-}
-
-RoomPrefabUI* buildRow(const core::UiFactory& ui, engine::GameObject* panel) {
-    engine::GameObject* row = ui.panel(panel, QStringLiteral("Row"))->gameObject();
-    auto* room = row->addComponent<RoomPrefabUI>();
-    room->point_value = ui.label(row, QStringLiteral("Number"), TypeSize::Body);
-    room->min_entry = ui.label(row, QStringLiteral("Boot"), TypeSize::Body);
-    room->max_players = ui.label(row, QStringLiteral("Online"), TypeSize::Body);
-    room->play_button = ui.button(row, QStringLiteral("Play"), click);
-    row->setActive(false);
-    return room;
-}
-
-} // namespace
-
 void DealTableScene::build() {
     const core::SceneLayout layout = core::SceneLayout::load(QString::fromLatin1(Key));
     const core::UiFactory ui(layout);
-    engine::GameObject* canvas = ui.canvas(QStringLiteral("Canvas"));
-
-    engine::GameObject* controllers = engine::GameObject::create(QStringLiteral("DealLobby"), canvas,
-                                                                 engine::GameObject::TransformKind::Rect);
-    controllers->setActive(false);
-    auto* manager = controllers->addComponent<DealRoundManager>();
-    manager->gameSelection = controllers->addComponent<core::GameSelection>();
-
-    engine::GameObject* panel = ui.panel(canvas, QStringLiteral("Panel"))->gameObject();
-    ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
-    engine::GameObject* header = ui.node(panel, QStringLiteral("Header"));
-    for (const char* column : {"Number", "Boot", "Online"})
-        ui.label(header, QString::fromLatin1(column), TypeSize::Small);
-    manager->tableparent = ui.scrollList(panel, QStringLiteral("List"));
-    manager->tableprefab = buildRow(ui, panel);
-
+    const QStringList columns{"Number", "Boot", "Online"};
+    const LobbyListPanel lobby = LobbyListPanel::build(ui, QStringLiteral("DealLobby"), columns);
+    auto* manager = lobby.controllers->addComponent<DealRoundManager>();
+    manager->gameSelection = lobby.controllers->addComponent<core::GameSelection>();
+    manager->tableparent = lobby.list;
+    manager->tableprefab = lobby.roomRow(ui, columns);
     const engine::Ref<DealRoundManager> home(manager);
-    ui.button(panel, QStringLiteral("BackButton"), [home] {
-        click();
+    lobby.backButton(ui, [home] {
         if (home)
             home->LoadHomeScene();
     });
-    controllers->setActive(true);
+    lobby.controllers->setActive(true);
 }
 
 } // namespace rummy

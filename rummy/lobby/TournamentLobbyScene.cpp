@@ -1,6 +1,5 @@
 #include "rummy/lobby/TournamentLobbyScene.h"
 
-#include "core/audio/AudioManager.h"
 #include "core/build/SceneLayout.h"
 #include "core/build/SceneStyle.h"
 #include "core/build/UiFactory.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "rummy/lobby/LobbyListPanel.h"
 #include "rummy/lobby/TournamnetHandler.h"
 #include "rummy/lobby/TurnamateInfoReference.h"
 #include "rummy/lobby/TurnamentList.h"
@@ -20,11 +20,6 @@ namespace rummy {
 namespace TypeSize = core::SceneStyle::TypeSize;
 
 namespace {
-
-void click() {
-    if (core::AudioManager* audio = core::AudioManager::instance())
-        audio->buttonClick();
-}
 
 engine::Sprite buttonArt(const engine::Button* button, const QColor& color) {
     const QVector2D size = button->gameObject()->rectTransform()->sizeDelta();
@@ -42,14 +37,25 @@ TurnamentList* buildRow(const core::UiFactory& ui, engine::GameObject* panel) {
         ui.label(object, QStringLiteral("Detail"), TypeSize::Small, engine::TextAnchor::MiddleLeft);
     row->m_MaxPlayer = ui.label(object, QStringLiteral("Players"), TypeSize::Body);
     row->m_TimeText = ui.label(object, QStringLiteral("Time"), TypeSize::Small);
-    row->m_JoinButton = ui.button(object, QStringLiteral("Join"), click);
+    row->m_JoinButton = ui.button(object, QStringLiteral("Join"), clickSound);
     row->m_ButtonText = row->m_JoinButton->gameObject()->child(0)->getComponent<engine::Text>();
-    row->m_InfoButton = ui.button(object, QStringLiteral("Info"), click);
+    row->m_InfoButton = ui.button(object, QStringLiteral("Info"), clickSound);
     row->GreenSprite =
         buttonArt(row->m_JoinButton.get(), ui.layout().color("seat", QColor(0x2E, 0x9E, 0x4F)));
     row->BlackWhite = buttonArt(row->m_JoinButton.get(), ui.layout().color("expired", Qt::gray));
     object->setActive(false);
     return row;
+}
+
+// The panel's "CloseButton", and the panel closed until it is asked for.
+void closeButton(const core::UiFactory& ui, engine::GameObject* panel) {
+    const engine::Ref<engine::GameObject> shown(panel);
+    ui.button(panel, QStringLiteral("CloseButton"), [shown] {
+        clickSound();
+        if (shown)
+            shown->setActive(false);
+    });
+    panel->setActive(false);
 }
 
 // A line of the information panel: its texts from left to right.
@@ -77,12 +83,12 @@ void buildInfoPanel(const core::UiFactory& ui, engine::GameObject* canvas, Tourn
 
     const engine::Ref<TournamnetHandler> self(lobby);
     lobby->Round_Button = ui.button(panel, QStringLiteral("RoundTab"), [self] {
-        click();
+        clickSound();
         if (self)
             self->ToggleRoundSelection();
     });
     lobby->Prize_Button = ui.button(panel, QStringLiteral("PrizeTab"), [self] {
-        click();
+        clickSound();
         if (self)
             self->TogglePrizeSelection();
     });
@@ -101,13 +107,28 @@ void buildInfoPanel(const core::UiFactory& ui, engine::GameObject* canvas, Tourn
     lobby->m_PrizePrefab = buildLine(ui, panel, QStringLiteral("PrizeLine"), 3);
     lobby->SetButtonState(true);
 
-    const engine::Ref<engine::GameObject> shown(panel);
-    ui.button(panel, QStringLiteral("CloseButton"), [shown] {
-        click();
-        if (shown)
-            shown->setActive(false);
-    });
-    panel->setActive(false);
+    closeButton(ui, panel);
+}
+
+// The winners of a finished tournament: a line per winner, its texts 1 to 3 after a medal.
+void buildWinnersPanel(const core::UiFactory& ui, engine::GameObject* canvas, TournamnetHandler* lobby) {
+    engine::GameObject* panel = ui.panel(canvas, QStringLiteral("WinnersPanel"))->gameObject();
+    lobby->prize = panel;
+    ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
+    engine::GameObject* header = ui.node(panel, QStringLiteral("Header"));
+    for (const char* column : {"Player", "Position", "Amount"})
+        ui.label(header, QString::fromLatin1(column), TypeSize::Small);
+    lobby->wincontent = ui.scrollList(panel, QStringLiteral("Winners"));
+    engine::GameObject* line = ui.node(panel, QStringLiteral("WinnerLine"));
+    engine::Image* medal = ui.image(line, QStringLiteral("Medal"), Qt::white);
+    medal->setSprite(engine::ProceduralArt::circle(int(medal->rectTransform()->sizeDelta().x()),
+                                                   ui.layout().color("button", core::SceneStyle::Accent)));
+    medal->setRaycastTarget(false);
+    for (int i = 1; i <= 3; ++i)
+        ui.label(line, QStringLiteral("Text%1").arg(i), TypeSize::Body);
+    line->setActive(false);
+    lobby->winprefab = line;
+    closeButton(ui, panel);
 }
 
 } // namespace
@@ -115,29 +136,20 @@ void buildInfoPanel(const core::UiFactory& ui, engine::GameObject* canvas, Tourn
 void TournamentLobbyScene::build() {
     const core::SceneLayout layout = core::SceneLayout::load(QString::fromLatin1(Key));
     const core::UiFactory ui(layout);
-    engine::GameObject* canvas = ui.canvas(QStringLiteral("Canvas"));
-
-    engine::GameObject* controllers = engine::GameObject::create(QStringLiteral("TournamentLobby"), canvas,
-                                                                 engine::GameObject::TransformKind::Rect);
-    controllers->setActive(false);
-    auto* lobby = controllers->addComponent<TournamnetHandler>();
-    lobby->gameSelection = controllers->addComponent<core::GameSelection>();
-
-    engine::GameObject* panel = ui.panel(canvas, QStringLiteral("Panel"))->gameObject();
-    ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
-    engine::GameObject* header = ui.node(panel, QStringLiteral("Header"));
-    for (const char* column : {"Name", "Fee", "Prize", "Start", "Players"})
-        ui.label(header, QString::fromLatin1(column), TypeSize::Small);
-    lobby->ContectTurnament = ui.scrollList(panel, QStringLiteral("List"));
-    lobby->TurnamentPopup = buildRow(ui, panel);
+    const LobbyListPanel list = LobbyListPanel::build(ui, QStringLiteral("TournamentLobby"),
+                                                      {"Name", "Fee", "Prize", "Start", "Players"});
+    auto* lobby = list.controllers->addComponent<TournamnetHandler>();
+    lobby->gameSelection = list.controllers->addComponent<core::GameSelection>();
+    lobby->ContectTurnament = list.list;
+    lobby->TurnamentPopup = buildRow(ui, list.panel);
     const engine::Ref<TournamnetHandler> self(lobby);
-    ui.button(panel, QStringLiteral("BackButton"), [self] {
-        click();
+    list.backButton(ui, [self] {
         if (self)
             self->OnCloseTournamtes();
     });
-    buildInfoPanel(ui, canvas, lobby);
-    controllers->setActive(true);
+    buildInfoPanel(ui, list.canvas, lobby);
+    buildWinnersPanel(ui, list.canvas, lobby);
+    list.controllers->setActive(true);
 }
 
 } // namespace rummy

@@ -86,4 +86,24 @@ struct TournamentParticipateResponse {
 };
 RECORD(TournamentParticipateResponse, message, code)
 
+struct Winner {
+    int tournament_id = 0;
+    engine::Money amount;
+    int user_id = 0;
+    int total_points = 0;
+    int round = 0;
+    int position = 0;
+    int is_ticket_win = 0;
+    QString user_name, profile_pic;
+};
+RECORD(Winner, tournament_id, amount, user_id, total_points, round, position, is_ticket_win, user_name,
+       profile_pic)
+
+struct winResponse {
+    QString message;
+    std::vector<Winner> winners;
+    int code = 0;
+};
+RECORD(winResponse, message, winners, code)
+
 } // namespace rummy

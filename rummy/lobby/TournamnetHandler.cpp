@@ -54,6 +54,7 @@ engine::Routine TournamnetHandler::listRequest(int call) {
         TurnamentList* row = instantiate(*TurnamentPopup, ContectTurnament.get());
         row->gameObject()->setActive(true);
         m_LocalList.push_back(row);
+        row->iscompleted = entry.is_completed == 1;
         row->SetData(entry);
     }
 }
@@ -71,6 +72,45 @@ engine::Routine TournamnetHandler::infoRequest(int tournamentId, int call) {
     if (!reply || call != m_infoCall)
         co_return;
     SetInfoData(reply->tournament);
+}
+
+void TournamnetHandler::TournamentPrizeList(int tournamentId) {
+    startRoutine(prizeRequest(tournamentId, ++m_prizeCall));
+}
+
+engine::Routine TournamnetHandler::prizeRequest(int tournamentId, int call) {
+    const std::optional<winResponse> reply = co_await core::WebRequest::get<winResponse>(
+        core::Configuration::url(core::Endpoints::GameTournamentPrizes) + QString::number(tournamentId),
+        QStringLiteral("tournament winners"));
+    // Only the panel of the last row asked for is drawn.
+    if (call != m_prizeCall)
+        co_return;
+    if (!reply) {
+        core::CommonUtil::showToast(QStringLiteral("Could not load the winners, please try again"));
+        co_return;
+    }
+    if (reply->code != 200) {
+        core::CommonUtil::showToast(reply->message);
+        co_return;
+    }
+    if (!wincontent || !winprefab)
+        co_return;
+    for (const engine::Ref<engine::GameObject>& line : m_winLines)
+        if (line)
+            destroy(line.get());
+    m_winLines.clear();
+    for (const Winner& winner : reply->winners) {
+        engine::GameObject* line = instantiate(*winprefab, wincontent.get());
+        line->setActive(true);
+        const QStringList texts{winner.user_name, QString::number(winner.position),
+                                core::CommonUtil::money(winner.amount)};
+        for (int i = 0; i < texts.size() && i + 1 < line->childCount(); ++i)
+            if (auto* text = line->child(i + 1)->getComponent<engine::Text>())
+                text->setText(texts[i]);
+        m_winLines.push_back(line);
+    }
+    if (prize)
+        prize->setActive(true);
 }
 
 void TournamnetHandler::SetInfoData(const TournamentInfo& info) {
@@ -155,6 +195,9 @@ void TournamnetHandler::declareFields(engine::FieldList& fields) {
     fields.ref("m_PrizePrefab", m_PrizePrefab);
     fields.ref("m_GameRoundPrefab", m_GameRoundPrefab);
     fields.ref("gameSelection", gameSelection);
+    fields.ref("prize", prize);
+    fields.ref("wincontent", wincontent);
+    fields.ref("winprefab", winprefab);
 }
 
 } // namespace rummy

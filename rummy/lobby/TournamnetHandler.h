@@ -34,6 +34,8 @@ public:
 
     void GetTurnamentsList();
     void openInfo(int tournamentId);
+    // The winners of a finished tournament into the winners panel; only the last one asked for is drawn.
+    void TournamentPrizeList(int tournamentId);
     void ToggleRoundSelection() { SetButtonState(true); }
     void TogglePrizeSelection() { SetButtonState(false); }
     void SetButtonState(bool isRoundMode);
@@ -55,6 +57,8 @@ public:
     engine::Ref<engine::GameObject> PrizeContent, GameRoundContent;
     engine::Ref<engine::GameObject> m_PrizePrefab, m_GameRoundPrefab;
     engine::Ref<core::GameSelection> gameSelection;
+    // The winners panel, its lines' parent and the line template (texts 1 to 3: name, position, amount).
+    engine::Ref<engine::GameObject> prize, wincontent, winprefab;
 
 protected:
     void declareFields(engine::FieldList& fields) override;
@@ -65,14 +69,17 @@ protected:
 private:
     engine::Routine listRequest(int call);
     engine::Routine infoRequest(int tournamentId, int call);
+    engine::Routine prizeRequest(int tournamentId, int call);
     void addLine(const engine::Ref<engine::GameObject>& prefab, const engine::Ref<engine::GameObject>& parent,
                  const QStringList& texts);
 
     static inline TournamnetHandler* s_instance = nullptr;
     std::vector<engine::Ref<TurnamentList>> m_LocalList;
     std::vector<engine::Ref<engine::GameObject>> m_gameContentPrefab;
+    std::vector<engine::Ref<engine::GameObject>> m_winLines;
     int m_listCall = 0;
     int m_infoCall = 0;
+    int m_prizeCall = 0;
     bool m_leaving = false;
 };
 

@@ -59,7 +59,28 @@ void TurnamentList::SetData(const Tournament& tournament) {
         if (m_TimeText)
             m_TimeText->setText(QString());
     }
+    if (m_JoinButton)
+        if (auto* image = m_JoinButton->gameObject()->getComponent<engine::Image>())
+            m_joinSprite = image->sprite();
     applyStatus(tournament.tournament_status);
+    if (iscompleted)
+        checkprizes();
+}
+
+void TurnamentList::checkprizes() {
+    m_action = Action::Prize;
+    if (m_ButtonText)
+        m_ButtonText->setText(QStringLiteral("Check Prize"));
+    if (!m_JoinButton)
+        return;
+    m_JoinButton->setInteractable(true);
+    if (auto* image = m_JoinButton->gameObject()->getComponent<engine::Image>())
+        image->setSprite(m_joinSprite);
+}
+
+void TurnamentList::prize() {
+    if (TournamnetHandler* lobby = TournamnetHandler::instance())
+        lobby->TournamentPrizeList(m_id);
 }
 
 void TurnamentList::applyStatus(int status) {
@@ -109,6 +130,10 @@ void TurnamentList::applyStatus(int status) {
 void TurnamentList::JoinNowButton() {
     if (m_action == Action::TakeSeat) {
         TakeSeat();
+        return;
+    }
+    if (m_action == Action::Prize) {
+        prize();
         return;
     }
     if (m_action != Action::Register || m_joining)

@@ -34,6 +34,9 @@ public:
     void StartCountdown(float seconds);
     void StartNextRoundCountdown(float seconds, const QString& round);
     void showtoastmessage(const QString& message);
+    // A finished tournament's button: "Check Prize", which shows its winners.
+    void checkprizes();
+    void prize();
 
     // "mm:ss" of whole minutes and seconds.
     static QString FormatTime(float seconds);
@@ -48,12 +51,14 @@ public:
     Tournament m_tournament;
     float remainingTime = 0;
     bool isCountingDown = false;
+    // Set by the lobby before SetData for a finished tournament.
+    bool iscompleted = false;
 
 protected:
     void declareFields(engine::FieldList& fields) override;
 
 private:
-    enum class Action { None, Register, TakeSeat };
+    enum class Action { None, Register, TakeSeat, Prize };
 
     void applyStatus(int status);
     engine::Routine participate();
@@ -61,6 +66,8 @@ private:
     engine::Routine nextRoundCountdown(QString round);
 
     Action m_action = Action::None;
+    // The join button's own picture, which a finished tournament's button keeps.
+    engine::Sprite m_joinSprite;
     bool m_joining = false;
     bool m_nextRoundCounting = false;
 };

@@ -10,6 +10,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
 #include "support/GameTime.h"
+#include "support/PeerSetup.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -165,13 +166,30 @@ private Q_SLOTS:
         QVERIFY(logo->activeSelf());
     }
 
-    void fileThatIsNoPictureStillFillsTheSlot() {
+    void fileThatIsNoPictureIsRefused_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("toast");
+        const QString notAPicture = QString::fromLatin1(account::ImageUtil::NotAPicture);
+        QTest::newRow("text") << QByteArray("not a picture") << notAPicture;
+        QTest::newRow("a picture's name, other bytes") << QByteArray("GIF89a and then text") << notAPicture;
+        QByteArray large = testPng(8, 8);
+        large.append(account::ImageUtil::MaxPickBytes - large.size() + 1, '\0');
+        QTest::newRow("over the size limit") << large << QString::fromLatin1(account::ImageUtil::TooLarge);
+    }
+    void fileThatIsNoPictureIsRefused() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, toast);
+        m_cache->base64forimgpassbook = "earlier";
+        const qsizetype shown = support::toastsOf(m_platform).size();
         engine::Image* image = engine::GameObject::create("Preview")->addComponent<engine::Image>();
-        account::ImageUtil::openGallery("passbook", image, nullptr);
-        QVERIFY(m_platform.finishPick(writeFile("notes.txt", "not a picture")));
-        GameTime::stepFrames(1);
-        QCOMPARE(m_cache->base64forimgpassbook, QString::fromLatin1(QByteArray("not a picture").toBase64()));
+        engine::GameObject* logo = engine::GameObject::create("Logo");
+        account::ImageUtil::openGallery("passbook", image, logo);
+        QVERIFY(m_platform.finishPick(writeFile("notes.txt", bytes)));
+        GameTime::stepFrames(2);
+        QCOMPARE(m_cache->base64forimgpassbook, QString("earlier"));
         QVERIFY(image->sprite().isNull());
+        QVERIFY(logo->activeSelf());
+        QCOMPARE(support::toastsOf(m_platform).mid(shown), QStringList{toast});
     }
 
     void browserEntry_data() {

@@ -1,4 +1,5 @@
 #include "PeerProcess.h"
+#include "account/ImageUtil.h"
 #include "support/ScriptedClient.h"
 
 #include <QDir>
@@ -28,6 +29,10 @@ private Q_SLOTS:
         picture.fill(QColor(0x7E, 0x2B, 0x6A));
         m_picture = m_keep.filePath("screenshot.png");
         QVERIFY(picture.save(m_picture));
+        m_notPicture = m_keep.filePath("notes.png");
+        QFile notes(m_notPicture);
+        // A picture's name on other bytes: the chooser offers it, the decoder refuses it.
+        QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("not a picture") > 0);
     }
 
     void init() { m_peer.control("/reset", {{"demo", true}}); }
@@ -39,23 +44,39 @@ private Q_SLOTS:
                << "advance 1"
                << "screenshot \"" + shot("referrals.png") + "\""
                << "dump Canvas/ReferHistory/content/Content"
+               // The next level: the players the user's referrals brought.
+               << "tap Canvas/ReferHistory/Level2"
+               << "wait-dump Canvas/ReferHistory/content/Content \"Arjun Das\" 30"
+               << "advance 1"
+               << "screenshot \"" + shot("referrals-level2.png") + "\""
+               << "dump Canvas/ReferHistory/content/Content"
+               << "tap Canvas/ReferHistory/Level3"
+               << "wait-active Canvas/ReferHistory/NoData 30"
                << "tap Canvas/ReferHistory/ShareButton"
                << "advance 0.5"
                << "quit";
         const support::ClientRun run = runClient(script);
         QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
-        const QString rows = run.printed.trimmed().split('\n').value(
-            int(script.indexOf("dump Canvas/ReferHistory/content/Content")));
+        const QStringList printed = run.printed.trimmed().split('\n');
+        const int firstDump = int(script.indexOf("dump Canvas/ReferHistory/content/Content"));
+        const QString rows = printed.value(firstDump);
         QVERIFY2(rows.contains("Ravi Kumar") && rows.contains("₹25.00") && rows.contains("Meera Shah"),
                  qPrintable(rows));
-        Json asked;
+        const QString second =
+            printed.value(int(script.indexOf("dump Canvas/ReferHistory/content/Content", firstDump + 1)));
+        QVERIFY2(second.contains("Arjun Das") && second.contains("₹4.75") && !second.contains("Ravi Kumar"),
+                 qPrintable(second));
+        std::vector<Json> asked;
         for (const Json& record : m_peer.httpRecords())
             if (record["path"] == "/api/User/reffer_level")
-                asked = record;
-        QCOMPARE(asked["urlencoded"].dump(), Json::array({{{"name", "user_id"}, {"value", "1001"}},
-                                                          {{"name", "token"}, {"value", "demo-session-1001"}},
-                                                          {{"name", "level"}, {"value", "0"}}})
-                                                 .dump());
+                asked.push_back(record["urlencoded"]);
+        QCOMPARE(asked.size(), std::size_t(3));
+        QCOMPARE(asked[0].dump(), Json::array({{{"name", "user_id"}, {"value", "1001"}},
+                                               {{"name", "token"}, {"value", "demo-session-1001"}},
+                                               {{"name", "level"}, {"value", "0"}}})
+                                      .dump());
+        QCOMPARE(asked[1][2]["value"], Json("1"));
+        QCOMPARE(asked[2][2]["value"], Json("2"));
         // The share sheet got the whole message, which the clipboard keeps for the desktop.
         const QString message = demoSetting("share_text") +
                                 " Use Refer code: ASHA1001\n Download the app from: \n" +
@@ -75,6 +96,10 @@ private Q_SLOTS:
                << "tap Canvas/Tickets/generateTicketPanel/Withdraw"
                << "tap Canvas/Tickets/generateTicketPanel/SubmitButton"
                << "advance 0.5"
+               // A file that is no picture is refused when it is picked.
+               << "pick \"" + m_notPicture + "\""
+               << "tap Canvas/Tickets/generateTicketPanel/ScreenshotButton"
+               << "advance 1"
                << "pick \"" + m_picture + "\""
                << "tap Canvas/Tickets/generateTicketPanel/ScreenshotButton"
                << "advance 1"
@@ -89,6 +114,7 @@ private Q_SLOTS:
         QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
         QVERIFY2(run.log.contains("Please Enter Description and Screenshot"), qPrintable(run.log));
         QVERIFY2(run.log.contains("Ticket #62 created"), qPrintable(run.log));
+        QVERIFY2(run.log.contains(account::ImageUtil::NotAPicture), qPrintable(run.log));
         const QString rows = run.printed.trimmed().split('\n').value(
             int(script.indexOf("dump Canvas/Tickets/content/Content")));
         QVERIFY2(rows.contains("Deposit not credited yet") && rows.contains("Resolved") &&
@@ -138,6 +164,7 @@ private:
     QString m_artifacts;
     QString m_client;
     QString m_picture;
+    QString m_notPicture;
 };
 
 QTEST_GUILESS_MAIN(TestSupportRoad)

@@ -103,8 +103,8 @@ private Q_SLOTS:
         QVERIFY2(!after.contains("id=") && !after.contains("token="), after.constData());
     }
 
-    // Play tapped in the rummy lobby while the lobby's own loading window still shows (it lets taps
-    // through): each load shows and closes its own window, so none is left over the table.
+    // Play tapped in the rummy lobby while the lobby's load still runs: the lobby's window closed when the
+    // lobby came in, the table's load shows and closes its own, so none is left over either.
     void tapDuringALoadLeavesNoLoadingWindow() {
         HeadlessClient client;
         QVERIFY(
@@ -122,10 +122,10 @@ private Q_SLOTS:
         ok(client, "tap Canvas/gamecontent/Content/point_rummy");
         ok(client, "wait-active LoaderCanvas/LoadGroup 10");
         ok(client, "wait-active Canvas/Panel/List/Content/Row/Play 10");
-        QCOMPARE(loadingWindows(client), 1);
+        QVERIFY(waitWindowClosed(client, 10.0));
         ok(client, "tap Canvas/Panel/List/Content/Row/Play");
         ok(client, "advance 0.2");
-        QCOMPARE(loadingWindows(client), 2);
+        QCOMPARE(loadingWindows(client), 1);
 
         ok(client, "wait-active Canvas/Table 30");
         QVERIFY(waitWindowClosed(client, 10.0));

@@ -2,10 +2,13 @@
 
 #include "engine/UiFixture.h"
 
+#include "engine/render/ScenePainter.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <QPainter>
 #include <QtTest>
 
 #include <iterator>
@@ -13,6 +16,11 @@
 using namespace UiFixture;
 
 namespace {
+const QPointF BoxCentre(200, 200);
+const QSizeF BoxSize(100, 100);
+const QPointF LabelCentre(640, 360);
+const QSizeF LabelSize(300, 60);
+
 struct Shown {
     engine::Image* box = nullptr;
     engine::Text* label = nullptr;
@@ -29,70 +37,146 @@ void useGreenArt(Shown& shown) {
     shown.box->setSprite(engine::Sprite::fromImage(art));
 }
 
+QRect labelArea() {
+    return imageRect(LabelCentre, LabelSize);
+}
+
 constexpr Change Changes[] = {
-    {"text", [](Shown& s) { s.label->setText("Bye"); }},
+    {"text", [](Shown& s) { s.label->setText("Goodbye, everyone"); }},
+    {"text colour", [](Shown& s) { s.label->setColor(Qt::yellow); }},
     {"colour", [](Shown& s) { s.box->setColor(Qt::red); }},
     {"alpha", [](Shown& s) { s.box->setAlpha(0.5f); }},
     {"position", [](Shown& s) { s.box->rectTransform()->setAnchoredPosition(QVector2D(300, 300)); }},
+    {"scale", [](Shown& s) { s.box->transform()->setLocalScale(QVector3D(1.2f, 1.2f, 1)); }},
     {"hidden", [](Shown& s) { s.label->gameObject()->setActive(false); }},
     {"sprite", useGreenArt},
 };
+
+QImage fullFrame() {
+    return engine::ScenePainter::render();
+}
+
+// Every pixel that differs between two frames of the same size.
+QRegion differing(const QImage& a, const QImage& b) {
+    QRegion region;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* left = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* right = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width();) {
+            if (left[x] == right[x]) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < a.width() && left[x] != right[x])
+                ++x;
+            region += QRect(start, y, x - start, 1);
+        }
+    }
+    return region;
+}
+
+// Repaints only area over a frame already shown, leaving out what drew elsewhere, as the window does.
+void repaint(QImage& shown, const QRegion& area, const app::FrameSignature& signature) {
+    const app::FrameSignature::Outside outside(signature, area);
+    QPainter painter(&shown);
+    engine::ScenePainter::paint(painter, area, nullptr, &outside);
+}
 } // namespace
 
-// The window repaints only when the signature changes, so every visible change must change it and a still
-// scene must keep it.
+// The window repaints only where the signature finds a change, so every visible change must be found where
+// it shows, a still scene must show none, and repainting only what was found must give the full frame.
 class FrameSignatureTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void stillSceneKeepsItsSignature() {
+    void stillSceneShowsNoChange() {
         engine::Engine engine;
         build();
         app::FrameSignature signature;
-        const auto first = signature.take();
-        for (int i = 0; i < 5; ++i)
+        QCOMPARE(signature.take(), QRegion(0, 0, 1280, 720));
+        for (int i = 0; i < 5; ++i) {
             engine.step(1.0f / 60.0f);
-        QCOMPARE(signature.take(), first);
+            QVERIFY(signature.take().isEmpty());
+        }
     }
 
-    void visibleChangesChangeIt_data() {
+    void visibleChangesAreFoundWhereTheyShow_data() {
         QTest::addColumn<int>("change");
         for (int i = 0; i < int(std::size(Changes)); ++i)
             QTest::newRow(Changes[i].name) << i;
     }
 
-    void visibleChangesChangeIt() {
+    void visibleChangesAreFoundWhereTheyShow() {
         QFETCH(int, change);
         engine::Engine engine;
         Shown shown = build();
         app::FrameSignature signature;
-        const auto before = signature.take();
+        signature.take();
+        QImage frame = fullFrame();
         Changes[change].apply(shown);
         engine.step(0.0f);
-        QVERIFY(signature.take() != before);
+        const QRegion changed = signature.take();
+        const QRegion shows = differing(frame, fullFrame());
+        QVERIFY(!shows.isEmpty());
+        QVERIFY((shows - changed).isEmpty());
+        repaint(frame, changed, signature);
+        QCOMPARE(frame, fullFrame());
     }
 
-    void runningAnimationChangesItEachFrame() {
+    // A pulse on the box repaints the box's neighbourhood only, every frame once it runs, and what is shown
+    // stays the full frame.
+    void pulseIsFoundAroundItselfEachFrame() {
         engine::Engine engine;
         Shown shown = build();
         app::FrameSignature signature;
         engine::Tweens::fade(shown.box, 0.0f, 1.0f);
-        auto last = signature.take();
+        engine.step(1.0f / 60.0f);
+        signature.take();
+        QImage frame = fullFrame();
         for (int i = 0; i < 10; ++i) {
             engine.step(1.0f / 60.0f);
-            const auto now = signature.take();
-            QVERIFY2(now != last, qPrintable(QString("frame %1 looked the same").arg(i)));
-            last = now;
+            const QRegion changed = signature.take();
+            QVERIFY2(!changed.isEmpty(), qPrintable(QString("frame %1 looked the same").arg(i)));
+            QVERIFY(!changed.intersects(labelArea()));
+            repaint(frame, changed, signature);
         }
+        QCOMPARE(frame, fullFrame());
+    }
+
+    // Items drawn with the same painter state as the one before them still count as changed when that
+    // state changes for all of them (a group fading).
+    void groupFadeIsFoundOnEveryMember() {
+        engine::Engine engine;
+        engine::GameObject* root = canvas();
+        engine::GameObject* group = rect("Group", root, {640, 360}, {1280, 720});
+        auto* fade = group->addComponent<engine::CanvasGroup>();
+        fade->setAlpha(0.5f);
+        const QRect left = imageRect({200, 200}, {80, 80});
+        const QRect right = imageRect({1000, 500}, {80, 80});
+        rect("Left", group, {200, 200}, {80, 80})->addComponent<engine::Image>();
+        rect("Right", group, {1000, 500}, {80, 80})->addComponent<engine::Image>();
+        engine.step(0.0f);
+        app::FrameSignature signature;
+        signature.take();
+        QImage frame = fullFrame();
+        fade->setAlpha(0.8f);
+        engine.step(0.0f);
+        const QRegion changed = signature.take();
+        QVERIFY(changed.contains(left));
+        QVERIFY(changed.contains(right));
+        repaint(frame, changed, signature);
+        QCOMPARE(frame, fullFrame());
     }
 
 private:
     static Shown build() {
         engine::GameObject* root = canvas();
         Shown shown;
-        shown.box = rect("Box", root, {200, 200}, {100, 100})->addComponent<engine::Image>();
-        shown.label = rect("Label", root, {640, 360}, {300, 60})->addComponent<engine::Text>();
+        shown.box = rect("Box", root, BoxCentre, BoxSize)->addComponent<engine::Image>();
+        shown.label = rect("Label", root, LabelCentre, LabelSize)->addComponent<engine::Text>();
         shown.label->setText("Hello");
+        shown.label->setFontSize(30);
         engine::Engine::instance().step(0.0f);
         return shown;
     }

@@ -126,6 +126,23 @@ private Q_SLOTS:
         QCOMPARE(core::SceneLoader::instance(), m_loader);
     }
 
+    // A downloadable scene comes in while the slider still climbs: its window closes then, not after.
+    void downloadableWindowClosesOnceItsSceneIsIn() {
+        m_engine->scenes().registerScene("Bare", [] { engine::GameObject::create("BareRoot"); });
+        m_engine->scenes().loadSceneAsync("Bare");
+        GameTime::stepFrames(2, Dt);
+        engine::GameObject* kept = engine::GameObject::create("Gui", m_loader->gameObject(),
+                                                              engine::GameObject::TransformKind::Rect);
+        kept->addComponent<slotkit::GuiController>();
+
+        m_loader->loadDynamicScene("HomePage");
+        QVERIFY(GameTime::stepUntil([&] { return m_engine->find("HomeRoot") != nullptr; }, 5.0, Dt));
+        QVERIFY(GameTime::stepUntil([&] { return openWindows(kept) == 0; }, 0.5, Dt));
+        QVERIFY(m_loader->loading());
+        QVERIFY(GameTime::stepUntil([&] { return !m_loader->loading(); }, 5.0, Dt));
+        QCOMPARE(m_loader->loadProgress(), 1.0f);
+    }
+
     void unknownKeyClosesTheWindowAndSaysSo() {
         LogCapture log;
         m_loader->loadDynamicScene("NoSuchGame");
@@ -167,7 +184,8 @@ private Q_SLOTS:
         GameTime::stepSeconds(0.3, Dt);
         load("Rummy_13", "MenuScene");
         GameTime::stepSeconds(0.2, Dt);
-        QCOMPARE(openWindows(kept), 2);
+        // A downloaded scene that is in has closed its window already; a held one keeps it.
+        QCOMPARE(openWindows(kept), packaged ? 2 : 1);
 
         // The first load ends and closes its window; the second still runs under its own.
         QVERIFY(GameTime::stepUntil([&] { return openWindows(kept) == 1; }, 5.0, Dt));

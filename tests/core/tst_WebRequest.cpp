@@ -31,10 +31,12 @@ public:
     QString tableId = "unchanged";
     bool finished = false;
 
+    // A GET when there are no fields.
     engine::Routine load(QString url, net::FormFields fields) {
-        const engine::Task<std::optional<TableReply>> post =
-            core::WebRequest::postForm<TableReply>(url, fields, "RES_Check + table");
-        const std::optional<TableReply> reply = co_await post;
+        const engine::Task<std::optional<TableReply>> call =
+            fields.empty() ? core::WebRequest::get<TableReply>(url, "RES_Check + table")
+                           : core::WebRequest::postForm<TableReply>(url, fields, "RES_Check + table");
+        const std::optional<TableReply> reply = co_await call;
         if (reply)
             tableId = reply->table_id;
         finished = true;
@@ -82,6 +84,18 @@ private Q_SLOTS:
         QCOMPARE(str(form[1]["name"]), std::string("token"));
         QCOMPARE(str(form[1]["value"]), std::string("a+b c&d=e"));
         QCOMPARE(str(form[2]["name"]), std::string("boot_value"));
+    }
+
+    void aGetCarriesTheTokenAndNoBody() {
+        m_peer.setReply("GET", "/api/rummy-tournament/winners/12",
+                        {{"json", {{"code", 200}, {"table_id", "12"}}}});
+        load(core::Configuration::url(core::Endpoints::GameTournamentPrizes) + "12", {});
+        QCOMPARE(m_screen->tableId, QStringLiteral("12"));
+        const Json rec = m_peer.httpRecords().at(0);
+        QCOMPARE(str(rec["method"]), std::string("GET"));
+        QCOMPARE(str(rec["headers"]["token"]), ApiToken.toStdString());
+        QVERIFY(!rec.contains("urlencoded"));
+        QCOMPARE(str(rec["bodyText"]), std::string());
     }
 
     void failuresLeaveTheScreenAsItWas_data() {

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -53,6 +54,8 @@ private Q_SLOTS:
                                        "tap Canvas/Panel1/RedeemButton",
                                        // The plane flies on after the cash-out.
                                        "screenshot \"" + flight + "\"",
+                                       // The curve is drawn up to the plane, not past it.
+                                       "dump Canvas/Flight/Line",
                                        "wait-active Canvas/Panel1/WinPopups/WinPopup 30",
                                        "dump Canvas/Panel1/WinPopups",
                                        "wait-active Canvas/Panel1/BetButton 30",
@@ -69,6 +72,10 @@ private Q_SLOTS:
         for (const QString& line : lines)
             QVERIFY2(line.startsWith("ok "), qPrintable(line));
         QCOMPARE(QImage(flight).size(), QSize(1280, 720));
+        const QString trail = lines[script.indexOf("dump Canvas/Flight/Line")];
+        const QRegularExpressionMatch shown = QRegularExpression(R"("shown":([0-9.]+))").match(trail);
+        QVERIFY2(shown.hasMatch(), qPrintable(trail));
+        QVERIFY2(shown.captured(1).toDouble() > 0 && shown.captured(1).toDouble() < 900, qPrintable(trail));
 
         // The stake (10 of 1250.50) came back times the multiplier the client sent, as the server booked it.
         const Json records = m_peer.records()["http"];

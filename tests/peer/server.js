@@ -69,6 +69,7 @@ const state = {
     pingsPaused: false,
     socketsDown: false,
     recordEmits: true,
+    emitCounts: new Map(), // "namespace event" -> emits received, kept while recording is off too
 };
 const records = { http: [], sockets: [], handshakes: [], pongs: [] };
 let nextSocketRecord = 1;
@@ -85,6 +86,7 @@ function resetState() {
     io.engine.opts.pingTimeout = args.pingTimeout;
     state.socketsDown = false;
     state.recordEmits = true;
+    state.emitCounts.clear();
     records.http = [];
     records.sockets = [];
     records.handshakes = [];
@@ -359,6 +361,8 @@ control.post("/recording", (req, res) => {
     state.recordEmits = !!req.body.emits;
     res.json({ ok: true });
 });
+// How many emits of each event every socket of a namespace has sent since the last reset.
+control.get("/emit-counts", (req, res) => res.json(Object.fromEntries(state.emitCounts)));
 // A frame written straight to the websocket, bypassing the parsers: for malformed-input tests.
 control.post("/raw", (req, res) => {
     const b = req.body;
@@ -605,6 +609,8 @@ function onSocket(socket) {
         const ack = rest.length && typeof rest[rest.length - 1] === "function" ? rest.pop() : null;
         const entry = { time: now(), event, args: rest, raw, withAck: !!ack, acked: null };
         if (state.recordEmits) rec.emits.push(entry);
+        const key = `${rec.namespace} ${event}`;
+        state.emitCounts.set(key, (state.emitCounts.get(key) || 0) + 1);
         if (!ack) return;
         const scripted = state.acks.get(`${rec.namespace} ${event}`);
         if (!scripted) return;

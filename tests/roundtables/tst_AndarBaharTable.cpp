@@ -8,6 +8,7 @@
 #include "roundtables/AndarBaharScene.h"
 #include "roundtables/RoundTableManager.h"
 #include "roundtables/RoundTableScenes.h"
+#include "roundtables/TableArt.h"
 #include "support/GameTime.h"
 #include "support/TableFixture.h"
 
@@ -298,14 +299,14 @@ private Q_SLOTS:
         QCOMPARE(gets("/data/post/bot-gone.png"), 1);
         QCOMPARE(gets("/data/post/"), 0);
 
-        // The first seat draws its picture; the others keep the empty seat's circle.
+        // The first seat draws its picture; the others keep the waiting seat's silhouette.
         QVERIFY(seatPicture(0).name().endsWith("/data/post/bot-ravi.png"));
         const QImage drawn = seatPicture(0).render(QSize(90, 90));
         QCOMPARE(drawn.pixelColor(45, 45).rgb(), QColor(Qt::green).rgb());
         for (int seat : {1, 2}) {
             QVERIFY(!seatPicture(seat).name().endsWith(".png"));
-            QCOMPARE(seatPicture(seat).render(QSize(90, 90)).pixelColor(45, 45).rgb(),
-                     QColor(Qt::lightGray).rgb());
+            QCOMPARE(seatPicture(seat).render(QSize(90, 90)),
+                     roundtables::TableArt::silhouette().render(QSize(90, 90)));
         }
     }
 

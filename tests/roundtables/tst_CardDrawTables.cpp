@@ -165,6 +165,33 @@ private Q_SLOTS:
         QCOMPARE(sent["multipart"][4]["value"], Json("50"));
     }
 
+    void theTableSaysWhatItsSecondsCountAndMarksTheChosenChip_data() {
+        QTest::addColumn<QString>("key");
+        for (const auto& [key, table] : tables())
+            QTest::newRow(key.toLatin1()) << key;
+    }
+    void theTableSaysWhatItsSecondsCountAndMarksTheChosenChip() {
+        QFETCH(QString, key);
+        const Table& table = open(key);
+        openBetting(table, "12");
+        QCOMPARE(text("Canvas/Phase"), QString("Bets close in"));
+        controller(table)->chipClicked(2);
+        const auto ringed = [&] {
+            QStringList chips;
+            for (engine::GameObject* chip : find("Canvas/Chips")->children())
+                if (chip->find("Ring")->activeSelf())
+                    chips << chip->name();
+            return chips;
+        };
+        QCOMPARE(ringed(), QStringList{find("Canvas/Chips")->children().at(2)->name()});
+        endRound(table, "12", "1", Json::array({{{"card", "RPK"}}, {{"card", "BL3"}}}));
+        QVERIFY(GameTime::stepUntil([&] { return text("Canvas/Phase") != "Bets close in"; }));
+        QVERIFY2(QStringList({"Bets closed", "Result"}).contains(text("Canvas/Phase")),
+                 qPrintable(text("Canvas/Phase")));
+        m_peer.emitEvent(QString::fromStdString(table.nsp), table.prefix + "_status", status("13", "0"));
+        QVERIFY(GameTime::stepUntil([&] { return text("Canvas/Phase") == "Bets close in"; }, 5.0));
+    }
+
     void aCodeOutsideTheOptionsSendsNothing() {
         const Table& table = open("RedBlack");
         openBetting(table, "12");

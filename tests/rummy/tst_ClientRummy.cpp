@@ -418,6 +418,37 @@ private Q_SLOTS:
         QCOMPARE(startGame["tournament_id"], Json("12"));
     }
 
+    // A finished tournament of the lobby: "Check Prize" shows its winners, with each one's prize.
+    void playerChecksTheWinnersOfAFinishedTournament() {
+        QStringList script = toHome();
+        script << "tap Canvas/Tabs/TournamentTab"
+               << "wait-active Canvas/tournamentcontent/Content/Tournamentprefab 30"
+               << "tap Canvas/tournamentcontent/Content/Tournamentprefab"
+               << "wait-active Canvas/Panel/List/Content/Row[4] 60"
+               << "wait-inactive LoaderCanvas/LoadGroup 30"
+               << "dump Canvas/Panel/List/Content/Row[4]"
+               << "tap Canvas/Panel/List/Content/Row[4]/Join"
+               << "wait-active Canvas/WinnersPanel 30"
+               << "advance 1" << shot("tournament-winners.png") << "dump Canvas/WinnersPanel/Winners/Content"
+               << "tap Canvas/WinnersPanel/CloseButton"
+               << "wait-inactive Canvas/WinnersPanel 30"
+               << "quit";
+        QStringList lines;
+        run(script, lines);
+        if (QTest::currentTestFailed())
+            return;
+        const auto at = [&](const QString& command) { return lines[script.indexOf(command)]; };
+        QVERIFY(at("dump Canvas/Panel/List/Content/Row[4]").contains("\"Check Prize\""));
+        const QString shown = at("dump Canvas/WinnersPanel/Winners/Content");
+        for (const char* text : {"Ravi", "Meera", "Kabir", "\u20B91200.50", "\u20B9299.50"})
+            QVERIFY2(shown.contains(QString::fromUtf8(text)), text);
+        int asked = 0;
+        for (const Json& record : m_peer.httpRecords())
+            asked +=
+                record["method"] == "GET" && record["path"] == "/api/rummy-tournament/winners/15" ? 1 : 0;
+        QCOMPARE(asked, 1);
+    }
+
 private:
     QStringList toHome() const {
         return {

@@ -16,6 +16,7 @@
 #include <QtTest>
 
 using Json = PeerProcess::Json;
+Q_DECLARE_METATYPE(Json)
 using namespace rummy;
 
 namespace {
@@ -35,6 +36,20 @@ Json tournament(int id, const char* name, int status) {
             {"start_time_format", "06:00 PM"},
             {"start_date_format", "29 Dec"},
             {"start_time_in_second", ""}};
+}
+
+Json finishedTournament(int id, const char* name) {
+    Json row = tournament(id, name, 5);
+    row["is_completed"] = 1;
+    return row;
+}
+
+Json winners(const char* first, double amount) {
+    return {{"message", "Success"},
+            {"winners",
+             {{{"tournament_id", 15}, {"user_name", first}, {"position", 1}, {"amount", amount}},
+              {{"tournament_id", 15}, {"user_name", "Meera"}, {"position", 2}, {"amount", 500}}}},
+            {"code", 200}};
 }
 
 Json list(const std::vector<Json>& rows) {
@@ -253,6 +268,60 @@ private Q_SLOTS:
         QVERIFY(stepPaced([rounds] { return rounds->childCount() == 0; }));
         QCOMPARE(prizes->childCount(), 2);
         QCOMPARE(text("Canvas/InfoPanel/MaxPlayers"), QStringLiteral("50"));
+    }
+
+    void aFinishedTournamentShowsItsWinners() {
+        m_peer.setJsonReply("/api/rummy-tournament",
+                            list({finishedTournament(15, "Final"), finishedTournament(16, "Cup")}));
+        openLobby(2);
+        QCOMPARE(rowText(0, "Join/Text"), QStringLiteral("Check Prize"));
+        QVERIFY(row(0)->findPath("Join")->getComponent<engine::Button>()->interactable());
+        // The reply for the first row comes after the second row's: only the second is drawn.
+        m_peer.setReply("GET", "/api/rummy-tournament/winners/15",
+                        {{"json", winners("Ravi", 1200.5)}, {"delayMs", 1500}});
+        m_peer.setReply("GET", "/api/rummy-tournament/winners/16", {{"json", winners("Kabir", 75)}});
+        tap(0);
+        tap(1);
+        QVERIFY(stepPaced([this] { return find("Canvas/WinnersPanel")->activeSelf(); }));
+        settlePaced(2.5);
+        QCOMPARE(requests("/api/rummy-tournament/winners/15"), 1);
+        engine::GameObject* lines = find("Canvas/WinnersPanel/Winners/Content");
+        QCOMPARE(lines->childCount(), 2);
+        QCOMPARE(texts("Canvas/WinnersPanel/Winners/Content"),
+                 QStringLiteral("\"Kabir\" \"1\" \"\u20B975.00\" \"Meera\" \"2\" \"\u20B9500.00\" "));
+        const Json get = lastRequest("/api/rummy-tournament/winners/16");
+        QCOMPARE(get["method"], Json("GET"));
+        QCOMPARE(get["headers"]["token"], Json("token-for-tests"));
+
+        // A second look replaces the lines.
+        find("Canvas/WinnersPanel/CloseButton")->getComponent<engine::Button>()->onClick.invoke();
+        tap(0);
+        QVERIFY(stepPaced([this] { return find("Canvas/WinnersPanel")->activeSelf(); }));
+        QVERIFY(stepPaced(
+            [this] { return texts("Canvas/WinnersPanel/Winners/Content").startsWith("\"Ravi\""); }));
+        QCOMPARE(texts("Canvas/WinnersPanel/Winners/Content").count("\"Meera\""), 1);
+        QVERIFY(texts("Canvas/WinnersPanel/Winners/Content").contains("\u20B91200.50"));
+    }
+
+    void aRefusedOrFailedWinnersCallShowsAMessage_data() {
+        QTest::addColumn<Json>("reply");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("refused") << Json{{"json",
+                                          {{"message", "The winners are not declared yet"}, {"code", 201}}}}
+                                 << "The winners are not declared yet";
+        QTest::newRow("failed") << Json{{"status", 500}, {"text", "down"}}
+                                << "Could not load the winners, please try again";
+    }
+    void aRefusedOrFailedWinnersCallShowsAMessage() {
+        QFETCH(Json, reply);
+        QFETCH(QString, toast);
+        m_peer.setJsonReply("/api/rummy-tournament", list({finishedTournament(15, "Final")}));
+        openLobby(1);
+        m_peer.setReply("GET", "/api/rummy-tournament/winners/15", reply);
+        tap(0);
+        QVERIFY(stepPaced([this, toast] { return toasts().contains(toast); }));
+        QVERIFY(!find("Canvas/WinnersPanel")->activeSelf());
+        QCOMPARE(find("Canvas/WinnersPanel/Winners/Content")->childCount(), 0);
     }
 
     void theSeatRequestNamesTheStoredTournament() {

@@ -1,11 +1,15 @@
 #include "MachineFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "slotkit/LineButtonBehavior.h"
 
 #include <QtTest>
 
 using Combos = std::vector<std::vector<int>>;
 
 // Every possible line: one line through each combination of one marker per reel, replacing the lines
-// the scene had, numbered in counter order; the win search runs over all of them.
+// the scene had, numbered in counter order; the win search runs over all of them. And the lines' own
+// buttons, which select the lines up to theirs and show which are selected.
 class TestAllLines : public QObject {
     Q_OBJECT
 
@@ -58,6 +62,51 @@ private Q_SLOTS:
         const int winning =
             int(std::count_if(lines.begin(), lines.end(), [](const auto& l) { return l->IsWinningLine(); }));
         QCOMPARE(winning, 9);
+    }
+
+    void lineButtonsSelectUpToTheirLine() {
+        MachineFixture machine;
+        machine.reelsShowing({"23456", "34562", "45623"});
+        const engine::Sprite normal = engine::ProceduralArt::circle(20, Qt::gray);
+        const engine::Sprite pressed = engine::ProceduralArt::circle(20, Qt::yellow);
+        std::vector<slotkit::LineButtonBehavior*> buttons;
+        for (int r = 0; r < 3; ++r) {
+            slotkit::LineBehavior* line = machine.line(r + 1, {r, r, r, r, r});
+            engine::GameObject* object = engine::GameObject::create(
+                QStringLiteral("LineButton"), machine.root, engine::GameObject::TransformKind::Rect);
+            object->addComponent<engine::Button>();
+            auto* button = object->addComponent<slotkit::LineButtonBehavior>();
+            button->spriteRenderer = object->addComponent<engine::Image>();
+            button->SetSprites(normal, pressed);
+            line->LineButton = button;
+            buttons.push_back(button);
+        }
+        machine.start();
+        const auto tap = [&](int n) {
+            buttons[std::size_t(n)]->gameObject()->getComponent<engine::Button>()->onClick.invoke();
+        };
+        const auto shown = [&] {
+            QList<bool> selected;
+            for (slotkit::LineButtonBehavior* button : buttons)
+                selected << (button->spriteRenderer->sprite() == pressed && button->Selected());
+            return selected;
+        };
+        // The machine starts with every line selected.
+        QCOMPARE(shown(), (QList<bool>{true, true, true}));
+        // The last selected line's button takes its line off.
+        tap(2);
+        QCOMPARE(machine.controls->SelectedLinesCount(), 2);
+        QCOMPARE(shown(), (QList<bool>{true, true, false}));
+        tap(0);
+        QCOMPARE(shown(), (QList<bool>{true, false, false}));
+        tap(2);
+        QCOMPARE(machine.controls->SelectedLinesCount(), 3);
+        QCOMPARE(shown(), (QList<bool>{true, true, true}));
+        // Not while the controls are off.
+        machine.lines->SetControlActivity(false);
+        QVERIFY(!buttons[2]->interactable);
+        tap(0);
+        QCOMPARE(machine.controls->SelectedLinesCount(), 3);
     }
 };
 

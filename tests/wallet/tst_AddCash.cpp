@@ -1,5 +1,6 @@
 #include "TestPicture.h"
 #include "WalletScreen.h"
+#include "account/ImageUtil.h"
 #include "account/SpriteManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/ScenePainter.h"
@@ -259,24 +260,24 @@ private Q_SLOTS:
         QTest::addColumn<bool>("planChosen");
         QTest::addColumn<QString>("utr");
         QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<QString>("toast");
+        QTest::addColumn<QStringList>("toasts");
         const QByteArray png = testPng(4, 4);
-        QTest::newRow("no utr") << true << "" << png << "Please enter UTR Address";
-        QTest::newRow("no amount") << false << "UTR9" << png << "Please choose an amount greater than 0";
-        QTest::newRow("no screenshot")
-            << true << "UTR9" << QByteArray() << "Please upload the Screen Shot of your payment";
-        QTest::newRow("not a picture") << true << "UTR9" << QByteArray("%PDF-1.4 not a picture")
-                                       << "The Screen Shot must be a PNG or JPEG picture";
-        QTest::newRow("too large") << true << "UTR9" << QByteArray(6 * 1024 * 1024, '\x89')
-                                   << "The Screen Shot must be at most 5 MB";
-        QTest::newRow("small file of a huge picture")
-            << true << "UTR9" << hugePng() << "The Screen Shot must be a PNG or JPEG picture";
+        const QString missing = "Please upload the Screen Shot of your payment";
+        // A file that is no picture is refused when it is picked, so the proof has none.
+        const QStringList refused{QString::fromLatin1(account::ImageUtil::NotAPicture), missing};
+        QTest::newRow("no utr") << true << "" << png << QStringList{"Please enter UTR Address"};
+        QTest::newRow("no amount") << false << "UTR9" << png
+                                   << QStringList{"Please choose an amount greater than 0"};
+        QTest::newRow("no screenshot") << true << "UTR9" << QByteArray() << QStringList{missing};
+        QTest::newRow("not a picture") << true << "UTR9" << QByteArray("%PDF-1.4 not a picture") << refused;
+        QTest::newRow("too large") << true << "UTR9" << QByteArray(6 * 1024 * 1024, '\x89') << refused;
+        QTest::newRow("small file of a huge picture") << true << "UTR9" << hugePng() << refused;
     }
     void manualProofIsRefusedWithoutAmountUtrOrAPicture() {
         QFETCH(bool, planChosen);
         QFETCH(QString, utr);
         QFETCH(QByteArray, file);
-        QFETCH(QString, toast);
+        QFETCH(QStringList, toasts);
         wallet::PaymentManager* screen = open();
         QVERIFY(screen);
         if (planChosen)
@@ -286,7 +287,7 @@ private Q_SLOTS:
             QVERIFY(pick(screen, file));
         screen->utr_inputfield->setText(utr);
         screen->submitManualPayment();
-        QCOMPARE(m_fx.toasts(), QStringList{toast});
+        QCOMPARE(m_fx.toasts(), toasts);
         m_fx.settle();
         QCOMPARE(countPosts("/api/Plan/addcash"), 0);
     }
@@ -454,8 +455,11 @@ private:
         screen->onUpdateScreenShotButtonClick("manual_ss");
         if (!m_fx.platform.finishPick(path))
             return false;
-        return m_fx.stepUntil(
-            [] { return !account::SpriteManager::instance()->base64forimgmanualss.isEmpty(); });
+        // Taken, or refused with a toast.
+        return m_fx.stepUntil([this] {
+            return !account::SpriteManager::instance()->base64forimgmanualss.isEmpty() ||
+                   !m_fx.toasts().isEmpty();
+        });
     }
 
     Json postTo(const std::string& path) {

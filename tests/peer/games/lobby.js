@@ -1,6 +1,6 @@
 // The home screen's lobby demo server: the notification list (with their pictures); the welcome-bonus
 // calendar of seven days, today's bonus already collected by the demo user (a test that plays a new day
-// scripts the calendar's and the collection's replies); the players the demo user referred; and the
+// scripts the calendar's and the collection's replies); the players the demo user referred, by level; and the
 // support tickets, a new one kept as "Pending".
 "use strict";
 
@@ -23,6 +23,7 @@ const WELCOME_BONUS = [10, 20, 30, 40, 50, 75, 100].map((coin, i) => ({
 const REFERRALS = [
     { id: "31", user_id: "1001", referred_user_id: "2101", coin: "25.00", added_date: "2024-03-02 18:20:00", name: "Ravi Kumar", refer_count: "1", level: "0" },
     { id: "32", user_id: "1001", referred_user_id: "2102", coin: "12.50", added_date: "2024-03-04 08:05:00", name: "Meera Shah", refer_count: "1", level: "0" },
+    { id: "41", user_id: "1001", referred_user_id: "3107", coin: "4.75", added_date: "2024-03-06 19:40:00", name: "Arjun Das", refer_count: "1", level: "1" },
 ];
 
 function isPicture(base64) {
@@ -37,8 +38,10 @@ function replies(ctx) {
     ];
     const now = () => new Date().toISOString().slice(0, 19).replace("T", " ");
     const handlers = {
-        "/api/User/reffer_level": (form) =>
-            form.level === "0" ? json({ refferearnlog: REFERRALS, message: "Success", code: 200 }) : json({ refferearnlog: [], message: "No referrals", code: 200 }),
+        "/api/User/reffer_level": (form) => {
+            const rows = REFERRALS.filter((r) => r.level === form.level);
+            return json({ refferearnlog: rows, message: rows.length ? "Success" : "No referrals", code: 200 });
+        },
         "/api/User/getTickets": () => json({ message: "Success", tickets, code: 200 }),
         "/api/User/createTicket": (form) => {
             if (!form.description || !["1", "2", "3"].includes(form.category)) return json({ message: "Description and category are required", code: 406 });

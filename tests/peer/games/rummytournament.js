@@ -1,18 +1,25 @@
 // Demo server of the rummy tournaments: the lobby's list of one tournament type, a tournament's rounds
-// and prizes, and registration. A player's registration changes the row's status from "open" (0) to
-// "registered" (1); a full tournament refuses it.
+// and prizes, registration, and the winners of a finished one. A player's registration changes the row's
+// status from "open" (0) to "registered" (1); a full tournament refuses it.
 
 const TOURNAMENTS = [
     { id: 11, type: "1", name: "Daily Freeroll", fee: 10, prize: 500, max: 50, joined: 12, status: 0, startsIn: "310" },
     { id: 12, type: "1", name: "Evening Cup", fee: 25, prize: 1000, max: 20, joined: 18, status: 4, round: "1", roundIn: 95 },
     { id: 13, type: "1", name: "Weekly Mega", fee: 50, prize: 5000, max: 100, joined: 100, status: 0, full: true },
     { id: 14, type: "1", name: "Morning Sprint", fee: 5, prize: 200, max: 30, joined: 30, status: 5 },
+    { id: 15, type: "1", name: "Festival Final", fee: 20, prize: 2000, max: 40, joined: 40, status: 5, completed: true },
     { id: 21, type: "2", name: "Weekend Special", fee: 100, prize: 10000, max: 200, joined: 44, status: 0 },
 ];
 
 const ROUNDS = [
     { round: 1, start_time: "18:00", winner_user_count: 8 },
     { round: 2, start_time: "18:30", winner_user_count: 3 },
+];
+
+const WINNERS = [
+    { user_id: 9001, user_name: "Ravi", position: 1, amount: 1200.5, total_points: 0 },
+    { user_id: 9002, user_name: "Meera", position: 2, amount: 500, total_points: 12 },
+    { user_id: 9003, user_name: "Kabir", position: 3, amount: 299.5, total_points: 27 },
 ];
 
 const PRIZES = [
@@ -37,7 +44,7 @@ function replies(ctx) {
         max_player: t.max,
         total_round: ROUNDS.length,
         is_mega_tournament: t.prize >= 5000 ? 1 : 0,
-        is_completed: 0,
+        is_completed: t.completed ? 1 : 0,
         participationStatus: statusOf(user, t) === 1 ? 1 : 0,
         total_participants: t.joined + (registered.has(`${user.id}/${t.id}`) ? 1 : 0),
         is_full: t.full ? 1 : 0,
@@ -108,6 +115,18 @@ function replies(ctx) {
                     registered.add(`${user.id}/${t.id}`);
                     return ctx.json({ message: "Success", code: 200 });
                 }),
+        },
+        {
+            method: "GET",
+            path: "/api/rummy-tournament/winners/",
+            prefix: true,
+            choose: (rec) => {
+                if (rec.headers.token !== ctx.data.apiToken) return ctx.json({ message: "Unauthorized", code: 401 }, 401);
+                const t = byId(rec.path.split("?")[0].slice("/api/rummy-tournament/winners/".length));
+                if (!t || !t.completed) return ctx.json({ message: "The winners are not declared yet", winners: [], code: 201 });
+                const winners = WINNERS.map((w) => Object.assign({ tournament_id: t.id, round: ROUNDS.length, is_ticket_win: 0, profile_pic: "" }, w));
+                return ctx.json({ message: "Success", winners, code: 200 });
+            },
         },
     ];
 }

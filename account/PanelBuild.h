@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+#include "engine/ui/Text.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace core {
+class UiFactory;
+}
+
+namespace engine {
+class GameObject;
+class Image;
+} // namespace engine
+
+// The pieces the home screen's panels are built from.
+namespace account {
+
+// A handler of controller C (a method of it, or a callable taking it) bound to a button, dropped once the
+// controller is gone.
+template <class C, class Handler> std::function<void()> call(C* controller, Handler handler) {
+    const engine::Ref<C> target(controller);
+    return [target, handler] {
+        if (target)
+            std::invoke(handler, target.get());
+    };
+}
+
+// Opens a pop-up with the pop-up animation.
+std::function<void()> openPopup(engine::GameObject* panel);
+
+// A pop-up of the home screen: a panel with its title and a close button, closed with the pop-up animation.
+engine::GameObject* buildPopup(const core::UiFactory& ui, engine::GameObject* canvas, const QString& name);
+
+// A "CloseButton" that hides a panel drawn inside another at once.
+void hideButton(const core::UiFactory& ui, engine::GameObject* panel);
+
+// A label that lets taps through to what is under it.
+engine::Text* quietLabel(const core::UiFactory& ui, engine::GameObject* parent, const QString& name, int size,
+                         engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter);
+
+struct PictureSlot {
+    engine::Image* image;
+    engine::GameObject* placeholder;
+};
+
+// A picture box (its placeholder words, and the picture in a frame of its own that shows once it holds one)
+// and, beside it, the button named buttonName that picks its picture.
+PictureSlot pictureField(const core::UiFactory& ui, engine::GameObject* parent, const QString& name,
+                         const QString& imageName, const QString& placeholderName, const QString& buttonName,
+                         std::function<void()> pick);
+
+} // namespace account

@@ -1,0 +1,170 @@
+#include "PeerProcess.h"
+#include "support/ScriptedClient.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The built client, headless, against the demo servers: from the home tile into the kit's slot machine on
+// its local play coins, then each meta-game piece a player reaches there: the daily fortune wheel spun once
+// (and shut until the next day), the deal with its countdown, the shop's purchase (refused on the desktop,
+// which has no in-app store), and the chest game that three finished spins bring, a chest opened with its
+// coins flying to the purse. Screenshots of each go to CLIENT_ARTIFACTS_DIR when it is set.
+class TestKitSlotRoad : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_client = support::builtClient();
+        if (m_client.isEmpty())
+            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
+        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
+        QVERIFY(m_folder.isValid());
+        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
+        QDir().mkpath(m_artifacts);
+    }
+
+    void playerReachesEveryMetaGamePiece() {
+        const auto shot = [&](const char* name) {
+            return "screenshot \"" + QDir(m_artifacts).filePath(QString::fromLatin1(name)) + "\"";
+        };
+        const auto spin = [](int finished) {
+            return QStringList{
+                "tap Canvas/ControlsBar/SpinButton",
+                QStringLiteral("wait-dump Canvas/KitSlot \"\\\"SpinsSinceChest\\\":%1\" 60").arg(finished)};
+        };
+        QStringList script = support::demoLogin();
+        script << QStringList{
+            "tap Canvas/Tabs/Tab5",
+            "wait-active Canvas/gamecontent/Content/kit_slot 10",
+            // The first tap downloads the scene, the second opens it.
+            "tap Canvas/gamecontent/Content/kit_slot",
+            "wait-active Canvas/gamecontent/Content/kit_slot/Overlay 30",
+            "wait-inactive Canvas/gamecontent/Content/kit_slot/Overlay 60",
+            "tap Canvas/gamecontent/Content/kit_slot",
+            "wait-active Canvas/KitSlot 60",
+            "wait-inactive LoaderCanvas/LoadGroup 30",
+            "dump Canvas/TopBar/BalanceAmount",
+            shot("kit-slot-machine.png"),
+            // The day's spin.
+            "tap Canvas/MenuBar/DailySpinButton",
+            "wait-active Canvas/Gui/DailySpinWindow 10",
+            "advance 0.5",
+            "tap Canvas/Gui/DailySpinWindow/Spin",
+            "advance 1",
+            shot("kit-slot-daily-spin-turning.png"),
+            "wait-dump Canvas/Gui/DailySpinWindow/Result \"You won\" 30",
+            shot("kit-slot-daily-spin-won.png"),
+            "dump Canvas/Gui/DailySpinWindow/Result",
+            "tap Canvas/Gui/DailySpinWindow/Close",
+            "wait-inactive Canvas/Gui/DailySpinWindow 10",
+            "wait-dump Canvas/TopBar/BalanceAmount \"\\\"text\\\":\\\"1,\" 10",
+            "advance 3",
+            "dump Canvas/TopBar/BalanceAmount",
+            // Spent for today: the wheel opens with its wait and no spin.
+            "tap Canvas/MenuBar/DailySpinButton",
+            "wait-dump Canvas/Gui/DailySpinWindow/Result \"Next spin in\" 10",
+            "dump Canvas/Gui/DailySpinWindow/Spin",
+            "tap Canvas/Gui/DailySpinWindow/Close",
+            "wait-inactive Canvas/Gui/DailySpinWindow 10",
+            // The deal and its countdown.
+            "tap Canvas/MenuBar/DealButton",
+            "wait-active Canvas/Gui/DealWindow 10",
+            "advance 0.5",
+            "dump Canvas/Gui/DealWindow/Timer",
+            shot("kit-slot-deal.png"),
+            "dump Canvas/Gui/DealWindow/Product",
+            "tap Canvas/Gui/DealWindow/Close",
+            "wait-inactive Canvas/Gui/DealWindow 10",
+            // The shop's purchase.
+            "tap Canvas/MenuBar/ShopButton",
+            "wait-active Canvas/Gui/ShopWindow 10",
+            "advance 0.5",
+            shot("kit-slot-shop.png"),
+            "tap Canvas/Gui/ShopWindow/Row1/Buy",
+            "wait-active Canvas/Gui/MessageBox 10",
+            "advance 0.5",
+            shot("kit-slot-shop-refused.png"),
+            "dump Canvas/Gui/MessageBox/Message",
+            "tap Canvas/Gui/MessageBox/Cancel",
+            "wait-inactive Canvas/Gui/MessageBox 10",
+            "tap Canvas/Gui/ShopWindow/Close",
+            "wait-inactive Canvas/Gui/ShopWindow 10",
+        };
+        script << spin(1) << spin(2) << "tap Canvas/ControlsBar/SpinButton";
+        script << QStringList{
+            // The third finished spin brings the chest game.
+            "wait-active Canvas/Gui/ChestWindow 60",
+            "advance 3.5",
+            shot("kit-slot-chests.png"),
+            "dump Canvas/KitSlot",
+            "tap Canvas/Gui/ChestWindow/Chest2",
+            "dump Canvas/KitSlot",
+            "advance 0.4",
+            shot("kit-slot-chest-coins-flying.png"),
+            "dump Canvas/Gui/ChestWindow/Chest2",
+            "dump Canvas/Gui/ChestWindow/Info",
+            "quit",
+        };
+        const support::ClientRun run =
+            support::runScriptedClient(m_client, m_peer.baseUrl(), m_folder, script, 300000);
+        QVERIFY2(run.status == 0, qPrintable(run.printed + run.log.right(3000)));
+        const QStringList lines = run.printed.trimmed().split('\n');
+        QCOMPARE(lines.size(), script.size());
+        const auto line = [&](const QString& command) { return lines[script.indexOf(command)]; };
+        const auto coinsAt = [&](int index) {
+            const QRegularExpressionMatch m =
+                QRegularExpression(R"re("text":"([0-9,]+\.\d\d)")re").match(lines[index]);
+            return m.hasMatch() ? QString(m.captured(1)).remove(',').toDouble() : -1.0;
+        };
+        const int balanceDumps[] = {int(script.indexOf("dump Canvas/TopBar/BalanceAmount")),
+                                    int(script.indexOf("dump Canvas/TopBar/BalanceAmount", 20))};
+
+        // The scene's own play coins start at 1,000; the wheel's sector is added to them.
+        QCOMPARE(coinsAt(balanceDumps[0]), 1000.0);
+        const QRegularExpressionMatch won = QRegularExpression(R"re(You won (\d+) coins)re")
+                                                .match(line("dump Canvas/Gui/DailySpinWindow/Result"));
+        QVERIFY2(won.hasMatch(), qPrintable(line("dump Canvas/Gui/DailySpinWindow/Result")));
+        QCOMPARE(coinsAt(balanceDumps[1]), 1000.0 + won.captured(1).toDouble());
+        QVERIFY2(line("dump Canvas/Gui/DailySpinWindow/Spin").contains("\"interactable\":false"),
+                 qPrintable(line("dump Canvas/Gui/DailySpinWindow/Spin")));
+
+        // Two hours from the first visit, counting down.
+        QVERIFY2(QRegularExpression(R"re("text":"01:5\d:\d\d")re")
+                     .match(line("dump Canvas/Gui/DealWindow/Timer"))
+                     .hasMatch(),
+                 qPrintable(line("dump Canvas/Gui/DealWindow/Timer")));
+        QVERIFY2(line("dump Canvas/Gui/DealWindow/Product").contains("Deal chest: 100000 coins for $9.99"),
+                 qPrintable(line("dump Canvas/Gui/DealWindow/Product")));
+
+        QVERIFY2(
+            line("dump Canvas/Gui/MessageBox/Message")
+                .contains("Handful of coins - purchase failed.\\nThere is no in-app store on this device."),
+            qPrintable(line("dump Canvas/Gui/MessageBox/Message")));
+
+        // The chest's coins are in the purse.
+        const QRegularExpressionMatch chest =
+            QRegularExpression(R"re(You won (\d+) coins)re").match(line("dump Canvas/Gui/ChestWindow/Info"));
+        QVERIFY2(chest.hasMatch(), qPrintable(line("dump Canvas/Gui/ChestWindow/Info")));
+        QVERIFY(line("dump Canvas/Gui/ChestWindow/Chest2").contains("\"IsOpened\":true"));
+        const auto purseAt = [&](int index) {
+            const QRegularExpressionMatch m =
+                QRegularExpression(R"re("Coins":"([0-9.]+)")re").match(lines[index]);
+            return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
+        };
+        const int beforeChest = int(script.indexOf("dump Canvas/KitSlot"));
+        const int afterChest = int(script.lastIndexOf("dump Canvas/KitSlot"));
+        QVERIFY(purseAt(beforeChest) > 0.0);
+        QCOMPARE(purseAt(afterChest), purseAt(beforeChest) + chest.captured(1).toDouble());
+    }
+
+private:
+    PeerProcess m_peer;
+    QTemporaryDir m_folder;
+    QString m_client;
+    QString m_artifacts;
+};
+
+QTEST_GUILESS_MAIN(TestKitSlotRoad)
+#include "tst_KitSlotRoad.moc"
