@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ludo/LudoRecords.h"
+#include "ludo/online/LudoOnlineRecords.h"
 
 #include <vector>
 
@@ -59,6 +60,12 @@ public:
     virtual void alertShown(const QString& /*message*/) {}
     // A passing message of the server (its top and centre toasts).
     virtual void serverToast(const QString& /*message*/) {}
+    // Another player at the table sent emoji 1 to 6.
+    virtual void emojiShown(int /*seat*/, int /*emoji*/) {}
+    // The score of a token the user asked about: its away popup.
+    virtual void tokenScoreShown(int /*seat*/, int /*token*/, int /*score*/) {}
+    // The server's popup with its buttons ("commonPopup").
+    virtual void commonPopupShown(const PopUpData&) {}
 };
 
 } // namespace ludo

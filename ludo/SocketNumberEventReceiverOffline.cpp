@@ -95,6 +95,9 @@ void SocketNumberEventReceiverOffline::ReciveData(const QString& json) {
     case LudoNumberEventList::MOVE_TOKEN:
         m_online.TokenMoved(recordOf<TokenMoveData>(whole));
         break;
+    case LudoNumberEventList::SCORE_CHECK:
+        m_online.ScoreCheck(recordOf<ScoreViewResData>(data));
+        break;
     case LudoNumberEventList::TURN_MISSED:
         m_online.TurnMiss(recordOf<TurnMissData>(data));
         break;
@@ -115,8 +118,10 @@ void SocketNumberEventReceiverOffline::ReciveData(const QString& json) {
         if (popup.popupType == QStringLiteral("topToastPopup") ||
             popup.popupType == QStringLiteral("toastPopup"))
             m_online.Toast(popup.message);
+        else if (popup.popupType == QStringLiteral("commonPopup"))
+            m_online.CommonPopup(popup);
         else
-            qCInfo(lcLudo).noquote() << "buttonCount:" << popup.buttonCounts;
+            qCWarning(lcLudo).noquote() << "Ignored a popup of type" << popup.popupType;
         break;
     }
     case LudoNumberEventList::BATTLE_FINISH:
@@ -124,6 +129,7 @@ void SocketNumberEventReceiverOffline::ReciveData(const QString& json) {
         break;
     case LudoNumberEventList::EMOJI:
         qCInfo(lcLudo) << "Emoji Added => ";
+        m_online.Emoji(recordOf<EmojiResponseData>(whole.contains("Data") ? whole["Data"] : records::Json()));
         break;
     default:
         break;

@@ -1,5 +1,6 @@
 #include "ludo/online/LudoNumberEventManagerOffline.h"
 
+#include "ludo/online/LudoNumberEventList.h"
 #include "ludo/online/LudoOnlineRecords.h"
 
 namespace ludo {
@@ -43,6 +44,10 @@ QString LudoNumberEventManagerOffline::Reconnect(const QString& roomName, const 
     return text(request);
 }
 
+QString LudoNumberEventManagerOffline::Score(const QString& userID, int seatIndex, int tokenIndex) {
+    return text(ScoreView{sampleMetrics(), {userID, seatIndex, tokenIndex}});
+}
+
 QString LudoNumberEventManagerOffline::MoveTokenCoockie(int coockieIndex) {
     return text(MoveToken{{coockieIndex, false}});
 }
@@ -53,6 +58,12 @@ QString LudoNumberEventManagerOffline::SendLeaveTable() {
 
 QString LudoNumberEventManagerOffline::SendDiceAnimation() {
     return text(DiceAnimationSend{sampleMetrics(), QString(QLatin1String(""))});
+}
+
+QString LudoNumberEventManagerOffline::EmojiSendReq(const QString& sendID, int emojiNumber,
+                                                    const QString& tableId) {
+    return text(EmojiRequest{eventName(LudoNumberEventList::EMOJI),
+                             {sendID, tableId, emojiNumber, QString(QLatin1String(""))}});
 }
 
 } // namespace ludo

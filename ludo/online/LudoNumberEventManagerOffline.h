@@ -11,9 +11,11 @@ public:
     static QString SignUpRequstData(const QString& userId, const QString& username,
                                     const QString& userProfile, int maxPlayer);
     static QString Reconnect(const QString& roomName, const QString& userId);
+    static QString Score(const QString& userID, int seatIndex, int tokenIndex);
     static QString MoveTokenCoockie(int coockieIndex);
     static QString SendLeaveTable();
     static QString SendDiceAnimation();
+    static QString EmojiSendReq(const QString& sendID, int emojiNumber, const QString& tableId);
 };
 
 } // namespace ludo

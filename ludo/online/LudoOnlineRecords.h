@@ -82,6 +82,33 @@ struct DiceAnimationSend {
 };
 RECORD(DiceAnimationSend, metrics, data)
 
+struct EmojiRequestData {
+    QString userId;
+    QString tableId;
+    int emoji = 0;
+    QString message;
+};
+RECORD(EmojiRequestData, userId, tableId, emoji, message)
+
+struct EmojiRequest {
+    QString en;
+    EmojiRequestData data;
+};
+RECORD(EmojiRequest, en, data)
+
+struct ScoreViewData {
+    QString userID;
+    int seatIndex = 0;
+    int tokenIndex = 0;
+};
+RECORD(ScoreViewData, userID, seatIndex, tokenIndex)
+
+struct ScoreView {
+    Metrics metrics;
+    ScoreViewData data;
+};
+RECORD(ScoreView, metrics, data)
+
 // Incoming.
 
 struct PlayerInfo {
@@ -192,5 +219,20 @@ struct GameMainTimerData {
     int waitingTimer = 0;
 };
 RECORD(GameMainTimerData, waitingTimer)
+
+struct ScoreViewResData {
+    int score = 0;
+    int tokenIndex = -1;
+    int seatIndex = -1;
+};
+RECORD(ScoreViewResData, score, tokenIndex, seatIndex)
+
+struct EmojiResponseData {
+    int seatIndex = -1;
+    QString tableId;
+    int emoji = 0;
+    QString message;
+};
+RECORD(EmojiResponseData, seatIndex, tableId, emoji, message)
 
 } // namespace ludo

@@ -51,6 +51,7 @@ bool OnlineLudoTable::JoinTable(const JoinTableResponseData& join) {
     m_selectable.clear();
     m_countdown = m_clock = 0;
     m_resultIn = -1.0f;
+    m_awaitingResult = false;
     m_phase = Phase::Playing;
     if (listener())
         listener()->joined(m_join);
@@ -76,7 +77,7 @@ void OnlineLudoTable::MainTimer(int waitingTimer) {
 }
 
 bool OnlineLudoTable::UserTurnStart(const UserTimeStartData& turn) {
-    if (!hasGame() || m_phase == Phase::Finished || !isSeat(turn.startTurnSeatIndex)) {
+    if (!hasGame() || m_phase == Phase::Finished || m_awaitingResult || !isSeat(turn.startTurnSeatIndex)) {
         qCWarning(lcLudo) << "Ignored a turn start for seat" << turn.startTurnSeatIndex;
         return false;
     }
@@ -219,6 +220,35 @@ void OnlineLudoTable::Toast(const QString& message) {
         listener()->serverToast(message);
 }
 
+void OnlineLudoTable::CommonPopup(const PopUpData& popup) {
+    if (listener())
+        listener()->commonPopupShown(popup);
+}
+
+bool OnlineLudoTable::Emoji(const EmojiResponseData& emoji) {
+    if (!hasGame() || !isSeat(emoji.seatIndex) || emoji.emoji < 1 || emoji.emoji > emojiCount) {
+        qCWarning(lcLudo) << "Ignored emoji" << emoji.emoji << "of seat" << emoji.seatIndex;
+        return false;
+    }
+    if (emoji.seatIndex == ownSeat())
+        return false;
+    if (listener())
+        listener()->emojiShown(emoji.seatIndex, emoji.emoji);
+    return true;
+}
+
+bool OnlineLudoTable::ScoreCheck(const ScoreViewResData& score) {
+    if (!hasGame() || !isSeat(score.seatIndex) || score.tokenIndex < 0 ||
+        score.tokenIndex >= LudoBoard::tokensPerSeat || score.score < 0) {
+        qCWarning(lcLudo) << "Ignored a score view of token" << score.tokenIndex << "of seat"
+                          << score.seatIndex;
+        return false;
+    }
+    if (listener())
+        listener()->tokenScoreShown(score.seatIndex, score.tokenIndex, score.score);
+    return true;
+}
+
 bool OnlineLudoTable::BattleFinish(const BattleFinishData& result) {
     if (!hasGame() || m_phase == Phase::Finished) {
         qCWarning(lcLudo) << "Ignored a result with no game running";
@@ -292,6 +322,9 @@ bool OnlineLudoTable::Rejoin(const SignUpResponceData& table, const QString& tab
             DiceAnimationStarted({turn.currentTurnSeatIndex, turn.diceValue, false, false, -1, table.isSix});
         if (turn.isExtraTime)
             ExtraTimer({turn.currentTurnSeatIndex, turn.diceValue, 0, turn.remainingTimer});
+    } else if (table.tableState == QStringLiteral("WINNER_DECLARED")) {
+        // The board as it ended, with no turn and no clock: the result record shows the result board.
+        m_awaitingResult = true;
     }
     return true;
 }
@@ -335,6 +368,29 @@ bool OnlineLudoTable::moveToken(int tokenIndex) {
     m_asked = true;
     send(eventName(LudoNumberEventList::MOVE_TOKEN),
          LudoNumberEventManagerOffline::MoveTokenCoockie(tokenIndex));
+    return true;
+}
+
+QString OnlineLudoTable::ownUserId() const {
+    for (const PlayerInfoData& info : m_join.playerInfo)
+        if (info.playerSeatIndex == ownSeat())
+            return info.userId;
+    return {};
+}
+
+bool OnlineLudoTable::sendEmoji(int emoji) {
+    if (!hasGame() || emoji < 1 || emoji > emojiCount)
+        return false;
+    send(eventName(LudoNumberEventList::EMOJI),
+         LudoNumberEventManagerOffline::EmojiSendReq(ownUserId(), emoji, m_join.tableId));
+    return true;
+}
+
+bool OnlineLudoTable::TokenScoreView(int tokenIndex) {
+    if (!hasGame() || m_phase == Phase::Finished || tokenIndex < 0 || tokenIndex >= LudoBoard::tokensPerSeat)
+        return false;
+    send(eventName(LudoNumberEventList::SCORE_CHECK),
+         LudoNumberEventManagerOffline::Score(ownUserId(), ownSeat(), tokenIndex));
     return true;
 }
 

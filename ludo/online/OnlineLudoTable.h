@@ -41,6 +41,12 @@ public:
     bool LeaveTable(const LeaveTableEventData& leave);
     void Alert(const QString& message);
     void Toast(const QString& message);
+    // Another player's emoji: shown on that player's seat. The user's own comes back too and is ignored
+    // (it showed when it was sent).
+    bool Emoji(const EmojiResponseData& emoji);
+    void CommonPopup(const PopUpData& popup);
+    // The score of one of the user's tokens, asked by TokenScoreView.
+    bool ScoreCheck(const ScoreViewResData& score);
     bool BattleFinish(const BattleFinishData& result);
     // The reply to a reconnection that can go on: the whole table as the server has it.
     bool Rejoin(const SignUpResponceData& table, const QString& tableId);
@@ -66,11 +72,17 @@ public:
     bool diceAnimationStart() override;
     // Asks the server to move one of the user's tokens that can move the rolled value.
     bool moveToken(int tokenIndex) override;
+    // Sends the user's emoji 1 to emojiCount to the table; false with no game.
+    bool sendEmoji(int emoji);
+    // Asks the server for the score of one of the user's tokens; false with no game running.
+    bool TokenScoreView(int tokenIndex);
+    static constexpr int emojiCount = 6;
 
 private:
     bool isSeat(int seat) const { return seat >= 0 && seat < m_join.maxPlayerCount; }
     void send(const QString& event, const QString& json);
     void offerTokens();
+    QString ownUserId() const;
     LudoTableListener* listener() const { return m_listener; }
 
     LudoTableListener* m_listener{nullptr};
@@ -95,6 +107,8 @@ private:
     int m_clock{0};
     float m_tick{0.0f};
     float m_resultIn{-1.0f};
+    // Rejoined after the winner was declared: only the result may follow.
+    bool m_awaitingResult{false};
     BattleFinishData m_result;
 };
 

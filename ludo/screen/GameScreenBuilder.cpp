@@ -10,13 +10,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ludo/LudoBoard.h"
+#include "ludo/screen/AwayPopupBuilder.h"
 #include "ludo/screen/BoardGeometry.h"
 #include "ludo/screen/BoardManagerOffline.h"
 #include "ludo/screen/DialogPopUp.h"
+#include "ludo/screen/EmojiPanelBuilder.h"
 #include "ludo/screen/LudoArt.h"
 #include "ludo/screen/LudoNumberGsNewOffline.h"
 #include "ludo/screen/LudoNumberPlayerControlOffline.h"
 #include "ludo/screen/LudoNumberPlayerHomeOffline.h"
+#include "ludo/screen/ServerPopupBuilder.h"
 
 namespace ludo {
 
@@ -377,6 +380,7 @@ engine::GameObject* buildGameScreen(const core::UiFactory& ui, engine::GameObjec
         screen->ludoNumberPlayerControl[position] = place;
         place->PlayerHome = buildTieLine(ui, lines, popups, position, place);
     }
+    buildAwayPopups(ui, screen);
 
     engine::GameObject* bar = ui.node(game, QStringLiteral("TopBar"));
     screen->settingBtn =
@@ -421,6 +425,7 @@ engine::GameObject* buildGameScreen(const core::UiFactory& ui, engine::GameObjec
     screen->timerCountScreen = banner(ui, game, QStringLiteral("Countdown"), {}, &screen->timerMessageText);
     screen->timerMessageText->setFontSize(TypeSize::Display);
 
+    buildEmojiPanel(ui, game, screen);
     buildResult(ui, game, screen);
     screen->settingPanel =
         dialog(ui, game, QStringLiteral("ExitPanel"), call(&LudoNumberGsNewOffline::ExitYesBtn),
@@ -437,6 +442,7 @@ engine::GameObject* buildGameScreen(const core::UiFactory& ui, engine::GameObjec
     alert->setActive(false);
     screen->alertPanel = alert;
     screen->helpPanel = helpDialog(ui, game, screen, call(&LudoNumberGsNewOffline::HelpCloseBtn));
+    buildServerPopups(ui, game, screen);
     game->setActive(false);
     return game;
 }

@@ -87,4 +87,55 @@ engine::Sprite crown() {
     });
 }
 
+engine::Sprite emoji(int number) {
+    return engine::Sprite::fromDrawing(QSize(96, 96), [number](QPainter& painter, const QRectF& rect) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double w = rect.width();
+        const QPointF c = rect.center();
+        const auto at = [&](double x, double y) { return c + QPointF(x * w, y * w); };
+        if (number == 6) {
+            QPainterPath heart;
+            heart.moveTo(at(0, 0.36));
+            heart.cubicTo(at(-0.5, 0.02), at(-0.3, -0.42), at(0, -0.18));
+            heart.cubicTo(at(0.3, -0.42), at(0.5, 0.02), at(0, 0.36));
+            painter.setPen(QPen(QColor(140, 0, 20), 2));
+            painter.setBrush(QColor(230, 40, 70));
+            painter.drawPath(heart);
+            return;
+        }
+        painter.setPen(QPen(QColor(170, 110, 0), 2));
+        painter.setBrush(number == 4 ? QColor(240, 110, 60) : QColor(255, 204, 50));
+        painter.drawEllipse(rect.adjusted(3, 3, -3, -3));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(60, 30, 10));
+        painter.drawEllipse(at(-0.16, -0.1), w * 0.06, w * 0.08);
+        painter.drawEllipse(at(0.16, -0.1), w * 0.06, w * 0.08);
+        QPen mouth(QColor(60, 30, 10), w * 0.05, Qt::SolidLine, Qt::RoundCap);
+        painter.setPen(mouth);
+        painter.setBrush(Qt::NoBrush);
+        const QRectF lips(at(-0.22, 0.02), at(0.22, 0.3));
+        switch (number) {
+        case 1:
+            painter.drawArc(lips, 200 * 16, 140 * 16);
+            break;
+        case 2:
+            painter.setBrush(QColor(120, 20, 20));
+            painter.drawChord(lips.adjusted(0, -w * 0.1, 0, 0), 180 * 16, 180 * 16);
+            break;
+        case 3:
+            painter.drawArc(lips.translated(0, w * 0.16), 20 * 16, 140 * 16);
+            break;
+        case 4:
+            painter.drawLine(at(-0.28, -0.26), at(-0.06, -0.18));
+            painter.drawLine(at(0.28, -0.26), at(0.06, -0.18));
+            painter.drawLine(at(-0.14, 0.22), at(0.14, 0.22));
+            break;
+        default:
+            painter.setBrush(QColor(120, 20, 20));
+            painter.drawEllipse(at(0, 0.2), w * 0.08, w * 0.1);
+            break;
+        }
+    });
+}
+
 } // namespace ludo::LudoArt

@@ -16,5 +16,7 @@ engine::Sprite star(const QColor& color);
 engine::Sprite diceFace();
 // A crown for the winner's row.
 engine::Sprite crown();
+// Emoji 1 to 6: smile, laugh, sad, angry, surprise, heart.
+engine::Sprite emoji(int number);
 
 } // namespace ludo::LudoArt

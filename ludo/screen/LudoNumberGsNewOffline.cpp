@@ -18,9 +18,13 @@
 #include "ludo/screen/BoardGeometry.h"
 #include "ludo/screen/BoardManagerOffline.h"
 #include "ludo/screen/CellLayout.h"
+#include "ludo/screen/CommonPopupOffline.h"
+#include "ludo/screen/CoockieMovementOffline.h"
 #include "ludo/screen/DialogPopUp.h"
+#include "ludo/screen/EmojiHandlerOffline.h"
 #include "ludo/screen/LudoNumberPlayerControlOffline.h"
 #include "ludo/screen/LudoNumberPlayerHomeOffline.h"
+#include "ludo/screen/LudoNumberTostMessageOffline.h"
 
 #include <algorithm>
 #include <map>
@@ -33,6 +37,8 @@ namespace {
 constexpr float StepTime = 0.12f;
 constexpr float RollTime = 0.1f + 23 * 0.01f;
 constexpr float Highlighted = 1.1f;
+// How long a token score view stays up.
+constexpr float ScoreViewSeconds = 4.0f;
 constexpr int StripWindow = 6;
 constexpr float StripPitch = 46.0f;
 const QColor TileNormal(255, 255, 255);
@@ -147,6 +153,8 @@ void LudoNumberGsNewOffline::cockieManage() {
 }
 
 void LudoNumberGsNewOffline::clearHighlights() {
+    // Online, the user's own tokens always take taps: a tap that is no move asks for the token's score.
+    const bool scoreView = table && table->isOnline();
     for (const auto& place : ludoNumberPlayerControl) {
         if (!place)
             continue;
@@ -155,9 +163,17 @@ void LudoNumberGsNewOffline::clearHighlights() {
                 show(place->rings[index], false);
             if (engine::GameObject* object = place->coockieMovementList[index].get())
                 if (auto* button = object->getComponent<engine::Button>())
-                    button->setInteractable(false);
+                    button->setInteractable(scoreView && place.get() == player(0));
         }
     }
+}
+
+void LudoNumberGsNewOffline::hideAwayPopups() {
+    for (const auto& place : ludoNumberPlayerControl)
+        if (place)
+            for (const auto& token : place->coockieMovementList)
+                if (auto* movement = token ? token->getComponent<CoockieMovementOffline>() : nullptr)
+                    movement->HideAwayPopup();
 }
 
 void LudoNumberGsNewOffline::hideTurnDisplays() {
@@ -219,10 +235,12 @@ void LudoNumberGsNewOffline::onTokenTap(int position, int index) {
     if (!table)
         return;
     LudoTableView& game = *this->game();
-    if (position != positionOfSeat(game.currentSeat()))
-        return;
-    if (game.moveToken(index))
+    if (position == positionOfSeat(game.currentSeat()) && game.moveToken(index)) {
         clearHighlights();
+        return;
+    }
+    if (position == 0 && table->isOnline())
+        table->online().TokenScoreView(index);
 }
 
 void LudoNumberGsNewOffline::OnClickBackBtn() {
@@ -314,9 +332,17 @@ void LudoNumberGsNewOffline::joined(const JoinTableResponseData& join) {
     show(winPanel, false);
     show(waitPanel, false);
     show(board, true);
+    if (tostMessage) {
+        if (int(join.playerInfo.size()) < m_seatCount)
+            tostMessage->ShowToastMessages(LudoNumberTostMessageOffline::ToastMessage::WAITFORPLAYER);
+        else
+            tostMessage->HideWaitForPlayerToast(false);
+    }
 }
 
 void LudoNumberGsNewOffline::countdown(int secondsLeft) {
+    if (tostMessage)
+        tostMessage->HideWaitForPlayerToast(true);
     // The game is about to start: no exit question stays open over it, and none opens until the first turn.
     if (secondsLeft > 0) {
         DialogPopUp::close(settingPanel);
@@ -341,6 +367,8 @@ void LudoNumberGsNewOffline::turnStarted(const UserTimeStartData& turn) {
         show(mark, false);
     hideTurnDisplays();
     clearHighlights();
+    if (emojiHandler)
+        emojiHandler->hideInfoButtons();
     const LudoTableView& game = *this->game();
     const int position = positionOfSeat(turn.startTurnSeatIndex);
     LudoNumberPlayerControlOffline* place = player(position);
@@ -412,6 +440,8 @@ void LudoNumberGsNewOffline::tokensSelectable(int seat, const std::vector<int>& 
 void LudoNumberGsNewOffline::tokenStepped(int seat, int index, int) {
     clearHighlights();
     if (engine::GameObject* object = token(seat, index)) {
+        if (auto* movement = object->getComponent<CoockieMovementOffline>())
+            movement->HideAwayPopup();
         object->transform()->setLocalScale(QVector3D(1, 1, 1));
         object->setAsLastSibling();
     }
@@ -577,6 +607,8 @@ void LudoNumberGsNewOffline::turnMissed(int seat, int totalTurnMissCounter) {
     if (!place)
         return;
     place->showLives(totalTurnMissCounter);
+    if (emojiHandler)
+        emojiHandler->showInfoButton(positionOfSeat(seat), totalTurnMissCounter);
     if (positionOfSeat(seat) == m_ringPosition) {
         clearHighlights();
         hideTurnDisplays();
@@ -615,6 +647,52 @@ void LudoNumberGsNewOffline::alertShown(const QString& message) {
 
 void LudoNumberGsNewOffline::serverToast(const QString& message) {
     core::CommonUtil::showToast(message);
+}
+
+void LudoNumberGsNewOffline::tokenScoreShown(int seat, int index, int score) {
+    hideAwayPopups();
+    engine::GameObject* object = token(seat, index);
+    auto* movement = object ? object->getComponent<CoockieMovementOffline>() : nullptr;
+    if (!movement)
+        return;
+    movement->ShowAwayPopup(
+        score, CoockieMovementOffline::isRightSide(LudoBoard::cornerOfSeat(seat, m_seatCount) + 1, score));
+    // A score view is a glance: it goes by itself unless a newer one took its place.
+    const int view = ++m_scoreViews;
+    const engine::Ref<LudoNumberGsNewOffline> self(this);
+    const engine::Ref<CoockieMovementOffline> shown(movement);
+    engine::Tweens::delayedCall(ScoreViewSeconds, [self, shown, view] {
+        if (self && shown && self->m_scoreViews == view)
+            shown->HideAwayPopup();
+    });
+}
+
+void LudoNumberGsNewOffline::commonPopupShown(const PopUpData& popup) {
+    if (commonPopup)
+        commonPopup->ShowPopUp(popup);
+}
+
+bool LudoNumberGsNewOffline::PopupButtonMethod(const QString& method) {
+    static const std::map<QString, void (LudoNumberGsNewOffline::*)()> operations{
+        {QStringLiteral("OnClickBackBtn"), &LudoNumberGsNewOffline::OnClickBackBtn},
+        {QStringLiteral("ExitNoBtn"), &LudoNumberGsNewOffline::ExitNoBtn},
+        {QStringLiteral("ExitYesBtn"), &LudoNumberGsNewOffline::ExitYesBtn},
+        {QStringLiteral("LeaveNoBtn"), &LudoNumberGsNewOffline::LeaveNoBtn},
+        {QStringLiteral("LeaveTable"), &LudoNumberGsNewOffline::LeaveTable},
+        {QStringLiteral("QuitButton"), &LudoNumberGsNewOffline::QuitButton},
+        {QStringLiteral("Help"), &LudoNumberGsNewOffline::Help},
+        {QStringLiteral("HelpCloseBtn"), &LudoNumberGsNewOffline::HelpCloseBtn},
+    };
+    const auto found = operations.find(method);
+    if (found == operations.end())
+        return false;
+    (this->*found->second)();
+    return true;
+}
+
+void LudoNumberGsNewOffline::emojiShown(int seat, int emoji) {
+    if (emojiHandler)
+        emojiHandler->EmojiAnimation(emoji, positionOfSeat(seat));
 }
 
 void LudoNumberGsNewOffline::update() {

@@ -20,6 +20,9 @@ class Text;
 
 namespace ludo {
 
+class CommonPopupOffline;
+class EmojiHandlerOffline;
+class LudoNumberTostMessageOffline;
 class LudoNumberPlayerControlOffline;
 class SocketNumberEventReceiverOffline;
 
@@ -80,6 +83,11 @@ public:
     void playerLeft(int seat) override;
     void alertShown(const QString& message) override;
     void serverToast(const QString& message) override;
+    void emojiShown(int seat, int emoji) override;
+    void tokenScoreShown(int seat, int token, int score) override;
+    void commonPopupShown(const PopUpData& popup) override;
+    // Runs the operation a server popup's button names; false for a name the screen does not have.
+    bool PopupButtonMethod(const QString& method);
 
     engine::Ref<SocketNumberEventReceiverOffline> table;
     std::array<engine::Ref<LudoNumberPlayerControlOffline>, 4> ludoNumberPlayerControl;
@@ -115,6 +123,9 @@ public:
     // The server's alert: the game stops and the player can only leave.
     engine::Ref<engine::GameObject> alertPanel;
     engine::Ref<engine::Text> alertText;
+    engine::Ref<EmojiHandlerOffline> emojiHandler;
+    engine::Ref<CommonPopupOffline> commonPopup;
+    engine::Ref<LudoNumberTostMessageOffline> tostMessage;
 
     // The shell's leave (the leave confirmation) and exit (the result board's button).
     std::function<void()> onLeave;
@@ -136,6 +147,7 @@ private:
     // Lays out every cell's tokens side by side and in drawing order (CockieManage).
     void cockieManage();
     void clearHighlights();
+    void hideAwayPopups();
     void hideTurnDisplays();
     void showNumberStrip(int userTurnCount);
     void playEffect(const QString& clip) const;
@@ -151,6 +163,8 @@ private:
     float m_rollLeft{0.0f};
     int m_rollValue{0};
     std::vector<int> m_numbers;
+    // Score views asked so far: only the newest one's popup times out.
+    int m_scoreViews{0};
 };
 
 } // namespace ludo

@@ -3,8 +3,8 @@
 using Json = PeerProcess::Json;
 
 // From the home tile through the online lobby to a table of the demo table server, played to its result:
-// the user's seat shown at the bottom left, a roll and a move that wait for the server, a missed turn, a lost
-// connection that rejoins the table, and the result board.
+// the user's seat shown at the bottom left, a roll and a move that wait for the server, emoji both ways, a
+// missed turn with its info panel, a lost connection that rejoins the table, and the result board.
 class TestLudoOnlineRoad : public QObject {
     Q_OBJECT
 
@@ -22,6 +22,12 @@ private Q_SLOTS:
         m_road.expectOk("tap Canvas/DashBoard/OnlineLobby/Player2Online");
         m_road.expectOk("wait-exists Canvas/DashBoard/OnlineLobby/Tables/Content/Room31 30");
         m_road.expectOk("tap Canvas/DashBoard/OnlineLobby/Tables/Content/Room31/Play");
+        // Alone at the table until the server's player sits down.
+        m_road.expectOk("wait-active Canvas/GamePlay/WaitForPlayer 30");
+        QVERIFY(!m_road.active("Canvas/GamePlay/Players/Player2"));
+        m_road.expectOk("advance 1.8");
+        m_road.screenshot("ludo-online-waiting");
+        m_road.expectOk("wait-inactive Canvas/GamePlay/WaitForPlayer 30");
         waitForPhase("AwaitingRoll");
         QVERIFY(m_road.active("Canvas/GamePlay"));
         QVERIFY(!m_road.active("Canvas/DashBoard"));
@@ -42,6 +48,13 @@ private Q_SLOTS:
         QCOMPARE(emits("MOVE_TOKEN").size(), std::size_t(1));
         const Json move = Json::parse(emits("MOVE_TOKEN")[0]["args"][0].get<std::string>());
         QCOMPARE(move["data"]["tokenMove"], Json(3));
+        // A tap on the moved token asks the server for its score: it pops up beside the token.
+        m_road.expectOk("tap Canvas/GamePlay/Board/Tokens/Token0_3");
+        m_road.expectOk("wait-active Canvas/GamePlay/Board/Tokens/Token0_3/AwayLeft 30");
+        QCOMPARE(m_road.text("Canvas/GamePlay/Board/Tokens/Token0_3/AwayLeft/Value"), QString("5"));
+        QVERIFY(!m_road.active("Canvas/GamePlay/Board/Tokens/Token0_3/AwayRight"));
+        m_road.expectOk("advance 0.4");
+        m_road.screenshot("ludo-online-token-score");
     }
 
     void aMissedTurnShowsItsMark() {
@@ -49,9 +62,34 @@ private Q_SLOTS:
         m_road.expectOk(
             "wait-dump Canvas/GamePlay/Players/Player2/ScoreBox/Score \"\\\"text\\\":\\\"5\\\"\" 30");
         waitForPhase("AwaitingRoll");
+        // While the turn runs out: an emoji shows on the user's seat, and the server's player answers on its.
+        m_road.expectOk("tap Canvas/GamePlay/Players/Player0/EmojiButton");
+        m_road.expectOk("wait-active Canvas/GamePlay/EmojiPanel 10");
+        QVERIFY(!m_road.active("Canvas/GamePlay/Players/Player0/EmojiButton"));
+        m_road.screenshot("ludo-online-emoji-panel");
+        m_road.expectOk("tap Canvas/GamePlay/EmojiPanel/Box/Emoji3");
+        QVERIFY(!m_road.active("Canvas/GamePlay/EmojiPanel"));
+        QVERIFY(m_road.active("Canvas/GamePlay/Players/Player0/EmojiPlace/Emoji"));
+        m_road.expectOk("wait-active Canvas/GamePlay/Players/Player2/EmojiPlace/Emoji 30");
+        m_road.expectOk("advance 0.4");
+        m_road.screenshot("ludo-online-emoji");
+        QCOMPARE(emits("EMOJI").size(), std::size_t(1));
+        QCOMPARE(Json::parse(emits("EMOJI")[0]["args"][0].get<std::string>())["data"]["emoji"], Json(3));
+
         m_road.expectOk("wait-active Canvas/GamePlay/Players/Player0/Life0/Missed 60");
         QVERIFY(!m_road.active("Canvas/GamePlay/Players/Player0/Life1/Missed"));
         m_road.screenshot("ludo-online-missed-turn");
+        // The seat that missed shows its info button until shortly after the next turn starts.
+        m_road.expectOk("wait-active Canvas/GamePlay/Players/Player0/InfoButton 10");
+        m_road.expectOk("advance 0.3");
+        m_road.expectOk("tap Canvas/GamePlay/Players/Player0/InfoButton");
+        m_road.expectOk("wait-active Canvas/GamePlay/GreenInfoPanel 10");
+        QCOMPARE(m_road.text("Canvas/GamePlay/GreenInfoPanel/Box/Message"),
+                 QString("Asha Verma has missed 1 of 3 turns."));
+        m_road.screenshot("ludo-online-info-panel");
+        m_road.expectOk("tap Canvas/GamePlay/GreenInfoPanel/Box/Close");
+        m_road.expectOk("wait-inactive Canvas/GamePlay/GreenInfoPanel 10");
+        m_road.expectOk("wait-inactive Canvas/GamePlay/Players/Player0/InfoButton 30");
     }
 
     void aLostConnectionRejoinsTheTable() {
@@ -63,6 +101,14 @@ private Q_SLOTS:
         m_road.screenshot("ludo-online-reconnecting");
         m_road.expectOk("wait-inactive Canvas/GamePlay/ReconnectPanel 60");
         QCOMPARE(emits("RECONNECTION").size(), std::size_t(1));
+        // The server asks the player back: two buttons in its colours, the third unused.
+        m_road.expectOk("wait-dump Canvas/GamePlay/CommonPopup \"\\\"opened\\\":true\" 30");
+        QCOMPARE(m_road.text("Canvas/GamePlay/CommonPopup/Box/Title"), QString("Welcome back"));
+        QCOMPARE(m_road.text("Canvas/GamePlay/CommonPopup/Box/Button1/Text"), QString("Leave"));
+        QVERIFY(!m_road.active("Canvas/GamePlay/CommonPopup/Box/Button2"));
+        m_road.screenshot("ludo-online-common-popup");
+        m_road.expectOk("tap Canvas/GamePlay/CommonPopup/Box/Button0");
+        m_road.expectOk("wait-inactive Canvas/GamePlay/CommonPopup 10");
         waitForPhase("AwaitingRoll");
         // The table as the server kept it.
         QCOMPARE(m_road.text("Canvas/GamePlay/Players/Player0/ScoreBox/Score"), QString("5"));

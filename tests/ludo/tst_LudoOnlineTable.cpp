@@ -23,6 +23,7 @@ class Recorder : public LudoTableListener {
 public:
     void joined(const JoinTableResponseData& join) override {
         log << QStringLiteral("joined %1 own %2").arg(join.maxPlayerCount).arg(join.thisPlayerSeatIndex);
+        log << QStringLiteral("seated %1").arg(join.playerInfo.size());
     }
     void countdown(int secondsLeft) override { log << QStringLiteral("countdown %1").arg(secondsLeft); }
     void turnStarted(const UserTimeStartData& turn) override {
@@ -52,6 +53,18 @@ public:
         for (const AvtarData& player : result.payload.players)
             rows << QStringLiteral("%1:%2").arg(player.seatIndex).arg(player.winType);
         log << QStringLiteral("result ") + rows.join(' ');
+    }
+
+    void tokenScoreShown(int seat, int token, int score) override {
+        log << QStringLiteral("score %1 %2 %3").arg(seat).arg(token).arg(score);
+    }
+    void commonPopupShown(const PopUpData& popup) override {
+        log << QStringLiteral("popup %1: %2")
+                   .arg(popup.title,
+                        QStringList(popup.button_text.begin(), popup.button_text.end()).join(','));
+    }
+    void emojiShown(int seat, int emoji) override {
+        log << QStringLiteral("emoji %1 %2").arg(seat).arg(emoji);
     }
 
     bool has(const QString& line) const { return log.contains(line); }
@@ -110,7 +123,9 @@ private Q_SLOTS:
 
     void theGameGoesAsTheServerPlaysIt() {
         joinAndWaitForOwnTurn();
-        QCOMPARE(m_recorder.log.first(), QString("joined 2 own 1"));
+        // The user sits alone first, then the server's player joins.
+        QCOMPARE(m_recorder.log.mid(0, 4),
+                 QStringList({"joined 2 own 1", "seated 1", "joined 2 own 1", "seated 2"}));
         QVERIFY(m_recorder.has("countdown 0"));
         QVERIFY(m_recorder.has("move 0 0 3"));
         QCOMPARE(m_receiver->online().board().position(0, 0), 3);
@@ -201,6 +216,7 @@ private Q_SLOTS:
         QCOMPARE(m_status->text(), QString("Connecting"));
         m_recorder.log.clear();
         QVERIFY(stepPaced([&] { return m_recorder.has("joined 2 own 1") && !m_panel->activeSelf(); }, 30));
+        QVERIFY(stepPaced([&] { return m_recorder.has("popup Welcome back: Play on,Leave"); }));
         const std::vector<Json> reconnects = emitsOn(Nsp, "RECONNECTION");
         QCOMPARE(reconnects.size(), std::size_t(1));
         const Json request = Json::parse(reconnects[0]["args"][0].get<std::string>());
@@ -213,6 +229,94 @@ private Q_SLOTS:
         QCOMPARE(table.phase(), LudoTableView::Phase::AwaitingChoice);
         QVERIFY(table.moveToken(0));
         QVERIFY(stepPaced([&] { return m_recorder.has("move 1 0 5"); }));
+    }
+
+    void anEmojiGoesToTheTableAndOnlyOtherSeatsShowFromIt() {
+        OnlineLudoTable& table = m_receiver->online();
+        QVERIFY(!table.sendEmoji(1));
+        joinAndWaitForOwnTurn();
+        QVERIFY(!table.sendEmoji(0));
+        QVERIFY(!table.sendEmoji(OnlineLudoTable::emojiCount + 1));
+        QVERIFY(table.sendEmoji(3));
+        // The server's player answers with the next emoji; the user's own comes back first and shows nothing.
+        QVERIFY(stepPaced([&] { return m_recorder.has("emoji 0 4"); }));
+        QVERIFY(m_recorder.log.filter(QRegularExpression("^emoji 1")).isEmpty());
+        const std::vector<Json> sent = emitsOn(Nsp, "EMOJI");
+        QCOMPARE(sent.size(), std::size_t(1));
+        const Json request = Json::parse(sent[0]["args"][0].get<std::string>());
+        QCOMPARE(request["en"], Json("EMOJI"));
+        QCOMPARE(request["data"]["userId"], Json("1001"));
+        QCOMPARE(request["data"]["emoji"], Json(3));
+        QCOMPARE(request["data"]["tableId"], Json(table.joinTableResponse().tableId.toStdString()));
+
+        // An emoji that is not there or from a seat that is not at the table is dropped.
+        const auto push = [&](int seat, int emoji) {
+            const Json data = {{"seatIndex", seat}, {"tableId", "T"}, {"emoji", emoji}, {"message", ""}};
+            m_peer.emitEvent(Nsp, "EMOJI", Json::array({{{"data", {{"en", "EMOJI"}, {"Data", data}}}}}));
+        };
+        push(0, 9);
+        push(3, 2);
+        push(0, 6);
+        QVERIFY(stepPaced([&] { return m_recorder.has("emoji 0 6"); }));
+        QCOMPARE(m_recorder.log.filter(QRegularExpression("^emoji")),
+                 QStringList({"emoji 0 4", "emoji 0 6"}));
+    }
+
+    void aTokenScoreComesFromTheServer() {
+        joinAndWaitForOwnTurn();
+        OnlineLudoTable& table = m_receiver->online();
+        QVERIFY(table.diceAnimationStart());
+        QVERIFY(stepPaced([&] { return table.phase() == LudoTableView::Phase::AwaitingChoice; }));
+        QVERIFY(table.moveToken(2));
+        QVERIFY(stepPaced([&] { return m_recorder.has("move 1 2 5"); }));
+        QVERIFY(!table.TokenScoreView(LudoBoard::tokensPerSeat));
+        QVERIFY(table.TokenScoreView(2));
+        QVERIFY(stepPaced([&] { return m_recorder.has("score 1 2 5"); }));
+        const std::vector<Json> asked = emitsOn(Nsp, "SCORE_CHECK");
+        QCOMPARE(asked.size(), std::size_t(1));
+        const Json request = Json::parse(asked[0]["args"][0].get<std::string>());
+        QCOMPARE(request["data"], Json({{"userID", "1001"}, {"seatIndex", 1}, {"tokenIndex", 2}}));
+
+        // A score for a token or a seat that is not there shows nothing.
+        const auto push = [&](int seat, int token, int score) {
+            const Json data = {{"score", score}, {"tokenIndex", token}, {"seatIndex", seat}};
+            m_peer.emitEvent(Nsp, "SCORE_CHECK",
+                             Json::array({{{"data", {{"en", "SCORE_CHECK"}, {"data", data}}}}}));
+        };
+        push(4, 0, 3);
+        push(1, 4, 3);
+        push(1, 0, -2);
+        push(1, 3, 0);
+        QVERIFY(stepPaced([&] { return m_recorder.has("score 1 3 0"); }));
+        QCOMPARE(m_recorder.log.filter(QRegularExpression("^score \\d")).size(), 2);
+    }
+
+    void aRejoinAfterTheWinnerIsDeclaredWaitsForTheResult() {
+        OnlineLudoTable table;
+        table.setListener(&m_recorder);
+        SignUpResponceData ended;
+        ended.numberOfPlayers = 2;
+        ended.thisPlayerSeatIndex = 1;
+        ended.tableState = QStringLiteral("WINNER_DECLARED");
+        ended.playerInfo = {{0, "9201", "Kiran", "", {3, 0, 0, 0}, 3, 0, 0, 0},
+                            {1, "1001", "Asha Verma", "", {9, 0, 0, 0}, 9, 1, 0, 0}};
+        // The turn of the ended game is no live turn.
+        ended.userTurnDetails = {1, false, 0, false, 4, true};
+        QVERIFY(table.Rejoin(ended, QStringLiteral("T1")));
+        QCOMPARE(table.board().position(1, 0), 9);
+        QCOMPARE(table.score(1), 9);
+        QCOMPARE(table.currentSeat(), -1);
+        QVERIFY(!table.diceAnimationStart());
+        QVERIFY(!table.UserTurnStart({"USER_TURN_START", 1, 0, false, 0, {}, 0}));
+        QVERIFY(m_recorder.log.filter(QRegularExpression("^(turn|roll)")).isEmpty());
+
+        BattleFinishData result;
+        result.payload.players = {{"9201", "Kiran", 0, true, "", 3, {}, "loss"},
+                                  {"1001", "Asha Verma", 1, true, "", 9, {}, "win"}};
+        QVERIFY(table.BattleFinish(result));
+        table.update(2.0f);
+        QCOMPARE(m_recorder.log.last(), QString("result 0:loss 1:win"));
+        QCOMPARE(table.phase(), LudoTableView::Phase::Finished);
     }
 
     void aRefusedSignUpSaysSo() {

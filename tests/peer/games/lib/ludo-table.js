@@ -2,11 +2,12 @@
 // (seat 0, played by the server) and the user (seat 1). Every event goes out as {data: {en, ...}}; the turn
 // start, the move, the result and the start timer carry their record beside "en", the others under "data".
 //
-// The game: a 3-second start countdown, then turns in seat order. The server's player rolls and moves its
+// The game: the user waits alone until the server's player sits down, a 3-second start countdown, then turns in seat order. The server's player rolls and moves its
 // first token; the user's turn waits TURN_SECONDS for "DICE_ANIMATION_STARTED" and then "MOVE_TOKEN" and
-// counts a missed turn when it runs out (the time stops while the user is away). The game ends after the
-// user's second move: the higher score wins the pot. A lost connection keeps the table: "RECONNECTION"
-// with the room name rejoins it.
+// counts a missed turn when it runs out (the time stops while the user is away). "SCORE_CHECK" answers with
+// a token's steps. An emoji of the user goes back to the user's seat and the server's player answers with
+// one of its own. The game ends after the user's second move: the higher score wins the pot. A lost connection keeps the table: "RECONNECTION"
+// with the room name rejoins it and asks the player back with a two-button popup.
 "use strict";
 
 const TURN_SECONDS = 10;
@@ -14,6 +15,22 @@ const EXTRA_SECONDS = 5;
 const START_SECONDS = 3;
 const GAME_SECONDS = 300;
 const BOT_STEP_MS = 800;
+// After the user's missed turn the next turn waits this long: the seat's info button stays up meanwhile.
+const MISS_STEP_MS = 3000;
+const EMOJI_COUNT = 6;
+// The user sits alone this long before the server's player joins.
+const JOIN_WAIT_MS = 3000;
+// What a rejoined player is asked.
+const WELCOME_BACK = {
+    isPopup: false,
+    popupType: "commonPopup",
+    title: "Welcome back",
+    message: "You are back at your table.",
+    buttonCounts: 2,
+    button_text: ["Play on", "Leave"],
+    button_color: ["green", "red"],
+    button_methods: ["", "LeaveTable"],
+};
 const USER_MOVES = 2;
 // The rolls, in order, for both seats.
 const ROLLS = [3, 5, 2, 4, 6, 1, 3, 2, 5, 4];
@@ -68,12 +85,18 @@ class Table {
         this.timer = setTimeout(step, ms);
     }
 
+    // The user is seated first and waits; the server's player joins a moment later and the countdown starts.
     join() {
+        this.seatPlayers(this.players.slice(1));
+        this.later(JOIN_WAIT_MS, () => this.start());
+    }
+
+    seatPlayers(players) {
         send(
             this.socket,
             "JOIN_TABLE",
             {
-                playerInfo: this.players.map((p) => ({
+                playerInfo: players.map((p) => ({
                     playerSeatIndex: p.seatIndex,
                     userId: p.userId,
                     username: p.username,
@@ -89,6 +112,10 @@ class Table {
             },
             true,
         );
+    }
+
+    start() {
+        this.seatPlayers(this.players);
         this.state = "GAME_TIMER_STARTED";
         send(this.socket, "GAME_TIMER_START", { waitingTimer: START_SECONDS });
         this.later(START_SECONDS * 1000, () => {
@@ -149,7 +176,24 @@ class Table {
         this.missed[1] += 1;
         this.rolled = false;
         send(this.socket, "TURN_MISSED", { playerSeatIndex: 1, totalTurnMissCounter: this.missed[1], remainingTimer: 0 }, true);
-        this.later(BOT_STEP_MS, () => this.startTurn(0));
+        this.later(MISS_STEP_MS, () => this.startTurn(0));
+    }
+
+    // The score of one of the user's tokens: the steps it has come.
+    scoreOf(request) {
+        const token = Number(request.tokenIndex);
+        if (!(token >= 0 && token < TOKENS)) return;
+        send(this.socket, "SCORE_CHECK", { score: this.tokens[1][token], tokenIndex: token, seatIndex: 1 }, true);
+    }
+
+    // The user's emoji goes round the table; the server's player answers with the next one.
+    emoji(request) {
+        const number = Number(request.emoji);
+        if (!Number.isInteger(number) || number < 1 || number > EMOJI_COUNT) return;
+        const shown = (seatIndex, emoji) =>
+            send(this.socket, "EMOJI", { Data: { seatIndex, tableId: this.tableId, emoji, message: "" } });
+        shown(1, number);
+        setTimeout(() => shown(0, (number % EMOJI_COUNT) + 1), 300);
     }
 
     finish() {
@@ -233,6 +277,15 @@ class LudoTables {
             const data = requestOf(payload).data || {};
             if (table) table.move(1, Number(data.tokenMove));
         });
+        socket.on("SCORE_CHECK", (payload, ack) => {
+            const table = socket.data.ludo;
+            if (typeof ack === "function") ack({ success: Boolean(table) });
+            if (table) table.scoreOf(requestOf(payload).data || {});
+        });
+        socket.on("EMOJI", (payload) => {
+            const table = socket.data.ludo;
+            if (table) table.emoji(requestOf(payload).data || {});
+        });
         socket.on("LEAVE_TABLE", () => {
             const table = socket.data.ludo;
             if (!table) return;
@@ -272,11 +325,14 @@ class LudoTables {
         if (typeof ack !== "function") return;
         const room = (request.data || {}).roomName;
         const table = this.byRoom.get(room);
-        if (!table || table.state === "WINNER_DECLARED") return ack({ data: { isAbleToReconnect: false } });
+        if (!table) return ack({ data: { isAbleToReconnect: false } });
         table.socket = socket;
         socket.data.ludo = table;
         socket.data.seated = table;
         ack(table.snapshot(true));
+        // The result went out while the player was away: it comes again.
+        if (table.state === "WINNER_DECLARED") return table.finish();
+        send(socket, "SHOW_POPUP", WELCOME_BACK, true);
         if (table.turn === 1 && table.state === "PLAYING") table.later(TURN_SECONDS * 1000, () => table.missTurn());
     }
 }
