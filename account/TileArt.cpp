@@ -19,21 +19,8 @@ namespace {
 
 using Scene = std::function<void(QPainter&, const QRectF&)>;
 
-QFont boldFont(double pixels) {
-    QFont font;
-    font.setPixelSize(std::max(1, int(std::lround(pixels))));
-    font.setBold(true);
-    return font;
-}
-
-void shadow(QPainter& painter, const QPointF& centre, double rx, double ry) {
-    QRadialGradient soft(centre, rx);
-    soft.setColorAt(0.0, QColor(0, 0, 0, 110));
-    soft.setColorAt(1.0, QColor(0, 0, 0, 0));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(soft);
-    painter.drawEllipse(centre, rx, ry);
-}
+using core::PaintedProps::boldFont;
+using core::PaintedProps::shadow;
 
 // Cards fanned from below the picture's middle.
 void fan(QPainter& painter, const QRectF& area, const QStringList& codes, double spread) {

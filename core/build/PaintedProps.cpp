@@ -11,8 +11,6 @@
 
 namespace core::PaintedProps {
 
-namespace {
-
 QFont boldFont(double pixels) {
     QFont font;
     font.setPixelSize(std::max(1, int(std::lround(pixels))));
@@ -28,8 +26,6 @@ void shadow(QPainter& painter, const QPointF& centre, double rx, double ry) {
     painter.setBrush(soft);
     painter.drawEllipse(centre, rx, ry);
 }
-
-} // namespace
 
 void cardFan(QPainter& painter, const QPointF& base, double height, const QStringList& codes, double spread) {
     const QSizeF size(height * 140.0 / 190.0, height);
