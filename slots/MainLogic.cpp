@@ -92,7 +92,7 @@ void MainLogic::showBet() {
     for (const SlotCombinationCalculation::Symbol& symbol : slotCalulationHelper.symbols)
         moneyToGiveCombination.push_back(currentBetPerLine.win(symbol.multiplier));
     if (betText)
-        betText->setText(QString::number(currentBet));
+        betText->setText(core::CommonUtil::money(engine::Money::fromWhole(currentBet)));
     if (betPerLineText)
         betPerLineText->setText(core::CommonUtil::money(currentBetPerLine.win(1)));
 }

@@ -283,6 +283,7 @@ private Q_SLOTS:
         QCOMPARE(m_fx.logic->currentBet, 50);
         m_fx.logic->setBetsData(1);
         QCOMPARE(m_fx.logic->currentBet, 20);
+        QCOMPARE(m_fx.logic->betText->text(), QString("₹20.00"));
         QCOMPARE(m_fx.logic->betPerLineText->text(), QString("₹2.22"));
         m_fx.logic->nextLayout();
         QCOMPARE(m_fx.logic->LinesCount, 10);
