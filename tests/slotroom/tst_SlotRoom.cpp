@@ -63,7 +63,8 @@ private Q_SLOTS:
         QVERIFY(GameTime::stepUntil([this] { return room() != nullptr; }, 2.0));
         QVERIFY(GameTime::stepUntil([this] { return live(Nsp); }, 5.0));
         // The controls show the line bet once they are set up.
-        QVERIFY(GameTime::stepUntil([this] { return text("Canvas/BetPanel/LineBetSumText") == "₹10.00"; }, 2.0));
+        QVERIFY(
+            GameTime::stepUntil([this] { return text("Canvas/BetPanel/LineBetSumText") == "₹10.00"; }, 2.0));
     }
 
     void cleanup() { tearDown(); }

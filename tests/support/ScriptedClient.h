@@ -42,9 +42,12 @@ inline QString builtClient() {
 
 // The demo user's login, from the login screen to the home screen.
 inline QStringList demoLogin() {
-    return {"wait-active Canvas/LogInPnl/LogInButton 30",      "type Canvas/LogInPnl/MobileInputfield 9876543210",
-            "type Canvas/LogInPnl/PasswordInputfield demo@123", "tap Canvas/LogInPnl/logintoggle",
-            "tap Canvas/LogInPnl/LogInButton",                  "wait-active Canvas/HomePage 30"};
+    return {"wait-active Canvas/LogInPnl/LogInButton 30",
+            "type Canvas/LogInPnl/MobileInputfield 9876543210",
+            "type Canvas/LogInPnl/PasswordInputfield demo@123",
+            "tap Canvas/LogInPnl/logintoggle",
+            "tap Canvas/LogInPnl/LogInButton",
+            "wait-active Canvas/HomePage 30"};
 }
 
 // Writes the deployment settings for the server at `host` and the script into `folder`, then runs the client
