@@ -5,6 +5,7 @@
 // into a reused image. Prints the median and the 99th percentile of each over the frames, to hold against
 // bench_engine's busy screen.
 
+#include "../FrameFigures.h"
 #include "core/ui/TableArt.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/ProceduralArt.h"
@@ -118,19 +119,9 @@ engine::Image* buildTable() {
     return ring;
 }
 
-struct Figures {
-    double median;
-    double p99;
-};
-
-Figures figures(std::vector<double> samples) {
-    std::sort(samples.begin(), samples.end());
-    return {samples[samples.size() / 2], samples[std::min(samples.size() - 1, samples.size() * 99 / 100)]};
-}
-
-double millisecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
+using bench::Figures;
+using bench::figures;
+using bench::millisecondsSince;
 } // namespace
 
 int main(int argc, char* argv[]) {

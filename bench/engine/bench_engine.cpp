@@ -3,6 +3,7 @@
 // Each frame is timed in two parts: the update (Engine::step, which runs the tweens) and the offscreen paint
 // of the whole frame into a reused image. Prints the median and the 99th percentile of each over the frames.
 
+#include "../FrameFigures.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/render/ScenePainter.h"
@@ -125,19 +126,9 @@ void startTweens(const std::vector<engine::GameObject*>& movers) {
     }
 }
 
-struct Figures {
-    double median;
-    double p99;
-};
-
-Figures figures(std::vector<double> samples) {
-    std::sort(samples.begin(), samples.end());
-    return {samples[samples.size() / 2], samples[std::min(samples.size() - 1, samples.size() * 99 / 100)]};
-}
-
-double millisecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
+using bench::Figures;
+using bench::figures;
+using bench::millisecondsSince;
 } // namespace
 
 int main(int argc, char* argv[]) {
