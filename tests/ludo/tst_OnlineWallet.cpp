@@ -39,6 +39,8 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         QFETCH(bool, refreshed);
         setUp({{"id", "1001"}, {"token", token}, {"wallet", "1.00"}});
+        // The fixture's reset drops the demo accounts: back to them as the demo starts.
+        m_peer.control(QStringLiteral("/reset"), {{"demo", true}});
         auto* wallet = engine::GameObject::create(QStringLiteral("Wallet"))->addComponent<OnlineWallet>();
         int shown = 0;
         wallet->onRefreshed = [&shown] { ++shown; };
