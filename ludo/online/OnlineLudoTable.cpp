@@ -207,8 +207,14 @@ bool OnlineLudoTable::TurnMiss(const TurnMissData& miss) {
         m_asked = false;
         m_phase = Phase::Playing;
     }
-    if (listener())
+    // "NUMBER": the missed turn used up its number.
+    const int movesLeft = miss.playerSeatIndex == m_currentSeat ? m_movesLeft : 0;
+    m_movesLeft = 0;
+    if (listener()) {
+        if (movesLeft > 0)
+            listener()->movesLeftChanged(movesLeft - 1);
         listener()->turnMissed(miss.playerSeatIndex, miss.totalTurnMissCounter);
+    }
     return true;
 }
 

@@ -153,12 +153,12 @@ private Q_SLOTS:
         QCOMPARE(m_road.text("Canvas/GamePlay/TopBar/MovesLeft/Count"), QString("24"));
         QCOMPARE(m_road.text("Canvas/GamePlay/Players/Player0/NumberBox/Number"), QString("3"));
         m_road.screenshot("ludo-online-number");
-        m_road.expectOk("tap Canvas/GamePlay/Board/Tokens/Token0_0");
+        m_road.expectOk("tap Canvas/GamePlay/Board/Tokens/Token0_3");
         m_road.expectOk("wait-dump Canvas/GamePlay/TopBar/MovesLeft/Count \"\\\"text\\\":\\\"23\\\"\" 30");
         // The server's player takes the next number, then the user's turn has it too.
         m_road.expectOk("wait-dump Canvas/LocalTable \"\\\"diceValue\\\":5\" 30");
         waitForPhase("AwaitingChoice");
-        m_road.expectOk("tap Canvas/GamePlay/Board/Tokens/Token0_0");
+        m_road.expectOk("tap Canvas/GamePlay/Board/Tokens/Token0_3");
         m_road.expectOk("wait-active Canvas/GamePlay/WinPanel 60");
         QVERIFY(m_road.active("Canvas/GamePlay/WinPanel/Box/GameTie"));
         QVERIFY(!m_road.active("Canvas/GamePlay/WinPanel/Box/YouWin"));

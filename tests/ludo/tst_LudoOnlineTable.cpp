@@ -229,6 +229,50 @@ private Q_SLOTS:
         QVERIFY(moved >= 1);
     }
 
+    // The rules of the modes at the table, record by record: a "CLASSIC" token leaves the yard only on a
+    // six and stands on its start cell; a "NUMBER" turn has its number and no dice.
+    void aClassicTokenLeavesTheYardOnASix() {
+        OnlineLudoTable table;
+        Recorder recorder;
+        table.setListener(&recorder);
+        table.setMode(GameMode::Classic);
+        QVERIFY(table.JoinTable(twoSeats()));
+        QCOMPARE(table.board().position(1, 0), int(LudoBoard::Base));
+        QVERIFY(table.UserTurnStart({"USER_TURN_START", 1, 0, false, 0, {}, 0}));
+        QVERIFY(table.DiceAnimationStarted({1, 5, false, false, -1, false}));
+        QVERIFY(table.selectableTokens().empty());
+        QVERIFY(!table.TokenMoved(moveOf(0, 5)));
+        QVERIFY(table.UserTurnStart({"USER_TURN_START", 1, 0, true, 0, {}, 0}));
+        QVERIFY(table.DiceAnimationStarted({1, 6, false, false, -1, true}));
+        QCOMPARE(table.selectableTokens(), std::vector<int>({0, 1, 2, 3}));
+        QVERIFY(table.TokenMoved(moveOf(2, 6)));
+        QCOMPARE(table.board().position(1, 2), 0);
+        QCOMPARE(table.board().position(1, 0), int(LudoBoard::Base));
+    }
+
+    void aNumberTurnHasItsNumberAndNoDice() {
+        OnlineLudoTable table;
+        Recorder recorder;
+        table.setListener(&recorder);
+        table.setMode(GameMode::Number);
+        QVERIFY(table.JoinTable(twoSeats()));
+        // A number turn without a number is no turn.
+        QVERIFY(!table.UserTurnStart({"USER_TURN_START", 1, 0, false, 20, {}, 3}));
+        QVERIFY(table.UserTurnStart({"USER_TURN_START", 1, 4, false, 20, {}, 3}));
+        QCOMPARE(table.phase(), LudoTableView::Phase::AwaitingChoice);
+        QCOMPARE(table.selectableTokens().size(), std::size_t(4));
+        QVERIFY(!table.diceAnimationStart());
+        QVERIFY(!table.DiceAnimationStarted({1, 4, false, false, -1, false}));
+        QVERIFY(!recorder.has("roll 1 4"));
+        QVERIFY(table.TokenMoved(moveOf(1, 4)));
+        QCOMPARE(table.board().position(1, 1), 4);
+        // A missed turn uses its number up too.
+        QVERIFY(table.UserTurnStart({"USER_TURN_START", 1, 2, false, 19, {}, 4}));
+        QVERIFY(table.TurnMiss({1, 1, 0}));
+        QCOMPARE(recorder.log.filter(QRegularExpression("^moves ")),
+                 QStringList({"moves 20", "moves 19", "moves 19", "moves 18"}));
+    }
+
     void aRecordForAnotherTurnOrThatDoesNotReadChangesNothing() {
         joinAndWaitForOwnTurn();
         OnlineLudoTable& table = m_receiver->online();
@@ -445,6 +489,21 @@ private Q_SLOTS:
     }
 
 private:
+    static JoinTableResponseData twoSeats() {
+        JoinTableResponseData join;
+        join.maxPlayerCount = 2;
+        join.thisPlayerSeatIndex = 1;
+        join.playerInfo = {{0, "9201", "Kiran", ""}, {1, "1001", "Asha Verma", ""}};
+        return join;
+    }
+
+    static TokenMoveData moveOf(int token, int value) {
+        TokenMoveData move;
+        move.tokenMove = token;
+        move.movementValue = value;
+        return move;
+    }
+
     // Joins the 10 table and waits for the first own turn (after the server's first move).
     void joinAndWaitForOwnTurn() {
         m_lobby->ClickOnPlayButton(QStringLiteral("10"));
