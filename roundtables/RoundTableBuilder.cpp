@@ -213,7 +213,8 @@ void RoundTableBuilder::cardFaces() {
     m_table->allcards = all;
 }
 
-CardReveal* RoundTableBuilder::reveal(const QStringList& placeNames) {
+void RoundTableBuilder::revealedHand(const QStringList& placeNames) {
+    cardFaces();
     engine::GameObject* hand = m_ui.node(m_canvas, QStringLiteral("Hand"));
     auto* view = hand->addComponent<CardReveal>();
     for (const QString& name : placeNames) {
@@ -223,7 +224,12 @@ CardReveal* RoundTableBuilder::reveal(const QStringList& placeNames) {
         view->cards.emplace_back(place);
     }
     view->allcards = m_table->allcards;
-    return view;
+    const engine::Ref<RoundTableManager> table(m_table);
+    const engine::Ref<CardReveal> shown(view);
+    m_table->onRoundEnd = [table, shown](const QString&, const QString&) {
+        if (table && shown)
+            shown->present(table->status().cards);
+    };
 }
 
 void RoundTableBuilder::history(int entries, const QStringList& optionColours) {
