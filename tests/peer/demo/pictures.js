@@ -1,9 +1,10 @@
-// The demo's pictures, drawn here: avatars and profile pictures (a face on a disc), banners (a gradient
-// with stripes) and emblems (a diamond). The colours follow from the file name, so every name looks
+// The demo's pictures, drawn here: avatars and profile pictures (a face on a disc), promotional banners
+// (demo/banners.js) and emblems (a diamond). The colours follow from the file name, so every name looks
 // different and the same name always looks the same.
 "use strict";
 
 const { encode } = require("./png");
+const { banner } = require("./banners");
 
 function hueOf(name) {
     let h = 0;
@@ -34,18 +35,6 @@ function face(name, size) {
         if (eye && head) return [40, 40, 40, 255];
         if (head || body) return [...skin, 255];
         return [...back, 255];
-    });
-}
-
-function banner(name, width, height) {
-    const hue = hueOf(name);
-    const from = hsl(hue, 0.7, 0.35);
-    const to = hsl((hue + 60) % 360, 0.7, 0.55);
-    return encode(width, height, (x, y) => {
-        const t = x / (width - 1);
-        const stripe = Math.floor((x + y) / 24) % 2 === 0 ? 1 : 0.88;
-        const mix = (i) => Math.round((from[i] * (1 - t) + to[i] * t) * stripe);
-        return [mix(0), mix(1), mix(2), 255];
     });
 }
 
