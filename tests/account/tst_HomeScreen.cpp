@@ -168,16 +168,26 @@ private Q_SLOTS:
     }
 
     // A tile shows its game's picture: a game added to the tiles' data without a drawing of its own would
-    // show the generic chips.
+    // show the generic chips, and two games sharing a drawing would look like one game.
     void everyTileCarriesItsGamesPicture() {
         QVERIFY(openHome());
         const core::SceneLayout layout = core::SceneLayout::load("HomePage");
         const Json tiles = layout.data().value("tiles", Json::array());
         QVERIFY(!tiles.empty());
+        QHash<QString, QString> drawnBy;
         for (const Json& tile : tiles) {
             const QString name = QString::fromStdString(tile["name"].get<std::string>());
-            QVERIFY2(account::TileArt::hasDrawing(QString::fromStdString(tile["key"].get<std::string>())),
-                     qPrintable(name));
+            const QString key = QString::fromStdString(tile["key"].get<std::string>());
+            QVERIFY2(account::TileArt::hasDrawing(key), qPrintable(name));
+            // In one colour, so only the game's drawing tells two tiles apart.
+            const QImage picture =
+                account::TileArt::tile(key, QSize(160, 140), Qt::darkBlue).render({160, 140});
+            const QString digest = QString::fromLatin1(
+                QCryptographicHash::hash(QByteArrayView(picture.constBits(), picture.sizeInBytes()),
+                                         QCryptographicHash::Sha1)
+                    .toHex());
+            QVERIFY2(!drawnBy.contains(digest), qPrintable(name + " looks like " + drawnBy.value(digest)));
+            drawnBy.insert(digest, name);
             const engine::GameObject* face = m_fx.find("Canvas/gamecontent/Content/" + name + "/Art/Face");
             QVERIFY2(face && face->getComponent<engine::Image>()->sprite().name() == "tile",
                      qPrintable(name));
