@@ -65,6 +65,8 @@ void buildControls(const core::UiFactory& ui, MainLogic* logic, SlotSocketIOMana
 
     engine::GameObject* bottom = ui.panel(canvas, QStringLiteral("BottomBar"))->gameObject();
     ui.button(bottom, QStringLiteral("MinusBet"), call(logic, [](MainLogic& l) { l.setBetsData(0); }));
+    for (const char* caption : {"BetCaption", "LineBetCaption", "ReturnCaption"})
+        ui.label(bottom, QString::fromLatin1(caption), TypeSize::Small);
     logic->betText = ui.label(bottom, QStringLiteral("betText"), TypeSize::Large);
     ui.button(bottom, QStringLiteral("PlusBet"), call(logic, [](MainLogic& l) { l.setBetsData(1); }));
     ui.button(bottom, QStringLiteral("MaxBet"), call(logic, std::mem_fn(&MainLogic::setMaxBet)));
