@@ -1,5 +1,6 @@
 // The demo's promotional banners, drawn here: a sunburst backdrop, a headline with its offer, a call to act
-// and a motif (coins, a trophy, a gift, a star) chosen by the banner's file name.
+// and a motif (coins, a trophy, a gift, a star) chosen by the banner's file name; and the tournament types'
+// trophy badges.
 "use strict";
 
 const { Raster, circle, ellipse, roundBox, strokes, mix } = require("./raster");
@@ -161,4 +162,15 @@ function banner(name, width, height) {
     return raster.png();
 }
 
-module.exports = { banner };
+// A square picture for a tournament type: its trophy on a sunburst whose colours follow from the name.
+function trophyBadge(name, size) {
+    let hue = 0;
+    for (const ch of name) hue = (hue * 31 + ch.charCodeAt(0)) % THEMES.length;
+    const raster = new Raster(size, size);
+    sunburst(raster, THEMES[hue], size / 2, size / 2);
+    trophy(raster, size / 2, size / 2 - 4);
+    raster.fill([0, 0, size, size], (x, y) => Math.abs(roundBox(3, 3, size - 3, size - 3, 12)(x, y)) - 1.2, GOLD);
+    return raster.png();
+}
+
+module.exports = { banner, trophyBadge };

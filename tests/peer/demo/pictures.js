@@ -1,10 +1,10 @@
-// The demo's pictures, drawn here: avatars and profile pictures (a face on a disc), promotional banners
-// (demo/banners.js) and emblems (a diamond). The colours follow from the file name, so every name looks
-// different and the same name always looks the same.
+// The demo's pictures, drawn here: avatars and profile pictures (a face on a disc), promotional banners and
+// tournament trophies (demo/banners.js) and emblems (a diamond). The colours follow from the file name, so
+// every name looks different and the same name always looks the same.
 "use strict";
 
 const { encode } = require("./png");
-const { banner } = require("./banners");
+const { banner, trophyBadge } = require("./banners");
 
 function hueOf(name) {
     let h = 0;
@@ -51,10 +51,11 @@ function emblem(name, size) {
     });
 }
 
-// kind: "face", "banner" or "emblem".
+// kind: "face", "banner", "trophy" or "emblem".
 function picture(kind, name) {
     if (kind === "face") return face(name, 128);
     if (kind === "banner") return banner(name, 480, 160);
+    if (kind === "trophy") return trophyBadge(name, 160);
     return emblem(name, 160);
 }
 
