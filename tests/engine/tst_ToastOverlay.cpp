@@ -105,6 +105,25 @@ private Q_SLOTS:
         engine::Time::setTimeScale(1.0f);
     }
 
+    void hidingTakesDownOnlyThatTextAndTheRestCloseUp() {
+        m_platform.showToast("Download Successfully...", 3.0);
+        m_platform.showToast("older", 3.0);
+        m_platform.showToast("Download Successfully...", 3.0);
+        m_platform.showToast("newest", 3.0);
+        engine::GameObject* toasts = m_engine->find("Toasts");
+        const float lowest = toasts->child(3)->rectTransform()->anchoredPosition().y();
+        m_platform.hideToast("Download Successfully...");
+        GameTime::stepFrames(1);
+        QCOMPARE(toasts->childCount(), 2);
+        QCOMPARE(toasts->child(0)->child(0)->getComponent<engine::Text>()->text(), QString("older"));
+        QCOMPARE(toasts->child(1)->child(0)->getComponent<engine::Text>()->text(), QString("newest"));
+        QCOMPARE(toasts->child(1)->rectTransform()->anchoredPosition().y(), lowest);
+        // Nothing of that text left: hiding again changes nothing.
+        m_platform.hideToast("Download Successfully...");
+        GameTime::stepFrames(1);
+        QCOMPARE(toasts->childCount(), 2);
+    }
+
     void newestSitsLowestAndTheStackKeepsItsTop() {
         m_platform.showToast("first", 1.0);
         m_platform.showToast("second", 3.0);
