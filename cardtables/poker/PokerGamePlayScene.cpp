@@ -163,7 +163,10 @@ void buildTable(const core::UiFactory& ui, engine::GameObject* table, PokerGameS
 PokerRoomRow* buildRow(const core::UiFactory& ui, engine::GameObject* panel) {
     engine::GameObject* object = ui.panel(panel, QStringLiteral("Row"))->gameObject();
     auto* row = object->addComponent<PokerRoomRow>();
-    row->picture = ui.image(object, QStringLiteral("Picture"), QColor(255, 255, 255, 40));
+    row->picture = ui.image(object, QStringLiteral("Picture"), Qt::white);
+    // A room without a picture of its own shows a table until its picture comes.
+    static const engine::Sprite table = core::TableArt::felt(QSize(70, 70), QColor(0x1B, 0x6E, 0x4F));
+    row->picture->setSprite(table);
     row->city = ui.label(object, QStringLiteral("City"), TypeSize::Body);
     row->betText = ui.label(object, QStringLiteral("Bet"), TypeSize::Body);
     row->playButton = ui.button(object, QStringLiteral("Play"), CardTableParts::click);

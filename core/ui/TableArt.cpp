@@ -23,7 +23,7 @@ QFont boldOfHeight(double height) {
 // thin gold line a little inside the rail; corners of radius (half the height for straight-sided ovals).
 void paintTable(QPainter& painter, const QRectF& top, const QColor& colour, double radius) {
     painter.setRenderHint(QPainter::Antialiasing);
-    const double rail = std::min(top.width(), top.height()) * 0.065;
+    const double rail = std::min(top.width(), top.height()) * 0.05;
     const auto outline = [radius](const QRectF& rect, double inset) {
         QPainterPath path;
         const double corner = std::max(0.0, std::min(radius - inset, rect.height() / 2));
@@ -32,7 +32,8 @@ void paintTable(QPainter& painter, const QRectF& top, const QColor& colour, doub
     };
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 100));
-    painter.drawPath(outline(top.translated(0, rail * 0.35), 0));
+    // The shadow lies under the table's lower edge, inside top like the rest.
+    painter.drawPath(outline(top.adjusted(0, rail * 0.35, 0, 0), 0));
     const QRectF body = top.adjusted(0, 0, 0, -rail * 0.35);
     QLinearGradient leather(body.topLeft(), body.bottomLeft());
     leather.setColorAt(0.0, QColor(0x6B, 0x3E, 0x22));

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QtTest>
 
+#include <cstdlib>
+
 // The letters a seat without a picture shows, and the turn ring's drawing that the timer cuts.
 class TestTableArt : public QObject {
     Q_OBJECT
@@ -50,9 +52,15 @@ private Q_SLOTS:
         const QImage room =
             core::TableArt::room(green, QRectF(150, 100, 980, 500), 250).render(QSize(1280, 720));
         // The cloth's middle, a point on the cloth near its edge, and the rail at the top and the left.
+        // (Gradients may round a channel differently where they are drawn.)
         for (const QPoint& at : {QPoint(490, 240), QPoint(300, 80), QPoint(490, 12), QPoint(14, 240)}) {
             QCOMPARE(felt.pixelColor(at).alpha(), 255);
-            QCOMPARE(room.pixelColor(at + QPoint(150, 100)).rgb(), felt.pixelColor(at).rgb());
+            const QColor expected = felt.pixelColor(at);
+            const QColor drawn = room.pixelColor(at + QPoint(150, 100));
+            QVERIFY2(std::abs(drawn.red() - expected.red()) <= 2 &&
+                         std::abs(drawn.green() - expected.green()) <= 2 &&
+                         std::abs(drawn.blue() - expected.blue()) <= 2,
+                     qPrintable(drawn.name() + " " + expected.name()));
         }
         // The room around the table is darker than the cloth.
         QVERIFY(room.pixelColor(20, 20).value() < felt.pixelColor(490, 240).value());

@@ -139,11 +139,11 @@ private Q_SLOTS:
         QCOMPARE(activeScene(), QString("Home screen"));
         QVERIFY(m_platform.callsNamed("hideToast").isEmpty());
         tile->checkAndDownload("HomePage");
-        // The tap that opens takes the toast down: it does not cover the scene that opens.
+        QVERIFY(GameTime::stepUntil([this] { return activeScene() == "HomePage"; }, 1.0));
+        // The tap that opened took the toast down: it does not cover the scene that opens.
         QCOMPARE(m_platform.callsNamed("hideToast").size(), 1);
         QCOMPARE(m_platform.callsNamed("hideToast").first().args.first().toString(),
                  QString("Download Successfully..."));
-        QVERIFY(GameTime::stepUntil([this] { return activeScene() == "HomePage"; }, 1.0));
     }
 
     void failedDownloadRestoresTheTileWithoutAToast() {

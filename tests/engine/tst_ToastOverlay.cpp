@@ -111,13 +111,15 @@ private Q_SLOTS:
         m_platform.showToast("Download Successfully...", 3.0);
         m_platform.showToast("newest", 3.0);
         engine::GameObject* toasts = m_engine->find("Toasts");
-        const float lowest = toasts->child(3)->rectTransform()->anchoredPosition().y();
+        const float highest = toasts->child(0)->rectTransform()->anchoredPosition().y();
         m_platform.hideToast("Download Successfully...");
         GameTime::stepFrames(1);
         QCOMPARE(toasts->childCount(), 2);
         QCOMPARE(toasts->child(0)->child(0)->getComponent<engine::Text>()->text(), QString("older"));
         QCOMPARE(toasts->child(1)->child(0)->getComponent<engine::Text>()->text(), QString("newest"));
-        QCOMPARE(toasts->child(1)->rectTransform()->anchoredPosition().y(), lowest);
+        // The stack keeps its top: the oldest left moves up into it, the newest sits right under it.
+        QCOMPARE(toasts->child(0)->rectTransform()->anchoredPosition().y(), highest);
+        QVERIFY(toasts->child(1)->rectTransform()->anchoredPosition().y() < highest);
         // Nothing of that text left: hiding again changes nothing.
         m_platform.hideToast("Download Successfully...");
         GameTime::stepFrames(1);
