@@ -225,8 +225,9 @@ void KitSlotScene::build() {
     ui.label(top, QStringLiteral("BalanceCaption"), TypeSize::Small);
     auto* balance = top->addComponent<slotkit::BalanceGUIController>();
     balance->balanceAmountText = ui.label(top, QStringLiteral("BalanceAmount"), TypeSize::Large);
-    core::AudioSwitches::attach(ui.toggle(top, QStringLiteral("MusicToggle"), true),
-                                ui.toggle(top, QStringLiteral("SoundToggle"), true));
+    core::AudioSwitches::attach(
+        ui.toggle(top, QStringLiteral("MusicToggle"), true, core::UiFactory::ToggleLook::Switch),
+        ui.toggle(top, QStringLiteral("SoundToggle"), true, core::UiFactory::ToggleLook::Switch));
 
     engine::GameObject* bar = ui.panel(canvas, QStringLiteral("ControlsBar"))->gameObject();
     ui.label(bar, QStringLiteral("LineBetCaption"), TypeSize::Small);

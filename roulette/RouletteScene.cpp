@@ -160,8 +160,9 @@ void buildPanels(const core::UiFactory& ui, RouletteManager* manager, engine::Ga
     manager->exitPanel = exitPanel;
 
     engine::GameObject* settings = buildPanel(ui, canvas, QStringLiteral("settingPanel"));
-    core::AudioSwitches::attach(ui.toggle(settings, QStringLiteral("MusicToggle"), false),
-                                ui.toggle(settings, QStringLiteral("SoundToggle"), false));
+    core::AudioSwitches::attach(
+        ui.toggle(settings, QStringLiteral("MusicToggle"), false, core::UiFactory::ToggleLook::Switch),
+        ui.toggle(settings, QStringLiteral("SoundToggle"), false, core::UiFactory::ToggleLook::Switch));
     ui.button(settings, QStringLiteral("CloseButton"),
               engine::whileAlive(manager, &RouletteManager::closeSetting));
     manager->settingPanel = settings;

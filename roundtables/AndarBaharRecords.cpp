@@ -17,7 +17,7 @@ std::optional<RoundStatus> readAndarBaharStatus(const records::Json& payload) {
     for (const GameCard& card : root.game_cards)
         status.cards.push_back(card.card);
     for (const BotUser& bot : root.bot_user)
-        status.bots.push_back({bot.name, bot.avatar});
+        status.bots.push_back({bot.name, bot.avatar, bot.coin});
     for (const LastWinning& past : root.last_winning)
         status.lastWinnings.push_back(past.winning);
     return status;

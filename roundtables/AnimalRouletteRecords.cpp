@@ -15,7 +15,7 @@ std::optional<RoundStatus> readAnimalRouletteStatus(const records::Json& payload
     for (const ARGameCards& light : root.game_cards)
         status.draw.push_back(light.card);
     for (const BotUser& bot : root.bot_user)
-        status.bots.push_back({bot.name, bot.avatar});
+        status.bots.push_back({bot.name, bot.avatar, bot.coin});
     for (const ARLastWinning& past : root.last_winning)
         status.lastWinnings.push_back(past.winning);
     return status;

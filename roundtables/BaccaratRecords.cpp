@@ -20,7 +20,7 @@ std::optional<RoundStatus> readBaccaratStatus(const records::Json& payload) {
     for (const BacGameCard& card : root.game_cards)
         status.cards.push_back(card.card);
     for (const BacBotUser& bot : root.bot_user)
-        status.bots.push_back({bot.name, bot.avatar});
+        status.bots.push_back({bot.name, bot.avatar, bot.coin});
     for (const BacLastWinning& past : root.last_winning)
         status.lastWinnings.push_back(past.winning);
     return status;

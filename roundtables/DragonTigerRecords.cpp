@@ -16,7 +16,7 @@ std::optional<RoundStatus> readDragonTigerStatus(const records::Json& payload) {
     for (const DTGameCard& card : root.game_cards)
         status.cards.push_back(card.card);
     for (const DTBotUser& bot : root.bot_user)
-        status.bots.push_back({bot.name, bot.avatar});
+        status.bots.push_back({bot.name, bot.avatar, bot.coin});
     for (const DTLastWinning& past : root.last_winning)
         status.lastWinnings.push_back(past.winning);
     return status;

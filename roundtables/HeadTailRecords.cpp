@@ -13,7 +13,7 @@ std::optional<RoundStatus> readHeadTailStatus(const records::Json& payload) {
         status.winning = root.game_data.front().winning;
     }
     for (const BotUser& bot : root.bot_user)
-        status.bots.push_back({bot.name, bot.avatar});
+        status.bots.push_back({bot.name, bot.avatar, bot.coin});
     for (const LastWinning& past : root.last_winning)
         status.lastWinnings.push_back(past.winning);
     // A status without the own stakes leaves the booked ones as they are.

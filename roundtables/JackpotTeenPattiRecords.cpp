@@ -29,7 +29,7 @@ std::optional<RoundStatus> readJackpotTeenPattiStatus(const records::Json& paylo
     for (const jktGameCard& card : root.game_cards)
         status.cards.push_back(card.card);
     for (const jktBotUser& bot : root.bot_user)
-        status.bots.push_back({bot.name, bot.avatar});
+        status.bots.push_back({bot.name, bot.avatar, bot.coin});
     for (const jktLastWinning& past : root.last_winning)
         status.lastWinnings.push_back(past.winning);
     return status;

@@ -17,7 +17,7 @@ std::optional<RoundStatus> readJhandiMundaStatus(const records::Json& payload) {
     // Every face a die shows wins, once per die.
     status.alsoWinning = status.draw;
     for (const BotUser& bot : root.bot_user)
-        status.bots.push_back({bot.name, bot.avatar});
+        status.bots.push_back({bot.name, bot.avatar, bot.coin});
     for (const LastWinning& past : root.last_winning)
         status.lastWinnings.push_back(past.winning);
     return status;

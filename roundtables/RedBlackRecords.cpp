@@ -24,7 +24,7 @@ std::optional<RoundStatus> readRedBlackStatus(const records::Json& payload) {
     for (const RBGameCard& card : root.game_cards)
         status.cards.push_back(card.card);
     for (const RBBotUser& bot : root.bot_user)
-        status.bots.push_back({bot.name, bot.avatar});
+        status.bots.push_back({bot.name, bot.avatar, bot.coin});
     for (const RBLastWinning& past : root.last_winning)
         status.lastWinnings.push_back(past.winning);
     return status;

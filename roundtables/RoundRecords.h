@@ -36,6 +36,7 @@ struct RoundStatus {
     struct Seat {
         QString name;
         QString avatar;
+        engine::Money coin;
     };
 
     QString roundId;

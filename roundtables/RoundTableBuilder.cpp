@@ -3,6 +3,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/audio/AudioSwitches.h"
 #include "core/ui/CommonUtil.h"
+#include "core/ui/TableArt.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
@@ -63,8 +64,10 @@ void RoundTableBuilder::playerBar() {
            engine::whileAlive(m_table, [](RoundTableManager* t) { t->disconnect(); }));
     button(bar, QStringLiteral("HistoryButton"),
            engine::whileAlive(m_table, [](RoundTableManager* t) { t->showHistoryPrediction(); }));
-    m_table->musicToggle = m_ui.toggle(bar, QStringLiteral("MusicToggle"), false);
-    m_table->soundToggle = m_ui.toggle(bar, QStringLiteral("SoundToggle"), false);
+    m_table->musicToggle =
+        m_ui.toggle(bar, QStringLiteral("MusicToggle"), false, core::UiFactory::ToggleLook::Switch);
+    m_table->soundToggle =
+        m_ui.toggle(bar, QStringLiteral("SoundToggle"), false, core::UiFactory::ToggleLook::Switch);
     core::AudioSwitches::listen(m_table->musicToggle.get(), m_table->soundToggle.get(), m_table,
                                 &RoundTableManager::onMusicToggleChanged,
                                 &RoundTableManager::onSoundToggleChanged);
@@ -136,9 +139,10 @@ void RoundTableBuilder::seats(int count) {
         auto* view = seat->addComponent<BotsUser>();
         engine::GameObject* empty = m_ui.node(seat, QStringLiteral("NoUser"), at(0, 0, 100, 100));
         imageAt(m_ui, empty, QStringLiteral("Empty"), {{0, 0}, {1, 1}, {0, 0}, {0, 0}},
-                TableArt::emptySeat());
+                core::TableArt::emptySeat(QString()));
+        // Under the ring, where a player's name would be.
         auto* vacant =
-            m_ui.text(m_ui.node(empty, QStringLiteral("Caption"), at(0, 0, 90, 30)), TypeSize::Small);
+            m_ui.text(m_ui.node(empty, QStringLiteral("Caption"), at(0, -64, 120, 26)), TypeSize::Small);
         vacant->setText(QStringLiteral("Empty"));
         vacant->setColor(CaptionColour);
         vacant->setRaycastTarget(false);
@@ -323,7 +327,7 @@ void RoundTableBuilder::felt() {
     const QRectF table = m_ui.layout().rect(QStringLiteral("Table")).value_or(QRectF(0, -40, 980, 616));
     const QRectF pixels(640 + table.x() - table.width() / 2, 360 - table.y() - table.height() / 2,
                         table.width(), table.height());
-    image->setSprite(TableArt::felt(image->color(), pixels));
+    image->setSprite(core::TableArt::room(image->color(), pixels, std::min(150.0, table.height() / 3)));
     image->setColor(Qt::white);
 }
 

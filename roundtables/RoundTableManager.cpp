@@ -714,6 +714,7 @@ void RoundTableManager::updateProfile() {
         if (!seat)
             continue;
         setText(seat->BotName, m_status.bots[i].name);
+        setText(seat->BotCoin, core::CommonUtil::money(m_status.bots[i].coin));
         const QString& avatar = m_status.bots[i].avatar;
         seat->showPicture(
             avatar.isEmpty() ? QString() : core::Configuration::url(core::Endpoints::ProfileImage) + avatar);

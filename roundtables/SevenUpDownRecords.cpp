@@ -16,7 +16,7 @@ std::optional<RoundStatus> readSevenUpDownStatus(const records::Json& payload) {
     for (const sevenupdownGameCard& card : root.game_cards)
         status.cards.push_back(card.card);
     for (const sevenupdownBotUser& bot : root.bot_user)
-        status.bots.push_back({bot.name, bot.avatar});
+        status.bots.push_back({bot.name, bot.avatar, bot.coin});
     for (const sevenupdownLastWinning& past : root.last_winning)
         status.lastWinnings.push_back(past.winning);
     return status;

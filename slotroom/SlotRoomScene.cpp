@@ -155,8 +155,10 @@ void SlotRoomScene::build() {
     ui.label(top, QStringLiteral("Title"), TypeSize::Title);
     ui.label(top, QStringLiteral("BalanceCaption"), TypeSize::Small);
     room->UserWalletText = ui.label(top, QStringLiteral("UserWalletText"), TypeSize::Large);
-    room->musicToggle = ui.toggle(top, QStringLiteral("MusicToggle"), true);
-    room->soundToggle = ui.toggle(top, QStringLiteral("SoundToggle"), true);
+    room->musicToggle =
+        ui.toggle(top, QStringLiteral("MusicToggle"), true, core::UiFactory::ToggleLook::Switch);
+    room->soundToggle =
+        ui.toggle(top, QStringLiteral("SoundToggle"), true, core::UiFactory::ToggleLook::Switch);
 
     engine::GameObject* timer = ui.panel(canvas, QStringLiteral("TimerPanel"))->gameObject();
     ui.label(timer, QStringLiteral("Caption"), TypeSize::Small);

@@ -57,6 +57,7 @@ PokerSeat* buildSeat(const core::UiFactory& ui, engine::GameObject* table, int i
     const CardTableParts::Seat place = CardTableParts::seat(ui, table, index, QColor(0xE8, 0xC0, 0x6A));
     engine::GameObject* object = place.object;
     auto* seat = object->addComponent<rummy::TableSeat>();
+    seat->frame = place.frame->gameObject();
     seat->picture = ui.image(object, QStringLiteral("Picture"), Qt::white);
     seat->nameText = ui.label(object, QStringLiteral("Name"), TypeSize::Small);
     seat->walletText = ui.label(object, QStringLiteral("Wallet"), TypeSize::Small);
@@ -106,7 +107,12 @@ void buildTable(const core::UiFactory& ui, engine::GameObject* table, PokerGameS
     for (int i = 0; i < potSpots; ++i)
         pot->coins.emplace_back(ui.node(potArea, QStringLiteral("Spot%1").arg(i)));
     manager->pot = pot;
-    manager->walletText = ui.label(table, QStringLiteral("WalletText"), TypeSize::Body);
+    manager->userPicture = ui.image(table, QStringLiteral("UserPicture"), Qt::white);
+    manager->userPicture->setRaycastTarget(false);
+    manager->userNameText =
+        ui.label(table, QStringLiteral("UserName"), TypeSize::Body, engine::TextAnchor::MiddleLeft);
+    manager->walletText =
+        ui.label(table, QStringLiteral("WalletText"), TypeSize::Body, engine::TextAnchor::MiddleLeft);
     ui.image(table, QStringLiteral("TotalBetPlate"), Qt::white)->setSprite(core::TableArt::plate());
     manager->totalBetText = ui.label(table, QStringLiteral("TotalBet"), TypeSize::Body);
     manager->typetext = ui.label(table, QStringLiteral("HandLabel"), TypeSize::Medium);
@@ -147,15 +153,20 @@ void buildTable(const core::UiFactory& ui, engine::GameObject* table, PokerGameS
     manager->callRaisePanel = callRaise;
 
     ui.button(table, QStringLiteral("LeaveButton"), call(manager, &PokerGameSocketManager::CALL_Leave_table));
-    engine::Toggle* music = ui.toggle(table, QStringLiteral("Music"), false);
-    engine::Toggle* sound = ui.toggle(table, QStringLiteral("Sound"), false);
+    engine::Toggle* music =
+        ui.toggle(table, QStringLiteral("Music"), false, core::UiFactory::ToggleLook::Switch);
+    engine::Toggle* sound =
+        ui.toggle(table, QStringLiteral("Sound"), false, core::UiFactory::ToggleLook::Switch);
     core::AudioSwitches::attach(music, sound);
 }
 
 PokerRoomRow* buildRow(const core::UiFactory& ui, engine::GameObject* panel) {
     engine::GameObject* object = ui.panel(panel, QStringLiteral("Row"))->gameObject();
     auto* row = object->addComponent<PokerRoomRow>();
-    row->picture = ui.image(object, QStringLiteral("Picture"), QColor(255, 255, 255, 40));
+    row->picture = ui.image(object, QStringLiteral("Picture"), Qt::white);
+    // A room without a picture of its own shows a table until its picture comes.
+    static const engine::Sprite table = core::TableArt::felt(QSize(70, 70), QColor(0x1B, 0x6E, 0x4F));
+    row->picture->setSprite(table);
     row->city = ui.label(object, QStringLiteral("City"), TypeSize::Body);
     row->betText = ui.label(object, QStringLiteral("Bet"), TypeSize::Body);
     row->playButton = ui.button(object, QStringLiteral("Play"), CardTableParts::click);

@@ -16,6 +16,7 @@
 #include "core/network/WebRequest.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/ui/CommonUtil.h"
+#include "core/ui/TableArt.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/RoutineWaits.h"
@@ -62,6 +63,14 @@ void PokerGameSocketManager::start() {
     }
     if (walletText)
         walletText->setText(core::CommonUtil::money(core::CommonUtil::storedWallet()));
+    if (userNameText)
+        userNameText->setText(core::Configuration::getName());
+    if (userPicture) {
+        const account::SpriteManager* pictures = account::SpriteManager::instance();
+        userPicture->setSprite(pictures && !pictures->profile_image.isNull()
+                                   ? pictures->profile_image
+                                   : core::TableArt::initials(core::Configuration::getName()));
+    }
     for (const engine::Ref<PokerSeat>& seat : seats)
         if (seat && seat->timer())
             seat->timer()->setTable(this, this);
@@ -623,6 +632,8 @@ void PokerGameSocketManager::declareFields(engine::FieldList& fields) {
     fields.refs("seats", seats);
     fields.refs("middleCards", middleCards);
     fields.ref("walletText", walletText);
+    fields.ref("userNameText", userNameText);
+    fields.ref("userPicture", userPicture);
     fields.ref("totalBetText", totalBetText);
     fields.ref("typetext", typetext);
     fields.ref("waitingText", waitingText);

@@ -90,6 +90,9 @@ public:
     std::vector<engine::Ref<PokerSeat>> seats;
     std::vector<engine::Ref<engine::Image>> middleCards;
     engine::Ref<engine::Text> walletText;
+    // The player in the top bar, beside the balance.
+    engine::Ref<engine::Text> userNameText;
+    engine::Ref<engine::Image> userPicture;
     engine::Ref<engine::Text> totalBetText;
     engine::Ref<engine::Text> typetext;
     engine::Ref<engine::Text> waitingText;

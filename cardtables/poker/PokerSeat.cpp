@@ -50,7 +50,7 @@ void PokerSeat::showUser(const PokerGameDataTableUser& row) {
 
 void PokerSeat::showBet(engine::Money amount) {
     if (betText)
-        betText->setText(core::CommonUtil::money(amount));
+        betText->setText(QStringLiteral("Bet ") + core::CommonUtil::money(amount));
 }
 
 void PokerSeat::clearBet() {

@@ -3,8 +3,10 @@
 #include "cardtables/teenpatti/TPSocketManager.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "rummy/table/ChaalSlider.h"
 
 #include <algorithm>
 
@@ -21,6 +23,8 @@ void TPChaalSlider::show() {
         slider->gameObject()->setActive(ischaal);
     if (timertext)
         timertext->gameObject()->setActive(ischaal);
+    if (ring)
+        ring->gameObject()->setActive(ischaal);
 }
 
 void TPChaalSlider::onDisable() {
@@ -36,12 +40,17 @@ void TPChaalSlider::update() {
         timertext->setText(QString::number(obj->chaaltimer));
     if (slider)
         slider->setValueWithoutNotify(sliderValue(obj->chaaltimer));
+    if (ring) {
+        ring->setFillAmount(1.0f - sliderValue(obj->chaaltimer));
+        ring->setColor(rummy::ChaalSlider::fillColour(obj->chaaltimer));
+    }
 }
 
 void TPChaalSlider::declareFields(engine::FieldList& fields) {
     Component::declareFields(fields);
     fields.ref("slider", slider);
     fields.ref("timertext", timertext);
+    fields.ref("ring", ring);
     fields.ref("obj", obj);
     fields.value("id", id);
     fields.value("timer", timer);

@@ -6,6 +6,7 @@
 #include <QString>
 
 namespace engine {
+class Image;
 class Slider;
 class Text;
 } // namespace engine
@@ -15,7 +16,8 @@ namespace cardtables {
 class TPSocketManager;
 
 // A seat's timer on the reduced teen patti table: while its seat has the turn it shows the server's seconds
-// and a slider filling as they run out; otherwise it hides both.
+// and a slider filling as they run out, and a ring around the seat that runs down with them in green, yellow
+// then red; otherwise it hides them.
 class TPChaalSlider : public engine::Cloneable<TPChaalSlider> {
 public:
     // The fill for the seconds left: (totalTime - left) / totalTime, clamped to 0..1.
@@ -28,6 +30,7 @@ public:
     engine::Ref<TPSocketManager> obj;
     QString id;
     engine::Ref<engine::Text> timertext;
+    engine::Ref<engine::Image> ring;
 
 protected:
     void declareFields(engine::FieldList& fields) override;
@@ -36,7 +39,7 @@ protected:
     void update() override;
 
 private:
-    // Slider and seconds shown exactly while the seat has the turn.
+    // Slider, seconds and ring shown exactly while the seat has the turn.
     void show();
 };
 

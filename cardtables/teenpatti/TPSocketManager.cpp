@@ -154,6 +154,10 @@ void TPSocketManager::showTableUsers(const TPGameResponseData& reply) {
             engine::Engine::instance().scenes().loadSceneAsync(QStringLiteral("OPTHomePage"));
         return;
     }
+    if (pottext)
+        pottext->setText(QStringLiteral("Pot ") + core::CommonUtil::money(reply.game_amount));
+    if (boottext)
+        boottext->setText(QStringLiteral("Boot ") + core::CommonUtil::money(reply.table_detail.boot_value));
     placementdata = TeenPattiRules::ownFirst(reply.table_users, own);
     for (size_t i = 0; i < profiles.size(); ++i)
         showSeat(i, i < placementdata.size() ? &placementdata[i] : nullptr);
@@ -219,6 +223,8 @@ void TPSocketManager::declareFields(engine::FieldList& fields) {
     fields.refs("wallets", wallets);
     fields.refs("pictures", pictures);
     fields.ref("sockettimertext", sockettimertext);
+    fields.ref("pottext", pottext);
+    fields.ref("boottext", boottext);
     fields.value("TableID", TableID);
     fields.value("gameID", gameID);
     fields.value("chaaltimer", chaaltimer);

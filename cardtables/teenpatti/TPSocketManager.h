@@ -44,6 +44,8 @@ public:
     std::vector<engine::Ref<engine::Text>> names, wallets;
     std::vector<engine::Ref<engine::Image>> pictures;
     engine::Ref<engine::Text> sockettimertext;
+    // The pot and the boot of the table, from the status reply.
+    engine::Ref<engine::Text> pottext, boottext;
 
     QString TableID;
     QString gameID;

@@ -214,8 +214,10 @@ TeenPattiSocketManager* buildTable(const core::UiFactory& ui, engine::GameObject
         ui.button(table, QStringLiteral("SeeButton"), call(manager, &TeenPattiSocketManager::SeeGame))
             ->gameObject();
     ui.button(table, QStringLiteral("LeaveButton"), call(manager, &TeenPattiSocketManager::leave));
-    engine::Toggle* music = ui.toggle(table, QStringLiteral("Music"), false);
-    engine::Toggle* sound = ui.toggle(table, QStringLiteral("Sound"), false);
+    engine::Toggle* music =
+        ui.toggle(table, QStringLiteral("Music"), false, core::UiFactory::ToggleLook::Switch);
+    engine::Toggle* sound =
+        ui.toggle(table, QStringLiteral("Sound"), false, core::UiFactory::ToggleLook::Switch);
     core::AudioSwitches::attach(music, sound);
     // The deal's card sound follows the switch once the flip is stored.
     const engine::Ref<PAttiaudio> followsSound(dealSound);

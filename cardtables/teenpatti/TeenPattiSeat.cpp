@@ -34,6 +34,9 @@ void TeenPattiSeat::showEmpty() {
         walletText->setText(QString());
     m_placeholderName.clear();
     setShown(plate, false);
+    // No frame around the outline: an empty place reads as one, not as a player without a face.
+    if (frame)
+        frame->gameObject()->setActive(false);
     // The seat's "Empty" mark says it in words beside the outline.
     m_picture.setPlaceholder(core::TableArt::emptySeat(QString()));
     m_picture.clear(picture.get());
@@ -53,6 +56,8 @@ void TeenPattiSeat::showEmpty() {
 void TeenPattiSeat::showUser(const TPUserData& row) {
     setShown(emptyMark, false);
     setShown(plate, true);
+    if (frame)
+        frame->gameObject()->setActive(true);
     if (nameText)
         nameText->setText(row.name);
     showBalance(row.wallet);

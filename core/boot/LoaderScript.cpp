@@ -22,6 +22,10 @@ namespace {
 constexpr int dimmedAlpha = 180;
 constexpr int fullAlpha = 255;
 
+QString downloadedToast() {
+    return QStringLiteral("Download Successfully...");
+}
+
 engine::WaitUntil done(const std::shared_ptr<engine::ContentOperation>& operation) {
     auto finished = [operation] { return operation->isDone(); };
     return engine::WaitUntil(finished);
@@ -78,8 +82,10 @@ engine::Routine LoaderScript::Check(QString key) {
                                                      {key, size->result()});
     bool succeeded = false;
     co_await Download(key, &succeeded);
-    if (succeeded)
-        CommonUtil::showToast(QStringLiteral("Download Successfully..."));
+    if (succeeded) {
+        CommonUtil::showToast(downloadedToast());
+        m_toastShown = true;
+    }
     hidePanel();
 }
 
@@ -137,7 +143,20 @@ void LoaderScript::hidePanel() {
     setAlpha(fullAlpha);
 }
 
+void LoaderScript::dropToast() {
+    if (!m_toastShown)
+        return;
+    m_toastShown = false;
+    CommonUtil::hideToast(downloadedToast());
+}
+
+void LoaderScript::onDestroy() {
+    dropToast();
+}
+
 void LoaderScript::loadDynamic(const QString& scene) {
+    // The download's toast is this screen's news; the scene that opens starts clear of it.
+    dropToast();
     if (Panel)
         hidePanel();
     const QString key = sceneKey(scene);

@@ -17,7 +17,9 @@ namespace core {
 // The download-or-open sequence of one game tile. A tile whose content is on the device opens its scene
 // through the scene loader at once; otherwise the tile downloads it with the progress drawn on its
 // overlay and the artwork dimmed, shows "Download Successfully..." when done, and waits for the next
-// tap to open it. The routines belong to the tile and end when its scene is left.
+// tap to open it. That toast is the home screen's: the tap that opens a scene, or leaving the screen, takes
+// it down so it never covers the scene that opens. The routines belong to the tile and end when its scene is
+// left.
 //
 // The overlay and its parts are found in the tile's children when it wakes: the overlay is the third
 // child (the first when the tile has fewer than three), its second child's image is the fill and its
@@ -43,6 +45,7 @@ public:
 protected:
     void declareFields(engine::FieldList& fields) override;
     void awake() override;
+    void onDestroy() override;
 
 private:
     engine::Routine Check(QString key);
@@ -51,6 +54,10 @@ private:
     // Dims the artwork (0 to 255) keeping its colours.
     void setAlpha(int alpha);
     void hidePanel();
+    // Takes down the download's toast if this tile raised it.
+    void dropToast();
+
+    bool m_toastShown = false;
 };
 
 } // namespace core

@@ -20,6 +20,10 @@ void CommonUtil::showToastDebug(const QString& message) {
     engine::Platform::instance().showToast(message, toastSeconds);
 }
 
+void CommonUtil::hideToast(const QString& message) {
+    engine::Platform::instance().hideToast(message);
+}
+
 QString CommonUtil::getFormattedWallet(const QString& wallet) {
     const QString text = wallet.isEmpty() ? Configuration::getWallet() : wallet;
     const std::optional<engine::DecimalNumber> value = engine::DecimalNumber::parse(text);

@@ -16,6 +16,7 @@ public:
 
     static void showToast(const QString& message);
     static void showToastDebug(const QString& message);
+    static void hideToast(const QString& message);
 
     // The balance with exactly two decimals, the third rounded half away from zero ("12.345" -> "12.35",
     // "7" -> "7.00"). An empty wallet reads the stored "wallet"; text that is not a decimal number (an

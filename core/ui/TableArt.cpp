@@ -12,18 +12,51 @@ namespace core::TableArt {
 
 namespace {
 
-QPainterPath stadium(const QRectF& rect) {
-    QPainterPath path;
-    const double radius = rect.height() / 2;
-    path.addRoundedRect(rect, std::min(radius, rect.width() / 2), radius);
-    return path;
-}
-
 QFont boldOfHeight(double height) {
     QFont font;
     font.setPixelSize(std::max(1, int(height)));
     font.setBold(true);
     return font;
+}
+
+// The table top in top: a shadow under it, a padded leather rail, the felt lighter under the lamp and a
+// thin gold line a little inside the rail; corners of radius (half the height for straight-sided ovals).
+void paintTable(QPainter& painter, const QRectF& top, const QColor& colour, double radius) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double rail = std::min(top.width(), top.height()) * 0.05;
+    const auto outline = [radius](const QRectF& rect, double inset) {
+        QPainterPath path;
+        const double corner = std::max(0.0, std::min(radius - inset, rect.height() / 2));
+        path.addRoundedRect(rect, std::min(corner, rect.width() / 2), corner);
+        return path;
+    };
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 100));
+    // The shadow lies under the table's lower edge, inside top like the rest.
+    painter.drawPath(outline(top.adjusted(0, rail * 0.35, 0, 0), 0));
+    const QRectF body = top.adjusted(0, 0, 0, -rail * 0.35);
+    QLinearGradient leather(body.topLeft(), body.bottomLeft());
+    leather.setColorAt(0.0, QColor(0x6B, 0x3E, 0x22));
+    leather.setColorAt(0.5, QColor(0x3E, 0x22, 0x12));
+    leather.setColorAt(1.0, QColor(0x24, 0x13, 0x0A));
+    painter.setBrush(leather);
+    painter.drawPath(outline(body, 0));
+    const double gloss = rail * 0.2;
+    painter.setPen(QPen(QColor(255, 255, 255, 40), rail * 0.08));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline(body.adjusted(gloss, gloss, -gloss, -gloss), gloss));
+    const QRectF cloth = body.adjusted(rail, rail, -rail, -rail);
+    QRadialGradient lamp(cloth.center(), std::max(cloth.width(), cloth.height()) * 0.55);
+    lamp.setColorAt(0.0, colour.lighter(135));
+    lamp.setColorAt(0.6, colour);
+    lamp.setColorAt(1.0, colour.darker(190));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(lamp);
+    painter.drawPath(outline(cloth, rail));
+    const double inset = rail * 0.55;
+    painter.setPen(QPen(QColor(0xE8, 0xC0, 0x6A, 150), std::max(1.0, rail * 0.07)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline(cloth.adjusted(inset, inset, -inset, -inset), rail + inset));
 }
 
 } // namespace
@@ -32,39 +65,25 @@ engine::Sprite felt(const QSize& size, const QColor& colour) {
     return engine::Sprite::fromDrawing(
         size,
         [colour](QPainter& painter, const QRectF& rect) {
-            painter.setRenderHint(QPainter::Antialiasing);
-            const double rail = rect.height() * 0.07;
-            // Shadow under the table.
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(0, 0, 0, 90));
-            painter.drawPath(stadium(rect.adjusted(rail * 0.3, rail * 0.6, -rail * 0.3, 0)));
-            const QRectF top = rect.adjusted(0, 0, 0, -rail * 0.4);
-            // The rail: dark padded leather, lit from above.
-            QLinearGradient leather(top.topLeft(), top.bottomLeft());
-            leather.setColorAt(0.0, QColor(0x6B, 0x3E, 0x22));
-            leather.setColorAt(0.5, QColor(0x3E, 0x22, 0x12));
-            leather.setColorAt(1.0, QColor(0x24, 0x13, 0x0A));
-            painter.setBrush(leather);
-            painter.drawPath(stadium(top));
-            painter.setPen(QPen(QColor(255, 255, 255, 40), rail * 0.08));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPath(stadium(top.adjusted(rail * 0.2, rail * 0.2, -rail * 0.2, -rail * 0.2)));
-            // The felt, lighter under the lamp and darker towards the rail.
-            const QRectF cloth = top.adjusted(rail, rail, -rail, -rail);
-            QRadialGradient lamp(cloth.center(), cloth.width() / 2);
-            lamp.setColorAt(0.0, colour.lighter(135));
-            lamp.setColorAt(0.6, colour);
-            lamp.setColorAt(1.0, colour.darker(190));
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(lamp);
-            painter.drawPath(stadium(cloth));
-            // The gold line a little inside the rail.
-            const double inset = rail * 0.55;
-            painter.setPen(QPen(QColor(0xE8, 0xC0, 0x6A, 150), std::max(1.0, rail * 0.07)));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPath(stadium(cloth.adjusted(inset, inset, -inset, -inset)));
+            paintTable(painter, rect, colour, rect.height() / 2);
         },
         QStringLiteral("felt"));
+}
+
+engine::Sprite room(const QColor& colour, const QRectF& table, double corner) {
+    return engine::Sprite::fromDrawing(
+        QSize(1280, 720),
+        [colour, table, corner](QPainter& painter, const QRectF& rect) {
+            const double unit = rect.width() / 1280.0;
+            QRadialGradient dark(rect.center(), rect.width() * 0.7);
+            dark.setColorAt(0.0, colour.darker(220));
+            dark.setColorAt(1.0, colour.darker(420));
+            painter.fillRect(rect, dark);
+            const QRectF top(rect.left() + table.left() * unit, rect.top() + table.top() * unit,
+                             table.width() * unit, table.height() * unit);
+            paintTable(painter, top, colour, corner * unit);
+        },
+        QStringLiteral("room"));
 }
 
 engine::Sprite turnRing() {
@@ -210,9 +229,18 @@ engine::Sprite emptySeat(const QString& caption) {
                    painter.setBrush(QColor(0, 0, 0, 70));
                    painter.setPen(QPen(QColor(255, 255, 255, 150), width, Qt::DashLine));
                    painter.drawEllipse(rect.adjusted(width, width, -width, -width));
-                   painter.setPen(QColor(255, 255, 255, 170));
-                   painter.setFont(boldOfHeight(rect.height() * 0.2));
-                   painter.drawText(rect, Qt::AlignCenter, caption);
+                   // A plus: the place is free to take; with a caption it sits above the words.
+                   const double arm = rect.width() * (caption.isEmpty() ? 0.16 : 0.1);
+                   const QPointF centre =
+                       rect.center() - QPointF(0, caption.isEmpty() ? 0 : rect.height() * 0.16);
+                   painter.setPen(QPen(QColor(255, 255, 255, 170), width * 1.6, Qt::SolidLine, Qt::RoundCap));
+                   painter.drawLine(centre - QPointF(arm, 0), centre + QPointF(arm, 0));
+                   painter.drawLine(centre - QPointF(0, arm), centre + QPointF(0, arm));
+                   if (caption.isEmpty())
+                       return;
+                   painter.setPen(QColor(255, 255, 255, 190));
+                   painter.setFont(boldOfHeight(rect.height() * 0.19));
+                   painter.drawText(rect.adjusted(0, rect.height() * 0.3, 0, 0), Qt::AlignCenter, caption);
                },
                QStringLiteral("empty seat"));
 }

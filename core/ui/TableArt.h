@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 
 #include <QColor>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
@@ -15,12 +16,15 @@ namespace TableArt {
 // The table top: a felt of colour with a soft dark edge, a padded rail around it and a thin gold line
 // inside the rail; an oval with straight sides, as wide as size.
 engine::Sprite felt(const QSize& size, const QColor& colour);
+// The whole 1280 x 720 screen behind a table: a dark room of colour and on it the same table top as felt()
+// at table (screen pixels, y down), its corners of radius corner.
+engine::Sprite room(const QColor& colour, const QRectF& table, double corner);
 // A white ring for a seat's turn timer, to be tinted and cut as a pie (a filled, radial image); a soft
 // halo outside it makes the seat glow.
 engine::Sprite turnRing();
 // A disc with the first letters of name, for a seat whose picture has not come (or never will).
 engine::Sprite initials(const QString& name);
-// A seat no one sits in: a dashed outline around caption (none when empty).
+// A seat no one sits in: a dashed outline around a plus, with caption under it (none when empty).
 engine::Sprite emptySeat(const QString& caption);
 // The dark plate under a seat's name and balance, or under a caption on the felt.
 engine::Sprite plate();

@@ -104,8 +104,10 @@ void buildTopBar(const core::UiFactory& ui, AviatorManager* manager, engine::Gam
         ui.label(bar, QStringLiteral("UserWalletText"), TypeSize::Large, engine::TextAnchor::MiddleRight);
     ui.button(bar, QStringLiteral("BackButton"), engine::whileAlive(manager, &AviatorManager::disconnect));
     ui.button(bar, QStringLiteral("HistoryButton"), showOnly(historyPanel, nullptr));
-    manager->musicToggle = ui.toggle(bar, QStringLiteral("MusicToggle"), false);
-    manager->soundToggle = ui.toggle(bar, QStringLiteral("SoundToggle"), false);
+    manager->musicToggle =
+        ui.toggle(bar, QStringLiteral("MusicToggle"), false, core::UiFactory::ToggleLook::Switch);
+    manager->soundToggle =
+        ui.toggle(bar, QStringLiteral("SoundToggle"), false, core::UiFactory::ToggleLook::Switch);
 }
 
 void buildFlight(const core::UiFactory& ui, AviatorManager* manager, AviatorHistory* history,

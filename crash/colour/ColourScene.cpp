@@ -51,8 +51,10 @@ void buildTopBar(const core::UiFactory& ui, CPV_Socket_Manager* manager, engine:
         ui.label(bar, QStringLiteral("UserAmount"), TypeSize::Large, engine::TextAnchor::MiddleLeft);
     ui.button(bar, QStringLiteral("AddCash"), engine::whileAlive(manager, &CPV_Socket_Manager::setaddcash));
     ui.button(bar, QStringLiteral("Withdraw"), engine::whileAlive(manager, &CPV_Socket_Manager::setwithdraw));
-    manager->musicToggle = ui.toggle(bar, QStringLiteral("MusicToggle"), false);
-    manager->soundToggle = ui.toggle(bar, QStringLiteral("SoundToggle"), false);
+    manager->musicToggle =
+        ui.toggle(bar, QStringLiteral("MusicToggle"), false, core::UiFactory::ToggleLook::Switch);
+    manager->soundToggle =
+        ui.toggle(bar, QStringLiteral("SoundToggle"), false, core::UiFactory::ToggleLook::Switch);
 }
 
 void buildTabs(const core::UiFactory& ui, CPV_Socket_Manager* manager, engine::GameObject* canvas) {

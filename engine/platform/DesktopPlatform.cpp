@@ -158,4 +158,9 @@ void DesktopPlatform::showToast(const QString& text, double seconds) {
         ToastOverlay::show(text, seconds);
 }
 
+void DesktopPlatform::hideToast(const QString& text) {
+    if (Engine::exists())
+        ToastOverlay::hide(text);
+}
+
 } // namespace engine

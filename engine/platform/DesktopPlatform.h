@@ -39,6 +39,7 @@ public:
 
     // Logged, and drawn over every scene while an Engine runs (the desktop has no system toast).
     void showToast(const QString& text, double seconds) override;
+    void hideToast(const QString& text) override;
 
     static bool isOpenableScheme(const QString& scheme);
 

@@ -55,6 +55,8 @@ public:
 
     // A short system message over the app.
     virtual void showToast(const QString& text, double seconds) = 0;
+    // Takes down the toasts of this text still showing, before their seconds are up.
+    virtual void hideToast(const QString& text) = 0;
 };
 
 } // namespace engine

@@ -107,6 +107,10 @@ void RecordingPlatform::showToast(const QString& text, double seconds) {
     record("showToast", {text, seconds});
 }
 
+void RecordingPlatform::hideToast(const QString& text) {
+    record("hideToast", {text});
+}
+
 void RecordingPlatform::record(const QString& name, const QVariantList& args) {
     m_calls.append({name, args});
 }

@@ -53,6 +53,7 @@ public:
     qint64 pagedMemoryBytes() override;
     void reclaimMemory() override;
     void showToast(const QString& text, double seconds) override;
+    void hideToast(const QString& text) override;
 
 private:
     void record(const QString& name, const QVariantList& args = {});

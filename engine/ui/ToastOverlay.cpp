@@ -40,6 +40,25 @@ void ToastOverlay::show(const QString& text, double seconds) {
     overlay()->add(text, seconds);
 }
 
+void ToastOverlay::hide(const QString& text) {
+    for (GameObject* root : Engine::instance().roots())
+        if (auto* found = root->getComponent<ToastOverlay>(); found && !root->destroyPending())
+            found->remove(text);
+}
+
+void ToastOverlay::remove(const QString& text) {
+    const auto matching = std::remove_if(m_shown.begin(), m_shown.end(), [&text](const Shown& shown) {
+        const GameObject* line = shown.toast ? shown.toast->child(0) : nullptr;
+        const Text* label = line ? line->getComponent<Text>() : nullptr;
+        if (label && label->text() != text)
+            return false;
+        destroy(shown.toast.get());
+        return true;
+    });
+    m_shown.erase(matching, m_shown.end());
+    layOut();
+}
+
 void ToastOverlay::add(const QString& text, double seconds) {
     GameObject* toast =
         GameObject::create(QStringLiteral("Toast"), gameObject(), GameObject::TransformKind::Rect);

@@ -27,6 +27,8 @@ public:
 
     // Shows text for seconds, making the overlay on first use. Needs an Engine.
     static void show(const QString& text, double seconds);
+    // Takes down the toasts of text still showing; the others close up.
+    static void hide(const QString& text);
 
 protected:
     void update() override;
@@ -44,6 +46,7 @@ private:
 
     static ToastOverlay* overlay();
     void add(const QString& text, double seconds);
+    void remove(const QString& text);
     void layOut();
     // Where the controls reach into the columns the stack takes (halfWidth either side of the centre).
     std::vector<Span> controlSpans(float halfWidth) const;

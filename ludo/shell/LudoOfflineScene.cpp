@@ -217,7 +217,8 @@ void buildSettings(const core::UiFactory& ui, engine::GameObject* dashboard,
     ui.label(panel, QStringLiteral("Title"), TypeSize::Title);
     const auto attach = [&](SettingToggleOffline* toggle, const char* name, const char* key) {
         toggle->key = QString::fromLatin1(key);
-        toggle->toggle = ui.toggle(panel, QString::fromLatin1(name), true);
+        toggle->toggle =
+            ui.toggle(panel, QString::fromLatin1(name), true, core::UiFactory::ToggleLook::Switch);
     };
     // On the dashboard, which is active from the start, so the switches show their stored values at once.
     attach(dashboard->addComponent<MusicOnAndOffOffline>(), "Music", "isMusic");

@@ -59,6 +59,7 @@ TableSeat* buildSeat(const core::UiFactory& ui, engine::GameObject* table, int i
     auto* frame = ui.image(object, QStringLiteral("Frame"), Qt::white);
     frame->setSprite(
         engine::ProceduralArt::circle(sizeOf(frame->gameObject()).width(), QColor(0xE0, 0x9A, 0x1F)));
+    seat->frame = frame->gameObject();
     seat->picture = ui.image(object, QStringLiteral("Picture"), Qt::white);
     seat->nameText = ui.label(object, QStringLiteral("Name"), TypeSize::Small);
     seat->walletText = ui.label(object, QStringLiteral("Wallet"), TypeSize::Small);
@@ -223,8 +224,10 @@ void RummyTableScene::buildFor(const RummyTableKind& kind) {
               engine::whileAlive(connection, &CachetaConnection::leave));
     if (!RummyScriptable::shared().tableCode.isEmpty())
         buildInvite(ui, table);
-    engine::Toggle* music = ui.toggle(table, QStringLiteral("Music"), false);
-    engine::Toggle* sound = ui.toggle(table, QStringLiteral("Sound"), false);
+    engine::Toggle* music =
+        ui.toggle(table, QStringLiteral("Music"), false, core::UiFactory::ToggleLook::Switch);
+    engine::Toggle* sound =
+        ui.toggle(table, QStringLiteral("Sound"), false, core::UiFactory::ToggleLook::Switch);
     core::AudioSwitches::attach(music, sound);
 
     // The hand draws over the table areas, its labels beside it.

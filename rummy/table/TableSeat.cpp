@@ -21,6 +21,9 @@ void TableSeat::showEmpty() {
     m_placeholderName.clear();
     if (plate)
         plate->setActive(false);
+    // No frame around the outline: an empty place reads as one, not as a player without a face.
+    if (frame)
+        frame->setActive(false);
     m_picture.setPlaceholder(core::TableArt::emptySeat(QStringLiteral("Empty")));
     m_picture.clear(picture.get());
     if (timer) {
@@ -43,6 +46,8 @@ void TableSeat::showUser(const TableUser& user) {
         walletText->setText(core::CommonUtil::money(user.wallet));
     if (plate)
         plate->setActive(true);
+    if (frame)
+        frame->setActive(true);
     if (m_placeholderName != user.name || m_placeholderName.isEmpty()) {
         m_placeholderName = user.name;
         m_picture.setPlaceholder(picture.get(), core::TableArt::initials(user.name));
@@ -76,6 +81,7 @@ void TableSeat::declareFields(engine::FieldList& fields) {
     fields.ref("waitingMark", waitingMark);
     fields.ref("timer", timer);
     fields.ref("plate", plate);
+    fields.ref("frame", frame);
 }
 
 } // namespace rummy

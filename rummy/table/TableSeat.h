@@ -39,6 +39,8 @@ public:
     engine::Ref<ChaalSlider> timer;
     // The plate under the name and balance, shown while someone sits here.
     engine::Ref<engine::GameObject> plate;
+    // The disc around the picture, shown while someone sits here.
+    engine::Ref<engine::GameObject> frame;
 
 protected:
     void declareFields(engine::FieldList& fields) override;

@@ -316,7 +316,7 @@ private Q_SLOTS:
         showMyTurn();
         QCOMPARE(manager()->seats[0]->userId(), QString(Me));
         QCOMPARE(manager()->seats[1]->userId(), QStringLiteral("9101"));
-        QCOMPARE(manager()->seats[0]->betText->text(), QStringLiteral("\u20B960.00"));
+        QCOMPARE(manager()->seats[0]->betText->text(), QStringLiteral("Bet \u20B960.00"));
         QCOMPARE(manager()->seats[0]->seat->walletText->text(), QStringLiteral("\u20B9440.00"));
         QCOMPARE(manager()->totalBetText->text(), QStringLiteral("Total Bet: \u20B9160.00"));
         // The flop's reveal grows the cards to full size.

@@ -6,6 +6,7 @@
 #include "cardtables/teenpatti/TPSocketManager.h"
 #include "cardtables/teenpatti/TableChoice.h"
 #include "cardtables/teenpatti/TeenPattiGetTable.h"
+#include "cardtables/teenpatti/TeenPattiScene.h"
 #include "cardtables/teenpatti/TeenPattiPrivateHandler.h"
 #include "cardtables/teenpatti/TeenPattiSeat.h"
 #include "cardtables/teenpatti/TeenPattiSocketManager.h"
@@ -310,6 +311,8 @@ private Q_SLOTS:
         QCOMPARE(text("Canvas/TPTable/SocketTimer"), QStringLiteral("socket timer: 17"));
         QCOMPARE(text("Canvas/TPTable/Seat0/Player/Name"), QStringLiteral("Asha"));
         QCOMPARE(text("Canvas/TPTable/Seat1/Player/Name"), QStringLiteral("Ravi"));
+        QCOMPARE(text("Canvas/TPTable/Pot"), QStringLiteral("Pot \u20B930.00"));
+        QCOMPARE(text("Canvas/TPTable/Boot"), QStringLiteral("Boot \u20B910.00"));
         Json status;
         for (const Json& record : m_peer.httpRecords())
             if (record["path"] == "/api/game/status")
@@ -329,9 +332,14 @@ private Q_SLOTS:
         QVERIFY(timer->enabled());
         QCOMPARE(timer->id, QStringLiteral("9101"));
         QVERIFY(!find("Canvas/TPTable/Seat1/Timer/Slider")->activeSelf());
+        QVERIFY(!find("Canvas/TPTable/Seat1/Timer/Ring")->activeSelf());
         timer->ischaal = true;
         settlePaced(0.1);
         QCOMPARE(text("Canvas/TPTable/Seat1/Timer/TimerText"), QStringLiteral("17"));
+        // The ring runs down with the seconds, green while many are left.
+        QVERIFY(timer->ring->gameObject()->activeInHierarchy());
+        QVERIFY(qAbs(timer->ring->fillAmount() - 17.0f / 30.0f) < 1e-6f);
+        QCOMPARE(timer->ring->color(), QColor::fromRgbF(0.0f, 1.0f, 0.0f));
         QCOMPARE(timer->slider->value(), timer->sliderValue(17));
         QVERIFY(qAbs(timer->sliderValue(17) - 13.0f / 30.0f) < 1e-6f);
         QCOMPARE(timer->sliderValue(45), 0.0f);
@@ -381,6 +389,25 @@ private Q_SLOTS:
         QCOMPARE(meena->color(), QColor(Qt::white));
         QCOMPARE(gets("/data/post/tp-ravi.png"), 1);
         QCOMPARE(gets("/data/post/tp-meena.png"), 1);
+    }
+
+    // An empty seat is its outline and its "Empty" mark: no frame of a player around it, no plate.
+    void anEmptySeatReadsAsOne() {
+        openTable();
+        table()->applyStatus(record(running()));
+        settlePaced(0.1);
+        int empty = 0;
+        for (int index = 0; index < TeenPattiScene::seatCount; ++index) {
+            const QString at = QStringLiteral("Canvas/Table/Seat%1/").arg(index);
+            const bool taken = !text(at + "Name").isEmpty();
+            empty += taken ? 0 : 1;
+            QCOMPARE(find(at + "Frame")->activeSelf(), taken);
+            QCOMPARE(find(at + "Empty")->activeSelf(), !taken);
+            QCOMPARE(find(at + "Plate")->activeSelf(), taken);
+            const QString picture = find(at + "Picture")->getComponent<engine::Image>()->sprite().name();
+            QVERIFY2((picture == "empty seat") == !taken, qPrintable(at + picture));
+        }
+        QCOMPARE(empty, TeenPattiScene::seatCount - 3);
     }
 
     void leavingClosesTheConnectionAndStopsDrawing() {

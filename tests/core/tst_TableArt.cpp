@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QtTest>
 
+#include <cstdlib>
+
 // The letters a seat without a picture shows, and the turn ring's drawing that the timer cuts.
 class TestTableArt : public QObject {
     Q_OBJECT
@@ -40,6 +42,37 @@ private Q_SLOTS:
         QCOMPARE(stroke.alpha(), 255);
         QCOMPARE(stroke.rgb(), QColor(Qt::white).rgb());
         QCOMPARE(ring.pixelColor(0, 0).alpha(), 0);
+    }
+
+    // The round tables' screen and the card tables' felt are one drawing: the table drawn on the room,
+    // shaped as the felt, shows the felt's rail and cloth pixel for pixel.
+    void theRoomsTableIsTheFelt() {
+        const QColor green(0x1B, 0x6E, 0x4F);
+        const QImage felt = core::TableArt::felt(QSize(980, 500), green).render(QSize(980, 500));
+        const QImage room =
+            core::TableArt::room(green, QRectF(150, 100, 980, 500), 250).render(QSize(1280, 720));
+        // The cloth's middle, a point on the cloth near its edge, and the rail at the top and the left.
+        // (Gradients may round a channel differently where they are drawn.)
+        for (const QPoint& at : {QPoint(490, 240), QPoint(300, 80), QPoint(490, 12), QPoint(14, 240)}) {
+            QCOMPARE(felt.pixelColor(at).alpha(), 255);
+            const QColor expected = felt.pixelColor(at);
+            const QColor drawn = room.pixelColor(at + QPoint(150, 100));
+            QVERIFY2(std::abs(drawn.red() - expected.red()) <= 2 &&
+                         std::abs(drawn.green() - expected.green()) <= 2 &&
+                         std::abs(drawn.blue() - expected.blue()) <= 2,
+                     qPrintable(drawn.name() + " " + expected.name()));
+        }
+        // The room around the table is darker than the cloth.
+        QVERIFY(room.pixelColor(20, 20).value() < felt.pixelColor(490, 240).value());
+    }
+
+    // An empty seat is a dashed outline around a plus, see-through outside the ring.
+    void anEmptySeatIsAnOutlineAroundAPlus() {
+        const QImage seat = core::TableArt::emptySeat(QString()).render(QSize(96, 96));
+        QVERIFY(seat.pixelColor(48, 48).value() > 200);
+        QVERIFY(seat.pixelColor(48, 48).alpha() > 150);
+        QVERIFY(seat.pixelColor(30, 30).alpha() < 100);
+        QCOMPARE(seat.pixelColor(0, 0).alpha(), 0);
     }
 };
 

@@ -134,11 +134,16 @@ private Q_SLOTS:
         QVERIFY(fill->fillAmount() > 0.0f);
         QVERIFY(!tile->Panel->activeSelf());
         QCOMPARE(artwork->alpha(), 1.0f);
-        // The scene waits for the next tap.
+        // The scene waits for the next tap, the toast showing on the home screen meanwhile.
         GameTime::stepFrames(3);
         QCOMPARE(activeScene(), QString("Home screen"));
+        QVERIFY(m_platform.callsNamed("hideToast").isEmpty());
         tile->checkAndDownload("HomePage");
         QVERIFY(GameTime::stepUntil([this] { return activeScene() == "HomePage"; }, 1.0));
+        // The tap that opened took the toast down: it does not cover the scene that opens.
+        QCOMPARE(m_platform.callsNamed("hideToast").size(), 1);
+        QCOMPARE(m_platform.callsNamed("hideToast").first().args.first().toString(),
+                 QString("Download Successfully..."));
     }
 
     void failedDownloadRestoresTheTileWithoutAToast() {

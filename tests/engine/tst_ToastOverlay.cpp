@@ -105,6 +105,27 @@ private Q_SLOTS:
         engine::Time::setTimeScale(1.0f);
     }
 
+    void hidingTakesDownOnlyThatTextAndTheRestCloseUp() {
+        m_platform.showToast("Download Successfully...", 3.0);
+        m_platform.showToast("older", 3.0);
+        m_platform.showToast("Download Successfully...", 3.0);
+        m_platform.showToast("newest", 3.0);
+        engine::GameObject* toasts = m_engine->find("Toasts");
+        const float highest = toasts->child(0)->rectTransform()->anchoredPosition().y();
+        m_platform.hideToast("Download Successfully...");
+        GameTime::stepFrames(1);
+        QCOMPARE(toasts->childCount(), 2);
+        QCOMPARE(toasts->child(0)->child(0)->getComponent<engine::Text>()->text(), QString("older"));
+        QCOMPARE(toasts->child(1)->child(0)->getComponent<engine::Text>()->text(), QString("newest"));
+        // The stack keeps its top: the oldest left moves up into it, the newest sits right under it.
+        QCOMPARE(toasts->child(0)->rectTransform()->anchoredPosition().y(), highest);
+        QVERIFY(toasts->child(1)->rectTransform()->anchoredPosition().y() < highest);
+        // Nothing of that text left: hiding again changes nothing.
+        m_platform.hideToast("Download Successfully...");
+        GameTime::stepFrames(1);
+        QCOMPARE(toasts->childCount(), 2);
+    }
+
     void newestSitsLowestAndTheStackKeepsItsTop() {
         m_platform.showToast("first", 1.0);
         m_platform.showToast("second", 3.0);
