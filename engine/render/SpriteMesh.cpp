@@ -15,6 +15,9 @@ namespace engine {
 
 namespace {
 
+// Pixels each triangle is drawn past its edges.
+constexpr double Overlap = 1.0;
+
 // The affine map taking triangle a onto triangle b.
 QTransform triangleMap(const QPointF& a0, const QPointF& a1, const QPointF& a2, const QPointF& b0,
                        const QPointF& b1, const QPointF& b2) {
@@ -94,7 +97,7 @@ void SpriteMesh::rasterise(Cell& cell, const QImage& picture, const QPointF (&so
         bottom = std::max(bottom, corner.y());
     }
     const QRect pixels =
-        QRectF(QPointF(left, top), QPointF(right, bottom)).toAlignedRect().adjusted(-1, -1, 1, 1);
+        QRectF(QPointF(left, top), QPointF(right, bottom)).toAlignedRect().adjusted(-2, -2, 2, 2);
     cell.origin = pixels.topLeft();
     cell.image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     cell.image.fill(Qt::transparent);
@@ -103,10 +106,18 @@ void SpriteMesh::rasterise(Cell& cell, const QImage& picture, const QPointF (&so
     const QTransform shift = QTransform::fromTranslate(-pixels.left(), -pixels.top());
     // Corners 0 1 / 2 3: the triangles 0 1 2 and 1 3 2.
     for (const auto& [a, b, c] : {std::array{0, 1, 2}, std::array{1, 3, 2}}) {
+        // Each triangle reaches a little past its edges, so that neighbours overlap instead of leaving a
+        // faint seam where their smoothed edges meet.
+        const QPointF centre = (target[a] + target[b] + target[c]) / 3.0;
+        const auto out = [&centre](const QPointF& corner) {
+            const QPointF away = corner - centre;
+            const double length = std::hypot(away.x(), away.y());
+            return length > 0.0 ? corner + away * (Overlap / length) : corner;
+        };
         QPainterPath triangle;
-        triangle.moveTo(target[a]);
-        triangle.lineTo(target[b]);
-        triangle.lineTo(target[c]);
+        triangle.moveTo(out(target[a]));
+        triangle.lineTo(out(target[b]));
+        triangle.lineTo(out(target[c]));
         triangle.closeSubpath();
         painter.setTransform(shift);
         painter.setClipPath(triangle);
