@@ -15,7 +15,8 @@ QUrl KitSlotNavigation::link(Link which) const {
     const core::DeploymentSettings& settings = core::DeploymentSettings::current();
     const QString address = which == Link::RateUs ? settings.rateUsUrl : settings.chatChannelUrl;
     const QUrl url(address, QUrl::StrictMode);
-    return url.isValid() ? url : QUrl();
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == "https" || scheme == "http") && !url.host().isEmpty() ? url : QUrl();
 }
 
 bool KitSlotNavigation::openUrl(const QUrl& url) {

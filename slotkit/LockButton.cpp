@@ -35,7 +35,7 @@ void LockButton::SetLocked(bool locked) {
     if (lockObject)
         lockObject->setActive(locked);
     if (lockText)
-        lockText->setText(QStringLiteral("Level %1").arg(unlockLevel));
+        lockText->setText(QStringLiteral("Unlocks at level %1").arg(unlockLevel));
 }
 
 void LockButton::Click() {

@@ -181,7 +181,7 @@ private Q_SLOTS:
         QCOMPARE(slotkit::SlotPlayer::Instance()->Level(), 2);
         QVERIFY(!lobby->buttons[1]->IsLocked());
         QVERIFY(lobby->buttons[2]->IsLocked());
-        QCOMPARE(lobby->buttons[1]->lockText->text(), QStringLiteral("Level 2"));
+        QCOMPARE(lobby->buttons[1]->lockText->text(), QStringLiteral("Unlocks at level 2"));
     }
 
 private:
