@@ -73,7 +73,7 @@ slotkit::LockButton* card(const core::UiFactory& ui, engine::GameObject* parent,
     cover->setSprite(engine::ProceduralArt::panel(CardSize, Qt::white, 24.0f));
     cover->setRaycastTarget(false);
     lock->lockObject = cover->gameObject();
-    lock->lockText = ui.label(cover->gameObject(), QStringLiteral("LockText"), TypeSize::Headline);
+    lock->lockText = ui.label(cover->gameObject(), QStringLiteral("LockText"), TypeSize::Title);
     return lock;
 }
 
