@@ -13,7 +13,9 @@
 #include "ludo/screen/AwayPopupBuilder.h"
 #include "ludo/screen/BoardGeometry.h"
 #include "ludo/screen/BoardManagerOffline.h"
+#include "ludo/screen/BoardRotateManagerOffline.h"
 #include "ludo/screen/DialogPopUp.h"
+#include "ludo/screen/EmojiHandlerOffline.h"
 #include "ludo/screen/EmojiPanelBuilder.h"
 #include "ludo/screen/LudoArt.h"
 #include "ludo/screen/LudoNumberGsNewOffline.h"
@@ -386,6 +388,12 @@ engine::GameObject* buildGameScreen(const core::UiFactory& ui, engine::GameObjec
     screen->settingBtn =
         ui.button(bar, QStringLiteral("BackButton"), call(&LudoNumberGsNewOffline::OnClickBackBtn));
     ui.button(bar, QStringLiteral("HelpButton"), call(&LudoNumberGsNewOffline::Help));
+    auto* rotate = game->addComponent<BoardRotateManagerOffline>();
+    const engine::Ref<BoardRotateManagerOffline> turner(rotate);
+    ui.button(bar, QStringLiteral("RotateButton"), [turner] {
+        if (turner)
+            turner->ClickOnRotateBtn();
+    });
     screen->modeText = ui.label(bar, QStringLiteral("Mode"), TypeSize::Title);
     screen->gameClock = ui.node(bar, QStringLiteral("GameClock"));
     ui.label(screen->gameClock.get(), QStringLiteral("Label"), TypeSize::Body);
@@ -426,6 +434,15 @@ engine::GameObject* buildGameScreen(const core::UiFactory& ui, engine::GameObjec
     screen->timerMessageText->setFontSize(TypeSize::Display);
 
     buildEmojiPanel(ui, game, screen);
+    rotate->board = board;
+    for (int position = 0; position < LudoBoard::maxSeats; ++position) {
+        LudoNumberPlayerControlOffline* place = screen->ludoNumberPlayerControl[position].get();
+        rotate->panels[position] = {place->gameObject(), screen->emojiHandler->infoPanels[position]};
+        for (const auto& token : place->coockieMovementList)
+            rotate->allPlayerTokens.push_back(token);
+    }
+    for (engine::GameObject* popup : popups->children())
+        rotate->allPlayerTokens.emplace_back(popup);
     buildResult(ui, game, screen);
     screen->settingPanel =
         dialog(ui, game, QStringLiteral("ExitPanel"), call(&LudoNumberGsNewOffline::ExitYesBtn),
