@@ -4,17 +4,20 @@
 #include "core/build/SceneLayout.h"
 #include "core/build/SceneStyle.h"
 #include "core/build/UiFactory.h"
-#include "core/scenes/SceneLoader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
+#include "kitslot/KitLobbyScene.h"
+#include "kitslot/KitPurse.h"
 #include "kitslot/KitSlotWindows.h"
+#include "kitslot/LevelBar.h"
 #include "kitslot/Log.h"
 #include "kitslot/ReelDrums.h"
 #include "kitslot/SceneData.h"
+#include "slotkit/BackButton.h"
 #include "slotkit/BalanceGUIController.h"
 #include "slotkit/ChestMiniGamePU.h"
 #include "slotkit/DailySpinController.h"
@@ -22,8 +25,8 @@
 #include "slotkit/DealSaleController.h"
 #include "slotkit/DealSaleGUIController.h"
 #include "slotkit/GuiController.h"
-#include "slotkit/LevelGUIController.h"
 #include "slotkit/LinesController.h"
+#include "slotkit/LinkButtons.h"
 #include "slotkit/PurchaseEvents.h"
 #include "slotkit/Purchaser.h"
 #include "slotkit/SlotController.h"
@@ -33,6 +36,7 @@
 #include "slotkit/SlotLineRenderer.h"
 #include "slotkit/SlotMachineBuilder.h"
 #include "slotkit/SlotPlayer.h"
+#include "slotkit/TimeSpanHolder.h"
 #include "slotkit/WarningMessageController.h"
 #include "slotkit/WinController.h"
 #include "slotroom/SymbolPictures.h"
@@ -111,10 +115,18 @@ std::vector<slotkit::ShopThingData> products(const core::SceneLayout& layout) {
     return items;
 }
 
+// A period of the scene data: {"days": d, "hours": h, "minutes": m, "seconds": s}, 0 when missing.
+qint64 span(const records::Json& data, const char* key) {
+    const records::Json& period = data.is_object() && data.contains(key) ? data.at(key) : records::Json();
+    return slotkit::TimeSpanHolder{number(period, "days", 0), number(period, "hours", 0),
+                                   number(period, "minutes", 0), number(period, "seconds", 0)}
+        .TotalSeconds();
+}
+
 } // namespace
 
-void KitSlotScene::build() {
-    const core::SceneLayout layout = core::SceneLayout::load(QString::fromLatin1(Key));
+void KitSlotScene::build(const QString& key) {
+    const core::SceneLayout layout = core::SceneLayout::load(key);
     const core::UiFactory ui(layout);
     engine::GameObject* canvas = ui.canvas(QStringLiteral("Canvas"));
 
@@ -122,9 +134,7 @@ void KitSlotScene::build() {
     engine::GameObject* root = engine::GameObject::create(QStringLiteral("KitSlot"), canvas,
                                                           engine::GameObject::TransformKind::Rect);
     root->setActive(false);
-    auto* purse = root->addComponent<slotkit::SlotPlayer>();
-    purse->coinsKey = QString::fromLatin1(CoinsKey);
-    purse->defCoinsCount = engine::Money::fromWhole(std::max(number(layout.data(), "coins", 1000), 0));
+    addPurse(root, layout);
     auto* machine = root->addComponent<slotkit::SlotController>();
     auto* controls = root->addComponent<slotkit::SlotControls>();
     auto* wins = root->addComponent<slotkit::WinController>();
@@ -132,8 +142,10 @@ void KitSlotScene::build() {
     auto* deal = root->addComponent<slotkit::DealSaleController>();
     const records::Json& dealData = entry(layout, "deal");
     deal->productId = string(dealData, "product");
-    deal->workingSeconds = number(dealData, "workingSeconds", int(deal->workingSeconds));
-    deal->pausedSeconds = number(dealData, "pausedSeconds", int(deal->pausedSeconds));
+    if (const qint64 working = span(dealData, "working"); working > 0)
+        deal->workingSeconds = working;
+    if (const qint64 paused = span(dealData, "paused"); paused > 0)
+        deal->pausedSeconds = paused;
     auto* purchaser = root->addComponent<slotkit::Purchaser>();
     purchaser->products = products(layout);
     purchaser->events = root->addComponent<slotkit::PurchaseEvents>();
@@ -177,7 +189,8 @@ void KitSlotScene::build() {
         machine->slotGroupsBeh.emplace_back(reels.reels[k]);
     }
     machine->slotTilesCount = TilesPerReel;
-    machine->tilePrefab = slotkit::SlotMachineBuilder::tileTemplate(root, Tile);
+    machine->tilePrefab =
+        slotkit::SlotMachineBuilder::tileTemplate(root, Tile, SceneData::flag(layout.data(), "useDeformer"));
 
     engine::GameObject* linesObject = ui.fill(board, QStringLiteral("Lines"));
     auto* lines = linesObject->addComponent<slotkit::LinesController>();
@@ -207,21 +220,13 @@ void KitSlotScene::build() {
     }
 
     engine::GameObject* top = ui.panel(canvas, QStringLiteral("TopBar"))->gameObject();
-    ui.button(top, QStringLiteral("BackButton"), [] { core::SceneLoader::openHome(); });
+    ui.button(top, QStringLiteral("BackButton"), [] {})
+        ->gameObject()
+        ->addComponent<slotkit::BackButton>()
+        ->backScene = QString::fromLatin1(KitLobbyScene::Key);
+    ui.button(top, QStringLiteral("HomeButton"), [] {})->gameObject()->addComponent<slotkit::OpenURLButton>();
     ui.label(top, QStringLiteral("Title"), TypeSize::Title);
-    auto* level = top->addComponent<slotkit::LevelGUIController>();
-    level->levelText = ui.label(top, QStringLiteral("LevelText"), TypeSize::Small);
-    engine::Image* track = ui.image(top, QStringLiteral("LevelBar"), core::SceneStyle::BarTrack);
-    engine::GameObject* fillObject = engine::GameObject::create(QStringLiteral("Fill"), track->gameObject(),
-                                                                engine::GameObject::TransformKind::Rect);
-    fillObject->rectTransform()->setAnchorMin({0, 0.5f});
-    fillObject->rectTransform()->setAnchorMax({0, 0.5f});
-    fillObject->rectTransform()->setPivot({0, 0.5f});
-    fillObject->rectTransform()->setSizeDelta({0, 14});
-    level->progressBar = fillObject->addComponent<engine::Image>();
-    level->progressBar->setColor(layout.color("bar", core::SceneStyle::BarFill));
-    level->progressBarWidth = 180.0f;
-    level->progressText = ui.label(top, QStringLiteral("ProgressText"), TypeSize::Small);
+    LevelBar::add(ui, top, layout);
     ui.label(top, QStringLiteral("BalanceCaption"), TypeSize::Small);
     auto* balance = top->addComponent<slotkit::BalanceGUIController>();
     balance->balanceAmountText = ui.label(top, QStringLiteral("BalanceAmount"), TypeSize::Large);
@@ -274,6 +279,12 @@ void KitSlotScene::build() {
         if (slotkit::GuiController* windows = slotkit::GuiController::instance(); windows && shopTemplate)
             windows->showPopUp(shopTemplate.get());
     });
+    ui.button(menu, QStringLiteral("RateUsButton"), [] {})
+        ->gameObject()
+        ->addComponent<slotkit::RateUsButton>();
+    ui.button(menu, QStringLiteral("SupportButton"), [] {})
+        ->gameObject()
+        ->addComponent<slotkit::SupportButton>();
     ui.label(menu, QStringLiteral("ChestInfo"), TypeSize::Small)
         ->setText(QStringLiteral("A chest every %1 spins").arg(events->chestEverySpins));
 

@@ -6,7 +6,8 @@ class SceneManager;
 
 namespace kitslot {
 
-// The downloadable scene of the kit's own slot machine, by key: "KitSlot".
+// The kit's downloadable scenes: its lobby "KitSlot" and its machines (KitSlotScene::Keys); installs the
+// kit's navigation in this app.
 void registerScenes(engine::SceneManager& scenes);
 
 } // namespace kitslot

@@ -13,11 +13,15 @@
 #include "slotkit/ChestBehavior.h"
 #include "slotkit/ChestMiniGamePU.h"
 #include "slotkit/CoinProcAnim.h"
+#include "slotkit/DailyRewardController.h"
+#include "slotkit/DailyRewardGUIController.h"
+#include "slotkit/DailyRewardLine.h"
 #include "slotkit/DailySpinController.h"
 #include "slotkit/DailySpinWheel.h"
 #include "slotkit/DealSaleController.h"
 #include "slotkit/DealSaleGUIController.h"
 #include "slotkit/GuiController.h"
+#include "slotkit/PopUpsController.h"
 #include "slotkit/Purchaser.h"
 #include "slotkit/ShopThingHelper.h"
 #include "slotkit/WarningMessageController.h"
@@ -191,6 +195,34 @@ slotkit::ChestMiniGamePU* KitSlotWindows::chests(const core::UiFactory& ui, engi
     game->infoText = ui.label(panel, QStringLiteral("Info"), TypeSize::Large);
     game->closeButton = ui.button(panel, QStringLiteral("Close"), nothing);
     return game;
+}
+
+slotkit::DailyRewardGUIController* KitSlotWindows::dailyReward(const core::UiFactory& ui,
+                                                               engine::GameObject* templates,
+                                                               slotkit::DailyRewardController* controller) {
+    engine::GameObject* panel = window(ui, templates, QStringLiteral("DailyRewardWindow"));
+    auto* popUp = panel->addComponent<slotkit::PopUpsController>();
+    popUp->description = QStringLiteral("dailyreward");
+    auto* gui = panel->addComponent<slotkit::DailyRewardGUIController>();
+    gui->controller = controller;
+    for (int i = 0; i < int(controller->rewards.size()) && i < 7; ++i) {
+        engine::Image* box = ui.image(panel, QStringLiteral("Day%1").arg(i + 1), Qt::white);
+        box->setSprite(engine::ProceduralArt::panel(QSize(120, 130), Qt::white, 14.0f));
+        auto* line = box->gameObject()->addComponent<slotkit::DailyRewardLine>();
+        line->background = box;
+        line->dayText = ui.label(box->gameObject(), QStringLiteral("DayText"), TypeSize::Small);
+        line->coinsText = ui.label(box->gameObject(), QStringLiteral("CoinsText"), TypeSize::Large);
+        gui->lines.emplace_back(line);
+    }
+    gui->getButton = ui.button(panel, QStringLiteral("Get"), nothing);
+    gui->infoText = ui.label(panel, QStringLiteral("Info"), TypeSize::Large);
+    ui.button(panel, QStringLiteral("Close"), [] {
+        if (slotkit::GuiController* windows = slotkit::GuiController::instance())
+            if (slotkit::PopUpsController* open =
+                    windows->getPopUpWindowByDescription(QStringLiteral("dailyreward")))
+                open->closeWindow();
+    });
+    return gui;
 }
 
 } // namespace kitslot

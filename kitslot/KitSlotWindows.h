@@ -10,6 +10,8 @@ class GameObject;
 
 namespace slotkit {
 class ChestMiniGamePU;
+class DailyRewardController;
+class DailyRewardGUIController;
 class DailySpinController;
 class DailySpinWheel;
 class DealSaleController;
@@ -23,6 +25,9 @@ namespace kitslot {
 
 // The window templates of the kit slot scene, built inactive under templates from the scene data.
 namespace KitSlotWindows {
+// The daily reward window: a line per day of controller's rewards, the take button and its close.
+slotkit::DailyRewardGUIController* dailyReward(const core::UiFactory& ui, engine::GameObject* templates,
+                                               slotkit::DailyRewardController* controller);
 slotkit::WarningMessageController* messageBox(const core::UiFactory& ui, engine::GameObject* templates);
 slotkit::DailySpinWheel* dailySpin(const core::UiFactory& ui, engine::GameObject* templates,
                                    slotkit::DailySpinController* controller);

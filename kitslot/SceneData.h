@@ -35,6 +35,13 @@ inline int number(const records::Json& object, const char* key, int fallback) {
     return found != object.end() && found->is_number_integer() ? found->get<int>() : fallback;
 }
 
+inline bool flag(const records::Json& object, const char* key) {
+    if (!object.is_object())
+        return false;
+    const auto found = object.find(key);
+    return found != object.end() && found->is_boolean() && found->get<bool>();
+}
+
 inline QString string(const records::Json& object, const char* key) {
     if (!object.is_object())
         return {};

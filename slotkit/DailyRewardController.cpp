@@ -3,6 +3,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/FieldList.h"
 #include "slotkit/Log.h"
+#include "slotkit/SlotPlayer.h"
 
 #include <algorithm>
 
@@ -61,7 +62,10 @@ void DailyRewardController::ApplyReward() {
     m_nextRewardDay = day < last ? day + 1 : (repeatingReward ? 0 : last);
     engine::PreferenceStore::setString(DayKey, QString::number(m_nextRewardDay));
     m_timer.Start();
-    ApplyRewardEvent.invoke(day, rewards[std::size_t(day)]);
+    const int coins = rewards[std::size_t(day)];
+    if (SlotPlayer* purse = SlotPlayer::Instance(); purse && purse->PaysRewards() && coins > 0)
+        purse->AddCoins(engine::Money::fromWhole(coins));
+    ApplyRewardEvent.invoke(day, coins);
 }
 
 } // namespace slotkit

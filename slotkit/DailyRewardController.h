@@ -11,8 +11,8 @@ namespace slotkit {
 
 // A day counter of rewards on the global timer "dailyreward": once the timer has passed the next day's
 // reward is ready; when more than a whole span has gone by since then a day was missed and the counter
-// starts again at the first day. The coins are only shown: a reward never writes the stored wallet, whose
-// balance is the server's.
+// starts again at the first day. The day's coins go to the purse when it pays rewards (local play coins);
+// the stored wallet's balance is the server's and is never written.
 class DailyRewardController : public engine::Cloneable<DailyRewardController> {
 public:
     static inline const QString TimerName = QStringLiteral("dailyreward");

@@ -16,7 +16,7 @@ class DailyRewardController;
 class DailyRewardLine;
 
 // The daily reward window: one line per day, a button that takes the ready reward, and a text that names
-// the coins taken (shown only: the balance stays the server's) or the time to the next reward.
+// the coins taken or the time to the next reward.
 class DailyRewardGUIController : public engine::Cloneable<DailyRewardGUIController> {
 public:
     engine::Ref<DailyRewardController> controller;

@@ -5,17 +5,19 @@
 #include "engine/ui/Text.h"
 #include "slotkit/DealSaleController.h"
 #include "slotkit/Purchaser.h"
+#include "slotkit/TimeSpanHolder.h"
 
 #include <algorithm>
 
 namespace slotkit {
 
+// Whole hours, so a period of a day or more does not wrap.
 QString DealSaleGUIController::restText(qint64 seconds) {
-    const qint64 s = std::max<qint64>(seconds, 0);
+    const TimeSpanHolder rest = TimeSpanHolder::FromSeconds(seconds);
     return QStringLiteral("%1:%2:%3")
-        .arg(s / 3600, 2, 10, QLatin1Char('0'))
-        .arg(s % 3600 / 60, 2, 10, QLatin1Char('0'))
-        .arg(s % 60, 2, 10, QLatin1Char('0'));
+        .arg(rest.days * 24 + rest.hours, 2, 10, QLatin1Char('0'))
+        .arg(rest.minutes, 2, 10, QLatin1Char('0'))
+        .arg(rest.seconds, 2, 10, QLatin1Char('0'));
 }
 
 void DealSaleGUIController::declareFields(engine::FieldList& fields) {

@@ -11,7 +11,7 @@ class Text;
 namespace slotkit {
 
 // Shows the purse's level and level progress (progress as "00.0"). A level-up with a reward shows the
-// reward's coins in a message; they are not added to the purse, whose coins are the server's balance.
+// reward's coins in a message; the purse itself books them (SlotPlayer::PaysRewards).
 class LevelGUIController : public engine::Cloneable<LevelGUIController> {
 public:
     engine::Ref<engine::Text> levelText;

@@ -30,6 +30,12 @@ void SceneButton::press() {
     clickEvent.invoke(this);
 }
 
+void SceneButton::PointerUp(const TouchPadEventArgs& touch) {
+    TouchPadMessageTarget::PointerUp(touch);
+    if (touch.target.get() == gameObject())
+        press();
+}
+
 void SceneButton::SetPressed() {
     m_pressed = true;
     show();

@@ -4,6 +4,7 @@
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Listeners.h"
 #include "engine/scene/Ref.h"
+#include "slotkit/TouchPadMessageTarget.h"
 
 namespace engine {
 class Button;
@@ -13,8 +14,9 @@ class Image;
 namespace slotkit {
 
 // A scene button that toggles between its pressed and released pictures on each press and reports the
-// press with itself (the hold feature's reel buttons).
-class SceneButton : public engine::Cloneable<SceneButton> {
+// press with itself (the hold feature's reel buttons). A press is a release over it of a touch pad's finger
+// that went down on it, or the click of a button on its object (one or the other, not both).
+class SceneButton : public engine::Cloneable<SceneButton, TouchPadMessageTarget> {
 public:
     engine::Ref<engine::Image> image;
     engine::Sprite normalSprite;
@@ -26,6 +28,7 @@ public:
     void Release();
     // A press: the state turns over, then the click is reported.
     void press();
+    void PointerUp(const TouchPadEventArgs& touch) override;
 
 protected:
     void declareFields(engine::FieldList& fields) override;

@@ -171,8 +171,8 @@ void SlotGroupBehavior::layoutTiles() {
         symbol->gameObject()->setActive(facing > 0.2f);
         if (auto* place = symbol->rectTransform())
             place->setAnchoredPosition(QVector2D(0.0f, m_radius * std::sin(a)));
-        if (symbol->sR)
-            symbol->sR->transform()->setLocalScale(QVector3D(1.0f, std::max(facing, 0.0f), 1.0f));
+        if (engine::Transform* picture = symbol->picture())
+            picture->setLocalScale(QVector3D(1.0f, std::max(facing, 0.0f), 1.0f));
     }
 }
 

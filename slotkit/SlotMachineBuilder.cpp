@@ -1,8 +1,10 @@
 #include "slotkit/SlotMachineBuilder.h"
 
+#include "engine/render/SpriteMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "slotkit/IconSpriteDeformerMesh.h"
 #include "slotkit/LineBehavior.h"
 #include "slotkit/RayCaster.h"
 #include "slotkit/SlotGroupBehavior.h"
@@ -50,16 +52,26 @@ SlotMachineBuilder::Reels SlotMachineBuilder::reels(engine::GameObject* board, i
     return built;
 }
 
-engine::GameObject* SlotMachineBuilder::tileTemplate(engine::GameObject* parent, const QSizeF& tile) {
+engine::GameObject* SlotMachineBuilder::tileTemplate(engine::GameObject* parent, const QSizeF& tile,
+                                                     bool deformed) {
     engine::GameObject* object = rect(parent, QStringLiteral("TileTemplate"), QVector2D(),
                                       QVector2D(float(tile.width()), float(tile.height())));
     auto* symbol = object->addComponent<SlotSymbol>();
     engine::GameObject* icon = rect(object, QStringLiteral("Icon"), QVector2D(),
                                     QVector2D(float(tile.width()), float(tile.height())));
-    auto* picture = icon->addComponent<engine::Image>();
-    picture->setPreserveAspect(true);
-    picture->setRaycastTarget(false);
-    symbol->sR = picture;
+    if (deformed) {
+        auto* mesh = icon->addComponent<engine::SpriteMesh>();
+        mesh->setRaycastTarget(false);
+        auto* deformer = icon->addComponent<IconSpriteDeformerMesh>();
+        deformer->mesh = mesh;
+        symbol->deformer = deformer;
+        symbol->useDeformer = true;
+    } else {
+        auto* picture = icon->addComponent<engine::Image>();
+        picture->setPreserveAspect(true);
+        picture->setRaycastTarget(false);
+        symbol->sR = picture;
+    }
     object->setActive(false);
     return object;
 }

@@ -30,8 +30,10 @@ public:
     // count reels of rows rows, spacing apart across the board's centre; tiles of tile size with gap.
     static Reels reels(engine::GameObject* board, int count, int rows, float spacing, const QSizeF& tile,
                        float gap, int tileCount);
-    // A tile: a SlotSymbol with its picture on the child "Icon". Inactive, for CreateSlotCylinder.
-    static engine::GameObject* tileTemplate(engine::GameObject* parent, const QSizeF& tile);
+    // A tile: a SlotSymbol with its picture on the child "Icon", an image or, with deformed, a mesh and its
+    // deformer. Inactive, for CreateSlotCylinder.
+    static engine::GameObject* tileTemplate(engine::GameObject* parent, const QSizeF& tile,
+                                            bool deformed = false);
     // A pay line named by its number through one marker per reel (its renderer comes with InitStart).
     static LineBehavior* line(engine::GameObject* parent, int number, const std::vector<RayCaster*>& markers,
                               const QColor& color);

@@ -102,9 +102,12 @@ void SlotPlayer::SetLevel(int count, bool raiseEvent) {
         return;
     if (saveData)
         store(saveLevelKey, QString::number(m_level));
-    if (raiseEvent)
-        ChangeLevelEvent.invoke(m_level, std::max<qint64>(qint64(levelUpReward) * (m_level - old), 0),
-                                useLevelUpReward);
+    if (!raiseEvent)
+        return;
+    const qint64 reward = std::max<qint64>(qint64(levelUpReward) * (m_level - old), 0);
+    if (useLevelUpReward && reward > 0 && PaysRewards())
+        AddCoins(engine::Money::fromWhole(reward));
+    ChangeLevelEvent.invoke(m_level, reward, useLevelUpReward);
 }
 
 void SlotPlayer::LoadLevel() {

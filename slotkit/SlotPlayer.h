@@ -12,7 +12,8 @@ namespace slotkit {
 // The purse of a kit machine. Its coins are the stored text under coinsKey, read and written at the
 // server's precision on every access (never rounded, never kept apart). Over the app's "wallet" the purse
 // always shows what the app's replies last stored; a scene of local play coins names its own key, which
-// starts at defCoinsCount. It also keeps the kit's player level and level progress.
+// starts at defCoinsCount and is paid the meta-game's rewards (a level-up's coins among them). It also
+// keeps the kit's player level and level progress.
 class SlotPlayer : public engine::Cloneable<SlotPlayer> {
 public:
     static inline const QString WalletKey = QStringLiteral("wallet");
@@ -63,6 +64,8 @@ public:
     void SetLevelProgress(float value, bool raiseEvent);
     void SetDefaultData() { SetCoinsCount(defCoinsCount); }
     bool HasMoneyForBet(engine::Money totalBet) const { return totalBet <= Coins(); }
+    // Rewards are paid only into a purse of local play coins: the wallet's balance is the server's.
+    bool PaysRewards() const { return coinsKey != WalletKey; }
 
 protected:
     void declareFields(engine::FieldList& fields) override;

@@ -1,9 +1,11 @@
 #include "slotkit/SlotSymbol.h"
 
+#include "engine/render/SpriteMesh.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "slotkit/IconSpriteDeformerMesh.h"
 #include "slotkit/SlotController.h"
 #include "slotkit/WinSymbolBehavior.h"
 
@@ -12,6 +14,8 @@ namespace slotkit {
 void SlotSymbol::declareFields(engine::FieldList& fields) {
     Component::declareFields(fields);
     fields.ref("sR", sR);
+    fields.ref("deformer", deformer);
+    fields.value("useDeformer", useDeformer);
     fields.ref("particles", particles);
     fields.ref("Slot", Slot);
     fields.ref("wsb", wsb);
@@ -30,6 +34,14 @@ void SlotSymbol::SetIcon(const SlotIcon& icon, int iconID) {
     IconID = iconID;
     if (sR)
         sR->setSprite(icon.iconSprite);
+    if (deformer && deformer->mesh)
+        deformer->mesh->setSprite(icon.iconSprite);
+}
+
+engine::Transform* SlotSymbol::picture() const {
+    if (useDeformer && deformer)
+        return deformer->transform();
+    return sR ? sR->transform() : nullptr;
 }
 
 void SlotSymbol::ShowParticles(bool activity, const engine::GameObject* particleTemplate) {
@@ -72,11 +84,15 @@ void SlotSymbol::DestroyWinObject() {
 void SlotSymbol::HideSymbol() {
     if (sR)
         sR->setEnabled(false);
+    if (deformer && deformer->mesh)
+        deformer->mesh->setEnabled(false);
 }
 
 void SlotSymbol::ShowSymbol() {
     if (sR)
         sR->setEnabled(true);
+    if (deformer && deformer->mesh)
+        deformer->mesh->setEnabled(true);
 }
 
 } // namespace slotkit

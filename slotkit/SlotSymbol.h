@@ -10,18 +10,24 @@
 namespace engine {
 class GameObject;
 class Image;
+class SpriteMesh;
+class Transform;
 } // namespace engine
 
 namespace slotkit {
 
+class IconSpriteDeformerMesh;
 class SlotController;
 class WinSymbolBehavior;
 
-// One picture tile of a reel. Its picture sits on a child image (sR), which the reel squeezes as the tile
-// turns on the cylinder; the tile's own scale is left to the win effects.
+// One picture tile of a reel. Its picture sits on a child image (sR), or with useDeformer on a child mesh
+// that its deformer narrows away from the reel's centre; the reel squeezes that child as the tile turns on
+// the cylinder. The tile's own scale is left to the win effects.
 class SlotSymbol : public engine::Cloneable<SlotSymbol> {
 public:
     engine::Ref<engine::Image> sR;
+    engine::Ref<IconSpriteDeformerMesh> deformer;
+    bool useDeformer = false;
     SlotIcon Icon;
     int IconID = -1;
     engine::Ref<engine::GameObject> particles;
@@ -37,6 +43,8 @@ public:
     void HideSymbol();
     void ShowSymbol();
     engine::Sprite GetSprite() const { return Icon.iconSprite; }
+    // The child that shows the picture: the mesh's with useDeformer, else sR's.
+    engine::Transform* picture() const;
 
 protected:
     void declareFields(engine::FieldList& fields) override;

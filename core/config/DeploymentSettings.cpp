@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <QUrl>
 
+#include <utility>
+
 namespace core {
 
 namespace {
@@ -86,6 +88,7 @@ std::optional<DeploymentSettings> DeploymentSettings::fromFile(const QString& pa
     s.signUpOtp = file.value("sign_up_otp").toString();
     s.signUpOtpId = file.value("sign_up_otp_id").toString();
     s.chatChannelUrl = file.value("chat_channel_url").toString();
+    s.rateUsUrl = file.value("rate_us_url").toString();
     s.httpConnectTimeout = readSeconds(file, "http_connect_timeout", s.httpConnectTimeout, problems);
     s.httpTimeout = readSeconds(file, "http_timeout", s.httpTimeout, problems);
     return s;
@@ -121,8 +124,11 @@ QStringList DeploymentSettings::warnings() const {
     else if (!matches(QStringLiteral("[0-9]{6}"), signUpOtpId))
         found << QStringLiteral("settings: sign_up_otp_id \"%1\" is not 6 digits; sign-up will fail")
                      .arg(signUpOtpId);
-    if (!chatChannelUrl.isEmpty()) {
-        const QString problem = addressProblem(QStringLiteral("chat_channel_url"), chatChannelUrl);
+    for (const auto& [key, link] : {std::pair{QStringLiteral("chat_channel_url"), chatChannelUrl},
+                                    std::pair{QStringLiteral("rate_us_url"), rateUsUrl}}) {
+        if (link.isEmpty())
+            continue;
+        const QString problem = addressProblem(key, link);
         if (!problem.isEmpty())
             found << problem;
     }

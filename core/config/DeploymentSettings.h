@@ -20,6 +20,7 @@ struct DeploymentSettings {
     QString signUpOtp;           // the one-time code every sign-up sends (4 digits); never logged
     QString signUpOtpId;         // the id of that code (6 digits)
     QString chatChannelUrl;      // the service's chat channel, opened from the home screen
+    QString rateUsUrl;           // the app's store page, opened by the kit slot's rate-us button
     int httpConnectTimeout = 10; // seconds the REST client waits for a connection
     int httpTimeout = 30;        // seconds a REST request may take in all
 
@@ -31,7 +32,8 @@ struct DeploymentSettings {
     // What keeps the client from running at all: a missing or malformed host address, a missing token. One
     // line each.
     QStringList errors() const;
-    // What the client runs without, with a feature broken: the version, the sign-up code, the chat link.
+    // What the client runs without, with a feature broken: the version, the sign-up code, the chat and
+    // rate-us links.
     QStringList warnings() const;
 
     static const DeploymentSettings& current();

@@ -155,6 +155,7 @@ private Q_SLOTS:
                        "sign_up_otp=4321\n"
                        "sign_up_otp_id=654321\n"
                        "chat_channel_url=https://chat.example/service\n"
+                       "rate_us_url=https://store.example/app\n"
                        "http_connect_timeout=4\n"
                        "http_timeout=12\n");
         }
@@ -176,6 +177,7 @@ private Q_SLOTS:
         QCOMPARE(s.signUpOtp, QStringLiteral("4321"));
         QCOMPARE(s.signUpOtpId, QStringLiteral("654321"));
         QCOMPARE(s.chatChannelUrl, QStringLiteral("https://chat.example/service"));
+        QCOMPARE(s.rateUsUrl, QStringLiteral("https://store.example/app"));
 
         core::DeploymentSettings::setCurrent(s);
         QCOMPARE(core::Configuration::baseUrl(), QStringLiteral("https://admin.example/"));

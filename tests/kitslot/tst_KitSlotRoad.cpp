@@ -6,11 +6,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// The built client, headless, against the demo servers: from the home tile into the kit's slot machine on
-// its local play coins, then each meta-game piece a player reaches there: the daily fortune wheel spun once
+// The built client, headless, against the demo servers: from the home tile into the kit's lobby, whose
+// daily reward opens by itself on the first visit and pays the play coins, with the machines above the
+// player's level locked and the support link of the deployment shown (it names no store page: no rate-us
+// button); then into the first machine on the same play coins, and each meta-game piece a player reaches
+// there: the daily fortune wheel spun once
 // (and shut until the next day), the deal with its countdown, the shop's purchase (refused on the desktop,
 // which has no in-app store), and the chest game that three finished spins bring, a chest opened with its
-// coins flying to the purse. Screenshots of each go to CLIENT_ARTIFACTS_DIR when it is set.
+// coins flying to the purse; Back returns to the lobby. Screenshots of each go to CLIENT_ARTIFACTS_DIR when
+// it is set.
 class TestKitSlotRoad : public QObject {
     Q_OBJECT
 
@@ -43,10 +47,28 @@ private Q_SLOTS:
             "wait-active Canvas/gamecontent/Content/kit_slot/Overlay 30",
             "wait-inactive Canvas/gamecontent/Content/kit_slot/Overlay 60",
             "tap Canvas/gamecontent/Content/kit_slot",
+            "wait-active Canvas/KitLobby 60",
+            "wait-inactive LoaderCanvas/LoadGroup 30",
+            // The first visit's reward.
+            "wait-active Canvas/Gui/DailyRewardWindow 10",
+            "advance 0.5",
+            shot("kit-lobby-daily-reward.png"),
+            "tap Canvas/Gui/DailyRewardWindow/Get",
+            "dump Canvas/Gui/DailyRewardWindow/Info",
+            "tap Canvas/Gui/DailyRewardWindow/Close",
+            "wait-inactive Canvas/Gui/DailyRewardWindow 10",
+            "wait-dump Canvas/TopBar/BalanceAmount \"\\\"text\\\":\\\"1,100.00\" 10",
+            shot("kit-lobby.png"),
+            "dump Canvas/Machines/Card1",
+            "dump Canvas/Machines/Card2",
+            "dump Canvas/BottomBar/RateUsButton",
+            "dump Canvas/BottomBar/SupportButton",
+            "tap Canvas/Machines/Card1",
             "wait-active Canvas/KitSlot 60",
             "wait-inactive LoaderCanvas/LoadGroup 30",
             "dump Canvas/TopBar/BalanceAmount",
             shot("kit-slot-machine.png"),
+            "dump Canvas/MenuBar/SupportButton",
             // The day's spin.
             "tap Canvas/MenuBar/DailySpinButton",
             "wait-active Canvas/Gui/DailySpinWindow 10",
@@ -105,10 +127,15 @@ private Q_SLOTS:
             shot("kit-slot-chest-coins-flying.png"),
             "dump Canvas/Gui/ChestWindow/Chest2",
             "dump Canvas/Gui/ChestWindow/Info",
+            "tap Canvas/Gui/ChestWindow/Close",
+            "wait-inactive Canvas/Gui/ChestWindow 10",
+            "tap Canvas/TopBar/BackButton",
+            "wait-active Canvas/KitLobby 60",
             "quit",
         };
         const support::ClientRun run =
-            support::runScriptedClient(m_client, m_peer.baseUrl(), m_folder, script, 300000);
+            support::runScriptedClient(m_client, m_peer.baseUrl(), m_folder, script, 300000,
+                                       {"chat_channel_url=https://chat.example/kit"});
         QVERIFY2(run.status == 0, qPrintable(run.printed + run.log.right(3000)));
         const QStringList lines = run.printed.trimmed().split('\n');
         QCOMPARE(lines.size(), script.size());
@@ -118,15 +145,29 @@ private Q_SLOTS:
                 QRegularExpression(R"re("text":"([0-9,]+\.\d\d)")re").match(lines[index]);
             return m.hasMatch() ? QString(m.captured(1)).remove(',').toDouble() : -1.0;
         };
-        const int balanceDumps[] = {int(script.indexOf("dump Canvas/TopBar/BalanceAmount")),
-                                    int(script.indexOf("dump Canvas/TopBar/BalanceAmount", 20))};
+        const int firstBalance = int(script.indexOf("dump Canvas/TopBar/BalanceAmount"));
+        const int balanceDumps[] = {
+            firstBalance, int(script.indexOf("dump Canvas/TopBar/BalanceAmount", firstBalance + 1))};
 
-        // The scene's own play coins start at 1,000; the wheel's sector is added to them.
-        QCOMPARE(coinsAt(balanceDumps[0]), 1000.0);
+        // The lobby: the first day's coins on the 1,000 play coins, the first machine open and the second
+        // locked until level 2, the support link shown and no rate-us button without a store page.
+        QVERIFY2(line("dump Canvas/Gui/DailyRewardWindow/Info").contains("Day 1: 100 coins"),
+                 qPrintable(line("dump Canvas/Gui/DailyRewardWindow/Info")));
+        QVERIFY(line("dump Canvas/Machines/Card1").contains("\"IsLocked\":false"));
+        QVERIFY2(line("dump Canvas/Machines/Card2").contains("\"IsLocked\":true"),
+                 qPrintable(line("dump Canvas/Machines/Card2")));
+        QVERIFY2(line("dump Canvas/BottomBar/RateUsButton").contains("\"active\":false"),
+                 qPrintable(line("dump Canvas/BottomBar/RateUsButton")));
+        QVERIFY2(line("dump Canvas/BottomBar/SupportButton").contains("\"active\":true"),
+                 qPrintable(line("dump Canvas/BottomBar/SupportButton")));
+        QVERIFY(line("dump Canvas/MenuBar/SupportButton").contains("\"active\":true"));
+
+        // The machine shares the lobby's play coins; the wheel's sector is added to them.
+        QCOMPARE(coinsAt(balanceDumps[0]), 1100.0);
         const QRegularExpressionMatch won = QRegularExpression(R"re(You won (\d+) coins)re")
                                                 .match(line("dump Canvas/Gui/DailySpinWindow/Result"));
         QVERIFY2(won.hasMatch(), qPrintable(line("dump Canvas/Gui/DailySpinWindow/Result")));
-        QCOMPARE(coinsAt(balanceDumps[1]), 1000.0 + won.captured(1).toDouble());
+        QCOMPARE(coinsAt(balanceDumps[1]), 1100.0 + won.captured(1).toDouble());
         QVERIFY2(line("dump Canvas/Gui/DailySpinWindow/Spin").contains("\"interactable\":false"),
                  qPrintable(line("dump Canvas/Gui/DailySpinWindow/Spin")));
 

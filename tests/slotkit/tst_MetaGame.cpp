@@ -13,8 +13,8 @@ const QStringList Loss{"23456", "34562", "45623"};
 } // namespace
 
 // The meta-game pieces around a kit machine on a hand-set clock: the global timer kept across restarts,
-// the daily reward's day counter, and the level display. Their rewards are shown and never written over
-// the stored wallet, which stays the server's.
+// the daily reward's day counter, and the level display. Their rewards are paid into a purse of play
+// coins and never written over the stored wallet, which stays the server's.
 class TestMetaGame : public QObject {
     Q_OBJECT
 
@@ -120,9 +120,21 @@ private Q_SLOTS:
         }
     }
 
-    void dailyRewardTakenIsShownNotPaid() {
+    void dailyRewardTakenIsPaidOnlyToPlayCoins_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("coins");
+        QTest::newRow("the wallet stays the server's") << "wallet"
+                                                       << "1250.50";
+        QTest::newRow("play coins: the day's coins") << "tv_slot_coins"
+                                                     << "1100.00";
+    }
+    void dailyRewardTakenIsPaidOnlyToPlayCoins() {
+        QFETCH(QString, key);
+        QFETCH(QString, coins);
         MachineFixture machine;
         machine.reelsShowing(Loss);
+        machine.player->coinsKey = key;
+        machine.player->defCoinsCount = engine::Money::fromWhole(1000);
         MetaGameFixture meta(machine.root);
         QList<QPair<int, int>> taken;
         QList<int> available;
@@ -134,6 +146,7 @@ private Q_SLOTS:
         meta.dailyWindow->getButton->onClick.invoke();
         QCOMPARE(taken, (QList<QPair<int, int>>{{0, 100}}));
         QCOMPARE(meta.dailyWindow->infoText->text(), QStringLiteral("Day 1: 100 coins"));
+        QCOMPARE(engine::PreferenceStore::getString(key), coins);
         QCOMPARE(engine::PreferenceStore::getString("wallet"), QStringLiteral("1250.50"));
         QCOMPARE(engine::PreferenceStore::getString(slotkit::DailyRewardController::DayKey),
                  QStringLiteral("1"));
@@ -204,6 +217,39 @@ private Q_SLOTS:
         QVERIFY(box);
         QCOMPARE(box->Caption(), QStringLiteral("Level 2"));
         QCOMPARE(box->Message(), QStringLiteral("Level up reward: 6000 coins"));
+        QCOMPARE(engine::PreferenceStore::getString("wallet"), QStringLiteral("1250.50"));
+    }
+
+    // A level's reward is paid into play coins once: the level is kept, so a purse made again (the next
+    // visit) starts at it and pays only for levels it has not reached.
+    void levelUpRewardIsBookedOnce() {
+        MachineFixture machine;
+        machine.reelsShowing(Loss);
+        machine.player->coinsKey = QStringLiteral("tv_slot_coins");
+        machine.player->defCoinsCount = engine::Money::fromWhole(1000);
+        machine.player->saveData = true;
+        MetaGameFixture meta(machine.root);
+        machine.start();
+        machine.player->AddLevelProgress(210.0f);
+        QCOMPARE(machine.player->Level(), 2);
+        QCOMPARE(machine.player->Coins(), engine::Money::fromWhole(7000));
+        machine.player->AddLevelProgress(20.0f);
+        QCOMPARE(machine.player->Coins(), engine::Money::fromWhole(7000));
+
+        engine::Object::destroy(machine.root);
+        step();
+        engine::GameObject* again = engine::GameObject::create(QStringLiteral("Again"), machine.canvas,
+                                                               engine::GameObject::TransformKind::Rect);
+        again->setActive(false);
+        auto* purse = again->addComponent<slotkit::SlotPlayer>();
+        purse->coinsKey = QStringLiteral("tv_slot_coins");
+        purse->saveData = true;
+        again->setActive(true);
+        QCOMPARE(purse->Level(), 2);
+        QCOMPARE(purse->Coins(), engine::Money::fromWhole(7000));
+        purse->AddLevelProgress(100.0f);
+        QCOMPARE(purse->Level(), 3);
+        QCOMPARE(purse->Coins(), engine::Money::fromWhole(10000));
         QCOMPARE(engine::PreferenceStore::getString("wallet"), QStringLiteral("1250.50"));
     }
 

@@ -4,9 +4,12 @@
 #include "slotkit/DailySpinWheel.h"
 #include "slotkit/DealSaleController.h"
 #include "slotkit/DealSaleGUIController.h"
+#include "slotkit/TimeSpanHolder.h"
 
 #include <QDateTime>
 #include <QtTest>
+
+#include <limits>
 
 namespace {
 
@@ -173,6 +176,37 @@ private Q_SLOTS:
         QTest::newRow("a day less a second") << Day - 1 << "23:59:59";
         QTest::newRow("past 99 hours") << 100 * Hour + 61 << "100:01:01";
     }
+    void timeSpans_data() {
+        QTest::addColumn<QList<qint64>>("parts");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<QList<qint64>>("split");
+        QTest::newRow("nothing") << QList<qint64>{0, 0, 0, 0} << qint64(0) << QList<qint64>{0, 0, 0, 0};
+        QTest::newRow("two hours") << QList<qint64>{0, 2, 0, 0} << 2 * Hour << QList<qint64>{0, 2, 0, 0};
+        QTest::newRow("every part") << QList<qint64>{1, 2, 3, 4} << Day + 2 * Hour + 184
+                                    << QList<qint64>{1, 2, 3, 4};
+        QTest::newRow("parts past their unit carry over")
+            << QList<qint64>{0, 25, 61, 61} << Day + 2 * Hour + 121 << QList<qint64>{1, 2, 2, 1};
+        QTest::newRow("a negative part counts as none")
+            << QList<qint64>{-3, 1, -1, 0} << Hour << QList<qint64>{0, 1, 0, 0};
+        const qint64 max = slotkit::TimeSpanHolder::MaxSeconds;
+        QTest::newRow("huge days stop at the longest span")
+            << QList<qint64>{std::numeric_limits<qint64>::max(), 0, 0, 0} << max
+            << QList<qint64>{max / Day, 0, 0, 0};
+        QTest::newRow("huge parts together stop there too")
+            << QList<qint64>{max / Day, 23, std::numeric_limits<qint64>::max(), 59} << max
+            << QList<qint64>{max / Day, 0, 0, 0};
+    }
+    void timeSpans() {
+        QFETCH(QList<qint64>, parts);
+        QFETCH(qint64, total);
+        QFETCH(QList<qint64>, split);
+        const slotkit::TimeSpanHolder span{parts[0], parts[1], parts[2], parts[3]};
+        QCOMPARE(span.TotalSeconds(), total);
+        const slotkit::TimeSpanHolder back = slotkit::TimeSpanHolder::FromSeconds(total);
+        QCOMPARE((QList<qint64>{back.days, back.hours, back.minutes, back.seconds}), split);
+        QCOMPARE(back.TotalSeconds(), total);
+    }
+
     void dealCountdownText() {
         QFETCH(qint64, seconds);
         QFETCH(QString, text);

@@ -50,10 +50,11 @@ inline QStringList demoLogin() {
             "wait-active Canvas/HomePage 30"};
 }
 
-// Writes the deployment settings for the server at `host` and the script into `folder`, then runs the client
-// with them and its data folder under `folder`.
+// Writes the deployment settings for the server at `host` (and the lines of moreSettings) and the script
+// into `folder`, then runs the client with them and its data folder under `folder`.
 inline ClientRun runScriptedClient(const QString& client, const QString& host, const QTemporaryDir& folder,
-                                   const QStringList& script, int limitMs = 180000) {
+                                   const QStringList& script, int limitMs = 180000,
+                                   const QStringList& moreSettings = {}) {
     ClientRun run;
     const QString settings = folder.filePath("client.ini");
     QFile ini(settings);
@@ -63,6 +64,8 @@ inline ClientRun runScriptedClient(const QString& client, const QString& host, c
                       "app_version=1\nsign_up_otp=1234\nsign_up_otp_id=123456\n")
                   .arg(host, demoToken())
                   .toUtf8());
+    for (const QString& line : moreSettings)
+        ini.write(line.toUtf8() + '\n');
     ini.close();
     const QString scriptFile = folder.filePath("script.txt");
     QFile commands(scriptFile);
