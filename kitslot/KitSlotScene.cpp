@@ -20,6 +20,7 @@
 #include "slotkit/BackButton.h"
 #include "slotkit/BalanceGUIController.h"
 #include "slotkit/ChestMiniGamePU.h"
+#include "slotkit/ColorFlasher.h"
 #include "slotkit/DailySpinController.h"
 #include "slotkit/DailySpinWheel.h"
 #include "slotkit/DealSaleController.h"
@@ -27,6 +28,7 @@
 #include "slotkit/GuiController.h"
 #include "slotkit/LinesController.h"
 #include "slotkit/LinkButtons.h"
+#include "slotkit/OutText.h"
 #include "slotkit/PurchaseEvents.h"
 #include "slotkit/Purchaser.h"
 #include "slotkit/SlotController.h"
@@ -37,6 +39,7 @@
 #include "slotkit/SlotMachineBuilder.h"
 #include "slotkit/SlotPlayer.h"
 #include "slotkit/TimeSpanHolder.h"
+#include "slotkit/VisualHelpers.h"
 #include "slotkit/WarningMessageController.h"
 #include "slotkit/WinController.h"
 #include "slotroom/SymbolPictures.h"
@@ -129,11 +132,13 @@ void KitSlotScene::build(const QString& key) {
     const core::SceneLayout layout = core::SceneLayout::load(key);
     const core::UiFactory ui(layout);
     engine::GameObject* canvas = ui.canvas(QStringLiteral("Canvas"));
+    canvas->addComponent<slotkit::CanvasSetCam>();
 
     // The controllers wake once their scene references are set: the root starts inactive.
     engine::GameObject* root = engine::GameObject::create(QStringLiteral("KitSlot"), canvas,
                                                           engine::GameObject::TransformKind::Rect);
     root->setActive(false);
+    root->addComponent<slotkit::SceneScaler>();
     addPurse(root, layout);
     auto* machine = root->addComponent<slotkit::SlotController>();
     auto* controls = root->addComponent<slotkit::SlotControls>();
@@ -246,6 +251,14 @@ void KitSlotScene::build(const QString& key) {
     controls->TotalBetSumText = ui.label(bar, QStringLiteral("TotalBetSumText"), TypeSize::Large);
     ui.label(bar, QStringLiteral("WinCaption"), TypeSize::Small);
     controls->WinAmountText = ui.label(bar, QStringLiteral("WinAmountText"), TypeSize::Large);
+    auto* winFlash = controls->WinAmountText->gameObject()->addComponent<slotkit::ColorFlasher>();
+    winFlash->graphic = controls->WinAmountText.get();
+    const engine::Ref<slotkit::ColorFlasher> flashRef(winFlash);
+    const engine::Ref<slotkit::WinController> winsRef(wins);
+    machine->EndWinCalcEvent.addListener([flashRef, winsRef] {
+        if (flashRef && winsRef && winsRef->GetWinCoins() > 0)
+            flashRef->Flash();
+    });
     ui.label(bar, QStringLiteral("FreeSpinCaption"), TypeSize::Small);
     controls->FreeSpinCountText = ui.label(bar, QStringLiteral("FreeSpinCountText"), TypeSize::Large);
     controls->autoSpinButton = ui.button(bar, QStringLiteral("AutoSpinButton"),
@@ -285,8 +298,11 @@ void KitSlotScene::build(const QString& key) {
     ui.button(menu, QStringLiteral("SupportButton"), [] {})
         ->gameObject()
         ->addComponent<slotkit::SupportButton>();
-    ui.label(menu, QStringLiteral("ChestInfo"), TypeSize::Small)
-        ->setText(QStringLiteral("A chest every %1 spins").arg(events->chestEverySpins));
+    engine::Text* chestInfo = ui.label(menu, QStringLiteral("ChestInfo"), TypeSize::Small);
+    auto* chestCounter = chestInfo->gameObject()->addComponent<slotkit::OutText>();
+    chestCounter->text = chestInfo;
+    chestCounter->format = QStringLiteral("A chest every {0} spins");
+    chestCounter->Out(qint64(events->chestEverySpins));
 
     // The window manager draws last, over the bars.
     guiObject->setAsLastSibling();
