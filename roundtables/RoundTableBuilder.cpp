@@ -15,6 +15,7 @@
 #include "roundtables/BotsUser.h"
 #include "roundtables/CardReveal.h"
 #include "roundtables/DealSlots.h"
+#include "roundtables/FeltPicture.h"
 #include "roundtables/RoundTableManager.h"
 #include "roundtables/TableArt.h"
 
@@ -322,8 +323,11 @@ void RoundTableBuilder::felt() {
     const QRectF table = m_ui.layout().rect(QStringLiteral("Table")).value_or(QRectF(0, -40, 980, 616));
     const QRectF pixels(640 + table.x() - table.width() / 2, 360 - table.y() - table.height() / 2,
                         table.width(), table.height());
-    image->setSprite(TableArt::felt(image->color(), pixels));
-    image->setColor(Qt::white);
+    auto* felt = back->addComponent<FeltPicture>();
+    felt->colour = image->color();
+    felt->table = pixels;
+    felt->setRaycastTarget(image->raycastTarget());
+    engine::Object::destroy(image);
 }
 
 void RoundTableBuilder::finish() {

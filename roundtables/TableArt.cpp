@@ -9,48 +9,48 @@
 
 namespace roundtables {
 
-engine::Sprite TableArt::felt(const QColor& colour, const QRectF& table) {
-    return engine::Sprite::fromDrawing(
-        QSize(1280, 720),
-        [colour, table](QPainter& painter, const QRectF& rect) {
-            painter.setRenderHint(QPainter::Antialiasing);
-            const double unit = rect.width() / 1280.0;
-            QRadialGradient room(rect.center(), rect.width() * 0.7);
-            room.setColorAt(0.0, colour.darker(220));
-            room.setColorAt(1.0, colour.darker(420));
-            painter.fillRect(rect, room);
+QImage TableArt::felt(const QColor& colour, const QRectF& table, const QSize& size) {
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF rect(QPointF(0, 0), QSizeF(size));
+    const double unit = rect.width() / 1280.0;
+    QRadialGradient room(rect.center(), rect.width() * 0.7);
+    room.setColorAt(0.0, colour.darker(220));
+    room.setColorAt(1.0, colour.darker(420));
+    painter.fillRect(rect, room);
 
-            const QRectF top(rect.left() + table.left() * unit, rect.top() + table.top() * unit,
-                             table.width() * unit, table.height() * unit);
-            const double radius = std::min(150.0, table.height() / 3) * unit;
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(0, 0, 0, 110));
-            painter.drawRoundedRect(top.translated(0, 8 * unit), radius, radius);
-            QLinearGradient wood(top.topLeft(), top.bottomLeft());
-            wood.setColorAt(0.0, QColor(0x8A, 0x5A, 0x2B));
-            wood.setColorAt(0.5, QColor(0x5C, 0x3A, 0x1A));
-            wood.setColorAt(1.0, QColor(0x3E, 0x26, 0x10));
-            painter.setBrush(wood);
-            painter.drawRoundedRect(top, radius, radius);
+    const QRectF top(rect.left() + table.left() * unit, rect.top() + table.top() * unit, table.width() * unit,
+                     table.height() * unit);
+    const double radius = std::min(150.0, table.height() / 3) * unit;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 110));
+    painter.drawRoundedRect(top.translated(0, 8 * unit), radius, radius);
+    QLinearGradient wood(top.topLeft(), top.bottomLeft());
+    wood.setColorAt(0.0, QColor(0x8A, 0x5A, 0x2B));
+    wood.setColorAt(0.5, QColor(0x5C, 0x3A, 0x1A));
+    wood.setColorAt(1.0, QColor(0x3E, 0x26, 0x10));
+    painter.setBrush(wood);
+    painter.drawRoundedRect(top, radius, radius);
 
-            const double rail = 18 * unit;
-            const QRectF cloth = top.adjusted(rail, rail, -rail, -rail);
-            QRadialGradient shade(cloth.center(), cloth.width() * 0.55);
-            shade.setColorAt(0.0, colour.lighter(135));
-            shade.setColorAt(0.7, colour);
-            shade.setColorAt(1.0, colour.darker(170));
-            painter.setBrush(shade);
-            painter.drawRoundedRect(cloth, radius - rail, radius - rail);
+    const double rail = 18 * unit;
+    const QRectF cloth = top.adjusted(rail, rail, -rail, -rail);
+    QRadialGradient shade(cloth.center(), cloth.width() * 0.55);
+    shade.setColorAt(0.0, colour.lighter(135));
+    shade.setColorAt(0.7, colour);
+    shade.setColorAt(1.0, colour.darker(170));
+    painter.setBrush(shade);
+    painter.drawRoundedRect(cloth, radius - rail, radius - rail);
 
-            painter.setBrush(Qt::NoBrush);
-            painter.setPen(QPen(QColor(0xE8, 0xC0, 0x6A, 150), 2 * unit));
-            painter.drawRoundedRect(cloth.adjusted(-2 * unit, -2 * unit, 2 * unit, 2 * unit), radius - rail,
-                                    radius - rail);
-            painter.setPen(QPen(QColor(255, 255, 255, 28), 3 * unit, Qt::DashLine));
-            painter.drawRoundedRect(cloth.adjusted(26 * unit, 26 * unit, -26 * unit, -26 * unit),
-                                    radius - rail - 26 * unit, radius - rail - 26 * unit);
-        },
-        QStringLiteral("felt"));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0xE8, 0xC0, 0x6A, 150), 2 * unit));
+    painter.drawRoundedRect(cloth.adjusted(-2 * unit, -2 * unit, 2 * unit, 2 * unit), radius - rail,
+                            radius - rail);
+    painter.setPen(QPen(QColor(255, 255, 255, 28), 3 * unit, Qt::DashLine));
+    painter.drawRoundedRect(cloth.adjusted(26 * unit, 26 * unit, -26 * unit, -26 * unit),
+                            radius - rail - 26 * unit, radius - rail - 26 * unit);
+    painter.end();
+    return image;
 }
 
 engine::Sprite TableArt::silhouette() {
