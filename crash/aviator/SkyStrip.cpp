@@ -42,11 +42,18 @@ void SkyStrip::paint(QPainter& painter, const QRectF& rect) {
         return;
     painter.save();
     painter.setOpacity(painter.opacity() * drawColor().alphaF());
-    // On whole pixels the tiles are copied rather than resampled.
+    // On whole pixels the tiles are copied rather than resampled; only those over the device are drawn.
     const QPointF origin = toDevice.map(rect.topLeft());
-    painter.setWorldTransform(QTransform::fromTranslate(std::round(origin.x()), std::round(origin.y())));
-    const QRectF area(0, 0, std::round(rect.width() * std::hypot(toDevice.m11(), toDevice.m12())), height);
-    painter.fillRect(area, QBrush(tile(height)));
+    const int left = int(std::round(origin.x()));
+    const int top = int(std::round(origin.y()));
+    const int width = int(std::lround(rect.width() * std::hypot(toDevice.m11(), toDevice.m12())));
+    painter.resetTransform();
+    painter.setClipRect(QRect(left, top, width, height), Qt::IntersectClip);
+    const QImage& period = tile(height);
+    const int deviceWidth = painter.device() ? painter.device()->width() : left + width;
+    const int skipped = left < 0 ? -left / Period : 0;
+    for (int x = left + skipped * Period; x < std::min(left + width, deviceWidth); x += Period)
+        painter.drawImage(QPoint(x, top), period);
     painter.restore();
 }
 
