@@ -123,6 +123,10 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     }
     if (m_costs)
         m_costs->paintMs.push_back(double(cost.nsecsElapsed()) / 1e6);
+    if (!m_painted) {
+        m_painted = true;
+        Q_EMIT firstFramePainted();
+    }
 }
 
 void GameWindow::resizeEvent(QResizeEvent*) {

@@ -35,6 +35,10 @@ public:
     // Frames from now on add their costs to costs (nothing when null).
     void recordCosts(FrameCosts* costs) { m_costs = costs; }
 
+Q_SIGNALS:
+    // Once, when the first frame is on screen: what the first frame does not need starts after it.
+    void firstFramePainted();
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -63,6 +67,7 @@ private:
     // Qt touch point ids to our pointer ids (the first finger down is pointer 0).
     QHash<int, int> m_fingers;
     bool m_keyboardShown = false;
+    bool m_painted = false;
 };
 
 } // namespace app

@@ -98,6 +98,13 @@ int main(int argc, char* argv[]) {
             status = runHeadless(options->scriptFile);
         } else {
             app::GameWindow window;
+            // The start-up benchmark times the way to the first frame.
+            if (qEnvironmentVariableIsSet("CLIENT_QUIT_AFTER_FIRST_FRAME"))
+                QObject::connect(&window, &app::GameWindow::firstFramePainted, &window, [] {
+                    std::printf("first frame\n");
+                    std::fflush(stdout);
+                    QCoreApplication::quit();
+                });
             window.show();
             status = QGuiApplication::exec();
         }
