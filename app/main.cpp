@@ -93,6 +93,8 @@ int main(int argc, char* argv[]) {
         }
         engine::Engine engine;
         engine::EventSystem events;
+        // A window's first frame comes first: the connectivity report loads plug-ins, so it waits for it.
+        core::InternetMonitor::holdChecks(!options->headless);
         app::buildStartScene(app::DataFolder::contentFolder(options->dataDir), options->settingsWarnings);
         if (options->headless) {
             status = runHeadless(options->scriptFile);
@@ -105,6 +107,8 @@ int main(int argc, char* argv[]) {
                     std::fflush(stdout);
                     QCoreApplication::quit();
                 });
+            QObject::connect(&window, &app::GameWindow::firstFramePainted, &window,
+                             [] { core::InternetMonitor::holdChecks(false); });
             window.show();
             status = QGuiApplication::exec();
         }
