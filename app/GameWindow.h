@@ -14,10 +14,10 @@ class QInputMethodEvent;
 namespace app {
 
 // The app's window: steps the Engine at about 60 frames a second with the real time elapsed (20 while the
-// screen stays still and no input comes), paints with the ScenePainter where a frame looks different from
-// the one shown, and feeds its mouse, wheel, touch and key
-// events to Input (screen points flipped to y up). It tells the Engine when the app goes to the background
-// and shows the on-screen keyboard while an input field is focused.
+// screen stays still and no input comes, 10 after a longer quiet), paints with the ScenePainter where a frame
+// looks different from the one shown, and feeds its mouse, wheel, touch and key events to Input (screen
+// points flipped to y up). It tells the Engine when the app goes to the background and shows the on-screen
+// keyboard while an input field is focused.
 class GameWindow : public QRasterWindow {
     Q_OBJECT
 
