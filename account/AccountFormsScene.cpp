@@ -9,6 +9,7 @@
 #include "core/build/UiFactory.h"
 #include "core/ui/PopUpUtil.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -50,8 +51,8 @@ void buildAvatarChooser(const core::UiFactory& ui, ProfileForm* form, engine::Ga
     face->setRaycastTarget(false);
     avatar->gameObject()->setActive(false);
     form->avatar = avatar;
-    form->confirmButton =
-        ui.button(panel, QStringLiteral("ConfirmButton"), call(form, [](ProfileForm* f) { f->confirm(); }));
+    form->confirmButton = ui.button(panel, QStringLiteral("ConfirmButton"),
+                                    engine::whileAlive(form, [](ProfileForm* f) { f->confirm(); }));
 }
 
 ProfileForm* buildProfileForm(const core::UiFactory& ui, Profile* profile, engine::GameObject* controllers,
@@ -62,22 +63,24 @@ ProfileForm* buildProfileForm(const core::UiFactory& ui, Profile* profile, engin
     form->emailAddressInputField = profile->emailAddressInputField;
     form->profilePopup = panel;
     form->profilesettingpic2 = profile->profilesettingpic2;
-    const auto pick =
-        call(form, [](ProfileForm* f) { f->onUpdateProfileImageButtonClick(QStringLiteral("profile")); });
+    const auto pick = engine::whileAlive(
+        form, [](ProfileForm* f) { f->onUpdateProfileImageButtonClick(QStringLiteral("profile")); });
     profile->profilesettingpic2->gameObject()->addComponent<engine::Button>()->onClick.addListener(pick);
     ui.button(panel, QStringLiteral("PictureButton"), pick);
-    form->updateButton = ui.button(panel, QStringLiteral("UpdateButton"),
-                                   call(form, [](ProfileForm* f) { f->updateProfileDetails(); }));
+    form->updateButton =
+        ui.button(panel, QStringLiteral("UpdateButton"),
+                  engine::whileAlive(form, [](ProfileForm* f) { f->updateProfileDetails(); }));
     form->oldpassword = ui.input(panel, QStringLiteral("oldpassword"), ContentType::Password);
     form->newpassword = ui.input(panel, QStringLiteral("newpassword"), ContentType::Password);
     form->passwordButton = ui.button(panel, QStringLiteral("PasswordButton"),
-                                     call(form, [](ProfileForm* f) { f->onUpdatePassword(); }));
+                                     engine::whileAlive(form, [](ProfileForm* f) { f->onUpdatePassword(); }));
     return form;
 }
 
 void buildPayoutForm(const core::UiFactory& ui, PayoutDetails* payout, engine::GameObject* panel) {
     const auto tab = [&](const QString& name, const QString& highlight, int index) {
-        ui.button(panel, name, call(payout, [index](PayoutDetails* p) { p->switchBankAndCrypto(index); }));
+        ui.button(panel, name,
+                  engine::whileAlive(payout, [index](PayoutDetails* p) { p->switchBankAndCrypto(index); }));
         engine::Image* bar = ui.image(panel, highlight, core::SceneStyle::Accent);
         bar->setRaycastTarget(false);
         return bar->gameObject();
@@ -94,47 +97,52 @@ void buildPayoutForm(const core::UiFactory& ui, PayoutDetails* payout, engine::G
     const PictureSlot passbook =
         pictureField(ui, bank, QStringLiteral("Passbook"), QStringLiteral("passbook_img"),
                      QStringLiteral("passbook_logo_img"), QStringLiteral("PassbookButton"),
-                     call(payout, [](PayoutDetails* p) {
+                     engine::whileAlive(payout, [](PayoutDetails* p) {
                          p->onUpdatePassbookImageButtonClick(QStringLiteral("passbook"));
                      }));
     payout->passbook_img = passbook.image;
     payout->passbook_logo_img = passbook.placeholder;
-    payout->bankButton = ui.button(bank, QStringLiteral("BankButton"),
-                                   call(payout, [](PayoutDetails* p) { p->onUpdateBankDetails(); }));
+    payout->bankButton =
+        ui.button(bank, QStringLiteral("BankButton"),
+                  engine::whileAlive(payout, [](PayoutDetails* p) { p->onUpdateBankDetails(); }));
 
     engine::GameObject* crypto = ui.node(panel, QStringLiteral("crypto_panel"));
     payout->crypto_panel = crypto;
     payout->crypto_address = ui.input(crypto, QStringLiteral("crypto_address"), ContentType::Alphanumeric);
     payout->crypto_wallet_type =
         ui.input(crypto, QStringLiteral("crypto_wallet_type"), ContentType::Standard);
-    const PictureSlot qr = pictureField(
-        ui, crypto, QStringLiteral("CryptoQr"), QStringLiteral("crypto_img"),
-        QStringLiteral("crypto_logo_img"), QStringLiteral("CryptoQrButton"),
-        call(payout, [](PayoutDetails* p) { p->onUpdateCryptoImageButtonClick(QStringLiteral("qr")); }));
+    const PictureSlot qr = pictureField(ui, crypto, QStringLiteral("CryptoQr"), QStringLiteral("crypto_img"),
+                                        QStringLiteral("crypto_logo_img"), QStringLiteral("CryptoQrButton"),
+                                        engine::whileAlive(payout, [](PayoutDetails* p) {
+                                            p->onUpdateCryptoImageButtonClick(QStringLiteral("qr"));
+                                        }));
     payout->crypto_img = qr.image;
     payout->crypto_logo_img = qr.placeholder;
-    payout->cryptoButton = ui.button(crypto, QStringLiteral("CryptoButton"),
-                                     call(payout, [](PayoutDetails* p) { p->onUpdateCryptoDetails(); }));
+    payout->cryptoButton =
+        ui.button(crypto, QStringLiteral("CryptoButton"),
+                  engine::whileAlive(payout, [](PayoutDetails* p) { p->onUpdateCryptoDetails(); }));
     payout->switchBankAndCrypto(0);
 }
 
 void buildKycForm(const core::UiFactory& ui, KycForm* kyc, engine::GameObject* panel) {
     kyc->aadhar_no = ui.input(panel, QStringLiteral("aadhar_no"), ContentType::Standard);
     kyc->pan_no = ui.input(panel, QStringLiteral("pan_no"), ContentType::Alphanumeric);
-    const PictureSlot aadhaar = pictureField(
-        ui, panel, QStringLiteral("AadharPhoto"), QStringLiteral("aadhar_img"),
-        QStringLiteral("aadhar_logo_img"), QStringLiteral("AadharButton"),
-        call(kyc, [](KycForm* k) { k->onUpdateAadharImageButtonClick(QStringLiteral("adhar")); }));
+    const PictureSlot aadhaar =
+        pictureField(ui, panel, QStringLiteral("AadharPhoto"), QStringLiteral("aadhar_img"),
+                     QStringLiteral("aadhar_logo_img"), QStringLiteral("AadharButton"),
+                     engine::whileAlive(kyc, [](KycForm* k) {
+                         k->onUpdateAadharImageButtonClick(QStringLiteral("adhar"));
+                     }));
     kyc->aadhar_img = aadhaar.image;
     kyc->aadhar_logo_img = aadhaar.placeholder;
-    const PictureSlot pan =
-        pictureField(ui, panel, QStringLiteral("PanPhoto"), QStringLiteral("pan_img"),
-                     QStringLiteral("pan_logo_img"), QStringLiteral("PanButton"),
-                     call(kyc, [](KycForm* k) { k->onUpdatePanImageButtonClick(QStringLiteral("pan")); }));
+    const PictureSlot pan = pictureField(
+        ui, panel, QStringLiteral("PanPhoto"), QStringLiteral("pan_img"), QStringLiteral("pan_logo_img"),
+        QStringLiteral("PanButton"),
+        engine::whileAlive(kyc, [](KycForm* k) { k->onUpdatePanImageButtonClick(QStringLiteral("pan")); }));
     kyc->pan_img = pan.image;
     kyc->pan_logo_img = pan.placeholder;
-    kyc->submitButton =
-        ui.button(panel, QStringLiteral("SubmitButton"), call(kyc, [](KycForm* k) { k->onUpdate_kyc(); }));
+    kyc->submitButton = ui.button(panel, QStringLiteral("SubmitButton"),
+                                  engine::whileAlive(kyc, [](KycForm* k) { k->onUpdate_kyc(); }));
 }
 
 } // namespace
@@ -145,7 +153,7 @@ std::vector<engine::GameObject*> buildAccountForms(const core::UiFactory& ui, Pr
                                                    engine::GameObject* profilePanel) {
     ProfileForm* form = buildProfileForm(ui, profile, controllers, profilePanel);
     ui.button(profilePanel, QStringLiteral("AvatarButton"),
-              call(form, [](ProfileForm* f) { f->onClickAvatar(); }));
+              engine::whileAlive(form, [](ProfileForm* f) { f->onClickAvatar(); }));
     buildAvatarChooser(ui, form, profilePanel);
 
     engine::GameObject* payoutPanel = buildPopup(ui, canvas, QStringLiteral("BankDetails"));

@@ -20,6 +20,7 @@
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ColorUtility.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -76,14 +77,6 @@ std::function<void()> closePanel(Profile* profile, engine::GameObject* panel) {
     };
 }
 
-std::function<void()> openWalletScreen(Profile* profile, const QString& key) {
-    const engine::Ref<Profile> controller(profile);
-    return [controller, key] {
-        if (controller)
-            controller->openWalletScreen(key);
-    };
-}
-
 void buildTopBar(const core::UiFactory& ui, Profile* profile, engine::GameObject* canvas,
                  engine::GameObject* profilePanel) {
     engine::GameObject* bar = ui.panel(canvas, QStringLiteral("TopBar"))->gameObject();
@@ -96,18 +89,21 @@ void buildTopBar(const core::UiFactory& ui, Profile* profile, engine::GameObject
         ->setText(core::SceneStyle::Currency);
     profile->wallet =
         ui.label(bar, QStringLiteral("wallet"), TypeSize::Large, engine::TextAnchor::MiddleLeft);
-    engine::Button* refresh =
-        ui.button(bar, QStringLiteral("RefreshWallet"), call(profile, &Profile::updateWalletButton));
+    engine::Button* refresh = ui.button(bar, QStringLiteral("RefreshWallet"),
+                                        engine::whileAlive(profile, &Profile::updateWalletButton));
     auto* spin = refresh->gameObject()->addComponent<engine::Animator>();
     spin->addState(QStringLiteral("Idle"), 0.0f, true);
     spin->addState(QStringLiteral("Refreshwallet"), 0.5f, false, QStringLiteral("Idle"));
     profile->refreshWallet = spin;
-    ui.button(bar, QStringLiteral("AddChipButton"), openWalletScreen(profile, QStringLiteral("AddCash")));
-    ui.button(bar, QStringLiteral("WithdrawButton"), openWalletScreen(profile, QStringLiteral("Withdraw")));
-    ui.button(bar, QStringLiteral("StatementButton"), openWalletScreen(profile, QStringLiteral("Statement")));
+    ui.button(bar, QStringLiteral("AddChipButton"),
+              engine::whileAlive(profile, &Profile::openWalletScreen, QStringLiteral("AddCash")));
+    ui.button(bar, QStringLiteral("WithdrawButton"),
+              engine::whileAlive(profile, &Profile::openWalletScreen, QStringLiteral("Withdraw")));
+    ui.button(bar, QStringLiteral("StatementButton"),
+              engine::whileAlive(profile, &Profile::openWalletScreen, QStringLiteral("Statement")));
     profile->updateApp = ui.button(bar, QStringLiteral("UpdateApp"), {});
-    ui.button(bar, QStringLiteral("TelegramButton"), call(profile, &Profile::openTelegram));
-    ui.button(bar, QStringLiteral("LogoutButton"), call(profile, &Profile::logout));
+    ui.button(bar, QStringLiteral("TelegramButton"), engine::whileAlive(profile, &Profile::openTelegram));
+    ui.button(bar, QStringLiteral("LogoutButton"), engine::whileAlive(profile, &Profile::logout));
 }
 
 // A tile: its artwork (dimmed while its game downloads), its caption and its download overlay (a
@@ -238,13 +234,9 @@ void buildTabs(const core::UiFactory& ui, Profile* profile, engine::GameObject* 
             show();
         });
     };
-    const engine::Ref<Profile> controller(profile);
     for (int i = 0; i < 6; ++i)
-        add(QStringLiteral("Tab%1").arg(i), [controller, i] {
-            if (controller)
-                controller->showGames(i);
-        });
-    add(QStringLiteral("TournamentTab"), call(profile, &Profile::showTournamentType));
+        add(QStringLiteral("Tab%1").arg(i), engine::whileAlive(profile, &Profile::showGames, i));
+    add(QStringLiteral("TournamentTab"), engine::whileAlive(profile, &Profile::showTournamentType));
     menu->clickAllButton(menu->images.front()->gameObject());
 }
 
@@ -311,7 +303,7 @@ void buildProfilePanel(const core::UiFactory& ui, Profile* profile, engine::Game
         ui.label(panel, QStringLiteral("RewardText"), TypeSize::Small, engine::TextAnchor::UpperLeft);
     panel->findPath(QStringLiteral("CloseButton"))
         ->getComponent<engine::Button>()
-        ->onClick.addListener(call(profile, &Profile::clickOnCloseProfileBtn));
+        ->onClick.addListener(engine::whileAlive(profile, &Profile::clickOnCloseProfileBtn));
 }
 
 void buildSettings(const core::UiFactory& ui, SettingManager* settings, engine::GameObject* profilePanel) {
@@ -331,7 +323,7 @@ void collectButtons(SettingManager* settings, engine::GameObject* canvas) {
 void buildGuestPopup(const core::UiFactory& ui, Profile* profile, engine::GameObject* panel) {
     profile->guestPopup = panel;
     ui.label(panel, QStringLiteral("Message"), TypeSize::Medium);
-    ui.button(panel, QStringLiteral("RegisterButton"), call(profile, &Profile::guestRegister));
+    ui.button(panel, QStringLiteral("RegisterButton"), engine::whileAlive(profile, &Profile::guestRegister));
 }
 
 } // namespace

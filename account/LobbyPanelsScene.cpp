@@ -10,6 +10,7 @@
 #include "core/build/SceneStyle.h"
 #include "core/build/UiFactory.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -115,7 +116,7 @@ engine::GameObject* buildCalendar(const core::UiFactory& ui, Profile* profile, e
         rewards->dailyrewardlist.emplace_back(tile);
     }
     rewards->collectButton =
-        ui.button(panel, QStringLiteral("collect"), call(rewards, &DailyRewards::collect));
+        ui.button(panel, QStringLiteral("collect"), engine::whileAlive(rewards, &DailyRewards::collect));
     return panel;
 }
 
@@ -135,7 +136,8 @@ std::vector<engine::GameObject*> buildLobbyPanels(const core::UiFactory& ui, Pro
 
     engine::GameObject* row = ui.node(canvas, QStringLiteral("BottomBar"));
     ui.button(row, QStringLiteral("NotificationButton"), openPopup(notifications));
-    ui.button(row, QStringLiteral("DailyRewardButton"), call(rewards, &DailyRewards::dailyRewardButton));
+    ui.button(row, QStringLiteral("DailyRewardButton"),
+              engine::whileAlive(rewards, &DailyRewards::dailyRewardButton));
     std::vector<engine::GameObject*> panels{welcome, notifications, calendar};
     for (engine::GameObject* panel : buildSupportPanels(ui, canvas, row))
         panels.push_back(panel);

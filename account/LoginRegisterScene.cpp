@@ -6,6 +6,7 @@
 #include "core/build/SceneStyle.h"
 #include "core/build/UiFactory.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -49,14 +50,6 @@ void collectLabels(AuthManager* auth, engine::InputField* field) {
     auth->tmpPlaceholderText.push_back(static_cast<engine::Text*>(field->placeholder()));
 }
 
-template <class Handler> std::function<void()> call(AuthManager* auth, Handler handler) {
-    const engine::Ref<AuthManager> controller(auth);
-    return [controller, handler] {
-        if (controller)
-            (controller.get()->*handler)();
-    };
-}
-
 void buildLogInPanel(const core::UiFactory& ui, AuthManager* auth, engine::GameObject* panel) {
     ui.label(panel, QStringLiteral("Title"), TypeSize::Headline);
     auth->logInDetail.logInPnl = panel;
@@ -70,10 +63,12 @@ void buildLogInPanel(const core::UiFactory& ui, AuthManager* auth, engine::GameO
         collectLabels(auth, field);
     wireShowPassword(auth, ui.toggle(panel, QStringLiteral("ShowPassword"), false));
     auth->logintoggle = ui.toggle(panel, QStringLiteral("logintoggle"), false);
-    ui.button(panel, QStringLiteral("TermsButton"), call(auth, &AuthManager::openTermsAndCondition));
-    ui.button(panel, QStringLiteral("PrivacyButton"), call(auth, &AuthManager::openPrivacyAndPolicy));
-    ui.button(panel, QStringLiteral("LogInButton"), call(auth, &AuthManager::onClickLogIn));
-    ui.button(panel, QStringLiteral("GuestButton"), call(auth, &AuthManager::onClickGuest));
+    ui.button(panel, QStringLiteral("TermsButton"),
+              engine::whileAlive(auth, &AuthManager::openTermsAndCondition));
+    ui.button(panel, QStringLiteral("PrivacyButton"),
+              engine::whileAlive(auth, &AuthManager::openPrivacyAndPolicy));
+    ui.button(panel, QStringLiteral("LogInButton"), engine::whileAlive(auth, &AuthManager::onClickLogIn));
+    ui.button(panel, QStringLiteral("GuestButton"), engine::whileAlive(auth, &AuthManager::onClickGuest));
 }
 
 void buildSignUpPanel(const core::UiFactory& ui, AuthManager* auth, OtpManager* codes,
@@ -95,7 +90,7 @@ void buildSignUpPanel(const core::UiFactory& ui, AuthManager* auth, OtpManager* 
         collectLabels(auth, field.get());
     wireShowPassword(auth, ui.toggle(panel, QStringLiteral("ShowPassword"), false));
     auth->registertoggle = ui.toggle(panel, QStringLiteral("registertoggle"), false);
-    ui.button(panel, QStringLiteral("SignUpButton"), call(auth, &AuthManager::onClickSignUp));
+    ui.button(panel, QStringLiteral("SignUpButton"), engine::whileAlive(auth, &AuthManager::onClickSignUp));
 
     // The code-entry panel: nothing on this screen opens it, the sign-up sends its code itself.
     engine::GameObject* codePanel =
@@ -106,7 +101,7 @@ void buildSignUpPanel(const core::UiFactory& ui, AuthManager* auth, OtpManager* 
         ui.input(codePanel, QStringLiteral("MobileInputfield"), ContentType::IntegerNumber);
     codes->otpDetail.otpCodeInputfield =
         ui.input(codePanel, QStringLiteral("OTPCodeInputfield"), ContentType::IntegerNumber);
-    ui.button(codePanel, QStringLiteral("ConfirmButton"), call(auth, &AuthManager::onClickOtp));
+    ui.button(codePanel, QStringLiteral("ConfirmButton"), engine::whileAlive(auth, &AuthManager::onClickOtp));
     codePanel->setActive(false);
 }
 
@@ -133,7 +128,7 @@ void buildForgotPanels(const core::UiFactory& ui, AuthManager* auth, OtpManager*
     auth->password_text = ui.input(codePanel, QStringLiteral("password_text"), ContentType::Password);
     collectLabels(auth, auth->otpTMPInputText.get());
     collectLabels(auth, auth->password_text.get());
-    ui.button(codePanel, QStringLiteral("ResetButton"), call(auth, &AuthManager::clickreset));
+    ui.button(codePanel, QStringLiteral("ResetButton"), engine::whileAlive(auth, &AuthManager::clickreset));
 }
 
 } // namespace
@@ -162,13 +157,13 @@ void LoginRegisterScene::build() {
 
     // Leaving a panel empties what was typed into it.
     engine::Button* forgot = ui.button(logIn, QStringLiteral("ForgotPasswordButton"),
-                                       call(auth, &AuthManager::onClickClearDatainLogin));
+                                       engine::whileAlive(auth, &AuthManager::onClickClearDatainLogin));
     forgot->onClick.addListener(switchPanels(auth, logIn, forgotMobile));
-    engine::Button* toSignUp =
-        ui.button(logIn, QStringLiteral("SignUpLink"), call(auth, &AuthManager::onClickClearDatainLogin));
+    engine::Button* toSignUp = ui.button(logIn, QStringLiteral("SignUpLink"),
+                                         engine::whileAlive(auth, &AuthManager::onClickClearDatainLogin));
     toSignUp->onClick.addListener(switchPanels(auth, logIn, signUp));
-    engine::Button* toLogIn =
-        ui.button(signUp, QStringLiteral("LogInLink"), call(auth, &AuthManager::onClearSignUpDetails));
+    engine::Button* toLogIn = ui.button(signUp, QStringLiteral("LogInLink"),
+                                        engine::whileAlive(auth, &AuthManager::onClearSignUpDetails));
     toLogIn->onClick.addListener(switchPanels(auth, signUp, logIn));
     const engine::Ref<OtpManager> inputs(codes);
     for (engine::GameObject* forgotPanel : {forgotMobile, forgotCode}) {

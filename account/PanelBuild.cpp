@@ -4,6 +4,7 @@
 #include "core/build/UiFactory.h"
 #include "core/ui/PopUpUtil.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
 
 #include <QString>
@@ -18,16 +17,6 @@ class Image;
 
 // The pieces the home screen's panels are built from.
 namespace account {
-
-// A handler of controller C (a method of it, or a callable taking it) bound to a button, dropped once the
-// controller is gone.
-template <class C, class Handler> std::function<void()> call(C* controller, Handler handler) {
-    const engine::Ref<C> target(controller);
-    return [target, handler] {
-        if (target)
-            std::invoke(handler, target.get());
-    };
-}
 
 // Opens a pop-up with the pop-up animation.
 std::function<void()> openPopup(engine::GameObject* panel);

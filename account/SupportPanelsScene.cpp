@@ -7,6 +7,7 @@
 #include "core/build/SceneStyle.h"
 #include "core/build/UiFactory.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -44,16 +45,18 @@ engine::GameObject* buildReferrals(const core::UiFactory& ui, engine::GameObject
     empty->gameObject()->setActive(false);
     history->noData = empty->gameObject();
     for (int level = 0; level < LevelWiseReferHistory::Levels; ++level) {
-        engine::Button* button =
-            ui.button(panel, QStringLiteral("Level%1").arg(level + 1),
-                      call(history, [level](LevelWiseReferHistory* h) { h->onLevelBtnClick(level); }));
+        engine::Button* button = ui.button(
+            panel, QStringLiteral("Level%1").arg(level + 1),
+            engine::whileAlive(history, [level](LevelWiseReferHistory* h) { h->onLevelBtnClick(level); }));
         history->levelButtons.emplace_back(button->getComponent<engine::Image>());
     }
-    ui.button(panel, QStringLiteral("ReloadButton"), call(history, &LevelWiseReferHistory::levelWiseRefer));
+    ui.button(panel, QStringLiteral("ReloadButton"),
+              engine::whileAlive(history, &LevelWiseReferHistory::levelWiseRefer));
     auto* share = panel->addComponent<ShareManager>();
-    ui.button(panel, QStringLiteral("ShareButton"), call(share, [](ShareManager* s) { s->shareLink(); }));
+    ui.button(panel, QStringLiteral("ShareButton"),
+              engine::whileAlive(share, [](ShareManager* s) { s->shareLink(); }));
     ui.button(panel, QStringLiteral("EmailButton"),
-              call(share, [](ShareManager* s) { s->shareLinkViaEmail(); }));
+              engine::whileAlive(share, [](ShareManager* s) { s->shareLinkViaEmail(); }));
     return panel;
 }
 
@@ -68,15 +71,18 @@ void buildTicketForm(const core::UiFactory& ui, TicketManager* tickets, engine::
     for (const QString& category :
          {QStringLiteral("Withdraw"), QStringLiteral("Deposit"), QStringLiteral("Others")})
         ui.button(form, category,
-                  call(tickets, [category](TicketManager* t) { t->chooseCategory(category); }));
-    const PictureSlot shot = pictureField(
-        ui, form, QStringLiteral("Screenshot"), QStringLiteral("ticketImage"),
-        QStringLiteral("ticketlogoImage"), QStringLiteral("ScreenshotButton"),
-        call(tickets, [](TicketManager* t) { t->onUpdateTicketImageButtonClick(QStringLiteral("ticket")); }));
+                  engine::whileAlive(tickets, [category](TicketManager* t) { t->chooseCategory(category); }));
+    const PictureSlot shot =
+        pictureField(ui, form, QStringLiteral("Screenshot"), QStringLiteral("ticketImage"),
+                     QStringLiteral("ticketlogoImage"), QStringLiteral("ScreenshotButton"),
+                     engine::whileAlive(tickets, [](TicketManager* t) {
+                         t->onUpdateTicketImageButtonClick(QStringLiteral("ticket"));
+                     }));
     tickets->ticketImage = shot.image;
     tickets->ticketlogoImage = shot.placeholder;
-    tickets->submitButton = ui.button(form, QStringLiteral("SubmitButton"),
-                                      call(tickets, [](TicketManager* t) { t->generateTicket(); }));
+    tickets->submitButton =
+        ui.button(form, QStringLiteral("SubmitButton"),
+                  engine::whileAlive(tickets, [](TicketManager* t) { t->generateTicket(); }));
 }
 
 engine::GameObject* buildTickets(const core::UiFactory& ui, engine::GameObject* canvas) {

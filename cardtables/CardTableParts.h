@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/build/UiFactory.h"
-#include "engine/scene/Ref.h"
+#include "engine/scene/WhileAlive.h"
 
 #include <QColor>
 #include <QRectF>
@@ -42,11 +42,9 @@ rummy::ChaalSlider* turnTimer(const core::UiFactory& ui, engine::GameObject* sea
 void click();
 // Clicks, then calls handler on target while it lives.
 template <class Target, class Handler> std::function<void()> call(Target* target, Handler handler) {
-    const engine::Ref<Target> owner(target);
-    return [owner, handler] {
+    return [alive = engine::whileAlive(target, handler)] {
         click();
-        if (owner)
-            (owner.get()->*handler)();
+        alive();
     };
 }
 

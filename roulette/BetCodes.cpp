@@ -158,4 +158,16 @@ std::optional<int> pocketIndexOf(const QString& winning) {
     return int(at - pockets.begin());
 }
 
+QColor labelColor(NumberColor color) {
+    switch (color) {
+    case NumberColor::Red:
+        return QColor::fromRgbF(1, 0, 0, 1);
+    case NumberColor::Green:
+        return QColor::fromRgbF(0, 1, 0, 1);
+    case NumberColor::Black:
+        break;
+    }
+    return QColor::fromRgbF(1, 1, 1, 1);
+}
+
 } // namespace roulette::BetCodes

@@ -3,6 +3,7 @@
 // The bet codes of the double-zero wheel: what each code covers, the 3D table's space names and their codes,
 // the colours and the order of the pockets around the wheel.
 
+#include <QColor>
 #include <QString>
 
 #include <array>
@@ -39,6 +40,8 @@ std::vector<int> numbersCovered(int code);
 QString shownNumber(const QString& winning);
 // The colour of a shown number ("0", "00", "1" ... "36"); nothing for any other text.
 std::optional<NumberColor> colorOf(const QString& number);
+// The colour a result label is written in: red for a red number, green for 0 and 00, white for a black one.
+QColor labelColor(NumberColor color);
 
 // The 38 pockets around the wheel, 37 standing for 00.
 const std::array<int, 38>& wheelPockets();

@@ -14,36 +14,6 @@
 
 namespace roulette {
 
-namespace {
-
-QString textOf(const core::SocketConnection::Args& args) {
-    if (args.empty())
-        return {};
-    const records::Json& value = args.front();
-    if (value.is_string())
-        return QString::fromStdString(value.get<std::string>());
-    if (value.is_number())
-        return QString::fromStdString(value.dump());
-    return {};
-}
-
-QColor historyColor(const QString& value, const QColor& keep) {
-    const std::optional<NumberColor> color = BetCodes::colorOf(value);
-    if (!color)
-        return keep;
-    switch (*color) {
-    case NumberColor::Red:
-        return QColor::fromRgbF(1, 0, 0, 1);
-    case NumberColor::Black:
-        return QColor::fromRgbF(1, 1, 1, 1);
-    case NumberColor::Green:
-        break;
-    }
-    return QColor::fromRgbF(0, 1, 0, 1);
-}
-
-} // namespace
-
 void Roulette2DManager::awake() {
     if (!s_instance)
         s_instance = this;
@@ -71,13 +41,9 @@ void Roulette2DManager::start() {
         // The server is gone for this visit: nothing more is received.
         can_bet = false;
     });
-    connection->on(nsp, QStringLiteral("roulette_timer"), this,
-                   [this](const core::SocketConnection::Args& args) { onTimer(textOf(args)); });
-    connection->on(nsp, QStringLiteral("roulette_status"), this,
-                   [this](const core::SocketConnection::Args& args) {
-                       if (!args.empty())
-                           onStatus(args.front());
-                   });
+    followRoundPushes(
+        *connection, nsp, this, [this](const QString& text) { onTimer(text); },
+        [this](const records::Json& payload) { onStatus(payload); });
     connection->socket(nsp)->open();
 }
 
@@ -331,7 +297,8 @@ void Roulette2DManager::showHistoryPrediction() {
             continue;
         const QString shown = BetCodes::shownNumber(values[i]);
         label->setText(shown);
-        label->setColor(historyColor(shown, label->color()));
+        if (const std::optional<NumberColor> color = BetCodes::colorOf(shown))
+            label->setColor(BetCodes::labelColor(*color));
     }
     if (values.isEmpty() || !wheel || !wheel->targetObject)
         return;

@@ -27,17 +27,6 @@ namespace roulette {
 
 namespace {
 
-QString textOf(const core::SocketConnection::Args& args) {
-    if (args.empty())
-        return {};
-    const records::Json& value = args.front();
-    if (value.is_string())
-        return QString::fromStdString(value.get<std::string>());
-    if (value.is_number())
-        return QString::fromStdString(value.dump());
-    return {};
-}
-
 QColor tileColor(const QString& shown) {
     switch (BetCodes::colorOf(shown).value_or(NumberColor::Black)) {
     case NumberColor::Red:
@@ -48,19 +37,6 @@ QColor tileColor(const QString& shown) {
         break;
     }
     return QColor(0x1A, 0x1A, 0x1A);
-}
-
-// The result labels: red for a red number, green for 0 and 00, white for a black one.
-QColor labelColor(const QString& shown) {
-    switch (BetCodes::colorOf(shown).value_or(NumberColor::Black)) {
-    case NumberColor::Red:
-        return QColor::fromRgbF(1, 0, 0, 1);
-    case NumberColor::Green:
-        return QColor::fromRgbF(0, 1, 0, 1);
-    case NumberColor::Black:
-        break;
-    }
-    return QColor::fromRgbF(1, 1, 1, 1);
 }
 
 } // namespace
@@ -95,13 +71,9 @@ void RouletteManager::start() {
         if (Reconn_Canvas)
             Reconn_Canvas->setActive(true);
     });
-    connection->on(nsp, QStringLiteral("roulette_timer"), this,
-                   [this](const core::SocketConnection::Args& args) { onTimer(textOf(args)); });
-    connection->on(nsp, QStringLiteral("roulette_status"), this,
-                   [this](const core::SocketConnection::Args& args) {
-                       if (!args.empty())
-                           onStatus(args.front());
-                   });
+    followRoundPushes(
+        *connection, nsp, this, [this](const QString& text) { onTimer(text); },
+        [this](const records::Json& payload) { onStatus(payload); });
     connection->socket(nsp)->open();
 }
 
@@ -329,7 +301,7 @@ void RouletteManager::onBallLanded(int result) {
     const QString shown = result == -1 || result == 37 ? QStringLiteral("00") : QString::number(result);
     if (resultText) {
         resultText->setText(shown);
-        resultText->setColor(labelColor(shown));
+        resultText->setColor(BetCodes::labelColor(BetCodes::colorOf(shown).value_or(NumberColor::Black)));
     }
     if (historyContent) {
         engine::GameObject* tile = engine::GameObject::create(QStringLiteral("tile"), historyContent.get(),

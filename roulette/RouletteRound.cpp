@@ -1,8 +1,24 @@
 #include "roulette/RouletteRound.h"
 
+#include "core/network/SocketConnection.h"
 #include "roulette/Log.h"
 
 namespace roulette {
+
+namespace {
+
+QString textOf(const core::SocketConnection::Args& args) {
+    if (args.empty())
+        return {};
+    const records::Json& value = args.front();
+    if (value.is_string())
+        return QString::fromStdString(value.get<std::string>());
+    if (value.is_number())
+        return QString::fromStdString(value.dump());
+    return {};
+}
+
+} // namespace
 
 bool RouletteRound::accept(const records::Json& payload) {
     std::optional<RouletteRootObject> status;
@@ -24,6 +40,18 @@ QStringList RouletteRound::lastWinnings() const {
         for (const RouletteLastWinning& row : m_data->last_winning)
             values.push_back(row.winning);
     return values;
+}
+
+void followRoundPushes(core::SocketConnection& connection, const QString& nsp, const engine::Object* owner,
+                       std::function<void(const QString&)> onTimer,
+                       std::function<void(const records::Json&)> onStatus) {
+    connection.on(nsp, QStringLiteral("roulette_timer"), owner,
+                  [onTimer](const core::SocketConnection::Args& args) { onTimer(textOf(args)); });
+    connection.on(nsp, QStringLiteral("roulette_status"), owner,
+                  [onStatus](const core::SocketConnection::Args& args) {
+                      if (!args.empty())
+                          onStatus(args.front());
+                  });
 }
 
 } // namespace roulette

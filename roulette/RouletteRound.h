@@ -5,7 +5,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+
+namespace core {
+class SocketConnection;
+}
+
+namespace engine {
+class Object;
+}
 
 namespace roulette {
 
@@ -29,5 +38,12 @@ public:
 private:
     std::optional<RouletteRootObject> m_data;
 };
+
+// Follows the round pushes of namespace nsp for owner (dropped once it is gone): the text of each
+// "roulette_timer" tick (a string or a number; empty otherwise) to onTimer, each "roulette_status" payload
+// to onStatus.
+void followRoundPushes(core::SocketConnection& connection, const QString& nsp, const engine::Object* owner,
+                       std::function<void(const QString&)> onTimer,
+                       std::function<void(const records::Json&)> onStatus);
 
 } // namespace roulette

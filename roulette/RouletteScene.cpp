@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -142,14 +143,6 @@ void buildWheel(RouletteManager* manager, engine::GameObject* table) {
     manager->ball = ball;
 }
 
-template <class Owner, class Handler> std::function<void()> call(Owner* owner, Handler handler) {
-    const engine::Ref<Owner> controller(owner);
-    return [controller, handler] {
-        if (controller)
-            (controller.get()->*handler)();
-    };
-}
-
 // A panel in front of the table, shut until its button opens it; nothing behind it takes a tap.
 engine::GameObject* buildPanel(const core::UiFactory& ui, engine::GameObject* canvas, const QString& name) {
     engine::GameObject* panel = ui.panel(canvas, name)->gameObject();
@@ -160,26 +153,29 @@ engine::GameObject* buildPanel(const core::UiFactory& ui, engine::GameObject* ca
 
 void buildPanels(const core::UiFactory& ui, RouletteManager* manager, engine::GameObject* canvas) {
     engine::GameObject* exitPanel = buildPanel(ui, canvas, QStringLiteral("exitPanel"));
-    ui.button(exitPanel, QStringLiteral("LeaveButton"), call(manager, &RouletteManager::CALL_Leave_table));
-    ui.button(exitPanel, QStringLiteral("StayButton"), call(manager, &RouletteManager::backtogame));
+    ui.button(exitPanel, QStringLiteral("LeaveButton"),
+              engine::whileAlive(manager, &RouletteManager::CALL_Leave_table));
+    ui.button(exitPanel, QStringLiteral("StayButton"),
+              engine::whileAlive(manager, &RouletteManager::backtogame));
     manager->exitPanel = exitPanel;
 
     engine::GameObject* settings = buildPanel(ui, canvas, QStringLiteral("settingPanel"));
     core::AudioSwitches::attach(ui.toggle(settings, QStringLiteral("MusicToggle"), false),
                                 ui.toggle(settings, QStringLiteral("SoundToggle"), false));
-    ui.button(settings, QStringLiteral("CloseButton"), call(manager, &RouletteManager::closeSetting));
+    ui.button(settings, QStringLiteral("CloseButton"),
+              engine::whileAlive(manager, &RouletteManager::closeSetting));
     manager->settingPanel = settings;
 }
 
 void buildTableButtons(const core::UiFactory& ui, SceneRoulette* roul, engine::GameObject* canvas) {
-    roul->rebetButton =
-        ui.button(canvas, QStringLiteral("RebetButton"), call(roul, &SceneRoulette::OnButtonRebet));
-    roul->undoButton =
-        ui.button(canvas, QStringLiteral("UndoButton"), call(roul, &SceneRoulette::OnButtonUndo));
-    roul->clearButton =
-        ui.button(canvas, QStringLiteral("ClearButton"), call(roul, &SceneRoulette::OnButtonClear));
-    roul->rollButton =
-        ui.button(canvas, QStringLiteral("RollButton"), call(roul, &SceneRoulette::OnButtonRoll));
+    roul->rebetButton = ui.button(canvas, QStringLiteral("RebetButton"),
+                                  engine::whileAlive(roul, &SceneRoulette::OnButtonRebet));
+    roul->undoButton = ui.button(canvas, QStringLiteral("UndoButton"),
+                                 engine::whileAlive(roul, &SceneRoulette::OnButtonUndo));
+    roul->clearButton = ui.button(canvas, QStringLiteral("ClearButton"),
+                                  engine::whileAlive(roul, &SceneRoulette::OnButtonClear));
+    roul->rollButton = ui.button(canvas, QStringLiteral("RollButton"),
+                                 engine::whileAlive(roul, &SceneRoulette::OnButtonRoll));
     roul->rebetButton->gameObject()->setActive(false);
     for (engine::Button* button : {roul->undoButton.get(), roul->clearButton.get(), roul->rollButton.get()})
         button->setInteractable(false);
@@ -201,8 +197,9 @@ void buildInfo(const core::UiFactory& ui, engine::GameObject* canvas, engine::Ga
 
 void buildScreen(const core::UiFactory& ui, RouletteManager* manager, engine::GameObject* canvas) {
     engine::GameObject* bar = ui.panel(canvas, QStringLiteral("TopBar"))->gameObject();
-    ui.button(bar, QStringLiteral("BackButton"), call(manager, &RouletteManager::exit));
-    ui.button(bar, QStringLiteral("SettingsButton"), call(manager, &RouletteManager::OpenSetting));
+    ui.button(bar, QStringLiteral("BackButton"), engine::whileAlive(manager, &RouletteManager::exit));
+    ui.button(bar, QStringLiteral("SettingsButton"),
+              engine::whileAlive(manager, &RouletteManager::OpenSetting));
     manager->UserNameText = ui.label(bar, QStringLiteral("UserNameText"), TypeSize::Large);
     manager->UserWalletText = ui.label(bar, QStringLiteral("UserWalletText"), TypeSize::Large);
     manager->total_text = ui.label(bar, QStringLiteral("total_text"), TypeSize::Large);
@@ -210,7 +207,7 @@ void buildScreen(const core::UiFactory& ui, RouletteManager* manager, engine::Ga
     manager->resultText = ui.label(bar, QStringLiteral("resultText"), TypeSize::Title);
     const engine::Ref<RoomManager> rooms(manager->getComponent<RoomManager>());
     ui.button(bar, QStringLiteral("BoardButton"),
-              [rooms, leave = call(manager, &RouletteManager::leaveForRoom)] {
+              [rooms, leave = engine::whileAlive(manager, &RouletteManager::leaveForRoom)] {
                   if (!rooms)
                       return;
                   leave();

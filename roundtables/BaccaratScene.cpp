@@ -1,7 +1,6 @@
 #include "roundtables/BaccaratScene.h"
 
 #include "roundtables/BaccaratGame.h"
-#include "roundtables/CardReveal.h"
 #include "roundtables/RoundTableBuilder.h"
 #include "roundtables/RoundTableManager.h"
 #include "roundtables/RoundTableOpening.h"
@@ -12,18 +11,11 @@ void BaccaratScene::build() {
     RoundTableOpening opening(Key, QStringLiteral("BaccaratManager"), baccaratGame());
     RoundTableManager* table = opening.table();
     const RoundGame& game = *table->game;
-    const engine::Ref<RoundTableManager> shownTable(table);
     RoundTableBuilder& builder = opening.builder();
     for (const RoundOption& option : game.options)
         builder.area(option.name, option.code);
-    builder.cardFaces();
-    const engine::Ref<CardReveal> hand(
-        builder.reveal({QStringLiteral("Player1"), QStringLiteral("Banker1"), QStringLiteral("Player2"),
-                        QStringLiteral("Banker2"), QStringLiteral("Player3"), QStringLiteral("Banker3")}));
-    table->onRoundEnd = [shownTable, hand](const QString&, const QString&) {
-        if (shownTable && hand)
-            hand->present(shownTable->status().cards);
-    };
+    builder.revealedHand({QStringLiteral("Player1"), QStringLiteral("Banker1"), QStringLiteral("Player2"),
+                          QStringLiteral("Banker2"), QStringLiteral("Player3"), QStringLiteral("Banker3")});
     builder.history(10, {QStringLiteral("#2E86DE"), QStringLiteral("#C0392B"), QStringLiteral("#27AE60")});
     builder.seats(4);
     builder.crowd();

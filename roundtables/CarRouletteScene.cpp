@@ -1,7 +1,6 @@
 #include "roundtables/CarRouletteScene.h"
 
 #include "core/audio/AudioManager.h"
-#include "core/build/SceneLayout.h"
 #include "core/build/UiFactory.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -12,6 +11,7 @@
 #include "roundtables/ManualCircularPathMovement.h"
 #include "roundtables/RoundTableBuilder.h"
 #include "roundtables/RoundTableManager.h"
+#include "roundtables/RoundTableOpening.h"
 #include "roundtables/WheelArt.h"
 #include "roundtables/WheelTable.h"
 
@@ -38,14 +38,12 @@ const QStringList CarRouletteScene::colours{"#C0392B", "#7D3C98", "#566573", "#2
                                             "#17202A", "#B9770E", "#D4AC0D", "#922B21"};
 
 void CarRouletteScene::build() {
-    const core::SceneLayout layout = core::SceneLayout::load(QString::fromLatin1(Key));
-    const core::UiFactory ui(layout);
-    engine::GameObject* canvas = ui.canvas(QStringLiteral("Canvas"));
-    const RoundGame& game = carRouletteGame();
-    RoundTableManager* table = WheelTable::create(canvas, QStringLiteral("CarRouletteManager"), game);
+    RoundTableOpening opening(Key, QStringLiteral("CarRouletteManager"), carRouletteGame());
+    const core::UiFactory& ui = opening.ui();
+    engine::GameObject* canvas = opening.canvas();
+    RoundTableManager* table = opening.table();
 
-    RoundTableBuilder builder(ui, canvas, table);
-    LightRun* lights = WheelTable::ringOfTiles(ui, builder, canvas, table, colours);
+    LightRun* lights = WheelTable::ringOfTiles(opening, colours);
     lights->startDelay = 1.0f;
     lights->stepSeconds = 0.05f;
 
@@ -95,10 +93,7 @@ void CarRouletteScene::build() {
             shown->run(controller->status().draw.front());
     };
 
-    std::vector<engine::Sprite> history;
-    for (int i = 0; i < int(game.options.size()); ++i)
-        history.push_back(WheelArt::badge(game.options[i].name, QColor(colours.value(i))));
-    WheelTable::finish(builder, canvas, table, history);
+    WheelTable::finish(opening, WheelTable::tileBadges(*table->game, colours));
 }
 
 } // namespace roundtables

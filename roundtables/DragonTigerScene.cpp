@@ -1,6 +1,5 @@
 #include "roundtables/DragonTigerScene.h"
 
-#include "roundtables/CardReveal.h"
 #include "roundtables/DragonTigerGame.h"
 #include "roundtables/RoundTableBuilder.h"
 #include "roundtables/RoundTableManager.h"
@@ -12,17 +11,10 @@ void DragonTigerScene::build() {
     RoundTableOpening opening(Key, QStringLiteral("DragonTigerManager"), dragonTigerGame());
     RoundTableManager* table = opening.table();
     const RoundGame& game = *table->game;
-    const engine::Ref<RoundTableManager> shownTable(table);
     RoundTableBuilder& builder = opening.builder();
     for (const RoundOption& option : game.options)
         builder.area(option.name, option.code);
-    builder.cardFaces();
-    const engine::Ref<CardReveal> hand(
-        builder.reveal({QStringLiteral("DragonCard"), QStringLiteral("TigerCard")}));
-    table->onRoundEnd = [shownTable, hand](const QString&, const QString&) {
-        if (shownTable && hand)
-            hand->present(shownTable->status().cards);
-    };
+    builder.revealedHand({QStringLiteral("DragonCard"), QStringLiteral("TigerCard")});
     builder.history(10, {QStringLiteral("#C0392B"), QStringLiteral("#E67E22"), QStringLiteral("#27AE60")});
     builder.seats(4);
     builder.crowd();

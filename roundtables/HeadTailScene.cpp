@@ -1,6 +1,5 @@
 #include "roundtables/HeadTailScene.h"
 
-#include "core/build/SceneLayout.h"
 #include "core/build/UiFactory.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -9,6 +8,7 @@
 #include "roundtables/HeadTailGame.h"
 #include "roundtables/RoundTableBuilder.h"
 #include "roundtables/RoundTableManager.h"
+#include "roundtables/RoundTableOpening.h"
 #include "roundtables/WheelArt.h"
 #include "roundtables/WheelTable.h"
 
@@ -31,13 +31,13 @@ engine::Image* picture(const core::UiFactory& ui, engine::GameObject* parent, co
 } // namespace
 
 void HeadTailScene::build() {
-    const core::SceneLayout layout = core::SceneLayout::load(QString::fromLatin1(Key));
-    const core::UiFactory ui(layout);
-    engine::GameObject* canvas = ui.canvas(QStringLiteral("Canvas"));
-    const RoundGame& game = headTailGame();
-    RoundTableManager* table = WheelTable::create(canvas, QStringLiteral("HTManager"), game);
+    RoundTableOpening opening(Key, QStringLiteral("HTManager"), headTailGame());
+    const core::UiFactory& ui = opening.ui();
+    engine::GameObject* canvas = opening.canvas();
+    RoundTableManager* table = opening.table();
+    const RoundGame& game = *table->game;
+    RoundTableBuilder& builder = opening.builder();
 
-    RoundTableBuilder builder(ui, canvas, table);
     for (const RoundOption& option : game.options) {
         builder.area(option.name, option.code);
         picture(ui, table->m_ColliderList.back()->gameObject(), QStringLiteral("Coin"),
@@ -60,7 +60,7 @@ void HeadTailScene::build() {
             shown->present(winning);
     };
 
-    WheelTable::finish(builder, canvas, table, {WheelArt::coinSide(true), WheelArt::coinSide(false)});
+    WheelTable::finish(opening, {WheelArt::coinSide(true), WheelArt::coinSide(false)});
 }
 
 } // namespace roundtables

@@ -2,7 +2,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "roundtables/BadgeArt.h"
-#include "roundtables/CardReveal.h"
 #include "roundtables/JackpotTeenPattiGame.h"
 #include "roundtables/JackpotTeenPattiRecords.h"
 #include "roundtables/RoundTableBuilder.h"
@@ -19,14 +18,7 @@ void JackpotTeenPattiScene::build() {
     RoundTableBuilder& builder = opening.builder();
     for (const RoundOption& option : game.options)
         builder.area(option.name, option.code);
-    builder.cardFaces();
-    const engine::Ref<RoundTableManager> shownTable(table);
-    const engine::Ref<CardReveal> hand(
-        builder.reveal({QStringLiteral("Card1"), QStringLiteral("Card2"), QStringLiteral("Card3")}));
-    table->onRoundEnd = [shownTable, hand](const QString&, const QString&) {
-        if (shownTable && hand)
-            hand->present(shownTable->status().cards);
-    };
+    builder.revealedHand({QStringLiteral("Card1"), QStringLiteral("Card2"), QStringLiteral("Card3")});
 
     builder.history(10, {});
     const QColor colours[] = {QColor(0x5D, 0x6D, 0x7E), QColor(0x1F, 0x4E, 0x79), QColor(0x6C, 0x34, 0x83),

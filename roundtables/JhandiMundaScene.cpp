@@ -1,6 +1,5 @@
 #include "roundtables/JhandiMundaScene.h"
 
-#include "core/build/SceneLayout.h"
 #include "core/build/UiFactory.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -11,6 +10,7 @@
 #include "roundtables/JhandiMundaGame.h"
 #include "roundtables/RoundTableBuilder.h"
 #include "roundtables/RoundTableManager.h"
+#include "roundtables/RoundTableOpening.h"
 #include "roundtables/WheelArt.h"
 #include "roundtables/WheelTable.h"
 
@@ -28,17 +28,17 @@ core::Placement at(float x, float y, float width, float height) {
 } // namespace
 
 void JhandiMundaScene::build() {
-    const core::SceneLayout layout = core::SceneLayout::load(QString::fromLatin1(Key));
-    const core::UiFactory ui(layout);
-    engine::GameObject* canvas = ui.canvas(QStringLiteral("Canvas"));
-    const RoundGame& game = jhandiMundaGame();
-    RoundTableManager* table = WheelTable::create(canvas, QStringLiteral("JhandiMundaManager"), game);
+    RoundTableOpening opening(Key, QStringLiteral("JhandiMundaManager"), jhandiMundaGame());
+    const core::UiFactory& ui = opening.ui();
+    engine::GameObject* canvas = opening.canvas();
+    RoundTableManager* table = opening.table();
+    const RoundGame& game = *table->game;
+    RoundTableBuilder& builder = opening.builder();
 
     std::vector<engine::Sprite> faces;
     for (int face = 1; face <= Faces; ++face)
         faces.push_back(WheelArt::diceFace(face));
 
-    RoundTableBuilder builder(ui, canvas, table);
     for (const RoundOption& option : game.options) {
         builder.area(option.name, option.code);
         auto* face = ui.node(table->m_ColliderList.back()->gameObject(), QStringLiteral("Face"))
@@ -79,7 +79,7 @@ void JhandiMundaScene::build() {
             shown->present(controller->status().draw);
     };
 
-    WheelTable::finish(builder, canvas, table, faces);
+    WheelTable::finish(opening, faces);
 }
 
 } // namespace roundtables

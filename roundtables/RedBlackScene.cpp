@@ -1,6 +1,5 @@
 #include "roundtables/RedBlackScene.h"
 
-#include "roundtables/CardReveal.h"
 #include "roundtables/RedBlackGame.h"
 #include "roundtables/RoundTableBuilder.h"
 #include "roundtables/RoundTableManager.h"
@@ -12,17 +11,10 @@ void RedBlackScene::build() {
     RoundTableOpening opening(Key, QStringLiteral("RBManager"), redBlackGame());
     RoundTableManager* table = opening.table();
     const RoundGame& game = *table->game;
-    const engine::Ref<RoundTableManager> shownTable(table);
     RoundTableBuilder& builder = opening.builder();
     for (const RoundOption& option : game.options)
         builder.area(option.name, option.code);
-    builder.cardFaces();
-    const engine::Ref<CardReveal> hand(
-        builder.reveal({QStringLiteral("Card1"), QStringLiteral("Card2"), QStringLiteral("Card3")}));
-    table->onRoundEnd = [shownTable, hand](const QString&, const QString&) {
-        if (shownTable && hand)
-            hand->present(shownTable->status().cards);
-    };
+    builder.revealedHand({QStringLiteral("Card1"), QStringLiteral("Card2"), QStringLiteral("Card3")});
     builder.history(10, {QStringLiteral("#C0392B"), QStringLiteral("#222222")});
     builder.seats(4);
     builder.crowd();

@@ -7,6 +7,7 @@
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -31,14 +32,6 @@ const QStringList Ranks{"a", "2", "3", "4", "5", "6", "7", "8", "9", "10", "j", 
 const QSize CardSize(60, 84);
 // Captions read quieter than the amounts they name.
 const QColor CaptionColour(255, 255, 255, 190);
-
-template <class Handler> std::function<void()> call(RoundTableManager* table, Handler handler) {
-    const engine::Ref<RoundTableManager> controller(table);
-    return [controller, handler] {
-        if (controller)
-            handler(controller.get());
-    };
-}
 
 core::Placement at(float x, float y, float width, float height) {
     return {{0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {width, height}};
@@ -66,9 +59,10 @@ void RoundTableBuilder::playerBar() {
         m_ui.label(bar, QStringLiteral("UserNameText"), TypeSize::Medium, engine::TextAnchor::MiddleLeft);
     m_table->UserWalletText =
         m_ui.label(bar, QStringLiteral("UserWalletText"), TypeSize::Medium, engine::TextAnchor::MiddleLeft);
-    button(bar, QStringLiteral("BackButton"), call(m_table, [](RoundTableManager* t) { t->disconnect(); }));
+    button(bar, QStringLiteral("BackButton"),
+           engine::whileAlive(m_table, [](RoundTableManager* t) { t->disconnect(); }));
     button(bar, QStringLiteral("HistoryButton"),
-           call(m_table, [](RoundTableManager* t) { t->showHistoryPrediction(); }));
+           engine::whileAlive(m_table, [](RoundTableManager* t) { t->showHistoryPrediction(); }));
     m_table->musicToggle = m_ui.toggle(bar, QStringLiteral("MusicToggle"), false);
     m_table->soundToggle = m_ui.toggle(bar, QStringLiteral("SoundToggle"), false);
     core::AudioSwitches::listen(m_table->musicToggle.get(), m_table->soundToggle.get(), m_table,
@@ -109,7 +103,8 @@ void RoundTableBuilder::chips(const QList<int>& values) {
         engine::GameObject* chip = m_ui.node(rack, value, at(first + step * float(i), 0, 76, 76));
         chip->addComponent<engine::Image>()->setSprite(face);
         auto* tap = chip->addComponent<engine::Button>();
-        tap->onClick.addListener(call(m_table, [i](RoundTableManager* t) { t->chipClicked(i); }));
+        tap->onClick.addListener(
+            engine::whileAlive(m_table, [i](RoundTableManager* t) { t->chipClicked(i); }));
         engine::ParticleSystem::Settings glow;
         glow.playOnAwake = false;
         glow.startSize = 18.0f;
@@ -218,7 +213,8 @@ void RoundTableBuilder::cardFaces() {
     m_table->allcards = all;
 }
 
-CardReveal* RoundTableBuilder::reveal(const QStringList& placeNames) {
+void RoundTableBuilder::revealedHand(const QStringList& placeNames) {
+    cardFaces();
     engine::GameObject* hand = m_ui.node(m_canvas, QStringLiteral("Hand"));
     auto* view = hand->addComponent<CardReveal>();
     for (const QString& name : placeNames) {
@@ -228,7 +224,12 @@ CardReveal* RoundTableBuilder::reveal(const QStringList& placeNames) {
         view->cards.emplace_back(place);
     }
     view->allcards = m_table->allcards;
-    return view;
+    const engine::Ref<RoundTableManager> table(m_table);
+    const engine::Ref<CardReveal> shown(view);
+    m_table->onRoundEnd = [table, shown](const QString&, const QString&) {
+        if (table && shown)
+            shown->present(table->status().cards);
+    };
 }
 
 void RoundTableBuilder::history(int entries, const QStringList& optionColours) {
@@ -248,7 +249,7 @@ void RoundTableBuilder::area(const QString& name, const QString& code, bool tota
         engine::ProceduralArt::panel(QSize(int(size.x()), int(size.y())),
                                      m_ui.layout().color(name.toLatin1().constData(), Qt::darkGreen)));
     face->gameObject()->addComponent<engine::Button>()->onClick.addListener(
-        call(m_table, [code](RoundTableManager* t) { t->clickedOption(code); }));
+        engine::whileAlive(m_table, [code](RoundTableManager* t) { t->clickedOption(code); }));
     auto* caption = m_ui.label(face->gameObject(), QStringLiteral("Title"), TypeSize::Title);
     caption->setText(m_ui.layout().text(name + QStringLiteral("/Title")));
     caption->setRaycastTarget(false);

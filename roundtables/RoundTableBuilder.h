@@ -34,8 +34,9 @@ public:
     void cards(int slots);
     // Only the card pictures, for a table that shows its draw in fixed places.
     void cardFaces();
-    // The face-down places of a drawn hand, in the draw's order, turned by the returned view.
-    CardReveal* reveal(const QStringList& placeNames);
+    // The card pictures and the face-down places of a drawn hand, in the draw's order, turned up to the
+    // round's cards at each round's end.
+    void revealedHand(const QStringList& placeNames);
     void history(int entries, const QStringList& optionColours);
     // A betting area for option code (in the game's option order): a button with its title and, with
     // totals, the labels of the table's and the player's stakes on it.

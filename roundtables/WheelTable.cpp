@@ -1,7 +1,6 @@
 #include "roundtables/WheelTable.h"
 
 #include "core/build/UiFactory.h"
-#include "core/network/SocketConnection.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -10,27 +9,16 @@
 #include "roundtables/RoundGame.h"
 #include "roundtables/RoundTableBuilder.h"
 #include "roundtables/RoundTableManager.h"
+#include "roundtables/RoundTableOpening.h"
 #include "roundtables/WheelArt.h"
 
 namespace roundtables {
 
-RoundTableManager* WheelTable::create(engine::GameObject* canvas, const QString& managerName,
-                                      const RoundGame& game) {
-    auto* connection = canvas->addComponent<core::SocketConnection>();
-    // The controller wakes once its scene references are set: the object starts inactive.
-    engine::GameObject* controller =
-        engine::GameObject::create(managerName, canvas, engine::GameObject::TransformKind::Rect);
-    controller->setActive(false);
-    auto* table = controller->addComponent<RoundTableManager>();
-    table->game = &game;
-    table->connection = connection;
-    return table;
-}
-
-LightRun* WheelTable::ringOfTiles(const core::UiFactory& ui, RoundTableBuilder& builder,
-                                  engine::GameObject* canvas, RoundTableManager* table,
-                                  const QStringList& colours) {
-    auto* run = ui.node(canvas, QStringLiteral("Lights"))->addComponent<LightRun>();
+LightRun* WheelTable::ringOfTiles(RoundTableOpening& opening, const QStringList& colours) {
+    const core::UiFactory& ui = opening.ui();
+    RoundTableBuilder& builder = opening.builder();
+    RoundTableManager* table = opening.table();
+    auto* run = ui.node(opening.canvas(), QStringLiteral("Lights"))->addComponent<LightRun>();
     const std::vector<RoundOption>& options = table->game->options;
     for (int i = 0; i < int(options.size()); ++i) {
         builder.area(options[i].name, options[i].code);
@@ -48,8 +36,16 @@ LightRun* WheelTable::ringOfTiles(const core::UiFactory& ui, RoundTableBuilder& 
     return run;
 }
 
-void WheelTable::finish(RoundTableBuilder& builder, engine::GameObject* canvas, RoundTableManager* table,
-                        const std::vector<engine::Sprite>& historyPictures) {
+std::vector<engine::Sprite> WheelTable::tileBadges(const RoundGame& game, const QStringList& colours) {
+    std::vector<engine::Sprite> badges;
+    for (int i = 0; i < int(game.options.size()); ++i)
+        badges.push_back(WheelArt::badge(game.options[i].name, QColor(colours.value(i))));
+    return badges;
+}
+
+void WheelTable::finish(RoundTableOpening& opening, const std::vector<engine::Sprite>& historyPictures) {
+    RoundTableBuilder& builder = opening.builder();
+    RoundTableManager* table = opening.table();
     builder.seats(4);
     builder.crowd();
     builder.timer();
@@ -58,11 +54,11 @@ void WheelTable::finish(RoundTableBuilder& builder, engine::GameObject* canvas, 
     builder.chips({10, 50, 100, 500, 1000});
     builder.playerBar();
     // The history strip is the table's whole history: the bar's panel button has nothing to open.
-    if (engine::GameObject* history = canvas->findPath(QStringLiteral("TopBar/HistoryButton")))
+    if (engine::GameObject* history = opening.canvas()->findPath(QStringLiteral("TopBar/HistoryButton")))
         history->setActive(false);
     builder.banner();
     builder.finish();
-    table->gameObject()->setActive(true);
+    opening.activate();
 }
 
 } // namespace roundtables

@@ -20,21 +20,6 @@ namespace slotkit {
 
 namespace {
 
-engine::GameObject* piece(engine::GameObject* parent, const QString& name, const QPointF& at,
-                          const QSizeF& size, float degrees, const engine::Sprite& sprite,
-                          const QColor& color) {
-    engine::GameObject* object =
-        engine::GameObject::create(name, parent, engine::GameObject::TransformKind::Rect);
-    object->rectTransform()->setAnchoredPosition(QVector2D(float(at.x()), float(at.y())));
-    object->rectTransform()->setSizeDelta(QVector2D(float(size.width()), float(size.height())));
-    object->transform()->setLocalRotation(QQuaternion::fromAxisAndAngle(0, 0, 1, degrees));
-    auto* image = object->addComponent<engine::Image>();
-    image->setSprite(sprite);
-    image->setColor(color);
-    image->setRaycastTarget(false);
-    return object;
-}
-
 void setAlpha(const std::vector<engine::Ref<engine::GameObject>>& pieces, const std::vector<QColor>& colors,
               float factor) {
     for (std::size_t i = 0; i < pieces.size(); ++i)
@@ -119,6 +104,39 @@ void SlotLineRenderer::onDestroy() {
     SimpleTween::forceCancel(gameObject());
 }
 
+engine::GameObject* SlotLineRenderer::piece(const QString& name, const QPointF& at, const QSizeF& size,
+                                            float degrees, const engine::Sprite& sprite,
+                                            const QColor& color) {
+    engine::GameObject* object =
+        engine::GameObject::create(name, gameObject(), engine::GameObject::TransformKind::Rect);
+    object->rectTransform()->setAnchoredPosition(QVector2D(float(at.x()), float(at.y())));
+    object->rectTransform()->setSizeDelta(QVector2D(float(size.width()), float(size.height())));
+    object->transform()->setLocalRotation(QQuaternion::fromAxisAndAngle(0, 0, 1, degrees));
+    auto* image = object->addComponent<engine::Image>();
+    image->setSprite(sprite);
+    image->setColor(color);
+    image->setRaycastTarget(false);
+    return object;
+}
+
+engine::GameObject* SlotLineRenderer::segment(const QPointF& from, const QPointF& to, float width,
+                                              float overhang, const engine::Sprite& sprite,
+                                              const QColor& color) {
+    const float length = float(std::hypot(to.x() - from.x(), to.y() - from.y()));
+    const float degrees = float(qRadiansToDegrees(std::atan2(to.y() - from.y(), to.x() - from.x())));
+    return piece(QStringLiteral("Segment"), (from + to) / 2.0, QSizeF(length + overhang, width), degrees,
+                 sprite, color);
+}
+
+bool SlotLineRenderer::startBurn(bool burn, const std::function<void()>& completeCallBack) {
+    m_burnCancel = !burn;
+    ++m_burnId;
+    SetLineVisible(false);
+    if (!burn && completeCallBack)
+        completeCallBack();
+    return burn;
+}
+
 int DotLineRenderer::dotsOnSegment(float length, float dotDistance) {
     if (length < dotDistance || dotDistance <= 0.0f)
         return 2;
@@ -137,8 +155,8 @@ void DotLineRenderer::Create(LinesController* controller, LineBehavior* line) {
         const bool last = s + 2 == points.size();
         for (int i = 0; i < count - (last ? 0 : 1); ++i) {
             const double t = double(i) / double(count - 1);
-            m_rend.emplace_back(piece(gameObject(), QStringLiteral("Dot"), from + (to - from) * t,
-                                      QSizeF(dotSize, dotSize), 0.0f, dot, color));
+            m_rend.emplace_back(piece(QStringLiteral("Dot"), from + (to - from) * t, QSizeF(dotSize, dotSize),
+                                      0.0f, dot, color));
         }
     }
     for (const engine::Ref<engine::GameObject>& object : m_rend)
@@ -160,14 +178,9 @@ void DotLineRenderer::SetLineVisible(bool visible) {
 // Groups of 3 dots switch to the opposite visibility one group per frame along the line: the first pass
 // lights the line, the second takes it away, 1.5 s apart.
 void DotLineRenderer::LineBurn(bool burn, float burnDelay, std::function<void()> completeCallBack) {
-    m_burnCancel = !burn;
-    const int id = ++m_burnId;
-    SetLineVisible(false);
-    if (!burn) {
-        if (completeCallBack)
-            completeCallBack();
+    if (!startBurn(burn, completeCallBack))
         return;
-    }
+    const int id = m_burnId;
     const engine::Ref<DotLineRenderer> self(this);
     TweenExt::delayAction(gameObject(), burnDelay, [self, id, completeCallBack] {
         if (self && self->m_burnId == id)
@@ -202,14 +215,8 @@ void SolidLineRenderer::Create(LinesController* controller, LineBehavior* line) 
     const std::vector<QPointF> points = linePoints();
     const QColor stroke = lineBehavior ? lineBehavior->lineInfoColor : color;
     const engine::Sprite bar = engine::ProceduralArt::panel(QSize(64, 16), Qt::white, 6.0f);
-    for (std::size_t s = 0; s + 1 < points.size(); ++s) {
-        const QPointF from = points[s];
-        const QPointF to = points[s + 1];
-        const float length = float(std::hypot(to.x() - from.x(), to.y() - from.y()));
-        const float degrees = float(qRadiansToDegrees(std::atan2(to.y() - from.y(), to.x() - from.x())));
-        m_rend.emplace_back(piece(gameObject(), QStringLiteral("Segment"), (from + to) / 2.0,
-                                  QSizeF(length + width, width), degrees, bar, stroke));
-    }
+    for (std::size_t s = 0; s + 1 < points.size(); ++s)
+        m_rend.emplace_back(segment(points[s], points[s + 1], width, width, bar, stroke));
     SetLineVisible(false);
 }
 
@@ -232,14 +239,9 @@ void SolidLineRenderer::SetLineVisible(bool visible) {
 
 // Shown after burnDelay for up to 15 steps of 0.07 s while the line stays selected, then hidden.
 void SolidLineRenderer::LineBurn(bool burn, float burnDelay, std::function<void()> completeCallBack) {
-    m_burnCancel = !burn;
-    const int id = ++m_burnId;
-    SetLineVisible(false);
-    if (!burn) {
-        if (completeCallBack)
-            completeCallBack();
+    if (!startBurn(burn, completeCallBack))
         return;
-    }
+    const int id = m_burnId;
     const engine::Ref<SolidLineRenderer> self(this);
     auto steps = std::make_shared<std::function<void(int)>>();
     *steps = [self, id, completeCallBack, weak = std::weak_ptr(steps)](int step) {

@@ -5,13 +5,17 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QString>
 
 #include <functional>
 #include <vector>
 
+class QSizeF;
+
 namespace engine {
 class GameObject;
-}
+class Sprite;
+} // namespace engine
 
 namespace slotkit {
 
@@ -44,6 +48,20 @@ public:
 protected:
     void declareFields(engine::FieldList& fields) override;
     void onDestroy() override;
+
+    // A picture of the line under the renderer, centred at `at` and turned by degrees; taps go through it.
+    engine::GameObject* piece(const QString& name, const QPointF& at, const QSizeF& size, float degrees,
+                              const engine::Sprite& sprite, const QColor& color);
+    // A stroke piece from one point to the next, width wide and longer by overhang.
+    engine::GameObject* segment(const QPointF& from, const QPointF& to, float width, float overhang,
+                                const engine::Sprite& sprite, const QColor& color);
+    // Starts a burn: the line hides and a burn under way stops at its next step. Without burn that is all:
+    // completeCallBack runs at once and false comes back.
+    bool startBurn(bool burn, const std::function<void()>& completeCallBack);
+
+    bool m_burnCancel = false;
+    // Counts the burns: a step of an earlier one finds it changed and stops.
+    int m_burnId = 0;
 };
 
 // The line as dots dotDistance apart along each segment.
@@ -67,8 +85,6 @@ private:
 
     std::vector<engine::Ref<engine::GameObject>> m_rend;
     std::vector<QColor> m_colors;
-    bool m_burnCancel = false;
-    int m_burnId = 0;
 };
 
 // The line as a stroke of width through the points.
@@ -85,10 +101,6 @@ public:
 protected:
     // The drawn pieces: they flash, burn and hide together.
     std::vector<engine::Ref<engine::GameObject>> m_rend;
-
-private:
-    bool m_burnCancel = false;
-    int m_burnId = 0;
 };
 
 } // namespace slotkit

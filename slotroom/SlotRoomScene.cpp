@@ -7,6 +7,7 @@
 #include "core/ui/CommonUtil.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -34,14 +35,6 @@ constexpr int TilesPerReel = 30;
 const QSizeF Tile(150, 120);
 constexpr float TileGap = 10.0f;
 constexpr float ReelSpacing = 172.0f;
-
-template <class Target, class Handler> std::function<void()> call(Target* target, Handler handler) {
-    const engine::Ref<Target> controller(target);
-    return [controller, handler] {
-        if (controller)
-            handler(*controller.get());
-    };
-}
 
 // The scene data's strip for reel k: symbol numbers; a reel without one keeps a plain cycle.
 std::vector<int> strip(const core::SceneLayout& layout, int k) {
@@ -158,7 +151,7 @@ void SlotRoomScene::build() {
     }
 
     engine::GameObject* top = ui.panel(canvas, QStringLiteral("TopBar"))->gameObject();
-    ui.button(top, QStringLiteral("BackButton"), call(room, std::mem_fn(&SlotManager::Disconnect)));
+    ui.button(top, QStringLiteral("BackButton"), engine::whileAlive(room, &SlotManager::Disconnect));
     ui.label(top, QStringLiteral("Title"), TypeSize::Title);
     ui.label(top, QStringLiteral("BalanceCaption"), TypeSize::Small);
     room->UserWalletText = ui.label(top, QStringLiteral("UserWalletText"), TypeSize::Large);
@@ -178,7 +171,7 @@ void SlotRoomScene::build() {
     ui.label(bet, QStringLiteral("Caption"), TypeSize::Small);
     engine::Button* minus =
         ui.button(bet, QStringLiteral("BetMinus"),
-                  call(controls, std::mem_fn(&slotkit::SlotControls::LineBetMinus_Click)));
+                  engine::whileAlive(controls, &slotkit::SlotControls::LineBetMinus_Click));
     // The room's bet is money: shown with the currency sign rather than the kit's plain coin count.
     const engine::Ref<engine::Text> betText(ui.label(bet, QStringLiteral("LineBetSumText"), TypeSize::Large));
     controls->ChangeLineBetEvent.addListener([betText](int lineBet) {
@@ -186,10 +179,10 @@ void SlotRoomScene::build() {
             betText->setText(core::CommonUtil::money(engine::Money::fromWhole(lineBet)));
     });
     engine::Button* plus = ui.button(bet, QStringLiteral("BetPlus"),
-                                     call(controls, std::mem_fn(&slotkit::SlotControls::LineBetPlus_Click)));
+                                     engine::whileAlive(controls, &slotkit::SlotControls::LineBetPlus_Click));
     controls->buttons = {minus, plus};
     engine::Button* put =
-        ui.button(bet, QStringLiteral("BetButton"), call(room, std::mem_fn(&SlotManager::PutBet)));
+        ui.button(bet, QStringLiteral("BetButton"), engine::whileAlive(room, &SlotManager::PutBet));
     room->BetButton = put;
     room->BetButtonLabel = put->gameObject()->getComponentInChildren<engine::Text>();
     put->setInteractable(false);

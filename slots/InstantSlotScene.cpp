@@ -6,6 +6,7 @@
 #include "core/network/SocketConnection.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -29,14 +30,6 @@ namespace TypeSize = core::SceneStyle::TypeSize;
 
 namespace {
 
-template <class Target, class Handler> std::function<void()> call(Target* target, Handler handler) {
-    const engine::Ref<Target> controller(target);
-    return [controller, handler] {
-        if (controller)
-            handler(*controller.get());
-    };
-}
-
 // A pop-up that closes by itself after killDelay seconds, opened through its bouncer on the manager's object.
 UiPopUpsBounce* popUp(const core::UiFactory& ui, engine::GameObject* canvas, engine::GameObject* holder,
                       engine::GameObject* dimmer, const QString& name, float killDelay,
@@ -57,17 +50,19 @@ void buildControls(const core::UiFactory& ui, MainLogic* logic, SlotSocketIOMana
                    engine::GameObject* canvas) {
     engine::GameObject* top = ui.panel(canvas, QStringLiteral("TopBar"))->gameObject();
     network->DisconnectQuit = ui.button(top, QStringLiteral("BackButton"),
-                                        call(network, std::mem_fn(&SlotSocketIOManager::Disconnect)));
+                                        engine::whileAlive(network, &SlotSocketIOManager::Disconnect));
     logic->userWalletText = ui.label(top, QStringLiteral("userWalletText"), TypeSize::Large);
-    ui.button(top, QStringLiteral("LayoutButton"), call(logic, std::mem_fn(&MainLogic::nextLayout)));
+    ui.button(top, QStringLiteral("LayoutButton"), engine::whileAlive(logic, &MainLogic::nextLayout));
     logic->layoutText = ui.label(top, QStringLiteral("layoutText"), TypeSize::Body);
-    ui.button(top, QStringLiteral("ExitButton"), call(logic, std::mem_fn(&MainLogic::quitApplication)));
+    ui.button(top, QStringLiteral("ExitButton"), engine::whileAlive(logic, &MainLogic::quitApplication));
 
     engine::GameObject* bottom = ui.panel(canvas, QStringLiteral("BottomBar"))->gameObject();
-    ui.button(bottom, QStringLiteral("MinusBet"), call(logic, [](MainLogic& l) { l.setBetsData(0); }));
+    ui.button(bottom, QStringLiteral("MinusBet"),
+              engine::whileAlive(logic, [](MainLogic* l) { l->setBetsData(0); }));
     logic->betText = ui.label(bottom, QStringLiteral("betText"), TypeSize::Large);
-    ui.button(bottom, QStringLiteral("PlusBet"), call(logic, [](MainLogic& l) { l.setBetsData(1); }));
-    ui.button(bottom, QStringLiteral("MaxBet"), call(logic, std::mem_fn(&MainLogic::setMaxBet)));
+    ui.button(bottom, QStringLiteral("PlusBet"),
+              engine::whileAlive(logic, [](MainLogic* l) { l->setBetsData(1); }));
+    ui.button(bottom, QStringLiteral("MaxBet"), engine::whileAlive(logic, &MainLogic::setMaxBet));
     logic->betPerLineText = ui.label(bottom, QStringLiteral("betPerLineText"), TypeSize::Body);
     logic->moneyReturnField =
         ui.input(bottom, QStringLiteral("moneyReturnField"), engine::InputField::ContentType::DecimalNumber);
@@ -77,9 +72,9 @@ void buildControls(const core::UiFactory& ui, MainLogic* logic, SlotSocketIOMana
             controller->moneyRangeAdjust(text);
     });
     logic->spinButton = ui.button(bottom, QStringLiteral("SpinButton"),
-                                  call(network, std::mem_fn(&SlotSocketIOManager::PutBet)));
+                                  engine::whileAlive(network, &SlotSocketIOManager::PutBet));
     logic->startAutoButton = ui.button(bottom, QStringLiteral("StartAutoButton"),
-                                       call(logic, std::mem_fn(&MainLogic::startAutoSpin)));
+                                       engine::whileAlive(logic, &MainLogic::startAutoSpin));
     for (engine::Button* control : bottom->getComponentsInChildren<engine::Button>(true))
         control->gameObject()->addComponent<ButtonClickAnim>();
 }
@@ -173,7 +168,7 @@ void InstantSlotScene::build() {
     cover->setActive(false);
     logic->disableTouch = cover;
     engine::Button* stopAuto = ui.button(canvas, QStringLiteral("StopAutoButton"),
-                                         call(logic, std::mem_fn(&MainLogic::stopAutoSpin)));
+                                         engine::whileAlive(logic, &MainLogic::stopAutoSpin));
     stopAuto->gameObject()->setActive(false);
     logic->stopAutoButton = stopAuto;
 
@@ -199,11 +194,11 @@ void InstantSlotScene::build() {
     // The last spin's search and pay summary is read here, off the board and the controls.
     logic->resultSummary = ui.label(payout, QStringLiteral("resultSummary"), TypeSize::Small);
     ui.button(payout, QStringLiteral("CloseButton"),
-              call(presentation, std::mem_fn(&SlotUiManager::ClosePayoutPanel)));
+              engine::whileAlive(presentation, &SlotUiManager::ClosePayoutPanel));
     payout->setActive(false);
     presentation->PayoutPanel = payout;
     ui.button(canvas, QStringLiteral("InfoButton"),
-              call(presentation, std::mem_fn(&SlotUiManager::ShowPayoutPanel)));
+              engine::whileAlive(presentation, &SlotUiManager::ShowPayoutPanel));
 
     root->setActive(true);
 }

@@ -6,6 +6,7 @@
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -22,7 +23,6 @@
 
 namespace wallet {
 
-using WalletSceneParts::call;
 using ContentType = engine::InputField::ContentType;
 namespace TypeSize = core::SceneStyle::TypeSize;
 
@@ -32,9 +32,10 @@ void buildTabs(const core::UiFactory& ui, PaymentManager* payment, engine::GameO
                engine::GameObject* controllers) {
     engine::GameObject* bar = ui.panel(canvas, QStringLiteral("TopBar"))->gameObject();
     ui.label(bar, QStringLiteral("Title"), TypeSize::Title);
-    ui.button(bar, QStringLiteral("AddCashTab"), call(payment, &PaymentManager::clickAddCashButton));
+    ui.button(bar, QStringLiteral("AddCashTab"),
+              engine::whileAlive(payment, &PaymentManager::clickAddCashButton));
     ui.button(bar, QStringLiteral("HistoryTab"),
-              call(payment, &PaymentManager::clickPurchaseTransactionsButton));
+              engine::whileAlive(payment, &PaymentManager::clickPurchaseTransactionsButton));
     payment->selectedAddcash = ui.image(bar, QStringLiteral("selectedAddcash"), Qt::white)->gameObject();
     payment->selectedRecentTransaction =
         ui.image(bar, QStringLiteral("selectedRecentTransaction"), Qt::white)->gameObject();
@@ -83,7 +84,8 @@ void buildAddCash(const core::UiFactory& ui, PaymentManager* payment, engine::Ga
     engine::GameObject* custom = ui.panel(canvas, QStringLiteral("Custom"))->gameObject();
     ui.label(custom, QStringLiteral("Title"), TypeSize::Medium);
     payment->custom = ui.input(custom, QStringLiteral("custom"), ContentType::IntegerNumber);
-    ui.button(custom, QStringLiteral("CustomButton"), call(payment, &PaymentManager::customPayment));
+    ui.button(custom, QStringLiteral("CustomButton"),
+              engine::whileAlive(payment, &PaymentManager::customPayment));
 
     engine::GameObject* final = ui.panel(canvas, QStringLiteral("finalpanel"))->gameObject();
     for (const char* caption : {"PrincipalCaption", "BonusCaption", "NewAmountCaption"})
@@ -94,7 +96,7 @@ void buildAddCash(const core::UiFactory& ui, PaymentManager* payment, engine::Ga
         ui.label(final, QStringLiteral("bonus"), TypeSize::Body, engine::TextAnchor::MiddleRight);
     payment->newamount =
         ui.label(final, QStringLiteral("newamount"), TypeSize::Body, engine::TextAnchor::MiddleRight);
-    ui.button(final, QStringLiteral("PayButton"), call(payment, &PaymentManager::openPopUP));
+    ui.button(final, QStringLiteral("PayButton"), engine::whileAlive(payment, &PaymentManager::openPopUP));
     payment->finalpanel = final;
     payment->add_cash_panel_obj = {plans, custom};
 }
@@ -112,11 +114,15 @@ void buildDialogue(const core::UiFactory& ui, PaymentManager* payment, engine::G
     engine::GameObject* dialogue = ui.panel(canvas, QStringLiteral("dialogue"))->gameObject();
     ui.label(dialogue, QStringLiteral("Title"), TypeSize::Title);
     payment->automatic_button = ui.button(dialogue, QStringLiteral("automatic_button"), {});
-    ui.button(dialogue, QStringLiteral("ManualButton"), call(payment, &PaymentManager::openManual));
-    ui.button(dialogue, QStringLiteral("CryptoButton"), call(payment, &PaymentManager::openCrypto));
-    ui.button(dialogue, QStringLiteral("CoinOrderButton"), call(payment, &PaymentManager::openCoinOrder));
-    ui.button(dialogue, QStringLiteral("USDTButton"), call(payment, &PaymentManager::openUsdt));
-    ui.button(dialogue, QStringLiteral("AgentButton"), call(payment, &PaymentManager::openAgents));
+    ui.button(dialogue, QStringLiteral("ManualButton"),
+              engine::whileAlive(payment, &PaymentManager::openManual));
+    ui.button(dialogue, QStringLiteral("CryptoButton"),
+              engine::whileAlive(payment, &PaymentManager::openCrypto));
+    ui.button(dialogue, QStringLiteral("CoinOrderButton"),
+              engine::whileAlive(payment, &PaymentManager::openCoinOrder));
+    ui.button(dialogue, QStringLiteral("USDTButton"), engine::whileAlive(payment, &PaymentManager::openUsdt));
+    ui.button(dialogue, QStringLiteral("AgentButton"),
+              engine::whileAlive(payment, &PaymentManager::openAgents));
     const engine::Ref<engine::GameObject> panel(dialogue);
     ui.button(dialogue, QStringLiteral("CloseButton"), [panel] {
         if (panel)
@@ -132,7 +138,7 @@ void buildManualPanel(const core::UiFactory& ui, PaymentManager* payment, engine
     payment->qr_code_image->setPreserveAspect(true);
     payment->UpiText =
         ui.label(manual, QStringLiteral("UpiText"), TypeSize::Body, engine::TextAnchor::MiddleLeft);
-    ui.button(manual, QStringLiteral("CopyButton"), call(payment, &PaymentManager::copytext));
+    ui.button(manual, QStringLiteral("CopyButton"), engine::whileAlive(payment, &PaymentManager::copytext));
     ui.label(manual, QStringLiteral("AmountCaption"), TypeSize::Body, engine::TextAnchor::MiddleLeft);
     payment->manual_amount_text = ui.label(manual, QStringLiteral("manual_amount_text"), TypeSize::Large,
                                            engine::TextAnchor::MiddleLeft);
@@ -152,7 +158,7 @@ void buildManualPanel(const core::UiFactory& ui, PaymentManager* payment, engine
             owner->onUpdateScreenShotButtonClick(QStringLiteral("manual_ss"));
     });
     payment->submit_button = ui.button(manual, QStringLiteral("SubmitButton"),
-                                       call(payment, &PaymentManager::submitManualPayment));
+                                       engine::whileAlive(payment, &PaymentManager::submitManualPayment));
     const engine::Ref<engine::GameObject> panel(manual);
     ui.button(manual, QStringLiteral("CloseButton"), [panel] {
         if (panel)
@@ -177,7 +183,8 @@ void buildCryptoPanel(const core::UiFactory& ui, PaymentManager* payment, engine
         ui.label(panel, QStringLiteral("addresstext"), TypeSize::Body, engine::TextAnchor::MiddleLeft);
     crypto->paynowtext =
         ui.label(panel, QStringLiteral("paynowtext"), TypeSize::Large, engine::TextAnchor::MiddleLeft);
-    crypto->copy = ui.button(panel, QStringLiteral("copy"), call(crypto, &Crypto::copytext))->gameObject();
+    crypto->copy =
+        ui.button(panel, QStringLiteral("copy"), engine::whileAlive(crypto, &Crypto::copytext))->gameObject();
     const engine::Ref<engine::GameObject> self(panel);
     ui.button(panel, QStringLiteral("CloseButton"), [self] {
         if (self)
@@ -197,8 +204,8 @@ void buildCoinOrderPanel(const core::UiFactory& ui, PaymentManager* payment, eng
     scanner->qrCodeImage->setPreserveAspect(true);
     scanner->defaultss = engine::ProceduralArt::panel(QSize(160, 160), QColor(0xD0, 0xD0, 0xD0));
     scanner->coinsinputfield = ui.input(panel, QStringLiteral("coinsinputfield"), ContentType::Alphanumeric);
-    scanner->placeOrderButton =
-        ui.button(panel, QStringLiteral("PlaceOrderButton"), call(scanner, &QRCodeScanner::placeOrder));
+    scanner->placeOrderButton = ui.button(panel, QStringLiteral("PlaceOrderButton"),
+                                          engine::whileAlive(scanner, &QRCodeScanner::placeOrder));
     scanner->addresstext =
         ui.label(panel, QStringLiteral("addresstext"), TypeSize::Body, engine::TextAnchor::MiddleLeft);
     scanner->paynowtext =
@@ -213,7 +220,8 @@ void buildCoinOrderPanel(const core::UiFactory& ui, PaymentManager* payment, eng
 
 // The USDT deposits so far: a numbered row each, with its UTR, price, date and status.
 void buildUsdtHistory(const core::UiFactory& ui, USDTManual* usdt, engine::GameObject* panel) {
-    ui.button(panel, QStringLiteral("HistoryButton"), call(usdt, &USDTManual::purchaehistorybutton));
+    ui.button(panel, QStringLiteral("HistoryButton"),
+              engine::whileAlive(usdt, &USDTManual::purchaehistorybutton));
     engine::GameObject* history = ui.panel(panel, QStringLiteral("historypanel"))->gameObject();
     ui.label(history, QStringLiteral("Title"), TypeSize::Title);
     engine::GameObject* header = ui.node(history, QStringLiteral("Header"));
@@ -225,7 +233,7 @@ void buildUsdtHistory(const core::UiFactory& ui, USDTManual* usdt, engine::GameO
     row->setActive(false);
     usdt->historyRow = row;
     usdt->parent = ui.scrollList(history, QStringLiteral("parent"));
-    ui.button(history, QStringLiteral("CloseButton"), call(usdt, &USDTManual::closeHistory));
+    ui.button(history, QStringLiteral("CloseButton"), engine::whileAlive(usdt, &USDTManual::closeHistory));
     history->setActive(false);
     usdt->historypanel = history;
 }
@@ -240,7 +248,7 @@ void buildUsdtPanel(const core::UiFactory& ui, PaymentManager* payment, engine::
     usdt->qrCodeImage->setPreserveAspect(true);
     usdt->UPI_ID_text =
         ui.label(panel, QStringLiteral("UPI_ID_text"), TypeSize::Body, engine::TextAnchor::MiddleLeft);
-    ui.button(panel, QStringLiteral("CopyButton"), call(usdt, &USDTManual::copyToClipboard));
+    ui.button(panel, QStringLiteral("CopyButton"), engine::whileAlive(usdt, &USDTManual::copyToClipboard));
     usdt->AmountTxt =
         ui.label(panel, QStringLiteral("AmountTxt"), TypeSize::Large, engine::TextAnchor::MiddleLeft);
     usdt->UTRinputfield = ui.input(panel, QStringLiteral("UTRinputfield"), ContentType::Alphanumeric);
@@ -252,9 +260,10 @@ void buildUsdtPanel(const core::UiFactory& ui, PaymentManager* payment, engine::
     logo->setColor(Qt::darkGray);
     logo->setRaycastTarget(false);
     usdt->Ss_logo = logo->gameObject();
-    ui.button(panel, QStringLiteral("UploadButton"), call(usdt, &USDTManual::uploadScreenShort));
-    usdt->submitButton =
-        ui.button(panel, QStringLiteral("SubmitButton"), call(usdt, &USDTManual::addcashbutton));
+    ui.button(panel, QStringLiteral("UploadButton"),
+              engine::whileAlive(usdt, &USDTManual::uploadScreenShort));
+    usdt->submitButton = ui.button(panel, QStringLiteral("SubmitButton"),
+                                   engine::whileAlive(usdt, &USDTManual::addcashbutton));
     const engine::Ref<engine::GameObject> self(panel);
     ui.button(panel, QStringLiteral("CloseButton"), [self] {
         if (self)
@@ -305,8 +314,8 @@ ShowQRForAgent* buildAgentPanels(const core::UiFactory& ui, PaymentManager* paym
         if (agent)
             agent->onUpdateScreenShotButtonClick(QStringLiteral("Agent_ss"));
     });
-    agent->submitButton =
-        ui.button(qr, QStringLiteral("SubmitButton"), call(agent, &ShowQRForAgent::onSubmitData));
+    agent->submitButton = ui.button(qr, QStringLiteral("SubmitButton"),
+                                    engine::whileAlive(agent, &ShowQRForAgent::onSubmitData));
     agents->showQRForAgent = agent;
     return agent;
 }

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "core/build/UiFactory.h"
-#include "engine/scene/Ref.h"
 
 #include <QString>
-
-#include <functional>
 
 namespace engine {
 class GameObject;
@@ -24,14 +21,6 @@ void homeButton(const core::UiFactory& ui, engine::GameObject* parent, engine::G
 engine::GameObject* dimmer(const core::UiFactory& ui, engine::GameObject* canvas);
 // An inactive holder of row and chip templates, out of every list.
 engine::GameObject* templates(const core::UiFactory& ui, engine::GameObject* canvas);
-// Calls handler on target while it lives.
-template <class T> std::function<void()> call(T* target, void (T::*handler)()) {
-    const engine::Ref<T> owner(target);
-    return [owner, handler] {
-        if (owner)
-            (owner.get()->*handler)();
-    };
-}
 
 } // namespace WalletSceneParts
 

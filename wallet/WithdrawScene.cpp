@@ -3,6 +3,7 @@
 #include "core/build/SceneLayout.h"
 #include "core/build/UiFactory.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -14,7 +15,6 @@
 
 namespace wallet {
 
-using WalletSceneParts::call;
 namespace TypeSize = core::SceneStyle::TypeSize;
 
 namespace {
@@ -82,7 +82,7 @@ void buildWithdraw(const core::UiFactory& ui, WithdrawManager* manager, engine::
     manager->custominput =
         ui.input(panel, QStringLiteral("custominput"), engine::InputField::ContentType::DecimalNumber);
     manager->customButton = ui.button(panel, QStringLiteral("CustomButton"),
-                                      call(manager, &WithdrawManager::applyCustomWithdraw));
+                                      engine::whileAlive(manager, &WithdrawManager::applyCustomWithdraw));
     manager->withdraw = panel;
     manager->withdrawobjs = {panel};
 }

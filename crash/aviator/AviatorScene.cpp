@@ -18,6 +18,7 @@
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -32,22 +33,6 @@ namespace {
 
 constexpr int CountdownPictures = 10;
 constexpr int CrashPointLabels = 6;
-
-template <class Handler> std::function<void()> call(AviatorManager* manager, Handler handler) {
-    const engine::Ref<AviatorManager> controller(manager);
-    return [controller, handler] {
-        if (controller)
-            (controller.get()->*handler)();
-    };
-}
-
-template <class Handler> std::function<void()> call(AviatorManager* manager, Handler handler, int argument) {
-    const engine::Ref<AviatorManager> controller(manager);
-    return [controller, handler, argument] {
-        if (controller)
-            (controller.get()->*handler)(argument);
-    };
-}
 
 std::function<void()> showOnly(engine::GameObject* shown, engine::GameObject* hidden) {
     const engine::Ref<engine::GameObject> on(shown), off(hidden);
@@ -117,7 +102,7 @@ void buildTopBar(const core::UiFactory& ui, AviatorManager* manager, engine::Gam
         ui.label(bar, QStringLiteral("UserNameText"), TypeSize::Body, engine::TextAnchor::MiddleLeft);
     manager->userWalletText =
         ui.label(bar, QStringLiteral("UserWalletText"), TypeSize::Large, engine::TextAnchor::MiddleRight);
-    ui.button(bar, QStringLiteral("BackButton"), call(manager, &AviatorManager::disconnect));
+    ui.button(bar, QStringLiteral("BackButton"), engine::whileAlive(manager, &AviatorManager::disconnect));
     ui.button(bar, QStringLiteral("HistoryButton"), showOnly(historyPanel, nullptr));
     manager->musicToggle = ui.toggle(bar, QStringLiteral("MusicToggle"), false);
     manager->soundToggle = ui.toggle(bar, QStringLiteral("SoundToggle"), false);
@@ -180,28 +165,29 @@ AviatorBetPanel* buildPanel(const core::UiFactory& ui, AviatorManager* manager, 
     panel->manager = manager;
     panel->betText = ui.label(root, QStringLiteral("BetText"), TypeSize::Large);
     ui.button(root, QStringLiteral("Minus"),
-              call(manager, second ? &AviatorManager::minusSecond : &AviatorManager::minus, 0));
+              engine::whileAlive(manager, second ? &AviatorManager::minusSecond : &AviatorManager::minus, 0));
     ui.button(root, QStringLiteral("Plus"),
-              call(manager, second ? &AviatorManager::plusSecond : &AviatorManager::plus));
+              engine::whileAlive(manager, second ? &AviatorManager::plusSecond : &AviatorManager::plus));
     const std::vector<int> fixed =
         second ? std::vector<int>{1000, 2000, 5000, 10000} : std::vector<int>{10, 50, 100, 500};
     for (std::size_t i = 0; i < fixed.size(); ++i) {
-        engine::Button* button = ui.button(
-            root, QStringLiteral("Fixed%1").arg(i),
-            call(manager, second ? &AviatorManager::fixedAmountSecond : &AviatorManager::fixedAmount,
-                 fixed[i]));
+        engine::Button* button =
+            ui.button(root, QStringLiteral("Fixed%1").arg(i),
+                      engine::whileAlive(
+                          manager, second ? &AviatorManager::fixedAmountSecond : &AviatorManager::fixedAmount,
+                          fixed[i]));
         captionOf(button)->setText(QString::number(fixed[i]));
     }
-    panel->betButton =
-        ui.button(root, QStringLiteral("BetButton"),
-                  call(manager, second ? &AviatorManager::putBetButton2 : &AviatorManager::putBetButton));
+    panel->betButton = ui.button(
+        root, QStringLiteral("BetButton"),
+        engine::whileAlive(manager, second ? &AviatorManager::putBetButton2 : &AviatorManager::putBetButton));
     panel->putBetAmount = captionOf(panel->betButton.get());
-    panel->cancel = ui.button(
-        root, QStringLiteral("CancelButton"),
-        call(manager, second ? &AviatorManager::cancelBetButton2 : &AviatorManager::cancelBetButton));
-    panel->redeem =
-        ui.button(root, QStringLiteral("RedeemButton"),
-                  call(manager, second ? &AviatorManager::redeemButton2 : &AviatorManager::redeemButton));
+    panel->cancel = ui.button(root, QStringLiteral("CancelButton"),
+                              engine::whileAlive(manager, second ? &AviatorManager::cancelBetButton2
+                                                                 : &AviatorManager::cancelBetButton));
+    panel->redeem = ui.button(
+        root, QStringLiteral("RedeemButton"),
+        engine::whileAlive(manager, second ? &AviatorManager::redeemButton2 : &AviatorManager::redeemButton));
     panel->multiplyText = ui.label(root, QStringLiteral("MultiplyText"), TypeSize::Medium);
     panel->betPlacedText = ui.label(root, QStringLiteral("StatusText"), TypeSize::Small);
     panel->coinsText = ui.label(root, QStringLiteral("CoinsText"), TypeSize::Small);

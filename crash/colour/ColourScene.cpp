@@ -11,6 +11,7 @@
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -31,21 +32,8 @@ const char* const OptionNames[] = {"Digit0", "Digit1", "Digit2", "Digit3", "Digi
                                    "Digit5", "Digit6", "Digit7", "Digit8", "Digit9",
                                    "Green",  "Violet", "Red",    "Big",    "Small"};
 
-template <class Handler, class... Arguments>
-std::function<void()> call(CPV_Socket_Manager* manager, Handler handler, Arguments... arguments) {
-    const engine::Ref<CPV_Socket_Manager> controller(manager);
-    return [controller, handler, arguments...] {
-        if (controller)
-            (controller.get()->*handler)(arguments...);
-    };
-}
-
 std::function<void()> hide(engine::GameObject* object) {
-    const engine::Ref<engine::GameObject> shown(object);
-    return [shown] {
-        if (shown)
-            shown->setActive(false);
-    };
+    return engine::whileAlive(object, &engine::GameObject::setActive, false);
 }
 
 engine::Image* picture(const core::UiFactory& ui, engine::GameObject* parent, const QString& name,
@@ -58,11 +46,11 @@ engine::Image* picture(const core::UiFactory& ui, engine::GameObject* parent, co
 
 void buildTopBar(const core::UiFactory& ui, CPV_Socket_Manager* manager, engine::GameObject* canvas) {
     engine::GameObject* bar = ui.panel(canvas, QStringLiteral("TopBar"))->gameObject();
-    ui.button(bar, QStringLiteral("BackButton"), call(manager, &CPV_Socket_Manager::leaveGame));
+    ui.button(bar, QStringLiteral("BackButton"), engine::whileAlive(manager, &CPV_Socket_Manager::leaveGame));
     manager->useramount =
         ui.label(bar, QStringLiteral("UserAmount"), TypeSize::Large, engine::TextAnchor::MiddleLeft);
-    ui.button(bar, QStringLiteral("AddCash"), call(manager, &CPV_Socket_Manager::setaddcash));
-    ui.button(bar, QStringLiteral("Withdraw"), call(manager, &CPV_Socket_Manager::setwithdraw));
+    ui.button(bar, QStringLiteral("AddCash"), engine::whileAlive(manager, &CPV_Socket_Manager::setaddcash));
+    ui.button(bar, QStringLiteral("Withdraw"), engine::whileAlive(manager, &CPV_Socket_Manager::setwithdraw));
     manager->musicToggle = ui.toggle(bar, QStringLiteral("MusicToggle"), false);
     manager->soundToggle = ui.toggle(bar, QStringLiteral("SoundToggle"), false);
 }
@@ -71,8 +59,9 @@ void buildTabs(const core::UiFactory& ui, CPV_Socket_Manager* manager, engine::G
     engine::GameObject* row = ui.node(canvas, QStringLiteral("Tabs"));
     const std::span<const ColourPeriod> periods = colourPeriods();
     for (std::size_t i = 0; i < std::size(TabNames) && i < periods.size(); ++i) {
-        engine::Button* tab = ui.button(row, QString::fromLatin1(TabNames[i]),
-                                        call(manager, &CPV_Socket_Manager::changetime, periods[i].gamemode));
+        engine::Button* tab =
+            ui.button(row, QString::fromLatin1(TabNames[i]),
+                      engine::whileAlive(manager, &CPV_Socket_Manager::changetime, periods[i].gamemode));
         manager->tabs.emplace_back(tab->getComponent<engine::Image>());
     }
 }
@@ -102,7 +91,7 @@ void buildBoard(const core::UiFactory& ui, CPV_Socket_Manager* manager, engine::
     for (int option = 0; option < ColourBetCodes::OptionCount; ++option) {
         const QString code = ColourBetCodes::codeOfOption(option);
         engine::Button* button = ui.button(board, QString::fromLatin1(OptionNames[option]),
-                                           call(manager, &CPV_Socket_Manager::bet, code));
+                                           engine::whileAlive(manager, &CPV_Socket_Manager::bet, code));
         button->getComponent<engine::Image>()->setColor(optionColour(option));
         if (option < 10) {
             engine::Image* highlight = picture(ui, button->gameObject(), QStringLiteral("Highlight"),
@@ -142,12 +131,13 @@ void buildHistories(const core::UiFactory& ui, CPV_Socket_Manager* manager, Colo
     engine::GameObject* side = ui.panel(canvas, QStringLiteral("Histories"))->gameObject();
     histories->selectedsprite = engine::ProceduralArt::button(QSize(200, 50), QColor(0x2E, 0x7D, 0x32));
     histories->normalbutton = engine::ProceduralArt::button(QSize(200, 50), QColor(0x45, 0x45, 0x5A));
-    histories->myhistorybutton =
-        ui.button(side, QStringLiteral("MyHistoryTab"), call(manager, &CPV_Socket_Manager::clickedmyhistory))
+    histories->myhistorybutton = ui.button(side, QStringLiteral("MyHistoryTab"),
+                                           engine::whileAlive(manager, &CPV_Socket_Manager::clickedmyhistory))
+                                     ->getComponent<engine::Image>();
+    histories->gamehistorybutton =
+        ui.button(side, QStringLiteral("GameHistoryTab"),
+                  engine::whileAlive(manager, &CPV_Socket_Manager::clickedgamehistory))
             ->getComponent<engine::Image>();
-    histories->gamehistorybutton = ui.button(side, QStringLiteral("GameHistoryTab"),
-                                             call(manager, &CPV_Socket_Manager::clickedgamehistory))
-                                       ->getComponent<engine::Image>();
     histories->myhistorybutton->setSprite(histories->selectedsprite);
     histories->gamehistorybutton->setSprite(histories->normalbutton);
 
@@ -200,15 +190,16 @@ void buildBetPanel(const core::UiFactory& ui, CPV_Socket_Manager* manager, engin
     manager->betPopUpBetText = ui.label(panel, QStringLiteral("Caption"), TypeSize::Title);
     manager->betpaneltimer = ui.label(panel, QStringLiteral("PanelTimer"), TypeSize::Body);
     for (int unit : ChipUnits) {
-        engine::Button* chip = ui.button(panel, QStringLiteral("Amount%1").arg(unit),
-                                         call(manager, &CPV_Socket_Manager::selectamount, unit));
+        engine::Button* chip =
+            ui.button(panel, QStringLiteral("Amount%1").arg(unit),
+                      engine::whileAlive(manager, &CPV_Socket_Manager::selectamount, unit));
         chip->gameObject()
             ->find(QStringLiteral("Text"))
             ->getComponent<engine::Text>()
             ->setText(QString::number(unit));
         manager->m_ContractButton.emplace_back(chip);
     }
-    ui.button(panel, QStringLiteral("Minus"), call(manager, &CPV_Socket_Manager::minus));
+    ui.button(panel, QStringLiteral("Minus"), engine::whileAlive(manager, &CPV_Socket_Manager::minus));
     engine::InputField* multiplier =
         ui.input(panel, QStringLiteral("Multiplier"), engine::InputField::ContentType::IntegerNumber);
     multiplier->setTextWithoutNotify(QStringLiteral("1"));
@@ -218,10 +209,11 @@ void buildBetPanel(const core::UiFactory& ui, CPV_Socket_Manager* manager, engin
             controller->onChangeText();
     });
     manager->betamountmiddle = multiplier;
-    ui.button(panel, QStringLiteral("Plus"), call(manager, &CPV_Socket_Manager::plus));
+    ui.button(panel, QStringLiteral("Plus"), engine::whileAlive(manager, &CPV_Socket_Manager::plus));
     manager->betamountpaneltext = ui.label(panel, QStringLiteral("Total"), TypeSize::Body);
     ui.button(panel, QStringLiteral("CancelButton"), hide(panel));
-    ui.button(panel, QStringLiteral("ConfirmButton"), call(manager, &CPV_Socket_Manager::placebet));
+    ui.button(panel, QStringLiteral("ConfirmButton"),
+              engine::whileAlive(manager, &CPV_Socket_Manager::placebet));
     panel->setActive(false);
     manager->betpanel = panel;
 }

@@ -5,6 +5,7 @@
 #include "core/scenes/GameSelection.h"
 #include "core/ui/TableArt.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "rummy/lobby/LobbyListPanel.h"
@@ -17,11 +18,9 @@ namespace rummy {
 namespace {
 
 template <class Handler> std::function<void()> call(PointRummyTableManager* manager, Handler handler) {
-    const engine::Ref<PointRummyTableManager> target(manager);
-    return [target, handler] {
+    return [alive = engine::whileAlive(manager, handler)] {
         clickSound();
-        if (target)
-            (target.get()->*handler)();
+        alive();
     };
 }
 

@@ -5,6 +5,7 @@
 #include "core/scenes/GameSelection.h"
 #include "core/ui/TableArt.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "rummy/lobby/LobbyListPanel.h"
@@ -46,11 +47,7 @@ void PoolTableScene::build() {
         marker(ui, ui.button(lobby.panel, QStringLiteral("SixPlayers"), choose(manager, "6")));
     manager->tableparent = lobby.list;
     manager->tableprefab = lobby.roomRow(ui, columns);
-    const engine::Ref<RummyAPIManager> home(manager);
-    lobby.backButton(ui, [home] {
-        if (home)
-            home->LeaveTableScene();
-    });
+    lobby.backButton(ui, engine::whileAlive(manager, &RummyAPIManager::LeaveTableScene));
     lobby.controllers->setActive(true);
 }
 

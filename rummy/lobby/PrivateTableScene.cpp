@@ -1,15 +1,16 @@
 #include "rummy/lobby/PrivateTableScene.h"
 
-#include "core/audio/AudioManager.h"
 #include "core/build/SceneLayout.h"
 #include "core/build/SceneStyle.h"
 #include "core/build/UiFactory.h"
 #include "core/scenes/GameSelection.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "rummy/lobby/LobbyListPanel.h"
 #include "rummy/lobby/PrivateTableHandler.h"
 
 namespace rummy {
@@ -19,12 +20,9 @@ namespace TypeSize = core::SceneStyle::TypeSize;
 namespace {
 
 template <class Handler> std::function<void()> call(PrivateTableHandler* handler, Handler method) {
-    const engine::Ref<PrivateTableHandler> target(handler);
-    return [target, method] {
-        if (core::AudioManager* audio = core::AudioManager::instance())
-            audio->buttonClick();
-        if (target)
-            (target.get()->*method)();
+    return [alive = engine::whileAlive(handler, method)] {
+        clickSound();
+        alive();
     };
 }
 
@@ -71,8 +69,7 @@ void PrivateTableScene::build() {
 
     const engine::Ref<core::GameSelection> home(handler->gameSelection.get());
     ui.button(panel, QStringLiteral("BackButton"), [home] {
-        if (core::AudioManager* audio = core::AudioManager::instance())
-            audio->buttonClick();
+        clickSound();
         if (home)
             home->loaddynamicscenebyname(QStringLiteral("HomePage"));
     });

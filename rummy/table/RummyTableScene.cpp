@@ -9,6 +9,7 @@
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -32,14 +33,6 @@ namespace TypeSize = core::SceneStyle::TypeSize;
 namespace {
 
 const QColor feltColour{0x17, 0x6B, 0x45};
-
-template <class Target, class Handler> std::function<void()> call(Target* target, Handler handler) {
-    const engine::Ref<Target> owner(target);
-    return [owner, handler] {
-        if (owner)
-            (owner.get()->*handler)();
-    };
-}
 
 QSize sizeOf(const engine::GameObject* object) {
     const QVector2D size = object->rectTransform()->sizeDelta();
@@ -113,7 +106,8 @@ void buildInvite(const core::UiFactory& ui, engine::GameObject* table) {
     button->setActive(false);
     auto* invite = button->addComponent<InviteWithCode>();
     invite->codeText = code;
-    ui.button(button, QStringLiteral("InviteButton"), call(invite, &InviteWithCode::OnInviteButtonClick));
+    ui.button(button, QStringLiteral("InviteButton"),
+              engine::whileAlive(invite, &InviteWithCode::OnInviteButtonClick));
     button->setActive(true);
 }
 
@@ -135,8 +129,9 @@ void buildPointsTable(const core::UiFactory& ui, engine::GameObject* canvas, eng
         ui.label(row, QStringLiteral("Cell%1").arg(i), TypeSize::Body)->setRaycastTarget(false);
     row->setActive(false);
     points->pointshowprefab = row;
-    ui.button(panel, QStringLiteral("CloseButton"), call(points, &PointsTable::closeshowpoints));
-    ui.button(table, QStringLiteral("PointsButton"), call(points, &PointsTable::showpoints));
+    ui.button(panel, QStringLiteral("CloseButton"),
+              engine::whileAlive(points, &PointsTable::closeshowpoints));
+    ui.button(table, QStringLiteral("PointsButton"), engine::whileAlive(points, &PointsTable::showpoints));
     panel->setActive(false);
 }
 
@@ -192,9 +187,9 @@ void RummyTableScene::buildFor(const RummyTableKind& kind) {
 
     hand->placeholderCard =
         buildArea(ui, table, QStringLiteral("placeholderCard"), engine::ProceduralArt::cardBack(),
-                  call(hand, &GameManager::clickedDeck));
-    hand->discardArea =
-        buildArea(ui, table, QStringLiteral("Discard_Area"), {}, call(hand, &GameManager::clickedPile));
+                  engine::whileAlive(hand, &GameManager::clickedDeck));
+    hand->discardArea = buildArea(ui, table, QStringLiteral("Discard_Area"), {},
+                                  engine::whileAlive(hand, &GameManager::clickedPile));
     hand->finishDesk = buildArea(ui, table, QStringLiteral("FinishDesk"), {}, {});
     hand->wildcardlocation = ui.node(table, QStringLiteral("wildcardlocation"));
     connection->deckGlow = addGlow(hand->placeholderCard.get());
@@ -212,18 +207,20 @@ void RummyTableScene::buildFor(const RummyTableKind& kind) {
     if (kind.isTournament())
         connection->roundtext = ui.label(table, QStringLiteral("RoundText"), TypeSize::Medium);
 
-    hand->groupButton =
-        ui.button(table, QStringLiteral("GroupButton"), call(hand, &GameManager::clickedGroupButton))
-            ->gameObject();
-    hand->dicardcardbutton =
-        ui.button(table, QStringLiteral("DiscardButton"), call(hand, &GameManager::clickedDiscard))
-            ->gameObject();
+    hand->groupButton = ui.button(table, QStringLiteral("GroupButton"),
+                                  engine::whileAlive(hand, &GameManager::clickedGroupButton))
+                            ->gameObject();
+    hand->dicardcardbutton = ui.button(table, QStringLiteral("DiscardButton"),
+                                       engine::whileAlive(hand, &GameManager::clickedDiscard))
+                                 ->gameObject();
     connection->groupButton = hand->groupButton;
-    engine::GameObject* declareBack = ui.button(table, QStringLiteral("DeclareBack"),
-                                                call(connection, &CachetaConnection::apiCallDeclareBack))
-                                          ->gameObject();
+    engine::GameObject* declareBack =
+        ui.button(table, QStringLiteral("DeclareBack"),
+                  engine::whileAlive(connection, &CachetaConnection::apiCallDeclareBack))
+            ->gameObject();
     connection->declareBackButton = declareBack;
-    ui.button(table, QStringLiteral("LeaveButton"), call(connection, &CachetaConnection::leave));
+    ui.button(table, QStringLiteral("LeaveButton"),
+              engine::whileAlive(connection, &CachetaConnection::leave));
     if (!RummyScriptable::shared().tableCode.isEmpty())
         buildInvite(ui, table);
     engine::Toggle* music = ui.toggle(table, QStringLiteral("Music"), false);
@@ -263,10 +260,11 @@ void RummyTableScene::buildFor(const RummyTableKind& kind) {
     });
 
     engine::GameObject* finish = buildDialog(ui, canvas, QStringLiteral("declaredialogue"));
-    ui.button(finish, QStringLiteral("FinishYes"), call(hand, &GameManager::finishYes));
+    ui.button(finish, QStringLiteral("FinishYes"), engine::whileAlive(hand, &GameManager::finishYes));
     if (kind.sendsWrongDeclare)
-        ui.button(finish, QStringLiteral("FinishWrongYes"), call(hand, &GameManager::finishWrongYes));
-    ui.button(finish, QStringLiteral("FinishNo"), call(hand, &GameManager::finishNo));
+        ui.button(finish, QStringLiteral("FinishWrongYes"),
+                  engine::whileAlive(hand, &GameManager::finishWrongYes));
+    ui.button(finish, QStringLiteral("FinishNo"), engine::whileAlive(hand, &GameManager::finishNo));
     hand->declaredialogue = finish;
 
     engine::GameObject* resultObject = ui.panel(canvas, QStringLiteral("ResultPanel"))->gameObject();

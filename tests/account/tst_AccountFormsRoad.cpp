@@ -1,9 +1,7 @@
 #include "PeerProcess.h"
-#include "support/ScriptedClient.h"
+#include "support/RoadFixture.h"
 
-#include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using Json = PeerProcess::Json;
@@ -16,20 +14,16 @@ class TestAccountFormsRoad : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        m_client = support::builtClient();
-        if (m_client.isEmpty())
-            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
-        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
-        QVERIFY(m_folder.isValid());
-        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
-        QVERIFY(QDir().mkpath(m_artifacts));
+        if (!m_road.findClient())
+            QSKIP(support::RoadFixture::NoClient);
+        QVERIFY2(m_road.start(), qPrintable(m_road.error()));
         QImage picture(48, 48, QImage::Format_RGB32);
         picture.fill(QColor(0x3A, 0x8C, 0xA5));
-        m_picture = m_folder.filePath("picked.png");
+        m_picture = m_road.folder().filePath("picked.png");
         QVERIFY(picture.save(m_picture));
     }
 
-    void init() { m_peer.control("/reset", {{"demo", true}}); }
+    void init() { m_road.peer().control("/reset", {{"demo", true}}); }
 
     void profileAndPassword() {
         QStringList script = openProfile();
@@ -38,7 +32,7 @@ private Q_SLOTS:
                << "advance 0.5"
                << "type Canvas/Profile/entername \" rao\""
                << "advance 1"
-               << "screenshot \"" + shot("profile-form.png") + "\""
+               << "screenshot \"" + m_road.shot("profile-form.png") + "\""
                << "tap Canvas/Profile/UpdateButton"
                << "wait-inactive Canvas/Profile 30"
                << "dump Canvas/TopBar/name";
@@ -54,12 +48,11 @@ private Q_SLOTS:
                << "tap Canvas/Profile/PasswordButton"
                << "wait-inactive Canvas/Profile 30"
                << "quit";
-        const support::ClientRun run = runClient(script);
-        QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
-        const QStringList lines = run.printed.trimmed().split('\n');
-        QVERIFY2(lines.value(lineOf(script, "dump Canvas/TopBar/name")).contains("\"Asha Verma Rao\""),
-                 qPrintable(run.printed));
-        QVERIFY2(run.log.contains("Profile Updated Successfully"), qPrintable(run.log));
+        const support::RoadRun run = m_road.runAfresh(script);
+        QVERIFY2(run.passed(), qPrintable(run.printed() + run.log()));
+        QVERIFY2(run.line("dump Canvas/TopBar/name").contains("\"Asha Verma Rao\""),
+                 qPrintable(run.printed()));
+        QVERIFY2(run.log().contains("Profile Updated Successfully"), qPrintable(run.log()));
         // The e-mail still showed its mask: the stored address went, not the asterisks.
         const Json update = lastPost("/api/user/update_profile");
         QCOMPARE(fieldNames(update),
@@ -70,10 +63,9 @@ private Q_SLOTS:
                  fileBytes());
         // The wrong old password is refused with the server's words and the pop-up stays; the right one
         // changes it.
-        QVERIFY2(run.log.contains("Old password does not match"), qPrintable(run.log));
-        QVERIFY2(lines.value(lineOf(script, "dump Canvas/Profile")).contains("\"active\":true"),
-                 qPrintable(run.printed));
-        QVERIFY2(run.log.contains("Password changed successfully"), qPrintable(run.log));
+        QVERIFY2(run.log().contains("Old password does not match"), qPrintable(run.log()));
+        QVERIFY2(run.line("dump Canvas/Profile").contains("\"active\":true"), qPrintable(run.printed()));
+        QVERIFY2(run.log().contains("Password changed successfully"), qPrintable(run.log()));
         const Json change = lastPost("/api/user/change_password");
         QCOMPARE(fieldNames(change),
                  (std::vector<std::string>{"old_password", "new_password", "user_id", "token"}));
@@ -87,7 +79,7 @@ private Q_SLOTS:
                // The saved passbook arrives from the server.
                << "wait-active Canvas/BankDetails/bank_panel/Passbook/passbook_imgFrame 30"
                << "advance 1"
-               << "screenshot \"" + shot("bank-details.png") + "\""
+               << "screenshot \"" + m_road.shot("bank-details.png") + "\""
                << "tap Canvas/BankDetails/bank_panel/BankButton"
                << "wait-inactive Canvas/BankDetails 30"
                << "tap Canvas/TopBar/profilepic"
@@ -106,15 +98,15 @@ private Q_SLOTS:
                << "pick \"" + m_picture + "\""
                << "tap Canvas/BankDetails/crypto_panel/CryptoQrButton"
                << "advance 1"
-               << "screenshot \"" + shot("crypto-details.png") + "\""
+               << "screenshot \"" + m_road.shot("crypto-details.png") + "\""
                << "tap Canvas/BankDetails/crypto_panel/CryptoButton"
                << "wait-inactive Canvas/BankDetails 30"
                << "quit";
-        const support::ClientRun run = runClient(script);
-        QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
-        QVERIFY2(run.log.contains("Bank details updated"), qPrintable(run.log));
-        QVERIFY2(run.log.contains("Please upload crypto image"), qPrintable(run.log));
-        QVERIFY2(run.log.contains("Crypto details updated"), qPrintable(run.log));
+        const support::RoadRun run = m_road.runAfresh(script);
+        QVERIFY2(run.passed(), qPrintable(run.printed() + run.log()));
+        QVERIFY2(run.log().contains("Bank details updated"), qPrintable(run.log()));
+        QVERIFY2(run.log().contains("Please upload crypto image"), qPrintable(run.log()));
+        QVERIFY2(run.log().contains("Crypto details updated"), qPrintable(run.log()));
         const std::vector<Json> sent = posts("/api/user/update_bank_details");
         QCOMPARE(sent.size(), std::size_t(2));
         QCOMPARE(fieldNames(sent[0]),
@@ -145,14 +137,14 @@ private Q_SLOTS:
                << "pick \"" + m_picture + "\""
                << "tap Canvas/KycDetails/AadharButton"
                << "advance 1"
-               << "screenshot \"" + shot("kyc-form.png") + "\""
+               << "screenshot \"" + m_road.shot("kyc-form.png") + "\""
                << "tap Canvas/KycDetails/SubmitButton"
                << "wait-inactive Canvas/KycDetails 30"
                << "quit";
-        const support::ClientRun run = runClient(script);
-        QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
-        QVERIFY2(run.log.contains("Please Enter a Valid Aadhaar Number"), qPrintable(run.log));
-        QVERIFY2(run.log.contains("KYC submitted, it will be verified soon"), qPrintable(run.log));
+        const support::RoadRun run = m_road.runAfresh(script);
+        QVERIFY2(run.passed(), qPrintable(run.printed() + run.log()));
+        QVERIFY2(run.log().contains("Please Enter a Valid Aadhaar Number"), qPrintable(run.log()));
+        QVERIFY2(run.log().contains("KYC submitted, it will be verified soon"), qPrintable(run.log()));
         const std::vector<Json> sent = posts("/api/user/update_kyc");
         QCOMPARE(sent.size(), std::size_t(1));
         QCOMPARE(fieldNames(sent[0]), (std::vector<std::string>{"aadhar_no", "aadhar_img", "pan_img",
@@ -172,18 +164,6 @@ private:
                                                   "wait-active Canvas/Profile 30", "advance 0.5"};
     }
 
-    // Each run starts signed out, with data of its own.
-    support::ClientRun runClient(const QStringList& script) {
-        const QTemporaryDir folder;
-        return support::runScriptedClient(m_client, m_peer.baseUrl(), folder, script);
-    }
-
-    static int lineOf(const QStringList& script, const QString& command) {
-        return int(script.indexOf(command));
-    }
-
-    QString shot(const QString& name) const { return QDir(m_artifacts).filePath(name); }
-
     QByteArray fileBytes() const {
         QFile file(m_picture);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -191,7 +171,7 @@ private:
 
     std::vector<Json> posts(const std::string& path) {
         std::vector<Json> found;
-        for (const Json& record : m_peer.httpRecords())
+        for (const Json& record : m_road.peer().httpRecords())
             if (record["method"] == "POST" && record["path"] == path)
                 found.push_back(record);
         return found;
@@ -216,10 +196,7 @@ private:
         return {};
     }
 
-    PeerProcess m_peer;
-    QTemporaryDir m_folder;
-    QString m_artifacts;
-    QString m_client;
+    support::RoadFixture m_road;
     QString m_picture;
 };
 

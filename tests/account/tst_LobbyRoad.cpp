@@ -1,9 +1,7 @@
 #include "PeerProcess.h"
-#include "support/ScriptedClient.h"
+#include "support/RoadFixture.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using Json = PeerProcess::Json;
@@ -17,32 +15,28 @@ class TestLobbyRoad : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        m_client = support::builtClient();
-        if (m_client.isEmpty())
-            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
-        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
-        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_keep.filePath("artifacts"));
-        QVERIFY(QDir().mkpath(m_artifacts));
+        if (!m_road.findClient())
+            QSKIP(support::RoadFixture::NoClient);
+        QVERIFY2(m_road.start(), qPrintable(m_road.error()));
     }
 
-    void init() { m_peer.control("/reset", {{"demo", true}}); }
+    void init() { m_road.peer().control("/reset", {{"demo", true}}); }
 
     void notificationsAndTheirPictures() {
         QStringList script = login();
         script << "tap Canvas/BottomBar/NotificationButton"
                << "wait-active Canvas/Notifications/parent/Content/prefab 30"
                << "advance 1"
-               << "screenshot \"" + shot("notifications.png") + "\""
+               << "screenshot \"" + m_road.shot("notifications.png") + "\""
                << "dump Canvas/Notifications/parent/Content"
                << "tap Canvas/Notifications/parent/Content/prefab"
                << "wait-active Canvas/Notifications/notificationbannerimg 30"
                << "advance 0.5"
-               << "screenshot \"" + shot("notification-picture.png") + "\""
+               << "screenshot \"" + m_road.shot("notification-picture.png") + "\""
                << "quit";
-        const support::ClientRun run = runClient(script);
-        QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
-        const QString rows = run.printed.trimmed().split('\n').value(
-            int(script.indexOf("dump Canvas/Notifications/parent/Content")));
+        const support::RoadRun run = m_road.runAfresh(script);
+        QVERIFY2(run.passed(), qPrintable(run.printed() + run.log()));
+        const QString rows = run.line("dump Canvas/Notifications/parent/Content");
         QVERIFY2(rows.contains("Weekend cashback") && rows.contains(R"(05-Mar-24\n02:07 PM)"),
                  qPrintable(rows));
         QVERIFY2(rows.contains("Invite friends") && rows.contains(R"(07-Mar-24\n08:45 PM)"),
@@ -68,46 +62,46 @@ private Q_SLOTS:
                             {"updated_date", ""}});
         // The login's settings load and the home screen's both name the welcome banner.
         for (int i = 0; i < 2; ++i)
-            m_peer.control(
+            m_road.peer().control(
                 "/reply",
                 {{"method", "POST"}, {"path", "/api/user/setting"}, {"once", true}, {"json", setting}});
         // The calendar's reply comes well after the banner's picture, so the calendar finds the banner up.
-        m_peer.control("/reply", {{"method", "POST"},
-                                  {"path", "/api/User/welcome_bonus"},
-                                  {"once", true},
-                                  {"delayMs", 6000},
-                                  {"json",
-                                   {{"message", "Success"},
-                                    {"today_collected", "0"},
-                                    {"collected_days", 3},
-                                    {"welcome_bonus", days},
-                                    {"code", 200}}}});
-        m_peer.control("/reply",
-                       {{"method", "POST"},
-                        {"path", "/api/User/collect_welcome_bonus"},
-                        {"once", true},
-                        {"json", {{"message", "Welcome bonus of 40.00 collected"}, {"code", 200}}}});
-        m_peer.control("/reply", {{"method", "POST"},
-                                  {"path", "/api/User/wallet"},
-                                  {"once", true},
-                                  {"json",
-                                   {{"message", "Success"},
-                                    {"wallet", "1290.50"},
-                                    {"winning_wallet", "300.00"},
-                                    {"unutilized_wallet", "900.50"},
-                                    {"bonus_wallet", "90.00"},
-                                    {"code", 200}}}});
+        m_road.peer().control("/reply", {{"method", "POST"},
+                                         {"path", "/api/User/welcome_bonus"},
+                                         {"once", true},
+                                         {"delayMs", 6000},
+                                         {"json",
+                                          {{"message", "Success"},
+                                           {"today_collected", "0"},
+                                           {"collected_days", 3},
+                                           {"welcome_bonus", days},
+                                           {"code", 200}}}});
+        m_road.peer().control("/reply",
+                              {{"method", "POST"},
+                               {"path", "/api/User/collect_welcome_bonus"},
+                               {"once", true},
+                               {"json", {{"message", "Welcome bonus of 40.00 collected"}, {"code", 200}}}});
+        m_road.peer().control("/reply", {{"method", "POST"},
+                                         {"path", "/api/User/wallet"},
+                                         {"once", true},
+                                         {"json",
+                                          {{"message", "Success"},
+                                           {"wallet", "1290.50"},
+                                           {"winning_wallet", "300.00"},
+                                           {"unutilized_wallet", "900.50"},
+                                           {"bonus_wallet", "90.00"},
+                                           {"code", 200}}}});
         QStringList script = login();
         // The banner first; the calendar waits behind it until it is closed.
         script << "wait-active Canvas/banner_obj 30"
                << "advance 8"
-               << "screenshot \"" + shot("welcome-banner.png") + "\""
+               << "screenshot \"" + m_road.shot("welcome-banner.png") + "\""
                << "dump Canvas/DailyReward"
                << "tap Canvas/banner_obj/CloseButton"
                << "wait-inactive Canvas/banner_obj 30"
                << "wait-active Canvas/DailyReward 30"
                << "advance 1"
-               << "screenshot \"" + shot("welcome-bonus-calendar.png") + "\""
+               << "screenshot \"" + m_road.shot("welcome-bonus-calendar.png") + "\""
                << "dump Canvas/banner_obj"
                << "dump Canvas/DailyReward/Day3/Box/Collected"
                << "dump Canvas/DailyReward/Day4"
@@ -120,32 +114,24 @@ private Q_SLOTS:
                << "tap Canvas/DailyReward/collect"
                << "wait-inactive Canvas/DailyReward 30"
                << "quit";
-        const support::ClientRun run = runClient(script);
-        QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
-        const QStringList lines = run.printed.trimmed().split('\n');
+        const support::RoadRun run = m_road.runAfresh(script);
+        QVERIFY2(run.passed(), qPrintable(run.printed() + run.log()));
         for (const QString& shut :
              {QStringLiteral("dump Canvas/DailyReward"), QStringLiteral("dump Canvas/banner_obj")})
-            QVERIFY2(lines.value(int(script.indexOf(shut))).startsWith(R"(ok {"active":false)"),
-                     qPrintable(run.printed));
-        QVERIFY2(lines.value(int(script.indexOf("dump Canvas/DailyReward/Day3/Box/Collected")))
-                     .contains("\"active\":true"),
-                 qPrintable(run.printed));
-        const QString fourth = lines.value(int(script.indexOf("dump Canvas/DailyReward/Day4")));
+            QVERIFY2(run.line(shut).startsWith(R"(ok {"active":false)"), qPrintable(run.printed()));
+        QVERIFY2(run.line("dump Canvas/DailyReward/Day3/Box/Collected").contains("\"active\":true"),
+                 qPrintable(run.printed()));
+        const QString fourth = run.line("dump Canvas/DailyReward/Day4");
         QVERIFY2(fourth.contains("₹40.00") &&
                      fourth.contains(R"({"active":false,"children":[],"components":[{"text":"COLLECTED")"),
                  qPrintable(fourth));
-        QVERIFY2(run.log.contains("Welcome bonus of 40.00 collected"), qPrintable(run.log));
-        QVERIFY2(run.log.contains("Today's bonus is already collected"), qPrintable(run.log));
+        QVERIFY2(run.log().contains("Welcome bonus of 40.00 collected"), qPrintable(run.log()));
+        QVERIFY2(run.log().contains("Today's bonus is already collected"), qPrintable(run.log()));
         QCOMPARE(posts("/api/User/collect_welcome_bonus"), 2);
     }
 
 private:
     static QStringList login() { return support::demoLogin() + QStringList{"advance 3"}; }
-
-    support::ClientRun runClient(const QStringList& script) {
-        const QTemporaryDir folder;
-        return support::runScriptedClient(m_client, m_peer.baseUrl(), folder, script);
-    }
 
     static Json demo(const char* key) {
         QFile file(qEnvironmentVariable("CLIENT_SOURCE_DIR") + "/tests/peer/demo/demo.json");
@@ -154,11 +140,9 @@ private:
         return Json::parse(file.readAll().toStdString())[key];
     }
 
-    QString shot(const QString& name) const { return QDir(m_artifacts).filePath(name); }
-
     int count(const std::string& method, const std::string& path) {
         int found = 0;
-        for (const Json& record : m_peer.httpRecords())
+        for (const Json& record : m_road.peer().httpRecords())
             if (record["method"] == method && record["path"] == path)
                 ++found;
         return found;
@@ -166,10 +150,7 @@ private:
     int posts(const std::string& path) { return count("POST", path); }
     int gets(const std::string& path) { return count("GET", path); }
 
-    PeerProcess m_peer;
-    QTemporaryDir m_keep;
-    QString m_artifacts;
-    QString m_client;
+    support::RoadFixture m_road;
 };
 
 QTEST_GUILESS_MAIN(TestLobbyRoad)

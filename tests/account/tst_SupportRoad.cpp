@@ -1,11 +1,9 @@
 #include "PeerProcess.h"
 #include "account/ImageUtil.h"
-#include "support/ScriptedClient.h"
+#include "support/RoadFixture.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using Json = PeerProcess::Json;
@@ -18,46 +16,42 @@ class TestSupportRoad : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        m_client = support::builtClient();
-        if (m_client.isEmpty())
-            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
-        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
-        QVERIFY(m_keep.isValid());
-        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_keep.filePath("artifacts"));
-        QVERIFY(QDir().mkpath(m_artifacts));
+        if (!m_road.findClient())
+            QSKIP(support::RoadFixture::NoClient);
+        QVERIFY2(m_road.start(), qPrintable(m_road.error()));
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(QColor(0x7E, 0x2B, 0x6A));
-        m_picture = m_keep.filePath("screenshot.png");
+        m_picture = m_road.folder().filePath("screenshot.png");
         QVERIFY(picture.save(m_picture));
-        m_notPicture = m_keep.filePath("notes.png");
+        m_notPicture = m_road.folder().filePath("notes.png");
         QFile notes(m_notPicture);
         // A picture's name on other bytes: the chooser offers it, the decoder refuses it.
         QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("not a picture") > 0);
     }
 
-    void init() { m_peer.control("/reset", {{"demo", true}}); }
+    void init() { m_road.peer().control("/reset", {{"demo", true}}); }
 
     void referralsAndTheSharedLink() {
         QStringList script = login();
         script << "tap Canvas/BottomBar/ReferButton"
                << "wait-active Canvas/ReferHistory/content/Content/prefab 30"
                << "advance 1"
-               << "screenshot \"" + shot("referrals.png") + "\""
+               << "screenshot \"" + m_road.shot("referrals.png") + "\""
                << "dump Canvas/ReferHistory/content/Content"
                // The next level: the players the user's referrals brought.
                << "tap Canvas/ReferHistory/Level2"
                << "wait-dump Canvas/ReferHistory/content/Content \"Arjun Das\" 30"
                << "advance 1"
-               << "screenshot \"" + shot("referrals-level2.png") + "\""
+               << "screenshot \"" + m_road.shot("referrals-level2.png") + "\""
                << "dump Canvas/ReferHistory/content/Content"
                << "tap Canvas/ReferHistory/Level3"
                << "wait-active Canvas/ReferHistory/NoData 30"
                << "tap Canvas/ReferHistory/ShareButton"
                << "advance 0.5"
                << "quit";
-        const support::ClientRun run = runClient(script);
-        QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
-        const QStringList printed = run.printed.trimmed().split('\n');
+        const support::RoadRun run = m_road.runAfresh(script);
+        QVERIFY2(run.passed(), qPrintable(run.printed() + run.log()));
+        const QStringList printed = run.printed().trimmed().split('\n');
         const int firstDump = int(script.indexOf("dump Canvas/ReferHistory/content/Content"));
         const QString rows = printed.value(firstDump);
         QVERIFY2(rows.contains("Ravi Kumar") && rows.contains("₹25.00") && rows.contains("Meera Shah"),
@@ -67,7 +61,7 @@ private Q_SLOTS:
         QVERIFY2(second.contains("Arjun Das") && second.contains("₹4.75") && !second.contains("Ravi Kumar"),
                  qPrintable(second));
         std::vector<Json> asked;
-        for (const Json& record : m_peer.httpRecords())
+        for (const Json& record : m_road.peer().httpRecords())
             if (record["path"] == "/api/User/reffer_level")
                 asked.push_back(record["urlencoded"]);
         QCOMPARE(asked.size(), std::size_t(3));
@@ -81,8 +75,9 @@ private Q_SLOTS:
         const QString message = demoSetting("share_text") +
                                 " Use Refer code: ASHA1001\n Download the app from: \n" +
                                 demoSetting("referral_link") + "?ref=777-ASHA1001";
-        QVERIFY2(run.log.contains(QString("with %1 characters").arg(message.size())), qPrintable(run.log));
-        QVERIFY2(run.log.contains("Referral link copied"), qPrintable(run.log));
+        QVERIFY2(run.log().contains(QString("with %1 characters").arg(message.size())),
+                 qPrintable(run.log()));
+        QVERIFY2(run.log().contains("Referral link copied"), qPrintable(run.log()));
     }
 
     void ticketNeedsAScreenshotAndIsCreated() {
@@ -103,20 +98,19 @@ private Q_SLOTS:
                << "pick \"" + m_picture + "\""
                << "tap Canvas/Tickets/generateTicketPanel/ScreenshotButton"
                << "advance 1"
-               << "screenshot \"" + shot("ticket-form.png") + "\""
+               << "screenshot \"" + m_road.shot("ticket-form.png") + "\""
                << "tap Canvas/Tickets/generateTicketPanel/SubmitButton"
                << "wait-inactive Canvas/Tickets/generateTicketPanel 30"
                << "advance 1"
-               << "screenshot \"" + shot("tickets.png") + "\""
+               << "screenshot \"" + m_road.shot("tickets.png") + "\""
                << "dump Canvas/Tickets/content/Content"
                << "quit";
-        const support::ClientRun run = runClient(script);
-        QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
-        QVERIFY2(run.log.contains("Please Enter Description and Screenshot"), qPrintable(run.log));
-        QVERIFY2(run.log.contains("Ticket #62 created"), qPrintable(run.log));
-        QVERIFY2(run.log.contains(account::ImageUtil::NotAPicture), qPrintable(run.log));
-        const QString rows = run.printed.trimmed().split('\n').value(
-            int(script.indexOf("dump Canvas/Tickets/content/Content")));
+        const support::RoadRun run = m_road.runAfresh(script);
+        QVERIFY2(run.passed(), qPrintable(run.printed() + run.log()));
+        QVERIFY2(run.log().contains("Please Enter Description and Screenshot"), qPrintable(run.log()));
+        QVERIFY2(run.log().contains("Ticket #62 created"), qPrintable(run.log()));
+        QVERIFY2(run.log().contains(account::ImageUtil::NotAPicture), qPrintable(run.log()));
+        const QString rows = run.line("dump Canvas/Tickets/content/Content");
         QVERIFY2(rows.contains("Deposit not credited yet") && rows.contains("Resolved") &&
                      rows.contains(R"(03-Mar-24\n10:15 AM)"),
                  qPrintable(rows));
@@ -124,7 +118,7 @@ private Q_SLOTS:
                      rows.contains("Withdraw"),
                  qPrintable(rows));
         std::vector<Json> sent;
-        for (const Json& record : m_peer.httpRecords())
+        for (const Json& record : m_road.peer().httpRecords())
             if (record["path"] == "/api/User/createTicket")
                 sent.push_back(record);
         QCOMPARE(sent.size(), std::size_t(1));
@@ -144,11 +138,6 @@ private Q_SLOTS:
 private:
     static QStringList login() { return support::demoLogin() + QStringList{"advance 3"}; }
 
-    support::ClientRun runClient(const QStringList& script) {
-        const QTemporaryDir folder;
-        return support::runScriptedClient(m_client, m_peer.baseUrl(), folder, script);
-    }
-
     static QString demoSetting(const char* key) {
         QFile file(qEnvironmentVariable("CLIENT_SOURCE_DIR") + "/tests/peer/demo/demo.json");
         if (!file.open(QIODevice::ReadOnly))
@@ -157,12 +146,7 @@ private:
             Json::parse(file.readAll().toStdString())["appSettings"][key].get<std::string>());
     }
 
-    QString shot(const QString& name) const { return QDir(m_artifacts).filePath(name); }
-
-    PeerProcess m_peer;
-    QTemporaryDir m_keep;
-    QString m_artifacts;
-    QString m_client;
+    support::RoadFixture m_road;
     QString m_picture;
     QString m_notPicture;
 };

@@ -1,13 +1,12 @@
 #include "HeadlessClient.h"
 #include "PeerProcess.h"
-#include "support/ScriptedClient.h"
+#include "support/RoadFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -22,13 +21,9 @@ class TestClientRoads : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        m_client = support::builtClient();
-        if (m_client.isEmpty())
-            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
-        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
-        QVERIFY(m_folder.isValid());
-        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
-        QVERIFY(QDir().mkpath(m_artifacts));
+        if (!m_road.findClient())
+            QSKIP(support::RoadFixture::NoClient);
+        QVERIFY2(m_road.start(), qPrintable(m_road.error()));
         writeSettings();
     }
 
@@ -36,8 +31,8 @@ private Q_SLOTS:
     // and coming back while the home screen shows.
     void wrongPasswordLoadingWindowAndLostConnection() {
         HeadlessClient client;
-        QVERIFY(client.start(
-            m_client, {"--settings", m_settings, "--data", dataFolder(), "--reachability-by-admin-host"}));
+        QVERIFY(client.start(m_road.client(), {"--settings", m_settings, "--data", dataFolder(),
+                                               "--reachability-by-admin-host"}));
         ok(client, "wait-active Canvas/LogInPnl/LogInButton 30");
         ok(client, "type Canvas/LogInPnl/MobileInputfield 9876543210");
         // One character short of the demo password.
@@ -62,7 +57,7 @@ private Q_SLOTS:
         QVERIFY(waitWindowClosed(client, 30.0));
         QVERIFY(isInactive(client, "LoaderCanvas/InternetPenal"));
 
-        m_peer.control("/offline", {{"upAfterMs", 4000}});
+        m_road.peer().control("/offline", {{"upAfterMs", 4000}});
         ok(client, "wait-active LoaderCanvas/InternetPenal 30");
         QVERIFY(toastTexts(client).contains("No Internet Connection!"));
         screenshot(client, "no-internet-panel.png");
@@ -86,11 +81,11 @@ private Q_SLOTS:
         prefs.close();
         // The picture cache checks the session first as the app starts; let that one through, so the home
         // screen's own check is the one that finds the session used elsewhere.
-        m_peer.setReply("POST", "/api/User/profile",
-                        {{"json", {{"message", "Busy"}, {"code", 503}}}, {"once", true}});
+        m_road.peer().setReply("POST", "/api/User/profile",
+                               {{"json", {{"message", "Busy"}, {"code", 503}}}, {"once", true}});
 
         HeadlessClient client;
-        QVERIFY(client.start(m_client, {"--settings", m_settings, "--data", dataFolder()}));
+        QVERIFY(client.start(m_road.client(), {"--settings", m_settings, "--data", dataFolder()}));
         ok(client, "wait-active Canvas/HomePage 30");
         ok(client, "wait-exists Toasts/Toast 30");
         QCOMPARE(toastTexts(client), QStringList{"You are logged in on another device"});
@@ -107,8 +102,8 @@ private Q_SLOTS:
     // lobby came in, the table's load shows and closes its own, so none is left over either.
     void tapDuringALoadLeavesNoLoadingWindow() {
         HeadlessClient client;
-        QVERIFY(
-            client.start(m_client, {"--settings", m_settings, "--data", m_folder.filePath("data-overlap")}));
+        QVERIFY(client.start(m_road.client(),
+                             {"--settings", m_settings, "--data", m_road.folder().filePath("data-overlap")}));
         ok(client, "wait-active Canvas/LogInPnl/LogInButton 30");
         ok(client, "type Canvas/LogInPnl/MobileInputfield 9876543210");
         ok(client, "type Canvas/LogInPnl/PasswordInputfield demo@123");
@@ -141,17 +136,17 @@ private:
         QFile demo(qEnvironmentVariable("CLIENT_SOURCE_DIR") + "/tests/peer/demo/demo.json");
         QVERIFY(demo.open(QIODevice::ReadOnly));
         const QString token = QJsonDocument::fromJson(demo.readAll()).object().value("apiToken").toString();
-        m_settings = m_folder.filePath("client.ini");
+        m_settings = m_road.folder().filePath("client.ini");
         QFile ini(m_settings);
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write(
             QString("[deployment]\nadmin_host=%1\nsocket_host=%1\ncontent_host=%1/content\napi_token=%2\n"
                     "app_version=1\nsign_up_otp=1234\nsign_up_otp_id=123456\n")
-                .arg(m_peer.baseUrl(), token)
+                .arg(m_road.peer().baseUrl(), token)
                 .toUtf8());
     }
 
-    QString dataFolder() const { return m_folder.filePath("data"); }
+    QString dataFolder() const { return m_road.folder().filePath("data"); }
     QString prefsFile() const { return QDir(dataFolder()).filePath("prefs.ini"); }
 
     static QString ok(HeadlessClient& client, const QString& command) {
@@ -199,8 +194,7 @@ private:
     }
 
     QString screenshot(HeadlessClient& client, const QString& name) {
-        const QString file = QDir(m_artifacts).filePath(name);
-        QFile::remove(file);
+        const QString file = m_road.shot(name);
         ok(client, "screenshot \"" + file + "\"");
         return file;
     }
@@ -223,11 +217,8 @@ private:
         return false;
     }
 
-    PeerProcess m_peer;
-    QTemporaryDir m_folder;
-    QString m_client;
+    support::RoadFixture m_road;
     QString m_settings;
-    QString m_artifacts;
 };
 
 QTEST_GUILESS_MAIN(TestClientRoads)

@@ -1,13 +1,7 @@
 #include "PeerProcess.h"
-#include "support/ScriptedClient.h"
+#include "support/RoadFixture.h"
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using Json = PeerProcess::Json;
@@ -20,19 +14,14 @@ class TestPokerRoad : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        m_client = support::builtClient();
-        if (m_client.isEmpty())
-            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
-        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
-        QVERIFY(m_folder.isValid());
-        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
-        QVERIFY(QDir().mkpath(m_artifacts));
+        if (!m_road.findClient())
+            QSKIP(support::RoadFixture::NoClient);
+        QVERIFY2(m_road.start(), qPrintable(m_road.error()));
     }
 
     // Tile, room list, table, a call, a pack on the flop, the bot's win and the server's balance.
     void playerCallsThenPacks() {
-        const QString table = QDir(m_artifacts).filePath("poker-table.png");
-        QFile::remove(table);
+        const QString table = m_road.shot("poker-table.png");
         const QStringList script =
             support::demoLogin() +
             QStringList{
@@ -61,28 +50,22 @@ private Q_SLOTS:
                 "quit",
             };
 
-        QString printed;
-        const int status = run(script, printed);
-        QVERIFY2(status == 0, qPrintable(printed));
-        const QStringList lines = printed.trimmed().split('\n');
-        QCOMPARE(lines.size(), script.size());
-        for (const QString& line : lines)
-            QVERIFY2(line.startsWith("ok "), qPrintable(line));
+        const support::RoadRun run = m_road.run(script, 120000);
+        QVERIFY2(run.passed(), qPrintable(run.printed()));
         QCOMPARE(QImage(table).size(), QSize(1280, 720));
 
-        const auto printedFor = [&](const char* command) { return lines[script.indexOf(command)]; };
-        const QString secondRoom = printedFor("dump Canvas/PokerTableListing/List/Content/Room2/Bet");
+        const QString secondRoom = run.line("dump Canvas/PokerTableListing/List/Content/Room2/Bet");
         QVERIFY2(secondRoom.contains(QStringLiteral("Bet starts from \u20B92500.00")),
                  qPrintable(secondRoom));
         // Twice the pot (the small blind 50 and the big one 100).
-        const QString raise = printedFor("dump Canvas/Table/CallRaisePanel/RaiseButton/Text");
+        const QString raise = run.line("dump Canvas/Table/CallRaisePanel/RaiseButton/Text");
         QVERIFY2(raise.contains(QStringLiteral("\"RAISE \u20B9300.00\"")), qPrintable(raise));
         // The small blind and the call (50 each) left the balance; the bot took the pot.
-        const QString wallet = printedFor("dump Canvas/Table/Seat0/Wallet");
+        const QString wallet = run.line("dump Canvas/Table/Seat0/Wallet");
         QVERIFY2(wallet.contains(QStringLiteral("\"\u20B91150.50\"")), qPrintable(wallet));
 
         QStringList events;
-        for (const Json& socket : m_peer.socketRecords())
+        for (const Json& socket : m_road.peer().socketRecords())
             if (socket["namespace"] == "/poker")
                 for (const Json& emit : socket["emits"])
                     events << QString::fromStdString(emit["event"].get<std::string>());
@@ -90,17 +73,7 @@ private Q_SLOTS:
     }
 
 private:
-    int run(const QStringList& script, QString& printed) {
-        const support::ClientRun result =
-            support::runScriptedClient(m_client, m_peer.baseUrl(), m_folder, script, 120000);
-        printed = result.printed;
-        return result.status;
-    }
-
-    PeerProcess m_peer;
-    QTemporaryDir m_folder;
-    QString m_client;
-    QString m_artifacts;
+    support::RoadFixture m_road;
 };
 
 QTEST_GUILESS_MAIN(TestPokerRoad)

@@ -1,11 +1,6 @@
 #include "PeerProcess.h"
-#include "support/ScriptedClient.h"
+#include "support/RoadFixture.h"
 
-#include <QDir>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,19 +15,15 @@ class TestTeenPattiRoad : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        m_client = support::builtClient();
-        if (m_client.isEmpty())
-            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
-        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
-        QVERIFY(m_folder.isValid());
-        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
-        QVERIFY(QDir().mkpath(m_artifacts));
+        if (!m_road.findClient())
+            QSKIP(support::RoadFixture::NoClient);
+        QVERIFY2(m_road.start(), qPrintable(m_road.error()));
     }
 
     // Tile, public table, blind, see, show against the one player left, the show panel and the way home.
     void playerPlaysAHandToTheShow() {
-        const QString table = QDir(m_artifacts).filePath("teen-patti-table.png");
-        const QString showdown = QDir(m_artifacts).filePath("teen-patti-show.png");
+        const QString table = m_road.shot("teen-patti-table.png");
+        const QString showdown = m_road.shot("teen-patti-show.png");
         const QStringList script =
             support::demoLogin() +
             QStringList{
@@ -74,35 +65,29 @@ private Q_SLOTS:
                 "quit",
             };
 
-        QString printed;
-        const int status = run(script, printed);
-        QVERIFY2(status == 0, qPrintable(printed + m_log.right(3000)));
-        const QStringList lines = printed.trimmed().split('\n');
-        QCOMPARE(lines.size(), script.size());
-        for (const QString& line : lines)
-            QVERIFY2(line.startsWith("ok "), qPrintable(line + "\n" + m_log.right(3000)));
+        const support::RoadRun run = m_road.run(script);
+        QVERIFY2(run.passed(), qPrintable(run.printed() + run.log().right(3000)));
         // Three players in the game: the side show is offered first; with two left, the show.
-        const auto printedFor = [&](const char* command) { return lines[script.indexOf(command)]; };
-        const QString sideShow = printedFor("dump Canvas/Table/Actions/SideShowButton");
+        const QString sideShow = run.line("dump Canvas/Table/Actions/SideShowButton");
         QVERIFY2(sideShow.startsWith(R"(ok {"active":true)"), qPrintable(sideShow));
-        const QString show = printedFor("dump Canvas/Table/Actions/ShowButton");
+        const QString show = run.line("dump Canvas/Table/Actions/ShowButton");
         QVERIFY2(show.startsWith(R"(ok {"active":true)"), qPrintable(show));
         // Seen cards are seen once: the button goes.
-        const QString see = printedFor("dump Canvas/Table/SeeButton");
+        const QString see = run.line("dump Canvas/Table/SeeButton");
         QVERIFY2(see.startsWith(R"(ok {"active":false)"), qPrintable(see));
-        const QString result = printedFor("dump Canvas/Table/ShowPanel/Result");
+        const QString result = run.line("dump Canvas/Table/ShowPanel/Result");
         QVERIFY2(result.contains(" wins"), qPrintable(result));
         // Meena packed, and her hand shows face up with the others at the end.
-        const QString packed = printedFor("dump Canvas/Table/Seat2/Card3");
+        const QString packed = run.line("dump Canvas/Table/Seat2/Card3");
         QVERIFY2(packed.contains("\"sprite\":\"card ") && !packed.contains("card back"), qPrintable(packed));
         // Every seat shows its player's picture, the user's own included, each downloaded once.
         const qsizetype firstSeat = script.indexOf("dump Canvas/Table/Seat0/Picture");
-        const QString seats = lines.mid(firstSeat, 3).join('\n');
+        const QString seats = run.lines().mid(firstSeat, 3).join('\n');
         for (const char* picture :
              {"/data/post/profile_1001.png", "/data/post/avatar_4.png", "/data/post/avatar_5.png"})
             QVERIFY2(seats.contains(picture), qPrintable(seats));
         std::map<std::string, int> downloads;
-        for (const Json& record : m_peer.httpRecords())
+        for (const Json& record : m_road.peer().httpRecords())
             if (record["method"] == "GET" && !record["path"].get<std::string>().starts_with("/content"))
                 ++downloads[record["path"].get<std::string>()];
         for (const char* picture : {"/data/post/avatar_4.png", "/data/post/avatar_5.png"})
@@ -113,7 +98,7 @@ private Q_SLOTS:
         QStringList events;
         Json chaal;
         Json join;
-        for (const Json& socket : m_peer.socketRecords()) {
+        for (const Json& socket : m_road.peer().socketRecords()) {
             if (socket["namespace"] != "/teenpatti")
                 continue;
             for (const Json& emit : socket["emits"]) {
@@ -131,7 +116,7 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(chaal["plus"].get<std::string>()), QString("0"));
         QCOMPARE(QString::fromStdString(chaal.begin().key()), QString("user_id"));
         // Home closed the connection.
-        for (const Json& socket : m_peer.socketRecords())
+        for (const Json& socket : m_road.peer().socketRecords())
             if (socket["namespace"] == "/teenpatti")
                 QVERIFY2(!socket["disconnect"].is_null(), "the table's connection stayed open at home");
     }
@@ -158,19 +143,13 @@ private Q_SLOTS:
                                    };
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        QString printed;
-        const int status = run(script, printed, folder);
-        QVERIFY2(status == 0, qPrintable(printed + m_log.right(3000)));
-        const QStringList lines = printed.trimmed().split('\n');
-        QCOMPARE(lines.size(), script.size());
-        for (const QString& line : lines)
-            QVERIFY2(line.startsWith("ok "), qPrintable(line + "\n" + m_log.right(3000)));
-        const auto printedFor = [&](const char* command) { return lines[script.indexOf(command)]; };
-        QVERIFY(printedFor("dump Canvas/TPTable/Seat0/Player/Name").contains("Asha Verma"));
-        QVERIFY(printedFor("dump Canvas/TPTable/Seat1/Player/Name").contains("Ravi"));
-        QVERIFY(printedFor("dump Canvas/TPTable/Seat3/Empty").startsWith(R"(ok {"active":true)"));
+        const support::RoadRun run = m_road.run(script, folder);
+        QVERIFY2(run.passed(), qPrintable(run.printed() + run.log().right(3000)));
+        QVERIFY(run.line("dump Canvas/TPTable/Seat0/Player/Name").contains("Asha Verma"));
+        QVERIFY(run.line("dump Canvas/TPTable/Seat1/Player/Name").contains("Ravi"));
+        QVERIFY(run.line("dump Canvas/TPTable/Seat3/Empty").startsWith(R"(ok {"active":true)"));
         Json join;
-        for (const Json& socket : m_peer.socketRecords())
+        for (const Json& socket : m_road.peer().socketRecords())
             for (const Json& emit : socket["emits"])
                 if (socket["namespace"] == "/teenpatti" && emit["event"] == "get-table")
                     join = emit["args"][0];
@@ -178,20 +157,7 @@ private Q_SLOTS:
     }
 
 private:
-    int run(const QStringList& script, QString& printed) { return run(script, printed, m_folder); }
-    int run(const QStringList& script, QString& printed, const QTemporaryDir& folder) {
-        const support::ClientRun result =
-            support::runScriptedClient(m_client, m_peer.baseUrl(), folder, script, 180000);
-        printed = result.printed;
-        m_log = result.log;
-        return result.status;
-    }
-
-    PeerProcess m_peer;
-    QTemporaryDir m_folder;
-    QString m_artifacts;
-    QString m_client;
-    QString m_log;
+    support::RoadFixture m_road;
 };
 
 QTEST_GUILESS_MAIN(TestTeenPattiRoad)

@@ -1,14 +1,8 @@
 #include "PeerProcess.h"
-#include "support/ScriptedClient.h"
+#include "support/RoadFixture.h"
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -23,19 +17,14 @@ class TestAviatorRoad : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        m_client = support::builtClient();
-        if (m_client.isEmpty())
-            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
-        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
-        QVERIFY(m_folder.isValid());
-        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
-        QVERIFY(QDir().mkpath(m_artifacts));
+        if (!m_road.findClient())
+            QSKIP(support::RoadFixture::NoClient);
+        QVERIFY2(m_road.start(), qPrintable(m_road.error()));
     }
 
     // Tile, scene, a stake in the countdown, the flight, the cash-out, the win and the server's balance.
     void playerCashesOutDuringAFlight() {
-        const QString flight = QDir(m_artifacts).filePath("aviator-flight.png");
-        QFile::remove(flight);
+        const QString flight = m_road.shot("aviator-flight.png");
         const QStringList script =
             support::demoLogin() + QStringList{
                                        "advance 1",
@@ -64,21 +53,16 @@ private Q_SLOTS:
                                        "quit",
                                    };
 
-        QString printed;
-        const int status = run(script, printed);
-        QVERIFY2(status == 0, qPrintable(printed));
-        const QStringList lines = printed.trimmed().split('\n');
-        QCOMPARE(lines.size(), script.size());
-        for (const QString& line : lines)
-            QVERIFY2(line.startsWith("ok "), qPrintable(line));
+        const support::RoadRun run = m_road.run(script, 120000);
+        QVERIFY2(run.passed(), qPrintable(run.printed()));
         QCOMPARE(QImage(flight).size(), QSize(1280, 720));
-        const QString trail = lines[script.indexOf("dump Canvas/Flight/Line")];
+        const QString trail = run.line("dump Canvas/Flight/Line");
         const QRegularExpressionMatch shown = QRegularExpression(R"("shown":([0-9.]+))").match(trail);
         QVERIFY2(shown.hasMatch(), qPrintable(trail));
         QVERIFY2(shown.captured(1).toDouble() > 0 && shown.captured(1).toDouble() < 900, qPrintable(trail));
 
         // The stake (10 of 1250.50) came back times the multiplier the client sent, as the server booked it.
-        const Json records = m_peer.records()["http"];
+        const Json records = m_road.peer().records()["http"];
         QString multiplier;
         QString balance;
         for (const Json& record : records) {
@@ -89,24 +73,14 @@ private Q_SLOTS:
         QVERIFY2(!multiplier.isEmpty(), "no cash-out reached the server");
         const double expected = 1250.50 - 10 + std::round(10 * multiplier.toDouble() * 100) / 100;
         balance = QString::number(expected, 'f', 2);
-        const QString wallet = lines[script.indexOf("dump Canvas/TopBar/UserWalletText")];
+        const QString wallet = run.line("dump Canvas/TopBar/UserWalletText");
         QVERIFY2(wallet.contains("\"₹" + balance + "\""), qPrintable(wallet + " expected " + balance));
-        const QString win = lines[script.indexOf("dump Canvas/Panel1/WinPopups")];
+        const QString win = run.line("dump Canvas/Panel1/WinPopups");
         QVERIFY2(win.contains("\"+"), qPrintable(win));
     }
 
 private:
-    int run(const QStringList& script, QString& printed) {
-        const support::ClientRun result =
-            support::runScriptedClient(m_client, m_peer.baseUrl(), m_folder, script, 120000);
-        printed = result.printed;
-        return result.status;
-    }
-
-    PeerProcess m_peer;
-    QTemporaryDir m_folder;
-    QString m_client;
-    QString m_artifacts;
+    support::RoadFixture m_road;
 };
 
 QTEST_GUILESS_MAIN(TestAviatorRoad)

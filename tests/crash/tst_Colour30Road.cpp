@@ -1,14 +1,8 @@
 #include "PeerProcess.h"
-#include "support/ScriptedClient.h"
+#include "support/RoadFixture.h"
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using Json = PeerProcess::Json;
@@ -20,23 +14,17 @@ class TestColour30Road : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        m_client = support::builtClient();
-        if (m_client.isEmpty())
-            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
+        if (!m_road.findClient())
+            QSKIP(support::RoadFixture::NoClient);
         // The first round opens as the demo starts and stays open long enough for the player to join.
         qputenv("COLOUR_PREDICTION_ROUND_SECONDS", "30");
         qputenv("COLOUR_PREDICTION_CLOSED_SECONDS", "12");
-        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
-        QVERIFY(m_folder.isValid());
-        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
-        QVERIFY(QDir().mkpath(m_artifacts));
+        QVERIFY2(m_road.start(), qPrintable(m_road.error()));
     }
 
     void playerBetsAndSeesTheResult() {
-        const QString table = QDir(m_artifacts).filePath("colour30-table.png");
-        const QString history = QDir(m_artifacts).filePath("colour30-history.png");
-        QFile::remove(table);
-        QFile::remove(history);
+        const QString table = m_road.shot("colour30-table.png");
+        const QString history = m_road.shot("colour30-history.png");
         const QStringList script =
             support::demoLogin() +
             QStringList{
@@ -74,22 +62,18 @@ private Q_SLOTS:
                 "wait-active Canvas/HomePage 30",
                 "quit",
             };
-        QString printed;
-        const int status = run(script, printed);
-        QVERIFY2(status == 0, qPrintable(printed));
-        const QStringList lines = printed.trimmed().split('\n');
-        QCOMPARE(lines.size(), script.size());
-        const auto printedFor = [&](const char* command) { return lines[script.indexOf(command)]; };
-        const QString closed = printedFor("dump Canvas/HistoryPanel");
+        const support::RoadRun run = m_road.run(script, 180000);
+        QVERIFY2(run.passed(), qPrintable(run.printed()));
+        const QString closed = run.line("dump Canvas/HistoryPanel");
         QVERIFY2(closed.contains("\"active\":false"), qPrintable(closed));
-        const QString firstPast = printedFor("dump Canvas/HistoryPanel/Win0");
+        const QString firstPast = run.line("dump Canvas/HistoryPanel/Win0");
         QVERIFY2(firstPast.contains(QRegularExpression("\"text\":\"[0-9]\"")), qPrintable(firstPast));
         QCOMPARE(QImage(table).size(), QSize(1280, 720));
         QCOMPARE(QImage(history).size(), QSize(1280, 720));
 
         // One bet of the smallest chip on big, then the own result of that round and the balance.
         std::vector<Json> bets, results, wallets;
-        for (const Json& record : m_peer.httpRecords()) {
+        for (const Json& record : m_road.peer().httpRecords()) {
             if (record["path"] == "/api/ColorPrediction/place_bet")
                 bets.push_back(Json::parse(record["jsonText"].get<std::string>()));
             else if (record["path"] == "/api/ColorPrediction/get_result")
@@ -104,25 +88,15 @@ private Q_SLOTS:
         QCOMPARE(results[0]["urlencoded"][2]["value"], bets[0]["game_id"]);
         QVERIFY(!wallets.empty());
         // The wheel's caption says big or small; lost, the stake is gone; won, it came back twice.
-        const QString caption = printedFor("dump Canvas/Wheel/resultText");
-        const QString wallet = printedFor("dump Canvas/TopBar/UserWalletText");
+        const QString caption = run.line("dump Canvas/Wheel/resultText");
+        const QString wallet = run.line("dump Canvas/TopBar/UserWalletText");
         const bool big = caption.contains("Big");
         QVERIFY2(big || caption.contains("Small"), qPrintable(caption));
         QVERIFY2(wallet.contains(big ? "1260.50" : "1240.50"), qPrintable(wallet + caption));
     }
 
 private:
-    int run(const QStringList& script, QString& printed) {
-        const support::ClientRun result =
-            support::runScriptedClient(m_client, m_peer.baseUrl(), m_folder, script, 180000);
-        printed = result.printed;
-        return result.status;
-    }
-
-    PeerProcess m_peer;
-    QTemporaryDir m_folder;
-    QString m_client;
-    QString m_artifacts;
+    support::RoadFixture m_road;
 };
 
 QTEST_GUILESS_MAIN(TestColour30Road)

@@ -1,13 +1,7 @@
 #include "PeerProcess.h"
-#include "support/ScriptedClient.h"
+#include "support/RoadFixture.h"
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using Json = PeerProcess::Json;
@@ -20,24 +14,20 @@ class TestColourRoad : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        m_client = support::builtClient();
-        if (m_client.isEmpty())
-            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
+        if (!m_road.findClient())
+            QSKIP(support::RoadFixture::NoClient);
         // Short rounds that always draw 7.
         qputenv("COLOUR_PREDICTION_ROUND_SECONDS", "12");
         qputenv("COLOUR_PREDICTION_CLOSED_SECONDS", "4");
         qputenv("COLOUR_PREDICTION_DIGITS", "7");
-        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
-        QVERIFY(m_folder.isValid());
-        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
-        QVERIFY(QDir().mkpath(m_artifacts));
+        QVERIFY2(m_road.start(), qPrintable(m_road.error()));
     }
 
     // Tile, scene, a stake in the countdown, the flight, the cash-out, the win and the server's balance.
     // Tile, scene, a stake on a digit while bets are taken, the result and the server's balance.
     void playerBetsOnADigitAndWins() {
-        const QString board = QDir(m_artifacts).filePath("colour-prediction-bet.png");
-        const QString won = QDir(m_artifacts).filePath("colour-prediction-win.png");
+        const QString board = m_road.shot("colour-prediction-bet.png");
+        const QString won = m_road.shot("colour-prediction-win.png");
         const QStringList script =
             support::demoLogin() +
             QStringList{
@@ -72,18 +62,13 @@ private Q_SLOTS:
                 "quit",
             };
 
-        QString printed;
-        const int status = run(script, printed);
-        QVERIFY2(status == 0, qPrintable(printed));
-        const QStringList lines = printed.trimmed().split('\n');
-        QCOMPARE(lines.size(), script.size());
-        for (const QString& line : lines)
-            QVERIFY2(line.startsWith("ok "), qPrintable(line));
+        const support::RoadRun run = m_road.run(script, 120000);
+        QVERIFY2(run.passed(), qPrintable(run.printed()));
         QCOMPARE(QImage(board).size(), QSize(1280, 720));
 
         // One stake of 100 x 3 on 7, as the server booked it; 7 is drawn and pays nine times.
         int bets = 0;
-        const Json records = m_peer.records()["http"];
+        const Json records = m_road.peer().records()["http"];
         for (const Json& record : records) {
             if (record["path"] == "/api/ColorPrediction/place_bet") {
                 ++bets;
@@ -93,12 +78,11 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(bets, 1);
-        const auto printedFor = [&](const char* command) { return lines[script.indexOf(command)]; };
-        const QString marker = printedFor("dump Canvas/Board/Digit7/Marker");
+        const QString marker = run.line("dump Canvas/Board/Digit7/Marker");
         QVERIFY2(marker.contains("\"₹300.00\""), qPrintable(marker));
-        const QString colour = printedFor("dump Canvas/WinPanel/Colour");
+        const QString colour = run.line("dump Canvas/WinPanel/Colour");
         QVERIFY2(colour.contains("\"Green\""), qPrintable(colour));
-        const QString balance = printedFor("dump Canvas/TopBar/UserAmount");
+        const QString balance = run.line("dump Canvas/TopBar/UserAmount");
         QVERIFY2(balance.contains("\"₹3650.50\""), qPrintable(balance));
         // The round's profile refresh names the player "user_id".
         bool refreshed = false;
@@ -111,17 +95,7 @@ private Q_SLOTS:
     }
 
 private:
-    int run(const QStringList& script, QString& printed) {
-        const support::ClientRun result =
-            support::runScriptedClient(m_client, m_peer.baseUrl(), m_folder, script, 120000);
-        printed = result.printed;
-        return result.status;
-    }
-
-    PeerProcess m_peer;
-    QTemporaryDir m_folder;
-    QString m_client;
-    QString m_artifacts;
+    support::RoadFixture m_road;
 };
 
 QTEST_GUILESS_MAIN(TestColourRoad)

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/WhileAlive.h"
 
 #include <QtTest>
 
@@ -14,6 +15,7 @@ public:
     explicit Counter(int value = 0) : value(value) {}
     int value = 0;
     int awakes = 0;
+    void add(int amount) { value += amount; }
 
 protected:
     void awake() override { ++awakes; }
@@ -55,6 +57,7 @@ private Q_SLOTS:
     void instantiateDeepCopies();
     void instantiateInactiveTemplate();
     void destroyTakesEffectAtEndOfFrame();
+    void whileAliveCallsOnlyALivingTarget();
     void getComponentInChildrenSkipsInactive();
 };
 
@@ -292,6 +295,30 @@ void ObjectTreeTest::destroyTakesEffectAtEndOfFrame() {
     QVERIFY(!transform);
     QCOMPARE(engine.find("Child"), nullptr);
     QVERIFY(engine.roots().empty());
+}
+
+void ObjectTreeTest::whileAliveCallsOnlyALivingTarget() {
+    engine::Engine engine;
+    engine::GameObject* holder = engine::GameObject::create("Holder");
+    auto* counter = holder->addComponent<Counter>();
+    int calls = 0;
+    const std::function<void()> method = engine::whileAlive(counter, &Counter::add, 2);
+    const std::function<void()> callable = engine::whileAlive(counter, [&calls](Counter* c) {
+        ++calls;
+        c->value *= 10;
+    });
+
+    method();
+    callable();
+    QCOMPARE(counter->value, 20);
+    QCOMPARE(calls, 1);
+
+    // The handlers outlive their target, as a button's do when its controller leaves first.
+    engine::Object::destroy(holder);
+    engine.step(0.1f);
+    method();
+    callable();
+    QCOMPARE(calls, 1);
 }
 
 void ObjectTreeTest::getComponentInChildrenSkipsInactive() {

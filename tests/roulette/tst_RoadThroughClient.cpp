@@ -1,16 +1,14 @@
 #include "ClientSession.h"
 #include "PeerProcess.h"
 #include "core/ui/CommonUtil.h"
-#include "support/ScriptedClient.h"
+#include "support/RoadFixture.h"
 
-#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -24,24 +22,19 @@ class TestRoadThroughClient : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        m_client = support::builtClient();
-        if (m_client.isEmpty())
-            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
+        if (!m_road.findClient())
+            QSKIP(support::RoadFixture::NoClient);
         // Short rounds that 17 always wins.
         qputenv("ROULETTE_BET_SECONDS", "24");
         qputenv("ROULETTE_RESULT_SECONDS", "18");
         qputenv("ROULETTE_WINNING", "17");
-        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
-        QVERIFY(m_folder.isValid());
-        m_artifacts =
-            qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", QDir(m_folder.path()).filePath("artifacts"));
-        QVERIFY(QDir().mkpath(m_artifacts));
+        QVERIFY2(m_road.start(), qPrintable(m_road.error()));
     }
 
     void betOnTheTableIsSettledAndTheBalanceIsTheServers() {
         ClientSession client;
-        QVERIFY(
-            client.start(m_client, QDir(m_folder.path()).filePath("table"), m_peer.baseUrl(), demoToken()));
+        QVERIFY(client.start(m_road.client(), m_road.folder().filePath("table"), m_road.peer().baseUrl(),
+                             demoToken()));
         const auto ok = [&client](const QString& command) {
             const QString line = client.run(command);
             return line.startsWith("ok ") || line == "ok";
@@ -66,7 +59,7 @@ private Q_SLOTS:
             client.advanceUntil(
                 manager, 30, [&](const QJsonObject& d) { return field(d, "total_bet").toString() == "30"; }),
             qPrintable(client.transcript()));
-        QVERIFY(ok("screenshot \"" + QDir(m_artifacts).filePath("roulette-table-bets.png") + "\""));
+        QVERIFY(ok("screenshot \"" + m_road.shot("roulette-table-bets.png") + "\""));
         // Undo takes the bet on red back through the server; the two before it stay booked.
         QVERIFY2(ok("tap Canvas/UndoButton"), qPrintable(client.transcript()));
         QVERIFY2(client.advanceUntil("Table/Cloth/red/ChipStack", 10,
@@ -86,7 +79,7 @@ private Q_SLOTS:
         QVERIFY(ok("tap Canvas/TopBar/SettingsButton"));
         QVERIFY(ok("wait-active Canvas/settingPanel 5"));
         QVERIFY(ok("advance 0.7"));
-        QVERIFY(ok("screenshot \"" + QDir(m_artifacts).filePath("roulette-settings.png") + "\""));
+        QVERIFY(ok("screenshot \"" + m_road.shot("roulette-settings.png") + "\""));
         QVERIFY(ok("tap Canvas/settingPanel/CloseButton"));
         QVERIFY(ok("wait-inactive Canvas/settingPanel 5"));
 
@@ -110,7 +103,7 @@ private Q_SLOTS:
             ClientSession::field(client.dump("Table/Cloth/high17/ChipStack"), "ChipStack", "chips").toInt(),
             0);
         QCOMPARE(field(client.dump(manager), "total_bet").toString(), QString("0"));
-        QVERIFY(ok("screenshot \"" + QDir(m_artifacts).filePath("roulette-table-result.png") + "\""));
+        QVERIFY(ok("screenshot \"" + m_road.shot("roulette-table-result.png") + "\""));
         // Back asks first; staying keeps the table.
         QVERIFY(ok("tap Canvas/TopBar/BackButton"));
         QVERIFY(ok("wait-active Canvas/exitPanel 5"));
@@ -122,8 +115,8 @@ private Q_SLOTS:
 
     void betOnTheBoardIsSettledAndTheBalanceIsTheServers() {
         ClientSession client;
-        QVERIFY(
-            client.start(m_client, QDir(m_folder.path()).filePath("board"), m_peer.baseUrl(), demoToken()));
+        QVERIFY(client.start(m_road.client(), m_road.folder().filePath("board"), m_road.peer().baseUrl(),
+                             demoToken()));
         const auto ok = [&client](const QString& command) {
             const QString line = client.run(command);
             return line.startsWith("ok ") || line == "ok";
@@ -185,7 +178,7 @@ private Q_SLOTS:
 
         // What the client sent: one bet of 10 on 17 for that round, on the server's doubled-slash path.
         int bets = 0;
-        for (const auto& rec : m_peer.httpRecords()) {
+        for (const auto& rec : m_road.peer().httpRecords()) {
             if (rec.value("path", "") != "//api/Roulette/place_bet")
                 continue;
             const auto& fields = rec["urlencoded"];
@@ -241,7 +234,7 @@ private:
 
     Money serverWallet() {
         QNetworkAccessManager network;
-        QNetworkRequest request(QUrl(m_peer.baseUrl() + "/api/User/wallet"));
+        QNetworkRequest request(QUrl(m_road.peer().baseUrl() + "/api/User/wallet"));
         request.setRawHeader("Token", demoToken().toUtf8());
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
         QUrlQuery form;
@@ -266,10 +259,7 @@ private:
         return demoData().value("users").toArray().first().toObject().value("token").toString();
     }
 
-    PeerProcess m_peer;
-    QTemporaryDir m_folder;
-    QString m_client;
-    QString m_artifacts;
+    support::RoadFixture m_road;
 };
 
 QTEST_GUILESS_MAIN(TestRoadThroughClient)

@@ -1,14 +1,8 @@
 #include "PeerProcess.h"
-#include "support/ScriptedClient.h"
+#include "support/RoadFixture.h"
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -24,24 +18,18 @@ class TestAndarBaharRoad : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        m_client = support::builtClient();
-        if (m_client.isEmpty())
-            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
+        if (!m_road.findClient())
+            QSKIP(support::RoadFixture::NoClient);
         // Rounds of 15 s of betting and 10 closed, each with a long draw of 24 cards.
         qputenv("ANDAR_BAHAR_BETTING_SECONDS", "15");
         qputenv("ANDAR_BAHAR_CLOSED_SECONDS", "10");
         qputenv("ANDAR_BAHAR_DRAW_CARDS", "24");
-        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
-        QVERIFY(m_folder.isValid());
-        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
-        QVERIFY(QDir().mkpath(m_artifacts));
+        QVERIFY2(m_road.start(), qPrintable(m_road.error()));
     }
 
     void playerBetsAndSeesTheResult() {
-        const QString betting = QDir(m_artifacts).filePath("andarbahar-betting.png");
-        const QString draw = QDir(m_artifacts).filePath("andarbahar-draw.png");
-        QFile::remove(betting);
-        QFile::remove(draw);
+        const QString betting = m_road.shot("andarbahar-betting.png");
+        const QString draw = m_road.shot("andarbahar-draw.png");
         const QStringList script =
             support::demoLogin() +
             QStringList{
@@ -80,15 +68,12 @@ private Q_SLOTS:
                 "wait-active Canvas/AndarBaharManager 30",
                 "quit",
             };
-        QString printed;
-        const int status = run(script, printed);
-        QVERIFY2(status == 0, qPrintable(printed));
-        const QStringList lines = printed.trimmed().split('\n');
-        QCOMPARE(lines.size(), script.size());
-        const QString own = lines[script.indexOf("dump Canvas/Andar/Own")];
+        const support::RoadRun run = m_road.run(script, 180000);
+        QVERIFY2(run.passed(), qPrintable(run.printed()));
+        const QString own = run.line("dump Canvas/Andar/Own");
         QVERIFY2(own.contains("\"text\":\"₹10.00\""), qPrintable(own));
         // Every card of the draw lies on the table, the deciding one last.
-        const QString dealt = lines[script.indexOf("dump Canvas/CardTable")];
+        const QString dealt = run.line("dump Canvas/CardTable");
         QCOMPARE(dealt.count(QRegularExpression("\"name\":\"(rp|bl|rs|bp)[0-9ajqk]+\"")), 24);
         QCOMPARE(QImage(betting).size(), QSize(1280, 720));
         QCOMPARE(QImage(draw).size(), QSize(1280, 720));
@@ -96,7 +81,7 @@ private Q_SLOTS:
         // One bet of the smallest chip on andar, then the own result of that round and the balance.
         std::vector<Json> bets, results, wallets;
         double betTime = 0;
-        for (const Json& record : m_peer.httpRecords()) {
+        for (const Json& record : m_road.peer().httpRecords()) {
             if (record["path"] == "/api/AnderBahar/place_bet") {
                 bets.push_back(Json::parse(record["jsonText"].get<std::string>()));
                 betTime = record["time"].get<double>();
@@ -113,13 +98,13 @@ private Q_SLOTS:
         }));
         QVERIFY(!wallets.empty());
         // Lost, the stake is gone; won, it came back twice.
-        const QString wallet = lines[script.indexOf("dump Canvas/TopBar/UserWalletText")];
+        const QString wallet = run.line("dump Canvas/TopBar/UserWalletText");
         QVERIFY2(wallet.contains("1240.50") || wallet.contains("1260.50"), qPrintable(wallet));
 
         // The return, before the bet, closed the first connection and opened one that joined the table as the
         // first did.
         std::vector<Json> sockets;
-        for (const Json& socket : m_peer.socketRecords())
+        for (const Json& socket : m_road.peer().socketRecords())
             if (socket["namespace"] == "/ander_bahar")
                 sockets.push_back(socket);
         QVERIFY(sockets.size() >= 2);
@@ -134,10 +119,10 @@ private Q_SLOTS:
 
         // The bot seat shows its picture; over every status of the rounds, and the way home and back in,
         // each picture was downloaded once.
-        const QString picture = lines[script.indexOf("dump Canvas/Seats/Seat0/UserCome/ProfileImage")];
+        const QString picture = run.line("dump Canvas/Seats/Seat0/UserCome/ProfileImage");
         QVERIFY2(picture.contains("/data/post/avatar_2.png"), qPrintable(picture));
         std::map<std::string, int> downloads;
-        for (const Json& record : m_peer.httpRecords())
+        for (const Json& record : m_road.peer().httpRecords())
             if (record["method"] == "GET" && !record["path"].get<std::string>().starts_with("/content"))
                 ++downloads[record["path"].get<std::string>()];
         QVERIFY(downloads.count("/data/post/avatar_2.png"));
@@ -146,17 +131,7 @@ private Q_SLOTS:
     }
 
 private:
-    int run(const QStringList& script, QString& printed) {
-        const support::ClientRun result =
-            support::runScriptedClient(m_client, m_peer.baseUrl(), m_folder, script, 180000);
-        printed = result.printed;
-        return result.status;
-    }
-
-    PeerProcess m_peer;
-    QTemporaryDir m_folder;
-    QString m_client;
-    QString m_artifacts;
+    support::RoadFixture m_road;
 };
 
 QTEST_GUILESS_MAIN(TestAndarBaharRoad)

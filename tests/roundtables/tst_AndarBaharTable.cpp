@@ -1,3 +1,4 @@
+#include "RoundTableFixture.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -7,10 +8,8 @@
 #include "engine/ui/Text.h"
 #include "roundtables/AndarBaharScene.h"
 #include "roundtables/RoundTableManager.h"
-#include "roundtables/RoundTableScenes.h"
 #include "roundtables/TableArt.h"
 #include "support/GameTime.h"
-#include "support/TableFixture.h"
 
 #include <QImage>
 #include <QtTest>
@@ -36,25 +35,18 @@ Json status(const std::string& round, const std::string& state, const Json& card
     return Json::array({record.dump()});
 }
 
-Json betReply(int code, const std::string& wallet, const std::string& message = "Bet placed") {
-    return {{"message", message}, {"bet_id", 5}, {"wallet", wallet}, {"code", code}};
-}
-
 } // namespace
 
 // The andar bahar table against the stand-in socket host: the rounds it follows, the bets it places and
 // books, the refusals it shows, and what it ignores (earlier rounds, closed betting, replies after leaving).
-class TestAndarBaharTable : public QObject, public support::TableFixture {
+class TestAndarBaharTable : public QObject, public RoundTableFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY2(startPeer(QString(64, u'a')), qPrintable(m_peer.lastError())); }
+    void initTestCase() { QVERIFY2(startRoundPeer(), qPrintable(m_peer.lastError())); }
 
     void init() {
-        setUp({{"id", "1001"}, {"token", "session-1"}, {"wallet", "500.00"}});
-        roundtables::RoundTableScenes::registerWith(m_engine->scenes());
-        m_engine->scenes().registerDownloadableScene("Elsewhere", [] {});
-        m_peer.setJsonReply("/api/User/wallet", {{"message", "ok"}, {"wallet", "777.00"}, {"code", 200}});
+        setUpRound();
         m_engine->scenes().loadDownloadableSceneAsync(roundtables::AndarBaharScene::Key);
         QVERIFY(GameTime::stepUntil([this] { return table() != nullptr; }, 2.0));
         QVERIFY(GameTime::stepUntil([this] { return joined(); }, 5.0));
@@ -348,13 +340,6 @@ private:
 
     QString timerText() const {
         return m_engine->findPath("Canvas/timertext")->getComponent<engine::Text>()->text();
-    }
-
-    int ownChips(const QString& area) const {
-        int count = 0;
-        for (engine::GameObject* chip : m_engine->findPath("Canvas/" + area)->children())
-            count += chip->name().startsWith("OwnCoin") ? 1 : 0;
-        return count;
     }
 };
 

@@ -1,7 +1,6 @@
 #include "PeerProcess.h"
-#include "support/ScriptedClient.h"
+#include "support/RoadFixture.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -18,18 +17,14 @@ class TestCardDrawRoads : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        m_client = support::builtClient();
-        if (m_client.isEmpty())
-            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
+        if (!m_road.findClient())
+            QSKIP(support::RoadFixture::NoClient);
         for (const char* table :
              {"ANDAR_BAHAR_PLUS", "DRAGON_TIGER", "SEVEN_UP_DOWN", "BACCARAT", "RED_BLACK", "JACKPOT"}) {
             qputenv(QByteArray(table) + "_BETTING_SECONDS", "12");
             qputenv(QByteArray(table) + "_CLOSED_SECONDS", "12");
         }
-        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
-        QVERIFY(m_folder.isValid());
-        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
-        QVERIFY(QDir().mkpath(m_artifacts));
+        QVERIFY2(m_road.start(), qPrintable(m_road.error()));
     }
 
     void playerBetsAndSeesTheResult_data() {
@@ -79,10 +74,8 @@ private Q_SLOTS:
         QFETCH(std::string, getResult);
         QFETCH(std::string, code);
         QFETCH(std::string, nsp);
-        const QString betting = QDir(m_artifacts).filePath(tile + "-betting.png");
-        const QString result = QDir(m_artifacts).filePath(tile + "-result.png");
-        QFile::remove(betting);
-        QFile::remove(result);
+        const QString betting = m_road.shot(tile + "-betting.png");
+        const QString result = m_road.shot(tile + "-result.png");
         const QString tilePath = "Canvas/gamecontent/Content/" + tile;
         const QString controller = "Canvas/" + manager;
         // The controller's betting phase, as its dump shows it.
@@ -118,19 +111,16 @@ private Q_SLOTS:
         // Each table's road starts signed out, in a data folder of its own.
         const QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        const support::ClientRun run =
-            support::runScriptedClient(m_client, m_peer.baseUrl(), folder, script, 240000);
-        QVERIFY2(run.status == 0, qPrintable(run.printed));
-        const QStringList lines = run.printed.trimmed().split('\n');
-        QCOMPARE(lines.size(), script.size());
-        const QString own = lines[script.indexOf("dump Canvas/" + area + "/Own")];
+        const support::RoadRun run = m_road.run(script, folder, 240000);
+        QVERIFY2(run.passed(), qPrintable(run.printed()));
+        const QString own = run.line("dump Canvas/" + area + "/Own");
         QVERIFY2(own.contains("\"text\":\"₹10.00\""), qPrintable(own));
 
         // One bet of the smallest chip, then the own result of that round and the balance.
         std::vector<Json> bets;
         bool resultAsked = false;
         bool walletAsked = false;
-        for (const Json& record : m_peer.httpRecords()) {
+        for (const Json& record : m_road.peer().httpRecords()) {
             if (record["path"] == placeBet)
                 bets.push_back(record);
             else if (record["path"] == getResult && !bets.empty())
@@ -149,23 +139,20 @@ private Q_SLOTS:
             const qsizetype sign = dumped.indexOf(QStringLiteral("₹"));
             return dumped.mid(sign + 1, dumped.indexOf('"', sign) - sign - 1).remove(',').toDouble();
         };
-        const double before = amount(lines[script.indexOf("dump Canvas/TopBar/UserWalletText")]);
-        const double after = amount(lines[script.lastIndexOf("dump Canvas/TopBar/UserWalletText")]);
+        const double before = amount(run.line("dump Canvas/TopBar/UserWalletText"));
+        const double after = amount(run.lastLine("dump Canvas/TopBar/UserWalletText"));
         QVERIFY2(qFuzzyCompare(after, before - 10) || qFuzzyCompare(after, before + 10),
                  qPrintable(QString::number(before) + " " + QString::number(after)));
         QVERIFY(QFile::exists(betting));
         QVERIFY(QFile::exists(result));
         // The table joined its namespace.
-        const Json sockets = m_peer.socketRecords();
+        const Json sockets = m_road.peer().socketRecords();
         QVERIFY(std::any_of(sockets.begin(), sockets.end(),
                             [&](const Json& socket) { return socket["namespace"] == nsp; }));
     }
 
 private:
-    PeerProcess m_peer;
-    QTemporaryDir m_folder;
-    QString m_artifacts;
-    QString m_client;
+    support::RoadFixture m_road;
 };
 
 QTEST_GUILESS_MAIN(TestCardDrawRoads)

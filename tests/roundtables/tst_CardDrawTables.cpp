@@ -1,3 +1,4 @@
+#include "RoundTableFixture.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -10,10 +11,8 @@
 #include "roundtables/JackpotTeenPattiRecords.h"
 #include "roundtables/RedBlackRecords.h"
 #include "roundtables/RoundTableManager.h"
-#include "roundtables/RoundTableScenes.h"
 #include "roundtables/TimerFillController.h"
 #include "support/GameTime.h"
-#include "support/TableFixture.h"
 
 #include <QtTest>
 
@@ -76,26 +75,17 @@ Json status(const std::string& round, const std::string& state, const Json& card
     return Json::array({record.dump()});
 }
 
-Json betReply(int code, const std::string& wallet, const std::string& message = "Bet placed") {
-    return {{"message", message}, {"bet_id", 5}, {"wallet", wallet}, {"code", code}};
-}
-
 } // namespace
 
 // The card and dice tables on the round controller against the stand-in host: what each books, refuses
 // and shows at its round end, with the options each table gave the controller.
-class TestCardDrawTables : public QObject, public support::TableFixture {
+class TestCardDrawTables : public QObject, public RoundTableFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY2(startPeer(QString(64, u'a')), qPrintable(m_peer.lastError())); }
+    void initTestCase() { QVERIFY2(startRoundPeer(), qPrintable(m_peer.lastError())); }
 
-    void init() {
-        setUp({{"id", "1001"}, {"token", "session-1"}, {"wallet", "500.00"}});
-        roundtables::RoundTableScenes::registerWith(m_engine->scenes());
-        m_engine->scenes().registerDownloadableScene("Elsewhere", [] {});
-        m_peer.setJsonReply("/api/User/wallet", {{"message", "ok"}, {"wallet", "777.00"}, {"code", 200}});
-    }
+    void init() { setUpRound(); }
 
     void cleanup() { tearDown(); }
 
@@ -458,13 +448,6 @@ private:
 
     QColor areaColour(const QString& area) const {
         return find("Canvas/" + area)->getComponent<engine::Image>()->color();
-    }
-
-    int ownChips(const QString& area) const {
-        int count = 0;
-        for (engine::GameObject* chip : find("Canvas/" + area)->children())
-            count += chip->name().startsWith("OwnCoin") ? 1 : 0;
-        return count;
     }
 };
 

@@ -1,3 +1,4 @@
+#include "RoundTableFixture.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -13,9 +14,7 @@
 #include "roundtables/LightRun.h"
 #include "roundtables/ManageCar.h"
 #include "roundtables/RoundTableManager.h"
-#include "roundtables/RoundTableScenes.h"
 #include "support/GameTime.h"
-#include "support/TableFixture.h"
 
 #include <QtTest>
 
@@ -72,7 +71,8 @@ Json cardsOf(const QStringList& values) {
     return cards;
 }
 
-Json betReply(int code, const std::string& wallet, const std::string& message = "Bet placed") {
+// The wheel tables' bet reply carries no bet id.
+Json wheelBetReply(int code, const std::string& wallet, const std::string& message = "Bet placed") {
     return {{"message", message}, {"wallet", wallet}, {"code", code}};
 }
 
@@ -86,18 +86,13 @@ void addTables() {
 
 // The dice, coin and wheel tables against the stand-in socket host: what each books and refuses, the
 // messages of closed betting, and each table's own draw at the round end.
-class TestWheelTables : public QObject, public support::TableFixture {
+class TestWheelTables : public QObject, public RoundTableFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY2(startPeer(QString(64, u'a')), qPrintable(m_peer.lastError())); }
+    void initTestCase() { QVERIFY2(startRoundPeer(), qPrintable(m_peer.lastError())); }
 
-    void init() {
-        setUp({{"id", "1001"}, {"token", "session-1"}, {"wallet", "500.00"}});
-        roundtables::RoundTableScenes::registerWith(m_engine->scenes());
-        m_engine->scenes().registerDownloadableScene("Elsewhere", [] {});
-        m_peer.setJsonReply("/api/User/wallet", {{"message", "ok"}, {"wallet", "777.00"}, {"code", 200}});
-    }
+    void init() { setUpRound(); }
 
     void cleanup() { tearDown(); }
 
@@ -120,12 +115,12 @@ private Q_SLOTS:
         QFETCH(QStringList, shown);
         open(key);
         openBetting("12");
-        m_peer.setJsonReply(m_table.placeBet, betReply(code, "1.00", "Low balance"), status);
+        m_peer.setJsonReply(m_table.placeBet, wheelBetReply(code, "1.00", "Low balance"), status);
         table()->clickedOption(m_table.code);
         QVERIFY(GameTime::stepUntil([this] { return posts(m_table.placeBet).size() == 1; }));
         settle(1.5);
         QCOMPARE(table()->ownTotal(option()), engine::Money());
-        QCOMPARE(ownChips(), 0);
+        QCOMPARE(ownChips(m_table.area), 0);
         QCOMPARE(engine::PreferenceStore::getString("wallet"), QString("500.00"));
         QCOMPARE(toasts(), shown);
     }
@@ -137,17 +132,17 @@ private Q_SLOTS:
         open(key);
         openBetting("12");
         table()->chipClicked(1);
-        m_peer.setReply("POST", m_table.placeBet, {{"json", betReply(200, "450.00")}, {"delayMs", 600}});
+        m_peer.setReply("POST", m_table.placeBet, {{"json", wheelBetReply(200, "450.00")}, {"delayMs", 600}});
         table()->clickedOption(m_table.code);
         // The player picks another chip before the reply comes.
         table()->chipClicked(0);
         QVERIFY(GameTime::stepUntil([this] { return posts(m_table.placeBet).size() == 1; }));
-        QCOMPARE(ownChips(), 0);
+        QCOMPARE(ownChips(m_table.area), 0);
         QCOMPARE(table()->ownTotal(option()), engine::Money());
         QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(option()).isPositive(); }));
         QCOMPARE(table()->ownTotal(option()), engine::Money::fromWhole(50));
         settle(1.2);
-        QCOMPARE(ownChips(), 1);
+        QCOMPARE(ownChips(m_table.area), 1);
         QCOMPARE(text("Canvas/" + m_table.area + "/Own"), QString("₹50.00"));
         QCOMPARE(engine::PreferenceStore::getString("wallet"), QString("450.00"));
         const Json form = posts(m_table.placeBet).at(0)["multipart"];
@@ -220,7 +215,7 @@ private Q_SLOTS:
         engine::PreferenceStore::setString("wallet", "10");
         open(key);
         openBetting("12");
-        m_peer.setJsonReply(m_table.placeBet, betReply(200, "10.00"));
+        m_peer.setJsonReply(m_table.placeBet, wheelBetReply(200, "10.00"));
         // A balance equal to the chip is enough.
         table()->clickedOption(m_table.code);
         QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(option()).isPositive(); }));
@@ -263,7 +258,7 @@ private Q_SLOTS:
         QFETCH(bool, emitsAgain);
         open(key);
         openBetting("12");
-        m_peer.setJsonReply(m_table.placeBet, betReply(200, "490.00"));
+        m_peer.setJsonReply(m_table.placeBet, wheelBetReply(200, "490.00"));
         table()->clickedOption(m_table.code);
         QVERIFY(GameTime::stepUntil([this] { return table()->ownTotal(option()).isPositive(); }));
         m_peer.setJsonReply(m_table.getResult,
@@ -382,13 +377,6 @@ private:
         QVERIFY(GameTime::stepUntil([this, round] {
             return table()->status().roundId.toStdString() == round && table()->bettingEnabled();
         }));
-    }
-
-    int ownChips() const {
-        int count = 0;
-        for (engine::GameObject* chip : m_engine->findPath("Canvas/" + m_table.area)->children())
-            count += chip->name().startsWith("OwnCoin") ? 1 : 0;
-        return count;
     }
 
     // Whether the table's own draw has come to rest.

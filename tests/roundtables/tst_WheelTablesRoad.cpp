@@ -1,14 +1,10 @@
 #include "PeerProcess.h"
-#include "support/ScriptedClient.h"
+#include "support/RoadFixture.h"
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
-#include <memory>
 
 using Json = PeerProcess::Json;
 
@@ -21,26 +17,18 @@ class TestWheelTablesRoad : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        m_client = support::builtClient();
-        if (m_client.isEmpty())
-            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
+        if (!m_road.findClient())
+            QSKIP(support::RoadFixture::NoClient);
         // Rounds of 15 s of betting and 8 closed on every table.
         for (const char* table : {"HEAD_TAIL", "JHANDI_MUNDA", "ANIMAL_ROULETTE", "CAR_ROULETTE"}) {
             qputenv(QByteArray(table) + "_BETTING_SECONDS", "15");
             qputenv(QByteArray(table) + "_CLOSED_SECONDS", "8");
         }
-        QVERIFY(m_kept.isValid());
-        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_kept.filePath("artifacts"));
-        QVERIFY(QDir().mkpath(m_artifacts));
     }
 
     // Each table is played by a newly installed client against a new demo server.
-    void init() {
-        m_folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_folder->isValid());
-        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
-    }
-    void cleanup() { m_peer.stop(); }
+    void init() { QVERIFY2(m_road.start(), qPrintable(m_road.error())); }
+    void cleanup() { m_road.peer().stop(); }
 
     void playerBetsAndSeesTheResult_data() {
         QTest::addColumn<QString>("tab");
@@ -93,10 +81,8 @@ private Q_SLOTS:
         QFETCH(QString, placeBet);
         QFETCH(QString, getResult);
         QFETCH(QStringList, balances);
-        const QString betting = QDir(m_artifacts).filePath(tile + "-betting.png");
-        const QString result = QDir(m_artifacts).filePath(tile + "-result.png");
-        QFile::remove(betting);
-        QFile::remove(result);
+        const QString betting = m_road.shot(tile + "-betting.png");
+        const QString result = m_road.shot(tile + "-result.png");
         const QString tilePath = "Canvas/gamecontent/Content/" + tile;
         const QStringList script =
             support::demoLogin() +
@@ -128,15 +114,12 @@ private Q_SLOTS:
                 "wait-active Canvas/HomePage 30",
                 "quit",
             };
-        const support::ClientRun run =
-            support::runScriptedClient(m_client, m_peer.baseUrl(), *m_folder, script, 240000);
-        QVERIFY2(run.status == 0, qPrintable(run.printed));
-        const QStringList lines = run.printed.trimmed().split('\n');
-        QCOMPARE(lines.size(), script.size());
+        const support::RoadRun run = m_road.runAfresh(script, 240000);
+        QVERIFY2(run.passed(), qPrintable(run.printed()));
 
         // One bet of the smallest chip, then the own result of that round and the balance.
         std::vector<Json> bets, results, wallets;
-        for (const Json& record : m_peer.httpRecords()) {
+        for (const Json& record : m_road.peer().httpRecords()) {
             if (record["path"] == placeBet.toStdString())
                 bets.push_back(record["multipart"]);
             else if (record["path"] == getResult.toStdString())
@@ -150,7 +133,7 @@ private Q_SLOTS:
         QVERIFY(std::any_of(results.begin(), results.end(),
                             [&](const Json& asked) { return asked[2]["value"] == bets[0][2]["value"]; }));
         QVERIFY(!wallets.empty());
-        const QString wallet = lines[script.indexOf("dump Canvas/TopBar/UserWalletText")];
+        const QString wallet = run.line("dump Canvas/TopBar/UserWalletText");
         QVERIFY2(std::any_of(balances.begin(), balances.end(),
                              [&](const QString& b) { return wallet.contains(b); }),
                  qPrintable(wallet));
@@ -159,11 +142,7 @@ private Q_SLOTS:
     }
 
 private:
-    PeerProcess m_peer;
-    QTemporaryDir m_kept;
-    std::unique_ptr<QTemporaryDir> m_folder;
-    QString m_client;
-    QString m_artifacts;
+    support::RoadFixture m_road;
 };
 
 QTEST_GUILESS_MAIN(TestWheelTablesRoad)

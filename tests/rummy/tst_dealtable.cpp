@@ -1,16 +1,12 @@
-#include "account/ImageUtil.h"
-#include "core/scenes/SceneLoader.h"
-#include "core/ui/LoaderUtil.h"
+#include "RummyTableFixture.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "rummy/RummyScenes.h"
 #include "rummy/table/DealRules.h"
 #include "rummy/table/PointsTable.h"
-#include "support/TableFixture.h"
 
 #include <QtTest>
 
@@ -53,22 +49,18 @@ Json finished(const char* tableWinner, const Json& points = Json::array(), const
 // The deals table and its lobby against the stand-in peer: the seat request with the chosen table, the
 // deal after deal until the server names the table's winner, the result labels, the points lines per deal
 // and the lobby's choice.
-class TestDealTable : public QObject, public support::TableFixture {
+class TestDealTable : public QObject, public RummyTableFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY2(startPeer(QStringLiteral("token-for-tests")), qPrintable(m_peer.lastError()));
-    }
+    void initTestCase() { QVERIFY2(startRummyPeer(), qPrintable(m_peer.lastError())); }
 
     void init() {
-        setUp({{"id", "1001"},
-               {"token", "session-1"},
-               {"Getdealplayer", "2"},
-               {"Getdealboot", "40"},
-               {"Getdealid", "31"}});
-        RummyScenes::registerWith(m_engine->scenes());
-        keepServices<core::LoaderUtil, core::SceneLoader, account::ImageUtil>();
+        setUpRummy({{"id", "1001"},
+                    {"token", "session-1"},
+                    {"Getdealplayer", "2"},
+                    {"Getdealboot", "40"},
+                    {"Getdealid", "31"}});
     }
 
     void cleanup() { tearDown(); }
@@ -111,8 +103,8 @@ private Q_SLOTS:
         QVERIFY(stepPaced([this] { return find("Canvas/ResultPanel")->activeSelf(); }));
         QCOMPARE(text("Canvas/ResultPanel/Countdown"), QStringLiteral("New game starts in 14!"));
         // Every player but the winner lost the deal, the one who dropped included.
-        QCOMPARE(texts("Canvas/ResultPanel/Rows").count("\"Looser\""), 1);
-        QVERIFY(!texts("Canvas/ResultPanel/Rows").contains("\"Dropped\""));
+        QCOMPARE(textsUnder("Canvas/ResultPanel/Rows").count("\"Looser\""), 1);
+        QVERIFY(!textsUnder("Canvas/ResultPanel/Rows").contains("\"Dropped\""));
         QVERIFY(stepPaced([this] { return emitsOf("start-game").size() == 1; }, 16.0));
     }
 
@@ -218,21 +210,6 @@ private:
         QVERIFY(stepPaced([this] { return !emitsOf("get-table").empty(); }));
         m_peer.emitEvent("/rummy_deal", "get-table",
                          {R"({"message":"Success","table_data":[{"table_id":"31"}],"code":200})"});
-    }
-
-    // Every text under path, each in quotes.
-    QString texts(const QString& path) const {
-        QString all;
-        for (engine::Text* text : find(path)->getComponentsInChildren<engine::Text>(true))
-            all += '"' + text->text() + "\" ";
-        return all;
-    }
-
-    static QStringList fieldNames(const Json& record) {
-        QStringList names;
-        for (const Json& field : record["urlencoded"])
-            names << QString::fromStdString(field["name"].get<std::string>());
-        return names;
     }
 
     std::vector<Json> emitsOf(const char* event) { return emitsOn("/rummy_deal", event); }

@@ -1,6 +1,4 @@
-#include "account/ImageUtil.h"
-#include "core/scenes/SceneLoader.h"
-#include "core/ui/LoaderUtil.h"
+#include "RummyTableFixture.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -9,7 +7,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "rummy/RummyScenes.h"
 #include "rummy/lobby/PointRummyTableManager.h"
 #include "rummy/table/CachetaConnection.h"
 #include "rummy/table/ChaalSlider.h"
@@ -17,7 +14,6 @@
 #include "rummy/table/HandCardView.h"
 #include "rummy/table/TableSeat.h"
 #include "support/GameTime.h"
-#include "support/TableFixture.h"
 
 #include <QtTest>
 
@@ -86,18 +82,15 @@ QRectF drawnRect(const engine::GameObject* object) {
 
 // The points table and lobby on game time against the stand-in peer, which plays the server's part by
 // script: the socket pushes, the status replies, and what the screen emits in answer.
-class TestPointTable : public QObject, public support::TableFixture {
+class TestPointTable : public QObject, public RummyTableFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY2(startPeer(QStringLiteral("token-for-tests")), qPrintable(m_peer.lastError()));
-    }
+    void initTestCase() { QVERIFY2(startRummyPeer(), qPrintable(m_peer.lastError())); }
 
     void init() {
-        setUp({{"id", "1001"}, {"token", "session-1"}, {"Getpointplayer", "2"}, {"Getpointboot", "80.00"}});
-        RummyScenes::registerWith(m_engine->scenes());
-        keepServices<core::LoaderUtil, core::SceneLoader, account::ImageUtil>();
+        setUpRummy(
+            {{"id", "1001"}, {"token", "session-1"}, {"Getpointplayer", "2"}, {"Getpointboot", "80.00"}});
     }
 
     void cleanup() { tearDown(); }

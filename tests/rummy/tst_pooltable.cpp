@@ -1,16 +1,12 @@
-#include "account/ImageUtil.h"
-#include "core/scenes/SceneLoader.h"
-#include "core/ui/LoaderUtil.h"
+#include "RummyTableFixture.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
-#include "rummy/RummyScenes.h"
 #include "rummy/lobby/RummyAPIManager.h"
 #include "rummy/table/PointsTable.h"
 #include "rummy/table/PoolRules.h"
-#include "support/TableFixture.h"
 
 #include <QtTest>
 
@@ -58,22 +54,18 @@ Json finished(const Json& points, bool three = false, const char* game = "601") 
 
 // The pool table and its lobby against the stand-in peer: the pool's seat request, the totals that end
 // the pool or lead to the next game, the labels of its result, and its points table.
-class TestPoolTable : public QObject, public support::TableFixture {
+class TestPoolTable : public QObject, public RummyTableFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY2(startPeer(QStringLiteral("token-for-tests")), qPrintable(m_peer.lastError()));
-    }
+    void initTestCase() { QVERIFY2(startRummyPeer(), qPrintable(m_peer.lastError())); }
 
     void init() {
-        setUp({{"id", "1001"},
-               {"token", "session-1"},
-               {"Getpoolplayer", "2"},
-               {"Getpoolboot", "50"},
-               {"Getpooltableid", "21"}});
-        RummyScenes::registerWith(m_engine->scenes());
-        keepServices<core::LoaderUtil, core::SceneLoader, account::ImageUtil>();
+        setUpRummy({{"id", "1001"},
+                    {"token", "session-1"},
+                    {"Getpoolplayer", "2"},
+                    {"Getpoolboot", "50"},
+                    {"Getpooltableid", "21"}});
     }
 
     void cleanup() { tearDown(); }
@@ -130,7 +122,7 @@ private Q_SLOTS:
         QVERIFY(stepPaced([this] { return find("Canvas/ResultPanel")->activeSelf(); }));
         QCOMPARE(text("Canvas/ResultPanel/Countdown"),
                  QStringLiteral("Better Luck Next Time!! You Exceeded 100 points"));
-        const QString rows = dumpOf("Canvas/ResultPanel/Rows");
+        const QString rows = textsUnder("Canvas/ResultPanel/Rows");
         QVERIFY2(rows.contains("\"Dropped\"") && rows.contains("\"Winner\""), qPrintable(rows));
         settle(16.0);
         QVERIFY(emitsOf("start-game").empty());
@@ -145,7 +137,7 @@ private Q_SLOTS:
         QVERIFY(stepPaced([this] { return find("Canvas/ResultPanel")->activeSelf(); }));
         QCOMPARE(text("Canvas/ResultPanel/Countdown"), QStringLiteral("New game starts in 14!"));
         // Two players, the opponent within the limit and not dropped: he lost the game.
-        QVERIFY(dumpOf("Canvas/ResultPanel/Rows").contains("\"Looser\""));
+        QVERIFY(textsUnder("Canvas/ResultPanel/Rows").contains("\"Looser\""));
         settle(12.0);
         QVERIFY(emitsOf("start-game").empty());
         QVERIFY(stepPaced([this] { return emitsOf("start-game").size() == 1; }, 4.0));
@@ -167,7 +159,7 @@ private Q_SLOTS:
         m_peer.emitEvent("/rummy_pool", "trigger", {"601"});
         QVERIFY(stepPaced([this] { return find("Canvas/ResultPanel")->activeSelf(); }));
         QCOMPARE(text("Canvas/ResultPanel/Countdown"), QStringLiteral("New game starts in 14!"));
-        const QString rows = dumpOf("Canvas/ResultPanel/Rows");
+        const QString rows = textsUnder("Canvas/ResultPanel/Rows");
         QCOMPARE(rows.count("\"Dropped\""), 2);
         QVERIFY(!rows.contains("\"Looser\""));
     }
@@ -262,14 +254,6 @@ private:
         QVERIFY(stepPaced([this] { return !emitsOf("get-table").empty(); }));
         m_peer.emitEvent("/rummy_pool", "get-table",
                          {R"({"message":"Success","table_data":[{"table_id":"21"}],"code":200})"});
-    }
-
-    // Every text under path, each in quotes.
-    QString dumpOf(const QString& path) const {
-        QString texts;
-        for (engine::Text* text : find(path)->getComponentsInChildren<engine::Text>(true))
-            texts += '"' + text->text() + "\" ";
-        return texts;
     }
 
     static QString cell(engine::GameObject* rows, int row, int column) {

@@ -1,19 +1,15 @@
-#include "account/ImageUtil.h"
+#include "RummyTableFixture.h"
 #include "core/config/Configuration.h"
-#include "core/scenes/SceneLoader.h"
-#include "core/ui/LoaderUtil.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
-#include "rummy/RummyScenes.h"
 #include "rummy/RummyScriptable.h"
 #include "rummy/lobby/PrivateTableHandler.h"
 #include "rummy/lobby/PrivateTableRules.h"
 #include "rummy/table/InviteWithCode.h"
-#include "support/TableFixture.h"
 
 #include <QtTest>
 
@@ -30,23 +26,19 @@ Json seatAt(const char* tableId, const char* boot, const char* players = "2") {
 
 // The private table panel against the stand-in peer: what a create and a join send, what their replies
 // store and open, and the boots refused before any request; the invitation the table shares.
-class TestPrivateTable : public QObject, public support::TableFixture {
+class TestPrivateTable : public QObject, public RummyTableFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY2(startPeer(QStringLiteral("token-for-tests")), qPrintable(m_peer.lastError()));
-    }
+    void initTestCase() { QVERIFY2(startRummyPeer(), qPrintable(m_peer.lastError())); }
 
     void init() {
-        setUp({{"id", "1001"},
-               {"token", "session-1"},
-               {"wallet", "500.00"},
-               {"Getpointboot", "80"},
-               {"Getpointplayer", "6"}});
         RummyScriptable::shared() = {};
-        RummyScenes::registerWith(m_engine->scenes());
-        keepServices<core::LoaderUtil, core::SceneLoader, account::ImageUtil>();
+        setUpRummy({{"id", "1001"},
+                    {"token", "session-1"},
+                    {"wallet", "500.00"},
+                    {"Getpointboot", "80"},
+                    {"Getpointplayer", "6"}});
     }
 
     void cleanup() { tearDown(); }

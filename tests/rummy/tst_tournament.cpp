@@ -1,17 +1,13 @@
-#include "account/ImageUtil.h"
-#include "core/scenes/SceneLoader.h"
-#include "core/ui/LoaderUtil.h"
+#include "RummyTableFixture.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "rummy/RummyScenes.h"
 #include "rummy/lobby/TournamnetHandler.h"
 #include "rummy/lobby/TurnamentList.h"
 #include "rummy/table/TournamentRules.h"
-#include "support/TableFixture.h"
 
 #include <QtTest>
 
@@ -90,18 +86,14 @@ Json finished(const char* message, int deal) {
 // The tournament lobby and the tournament table against the stand-in peer: the rows and their buttons by
 // the server's status, registration and its refusal, the information panel, the take-seat, the countdowns;
 // the seat request by the stored tournament, the round's deals and the return to the lobby at its end.
-class TestTournament : public QObject, public support::TableFixture {
+class TestTournament : public QObject, public RummyTableFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY2(startPeer(QStringLiteral("token-for-tests")), qPrintable(m_peer.lastError()));
-    }
+    void initTestCase() { QVERIFY2(startRummyPeer(), qPrintable(m_peer.lastError())); }
 
     void init() {
-        setUp({{"id", "1001"}, {"token", "session-1"}, {"tournament_type_id", "3"}, {"m_id", "12"}});
-        RummyScenes::registerWith(m_engine->scenes());
-        keepServices<core::LoaderUtil, core::SceneLoader, account::ImageUtil>();
+        setUpRummy({{"id", "1001"}, {"token", "session-1"}, {"tournament_type_id", "3"}, {"m_id", "12"}});
     }
 
     void cleanup() { tearDown(); }
@@ -287,7 +279,7 @@ private Q_SLOTS:
         QCOMPARE(requests("/api/rummy-tournament/winners/15"), 1);
         engine::GameObject* lines = find("Canvas/WinnersPanel/Winners/Content");
         QCOMPARE(lines->childCount(), 2);
-        QCOMPARE(texts("Canvas/WinnersPanel/Winners/Content"),
+        QCOMPARE(textsUnder("Canvas/WinnersPanel/Winners/Content"),
                  QStringLiteral("\"Kabir\" \"1\" \"\u20B975.00\" \"Meera\" \"2\" \"\u20B9500.00\" "));
         const Json get = lastRequest("/api/rummy-tournament/winners/16");
         QCOMPARE(get["method"], Json("GET"));
@@ -298,9 +290,9 @@ private Q_SLOTS:
         tap(0);
         QVERIFY(stepPaced([this] { return find("Canvas/WinnersPanel")->activeSelf(); }));
         QVERIFY(stepPaced(
-            [this] { return texts("Canvas/WinnersPanel/Winners/Content").startsWith("\"Ravi\""); }));
-        QCOMPARE(texts("Canvas/WinnersPanel/Winners/Content").count("\"Meera\""), 1);
-        QVERIFY(texts("Canvas/WinnersPanel/Winners/Content").contains("\u20B91200.50"));
+            [this] { return textsUnder("Canvas/WinnersPanel/Winners/Content").startsWith("\"Ravi\""); }));
+        QCOMPARE(textsUnder("Canvas/WinnersPanel/Winners/Content").count("\"Meera\""), 1);
+        QVERIFY(textsUnder("Canvas/WinnersPanel/Winners/Content").contains("\u20B91200.50"));
     }
 
     void aRefusedOrFailedWinnersCallShowsAMessage_data() {
@@ -345,10 +337,10 @@ private Q_SLOTS:
         QVERIFY(stepPaced([this] { return find("Canvas/ResultPanel")->activeSelf(); }));
         QCOMPARE(text("Canvas/Table/Info"), QStringLiteral("Deal: 1/2  ,  Round: 1/2"));
         // The seats name their players with their total points.
-        QVERIFY(texts("Canvas/Table").contains("\"Ravi (12)\""));
+        QVERIFY(textsUnder("Canvas/Table").contains("\"Ravi (12)\""));
         QCOMPARE(text("Canvas/ResultPanel/Countdown"), QStringLiteral("New game starts in 14!"));
-        QVERIFY(texts("Canvas/ResultPanel/Rows").contains("\"Dropped\""));
-        QVERIFY(!texts("Canvas/ResultPanel/Rows").contains("\"Looser\""));
+        QVERIFY(textsUnder("Canvas/ResultPanel/Rows").contains("\"Dropped\""));
+        QVERIFY(!textsUnder("Canvas/ResultPanel/Rows").contains("\"Looser\""));
         QVERIFY(stepPaced([this] { return emitsOf("start-game").size() == 1; }, 16.0));
         QCOMPARE(emitsOf("start-game").at(0)["args"][0],
                  Json({{"user_id", "1001"}, {"token", "session-1"}, {"tournament_id", "12"}}));
@@ -398,20 +390,6 @@ private:
         return row(i)->findPath(QString::fromLatin1(path))->getComponent<engine::Text>()->text();
     }
     void tap(int i) { row(i)->findPath("Join")->getComponent<engine::Button>()->onClick.invoke(); }
-
-    QString texts(const QString& path) const {
-        QString all;
-        for (engine::Text* text : find(path)->getComponentsInChildren<engine::Text>(true))
-            all += '"' + text->text() + "\" ";
-        return all;
-    }
-
-    static QStringList fieldNames(const Json& record) {
-        QStringList names;
-        for (const Json& field : record["urlencoded"])
-            names << QString::fromStdString(field["name"].get<std::string>());
-        return names;
-    }
 
     std::vector<Json> emitsOf(const char* event) { return emitsOn("/rummy_tournament", event); }
 };

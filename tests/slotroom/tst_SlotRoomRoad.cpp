@@ -1,9 +1,6 @@
 #include "PeerProcess.h"
-#include "support/ScriptedClient.h"
+#include "support/RoadFixture.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using Json = PeerProcess::Json;
@@ -17,23 +14,19 @@ class TestSlotRoomRoad : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        m_client = support::builtClient();
-        if (m_client.isEmpty())
-            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
+        if (!m_road.findClient())
+            QSKIP(support::RoadFixture::NoClient);
         // Every round draws the grid that wins on the middle and the bottom line.
         qputenv("SLOT_GAME_GRIDS", "win");
         qputenv("SLOT_GAME_BETTING_SECONDS", "10");
         qputenv("SLOT_GAME_CLOSED_SECONDS", "16");
-        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
-        QVERIFY(m_folder.isValid());
-        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
-        QDir().mkpath(m_artifacts);
+        QVERIFY2(m_road.start(), qPrintable(m_road.error()));
     }
 
     void playerBetsAndSeesTheGridLinesAndResult() {
-        const QString betting = QDir(m_artifacts).filePath("slot-room-betting.png");
-        const QString landed = QDir(m_artifacts).filePath("slot-room-winning-line.png");
-        const QString result = QDir(m_artifacts).filePath("slot-room-result.png");
+        const QString betting = m_road.shot("slot-room-betting.png");
+        const QString landed = m_road.shot("slot-room-winning-line.png");
+        const QString result = m_road.shot("slot-room-result.png");
         const QStringList script =
             support::demoLogin() +
             QStringList{
@@ -70,29 +63,26 @@ private Q_SLOTS:
                 "wait-active Canvas/Board/Lines/3 30",
                 "quit",
             };
-        const support::ClientRun run =
-            support::runScriptedClient(m_client, m_peer.baseUrl(), m_folder, script, 240000);
-        QVERIFY2(run.status == 0, qPrintable(run.printed + run.log.right(3000)));
-        const QStringList lines = run.printed.trimmed().split('\n');
-        QCOMPARE(lines.size(), script.size());
-        const auto line = [&](const QString& command) { return lines[script.indexOf(command)]; };
+        const support::RoadRun run = m_road.run(script, 240000);
+        QVERIFY2(run.passed(), qPrintable(run.printed() + run.log().right(3000)));
 
-        QVERIFY2(line("dump Canvas/BetPanel/BetButton").contains("BET PLACED"),
-                 qPrintable(line("dump Canvas/BetPanel/BetButton")));
+        QVERIFY2(run.line("dump Canvas/BetPanel/BetButton").contains("BET PLACED"),
+                 qPrintable(run.line("dump Canvas/BetPanel/BetButton")));
         // The bet of 10 is off the balance the server sent back.
-        QVERIFY2(line("dump Canvas/TopBar/UserWalletText").contains("₹1240.50"),
-                 qPrintable(lines.join('\n')));
+        QVERIFY2(run.line("dump Canvas/TopBar/UserWalletText").contains("₹1240.50"),
+                 qPrintable(run.printed()));
         // The grid the server drew, mapped to the room's symbols, row by row from the top.
-        const QString room = line("dump Canvas/SlotManager");
+        const QString room = run.line("dump Canvas/SlotManager");
         QVERIFY2(room.contains("\"IntReelGrid\":\"1,3,0,2,1,2,2,2,4,2,3,3,3,1,0\""), qPrintable(room));
         // Won 10 x (10 + 3) on the two lines; the balance is the server's after the win.
-        QVERIFY2(line("dump Canvas/WinPopup/Amount").contains("₹130.00"),
-                 qPrintable(line("dump Canvas/WinPopup/Amount")));
-        QVERIFY2(lines[script.size() - 4].contains("₹1370.50"), qPrintable(lines[script.size() - 4]));
+        QVERIFY2(run.line("dump Canvas/WinPopup/Amount").contains("₹130.00"),
+                 qPrintable(run.line("dump Canvas/WinPopup/Amount")));
+        const QString after = run.lastLine("dump Canvas/TopBar/UserWalletText");
+        QVERIFY2(after.contains("₹1370.50"), qPrintable(after));
 
         // One bet with the round's id and the line bet, then the result of that round.
         std::vector<Json> bets, results;
-        for (const Json& record : m_peer.httpRecords()) {
+        for (const Json& record : m_road.peer().httpRecords()) {
             if (record["path"] == "/api/user/slot_spin")
                 bets.push_back(record);
             else if (record["path"] == "/api/slotgame/get_result")
@@ -108,10 +98,7 @@ private Q_SLOTS:
     }
 
 private:
-    PeerProcess m_peer;
-    QTemporaryDir m_folder;
-    QString m_client;
-    QString m_artifacts;
+    support::RoadFixture m_road;
 };
 
 QTEST_GUILESS_MAIN(TestSlotRoomRoad)

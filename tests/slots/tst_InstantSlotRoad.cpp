@@ -1,15 +1,9 @@
 #include "PeerProcess.h"
 #include "engine/format/Money.h"
-#include "support/ScriptedClient.h"
+#include "support/RoadFixture.h"
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QtTest>
 
 // The built client, headless, against the stand-in servers in demo mode: from the home screen's tile into
@@ -19,20 +13,15 @@ class TestInstantSlotRoad : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        m_client = support::builtClient();
-        if (m_client.isEmpty())
-            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
-        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
-        QVERIFY(m_folder.isValid());
+        if (!m_road.findClient())
+            QSKIP(support::RoadFixture::NoClient);
+        QVERIFY2(m_road.start(), qPrintable(m_road.error()));
     }
 
     void playerSpinsFromTheHomeTileAndIsPaidOut() {
-        const QString artifacts =
-            qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
-        QVERIFY(QDir().mkpath(artifacts));
-        const QString shot = QDir(artifacts).filePath("instant-slot.png");
-        const QString winShot = QDir(artifacts).filePath("instant-slot-win.png");
-        const QString infoShot = QDir(artifacts).filePath("instant-slot-info.png");
+        const QString shot = m_road.shot("instant-slot.png");
+        const QString winShot = m_road.shot("instant-slot-win.png");
+        const QString infoShot = m_road.shot("instant-slot-info.png");
         const QStringList script =
             support::demoLogin() +
             QStringList{
@@ -63,30 +52,29 @@ private Q_SLOTS:
                 "dump Canvas/PayoutPanel/resultSummary",
                 "quit",
             };
-        QString printed;
-        const int status = run(script, printed);
-        QVERIFY2(status == 0, qPrintable(printed));
-        const QStringList lines = printed.trimmed().split('\n');
-        QCOMPARE(lines.size(), script.size());
+        const support::RoadRun run = m_road.run(script, 120000);
+        QVERIFY2(run.passed(), qPrintable(run.printed()));
         const QRegularExpression text(R"re("text":"₹([0-9.]+)")re");
-        QVERIFY2(text.match(lines[12]).captured(1) == "1250.50", qPrintable(lines[12]));
-        const QRegularExpressionMatch win = text.match(lines[16]);
-        QVERIFY2(win.hasMatch() && win.captured(1).toDouble() > 0, qPrintable(lines[16]));
-        const QString rays = lines[script.indexOf("dump Canvas/WinPopUp/Rays")];
+        const QString before = run.line("dump Canvas/TopBar/userWalletText");
+        QVERIFY2(text.match(before).captured(1) == "1250.50", qPrintable(before));
+        const QString won = run.line("dump Canvas/WinBox/mainWintext");
+        const QRegularExpressionMatch win = text.match(won);
+        QVERIFY2(win.hasMatch() && win.captured(1).toDouble() > 0, qPrintable(won));
+        const QString rays = run.line("dump Canvas/WinPopUp/Rays");
         QVERIFY2(rays.contains("\"animating\":true") && rays.contains("RotateMe"), qPrintable(rays));
         QCOMPARE(QImage(winShot).size(), QSize(1280, 720));
-        const QString summary = lines[script.indexOf("dump Canvas/PayoutPanel/resultSummary")];
+        const QString summary = run.line("dump Canvas/PayoutPanel/resultSummary");
         QVERIFY2(summary.contains("\"text\":\"Return to Player Rs: "), qPrintable(summary));
 
         // The balance is the demo server's: the bet of 10 taken, the win it gave, shown and paid, added.
         const engine::Money balance = engine::Money::fromWhole(1240) + engine::Money::parse(u"0.50").value() +
                                       engine::Money::parse(win.captured(1)).value();
-        const QString wallet = lines[script.lastIndexOf("dump Canvas/TopBar/userWalletText")];
+        const QString wallet = run.lastLine("dump Canvas/TopBar/userWalletText");
         QVERIFY2(text.match(wallet).captured(1) == balance.twoDecimals(),
                  qPrintable(wallet + " " + balance.twoDecimals()));
         int spins = 0;
         int payouts = 0;
-        for (const PeerProcess::Json& record : m_peer.httpRecords()) {
+        for (const PeerProcess::Json& record : m_road.peer().httpRecords()) {
             spins += record["path"] == "/api/user/slot_spin";
             payouts += record["path"] == "/api/user/slot_payout";
         }
@@ -95,16 +83,7 @@ private Q_SLOTS:
     }
 
 private:
-    int run(const QStringList& script, QString& printed) {
-        const support::ClientRun result =
-            support::runScriptedClient(m_client, m_peer.baseUrl(), m_folder, script, 120000);
-        printed = result.printed;
-        return result.status;
-    }
-
-    PeerProcess m_peer;
-    QTemporaryDir m_folder;
-    QString m_client;
+    support::RoadFixture m_road;
 };
 
 QTEST_GUILESS_MAIN(TestInstantSlotRoad)

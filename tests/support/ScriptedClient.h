@@ -74,6 +74,10 @@ inline ClientRun runScriptedClient(const QString& client, const QString& host, c
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
+    // Whatever handles links on this machine, a test opens none.
+    environment.insert("BROWSER", "true");
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
     process.setProcessEnvironment(environment);
     process.start(client, {"--headless", "--script", scriptFile, "--settings", settings, "--data",
                            folder.filePath("data")});

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <string>
+
 // The wallet's scenes registered on the fixture's engine and a signed-in player stored.
 inline void signInForWallet(const QString& name = QStringLiteral("Asha")) {
     wallet::WalletScenes::registerWith(engine::Engine::instance().scenes());
@@ -28,4 +30,20 @@ inline QString textAt(const engine::GameObject* object, const QString& path) {
     const engine::GameObject* at = path.isEmpty() ? object : object->findPath(path);
     const engine::Text* label = at ? at->getComponent<engine::Text>() : nullptr;
     return label ? label->text() : QStringLiteral("<none>");
+}
+
+// The first form posted to path, or an empty object.
+inline AccountFixture::Json firstPost(AccountFixture& fx, const std::string& path) {
+    for (const AccountFixture::Json& record : fx.posts())
+        if (record["path"] == path)
+            return record;
+    return AccountFixture::Json::object();
+}
+
+// How many forms went to path.
+inline int postCount(AccountFixture& fx, const std::string& path) {
+    int count = 0;
+    for (const std::string& posted : fx.postedPaths())
+        count += posted == path;
+    return count;
 }

@@ -170,7 +170,7 @@ private Q_SLOTS:
         screen->automatic_button->onClick.invoke();
         QVERIFY(m_fx.stepUntil([&] { return !m_fx.platform.callsNamed("openUrl").isEmpty(); }));
 
-        QCOMPARE(AccountFixture::fields(postTo("/api/Plan/Place_Order_Upi_Gateway")),
+        QCOMPARE(AccountFixture::fields(firstPost(m_fx, "/api/Plan/Place_Order_Upi_Gateway")),
                  (Fields{{"user_id", "1001"}, {"token", "session-1"}, {"plan_id", ""}, {"amount", "250"}}));
         QCOMPARE(m_fx.platform.callsNamed("openUrl")[0].args[0].toUrl(),
                  QUrl("upi://pay?pa=shop@upi&am=100"));
@@ -187,8 +187,8 @@ private Q_SLOTS:
         screen->automatic_button->onClick.invoke();
         QVERIFY(m_fx.stepUntil([&] { return screen->automatic_button->interactable(); }));
         m_fx.settle();
-        QCOMPARE(countPosts("/api/Plan/Place_Order_Upi_Gateway"), 1);
-        QCOMPARE(AccountFixture::fields(postTo("/api/Plan/Place_Order_Upi_Gateway"))[2],
+        QCOMPARE(postCount(m_fx, "/api/Plan/Place_Order_Upi_Gateway"), 1);
+        QCOMPARE(AccountFixture::fields(firstPost(m_fx, "/api/Plan/Place_Order_Upi_Gateway"))[2],
                  (std::pair<std::string, std::string>{"plan_id", "5"}));
         QCOMPARE(m_fx.platform.callsNamed("openUrl").size(), 1);
     }
@@ -289,7 +289,7 @@ private Q_SLOTS:
         screen->submitManualPayment();
         QCOMPARE(m_fx.toasts(), toasts);
         m_fx.settle();
-        QCOMPARE(countPosts("/api/Plan/addcash"), 0);
+        QCOMPARE(postCount(m_fx, "/api/Plan/addcash"), 0);
     }
 
     void manualProofSendsTheAmountShownAndClearsItsScreenshot() {
@@ -309,8 +309,8 @@ private Q_SLOTS:
         QVERIFY(m_fx.stepUntil([&] { return !m_fx.toasts().isEmpty(); }));
 
         QCOMPARE(m_fx.toasts(), QStringList{"Proof received"});
-        QCOMPARE(countPosts("/api/Plan/addcash"), 1);
-        QCOMPARE(AccountFixture::fields(postTo("/api/Plan/addcash")),
+        QCOMPARE(postCount(m_fx, "/api/Plan/addcash"), 1);
+        QCOMPARE(AccountFixture::fields(firstPost(m_fx, "/api/Plan/addcash")),
                  (Fields{{"user_id", "1001"},
                          {"token", "session-1"},
                          {"utr", "UTR123"},
@@ -460,20 +460,6 @@ private:
             return !account::SpriteManager::instance()->base64forimgmanualss.isEmpty() ||
                    !m_fx.toasts().isEmpty();
         });
-    }
-
-    Json postTo(const std::string& path) {
-        for (const Json& record : m_fx.posts())
-            if (record["path"] == path)
-                return record;
-        return Json::object();
-    }
-
-    int countPosts(const std::string& path) {
-        int count = 0;
-        for (const std::string& posted : m_fx.postedPaths())
-            count += posted == path;
-        return count;
     }
 
     AccountFixture m_fx;

@@ -1,10 +1,8 @@
 #include "PeerProcess.h"
-#include "support/ScriptedClient.h"
+#include "support/RoadFixture.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using Json = PeerProcess::Json;
@@ -18,56 +16,35 @@ class TestDepositChannelsRoad : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        m_client = support::builtClient();
-        if (m_client.isEmpty())
-            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
-        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
-        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_keep.filePath("artifacts"));
-        QVERIFY(QDir().mkpath(m_artifacts));
+        if (!m_road.findClient())
+            QSKIP(support::RoadFixture::NoClient);
+        QVERIFY2(m_road.start(), qPrintable(m_road.error()));
     }
 
     void planOrderShowsTheAddressAndItsCode() {
-        const QString shot = QDir(m_artifacts).filePath("add-cash-crypto.png");
+        const QString shot = m_road.shot("add-cash-crypto.png");
         const QStringList script =
-            support::demoLogin() + QStringList{"advance 1",
-                                               "tap Canvas/TopBar/AddChipButton",
-                                               "wait-active Canvas/Plans/content/Content/Chip 30",
-                                               "tap Canvas/Plans/content/Content/Chip",
-                                               "wait-active Canvas/finalpanel 30",
-                                               "advance 3",
-                                               "tap Canvas/finalpanel/PayButton",
-                                               "wait-active Canvas/dialogue/CryptoButton 30",
-                                               "advance 0.5",
-                                               "tap Canvas/dialogue/CryptoButton",
-                                               "wait-active Canvas/crypto_panel/addresstext 30",
-                                               "advance 0.5",
-                                               "screenshot \"" + shot + "\"",
-                                               "dump Canvas/crypto_panel",
-                                               "tap Canvas/crypto_panel/copy",
-                                               "advance 0.5",
-                                               "quit"};
-        const QTemporaryDir folder;
-        const support::ClientRun run = support::runScriptedClient(m_client, m_peer.baseUrl(), folder, script);
-        QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
-        const QString panel =
-            run.printed.trimmed().split('\n').value(int(script.indexOf("dump Canvas/crypto_panel")));
+            payWith("CryptoButton") + QStringList{"wait-active Canvas/crypto_panel/addresstext 30",
+                                                  "advance 0.5",
+                                                  "screenshot \"" + shot + "\"",
+                                                  "dump Canvas/crypto_panel",
+                                                  "tap Canvas/crypto_panel/copy",
+                                                  "advance 0.5",
+                                                  "quit"};
+        const support::RoadRun run = m_road.runAfresh(script);
+        QVERIFY2(run.passed(), qPrintable(run.printed() + run.log()));
+        const QString panel = run.line("dump Canvas/crypto_panel");
         QVERIFY2(panel.contains("TXdemoUsdtWallet8a1f3cQ"), qPrintable(panel));
         // The cheapest plan costs 100: 1.25 USDT at the demo's rate, written as the server sent it.
         QVERIFY2(panel.contains("Pay now 1.25 usdttrc20"), qPrintable(panel));
         QVERIFY2(
             panel.contains(R"({"active":false,"children":[],"components":[{"text":"Creating your order…")"),
             qPrintable(panel));
-        QVERIFY2(run.log.contains("Address Copied"), qPrintable(run.log));
-        Json order;
-        for (const Json& record : m_peer.httpRecords())
-            if (record["path"] == "/api/Plan/Place_Order_NowPayment")
-                order = record;
-        std::vector<std::pair<std::string, std::string>> fields;
-        for (const Json& part : order["multipart"])
-            fields.emplace_back(part["name"].get<std::string>(), part.value("value", std::string()));
+        QVERIFY2(run.log().contains("Address Copied"), qPrintable(run.log()));
+        const Fields fields = lastFields("/api/Plan/Place_Order_NowPayment");
         QCOMPARE(
             fields,
-            (std::vector<std::pair<std::string, std::string>>{
+            (Fields{
                 {"user_id", "1001"}, {"token", "demo-session-1001"}, {"amount", "100"}, {"coin", "100"}}));
         // The code is drawn in the screenshot: black modules on white in the panel's left half.
         const QImage picture(shot);
@@ -77,9 +54,9 @@ private Q_SLOTS:
     void manualUsdtProofGoesWithThePlan() {
         QImage screenshot(40, 60, QImage::Format_RGB32);
         screenshot.fill(Qt::darkGreen);
-        const QString picked = m_keep.filePath("usdt-proof.png");
+        const QString picked = m_road.folder().filePath("usdt-proof.png");
         QVERIFY(screenshot.save(picked));
-        const QString shot = QDir(m_artifacts).filePath("add-cash-usdt.png");
+        const QString shot = m_road.shot("add-cash-usdt.png");
         const QStringList script =
             support::demoLogin() +
             QStringList{"advance 1",
@@ -104,34 +81,26 @@ private Q_SLOTS:
                         "tap Canvas/usdt_panel/SubmitButton",
                         "wait-inactive Canvas/usdt_panel 30",
                         "quit"};
-        const QTemporaryDir folder;
-        const support::ClientRun run = support::runScriptedClient(m_client, m_peer.baseUrl(), folder, script);
-        QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
-        QVERIFY2(run.log.contains("Please upload the Screenshot"), qPrintable(run.log));
-        QVERIFY2(run.log.contains("Thank you for the purchase"), qPrintable(run.log));
-        QVERIFY2(run.printed.contains("Please Pay 100 $"), qPrintable(run.printed));
-        Json proof;
-        for (const Json& record : m_peer.httpRecords())
-            if (record["path"] == "/api/Plan/addcash")
-                proof = record;
-        std::vector<std::pair<std::string, std::string>> fields;
-        for (const Json& part : proof["multipart"])
-            fields.emplace_back(part["name"].get<std::string>(), part.value("value", std::string()));
+        const support::RoadRun run = m_road.runAfresh(script);
+        QVERIFY2(run.passed(), qPrintable(run.printed() + run.log()));
+        QVERIFY2(run.log().contains("Please upload the Screenshot"), qPrintable(run.log()));
+        QVERIFY2(run.log().contains("Thank you for the purchase"), qPrintable(run.log()));
+        QVERIFY2(run.printed().contains("Please Pay 100 $"), qPrintable(run.printed()));
+        const Fields fields = lastFields("/api/Plan/addcash");
         QFile file(picked);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(fields, (std::vector<std::pair<std::string, std::string>>{
-                             {"utr", "UTR77USDT"},
-                             {"user_id", "1001"},
-                             {"price", "100"},
-                             {"coin", "100"},
-                             {"ss_image", file.readAll().toBase64().toStdString()},
-                             {"token", "demo-session-1001"},
-                             {"type", "USDT"},
-                             {"plan_id", "1"}}));
+        QCOMPARE(fields, (Fields{{"utr", "UTR77USDT"},
+                                 {"user_id", "1001"},
+                                 {"price", "100"},
+                                 {"coin", "100"},
+                                 {"ss_image", file.readAll().toBase64().toStdString()},
+                                 {"token", "demo-session-1001"},
+                                 {"type", "USDT"},
+                                 {"plan_id", "1"}}));
     }
 
     void coinOrderShowsTheAddressForTheTypedCoin() {
-        const QString shot = QDir(m_artifacts).filePath("add-cash-coin-order.png");
+        const QString shot = m_road.shot("add-cash-coin-order.png");
         const QStringList script = payWith("CoinOrderButton") +
                                    QStringList{"wait-active Canvas/coin_order_panel/PlaceOrderButton 30",
                                                "tap Canvas/coin_order_panel/PlaceOrderButton",
@@ -143,25 +112,19 @@ private Q_SLOTS:
                                                "screenshot \"" + shot + "\"",
                                                "dump Canvas/coin_order_panel",
                                                "quit"};
-        const QTemporaryDir folder;
-        const support::ClientRun run = support::runScriptedClient(m_client, m_peer.baseUrl(), folder, script);
-        QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
-        QVERIFY2(run.log.contains("Please enter the coin name"), qPrintable(run.log));
-        const QString panel =
-            run.printed.trimmed().split('\n').value(int(script.indexOf("dump Canvas/coin_order_panel")));
+        const support::RoadRun run = m_road.runAfresh(script);
+        QVERIFY2(run.passed(), qPrintable(run.printed() + run.log()));
+        QVERIFY2(run.log().contains("Please enter the coin name"), qPrintable(run.log()));
+        const QString panel = run.line("dump Canvas/coin_order_panel");
         QVERIFY2(panel.contains("TXdemobtcCoin7d2e") && panel.contains("Pay now 0.00021 btc"),
                  qPrintable(panel));
-        Json order;
-        for (const Json& record : m_peer.httpRecords())
-            if (record["path"] == "/api/Plan/Place_Order_NowPayment")
-                order = record;
-        QCOMPARE(fieldsOf(order),
-                 (Fields{{"user_id", "1001"}, {"token", "demo-session-1001"}, {"coin", "btc"}}));
+        const Fields order = lastFields("/api/Plan/Place_Order_NowPayment");
+        QCOMPARE(order, (Fields{{"user_id", "1001"}, {"token", "demo-session-1001"}, {"coin", "btc"}}));
         QCOMPARE(QImage(shot).size(), QSize(1280, 720));
     }
 
     void usdtHistoryListsTheDeposits() {
-        const QString shot = QDir(m_artifacts).filePath("add-cash-usdt-history.png");
+        const QString shot = m_road.shot("add-cash-usdt-history.png");
         const QStringList script =
             payWith("USDTButton") +
             QStringList{"wait-dump Canvas/usdt_panel/UPI_ID_text TXoperatorUsdt5f9e2dQ 30",
@@ -173,75 +136,51 @@ private Q_SLOTS:
                         "tap Canvas/usdt_panel/historypanel/CloseButton",
                         "wait-inactive Canvas/usdt_panel/historypanel 30",
                         "quit"};
-        const QTemporaryDir folder;
-        const support::ClientRun run = support::runScriptedClient(m_client, m_peer.baseUrl(), folder, script);
-        QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
-        const QString rows = run.printed.trimmed().split('\n').value(
-            int(script.indexOf("dump Canvas/usdt_panel/historypanel/parent/Content")));
+        const support::RoadRun run = m_road.runAfresh(script);
+        QVERIFY2(run.passed(), qPrintable(run.printed() + run.log()));
+        const QString rows = run.line("dump Canvas/usdt_panel/historypanel/parent/Content");
         for (const char* shown : {"UTR250", "2024-03-06 09:05:00", "Pending", "Successfull"})
             QVERIFY2(rows.contains(QLatin1String(shown)), qPrintable(shown + (": " + rows)));
-        Json asked;
-        for (const Json& record : m_peer.httpRecords())
-            if (record["path"] == "/api/User/purchase_history")
-                asked = record;
-        QCOMPARE(fieldsOf(asked), (Fields{{"user_id", "1001"}}));
+        const Fields asked = lastFields("/api/User/purchase_history");
+        QCOMPARE(asked, (Fields{{"user_id", "1001"}}));
         QCOMPARE(QImage(shot).size(), QSize(1280, 720));
     }
 
     void agentProofGoesToTheChosenAgent() {
         QImage screenshot(30, 50, QImage::Format_RGB32);
         screenshot.fill(Qt::darkBlue);
-        const QString picked = m_keep.filePath("agent-proof.png");
+        const QString picked = m_road.folder().filePath("agent-proof.png");
         QVERIFY(screenshot.save(picked));
-        const QString list = QDir(m_artifacts).filePath("add-cash-agents.png");
-        const QString shot = QDir(m_artifacts).filePath("add-cash-agent-proof.png");
+        const QString list = m_road.shot("add-cash-agents.png");
+        const QString shot = m_road.shot("add-cash-agent-proof.png");
         const QStringList script =
-            support::demoLogin() + QStringList{"advance 1",
-                                               "tap Canvas/TopBar/AddChipButton",
-                                               "wait-active Canvas/Plans/content/Content/Chip 30",
-                                               "tap Canvas/Plans/content/Content/Chip",
-                                               "wait-active Canvas/finalpanel 30",
-                                               "advance 3",
-                                               "tap Canvas/finalpanel/PayButton",
-                                               "wait-active Canvas/dialogue/AgentButton 30",
-                                               "advance 0.5",
-                                               "tap Canvas/dialogue/AgentButton",
-                                               "wait-active Canvas/agent_panel/Content/Content/AgentRow 30",
-                                               "advance 0.5",
-                                               "screenshot \"" + list + "\"",
-                                               "dump Canvas/agent_panel/Content/Content",
-                                               "tap Canvas/agent_panel/Content/Content/AgentRow",
-                                               "wait-active Canvas/showQRForAgent 30",
-                                               "type Canvas/showQRForAgent/UTRtMP_InputField UTR4142",
-                                               "pick \"" + picked + "\"",
-                                               "tap Canvas/showQRForAgent/UploadButton",
-                                               "advance 1",
-                                               "screenshot \"" + shot + "\"",
-                                               "tap Canvas/showQRForAgent/SubmitButton",
-                                               "wait-inactive Canvas/showQRForAgent 30",
-                                               "quit"};
-        const QTemporaryDir folder;
-        const support::ClientRun run = support::runScriptedClient(m_client, m_peer.baseUrl(), folder, script);
-        QVERIFY2(run.status == 0, qPrintable(run.printed + run.log));
-        const QString rows = run.printed.trimmed().split('\n').value(
-            int(script.indexOf("dump Canvas/agent_panel/Content/Content")));
+            payWith("AgentButton") + QStringList{"wait-active Canvas/agent_panel/Content/Content/AgentRow 30",
+                                                 "advance 0.5",
+                                                 "screenshot \"" + list + "\"",
+                                                 "dump Canvas/agent_panel/Content/Content",
+                                                 "tap Canvas/agent_panel/Content/Content/AgentRow",
+                                                 "wait-active Canvas/showQRForAgent 30",
+                                                 "type Canvas/showQRForAgent/UTRtMP_InputField UTR4142",
+                                                 "pick \"" + picked + "\"",
+                                                 "tap Canvas/showQRForAgent/UploadButton",
+                                                 "advance 1",
+                                                 "screenshot \"" + shot + "\"",
+                                                 "tap Canvas/showQRForAgent/SubmitButton",
+                                                 "wait-inactive Canvas/showQRForAgent 30",
+                                                 "quit"};
+        const support::RoadRun run = m_road.runAfresh(script);
+        QVERIFY2(run.passed(), qPrintable(run.printed() + run.log()));
+        const QString rows = run.line("dump Canvas/agent_panel/Content/Content");
         QVERIFY2(rows.contains("Ramesh Payments") && rows.contains("Sunita Cash Point"), qPrintable(rows));
-        QVERIFY2(run.log.contains("Payment proof sent to the agent"), qPrintable(run.log));
-        Json proof;
-        for (const Json& record : m_peer.httpRecords())
-            if (record["path"] == "/api/User/addPaymentProof")
-                proof = record;
-        std::vector<std::pair<std::string, std::string>> fields;
-        for (const Json& part : proof["multipart"])
-            fields.emplace_back(part["name"].get<std::string>(), part.value("value", std::string()));
+        QVERIFY2(run.log().contains("Payment proof sent to the agent"), qPrintable(run.log()));
+        const Fields fields = lastFields("/api/User/addPaymentProof");
         QFile file(picked);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(fields, (std::vector<std::pair<std::string, std::string>>{
-                             {"user_id", "1001"},
-                             {"token", "demo-session-1001"},
-                             {"txn_id", "UTR4142"},
-                             {"agent_id", "41"},
-                             {"image", file.readAll().toBase64().toStdString()}}));
+        QCOMPARE(fields, (Fields{{"user_id", "1001"},
+                                 {"token", "demo-session-1001"},
+                                 {"txn_id", "UTR4142"},
+                                 {"agent_id", "41"},
+                                 {"image", file.readAll().toBase64().toStdString()}}));
     }
 
 private:
@@ -261,17 +200,19 @@ private:
                                                   "tap Canvas/dialogue/" + button};
     }
 
-    static Fields fieldsOf(const Json& record) {
+    // The fields of the last form posted to path, in their order.
+    Fields lastFields(const std::string& path) {
+        Json last;
+        for (const Json& record : m_road.peer().httpRecords())
+            if (record["path"] == path)
+                last = record;
         Fields fields;
-        for (const Json& part : record["multipart"])
+        for (const Json& part : last["multipart"])
             fields.emplace_back(part["name"].get<std::string>(), part.value("value", std::string()));
         return fields;
     }
 
-    PeerProcess m_peer;
-    QTemporaryDir m_keep;
-    QString m_artifacts;
-    QString m_client;
+    support::RoadFixture m_road;
 };
 
 QTEST_GUILESS_MAIN(TestDepositChannelsRoad)

@@ -65,7 +65,7 @@ private Q_SLOTS:
         panel->coinsinputfield->setText(" usdttrc20 ");
         panel->placeOrder();
         QVERIFY(m_fx.stepUntil([&] { return panel->addresstext->gameObject()->activeSelf(); }));
-        QCOMPARE(AccountFixture::fields(postTo(OrderPath)),
+        QCOMPARE(AccountFixture::fields(firstPost(m_fx, OrderPath)),
                  (Fields{{"user_id", "1001"}, {"token", "session-1"}, {"coin", "usdttrc20"}}));
         QCOMPARE(panel->addresstext->text(), QString(Address));
         QCOMPARE(panel->paynowtext->text(), QString("Pay now 12.5 usdttrc20"));
@@ -101,7 +101,7 @@ private Q_SLOTS:
         QVERIFY(m_fx.stepUntil([&] { return !m_fx.toasts().isEmpty(); }));
         m_fx.settle();
         QCOMPARE(m_fx.toasts(), QStringList{toast});
-        QCOMPARE(countPosts(OrderPath), sent ? 1 : 0);
+        QCOMPARE(postCount(m_fx, OrderPath), sent ? 1 : 0);
         QVERIFY(!panel->addresstext->gameObject()->activeSelf());
         QCOMPARE(panel->qrCodeImage->sprite().size(), placeholder.size());
         QVERIFY(panel->placeOrderButton->interactable());
@@ -117,7 +117,7 @@ private Q_SLOTS:
         panel->placeOrder();
         QVERIFY(m_fx.stepUntil([&] { return panel->addresstext->gameObject()->activeSelf(); }));
         m_fx.settle();
-        QCOMPARE(countPosts(OrderPath), 1);
+        QCOMPARE(postCount(m_fx, OrderPath), 1);
     }
 
     void orderAnsweredAfterThePanelClosedShowsNothingOnTheNextOpening() {
@@ -129,7 +129,7 @@ private Q_SLOTS:
         panel->gameObject()->setActive(false);
         m_screen->openCoinOrder();
         QVERIFY(panel->placeOrderButton->interactable());
-        QVERIFY(m_fx.stepUntil([&] { return countPosts(OrderPath) == 1; }));
+        QVERIFY(m_fx.stepUntil([&] { return postCount(m_fx, OrderPath) == 1; }));
         m_fx.settle(1.5);
         QVERIFY(!panel->addresstext->gameObject()->activeSelf());
         QVERIFY(panel->addresstext->text().isEmpty());
@@ -137,7 +137,7 @@ private Q_SLOTS:
         // The button works again on the new opening.
         panel->placeOrder();
         QVERIFY(m_fx.stepUntil([&] { return panel->addresstext->gameObject()->activeSelf(); }));
-        QCOMPARE(countPosts(OrderPath), 2);
+        QCOMPARE(postCount(m_fx, OrderPath), 2);
     }
 
     void usdtHistoryNumbersEachRowWithItsStatusWord() {
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QVERIFY(!panel->historypanel->activeSelf());
         panel->purchaehistorybutton();
         QVERIFY(m_fx.stepUntil([&] { return panel->historypanel->activeSelf(); }));
-        QCOMPARE(AccountFixture::fields(postTo(HistoryPath)), (Fields{{"user_id", "1001"}}));
+        QCOMPARE(AccountFixture::fields(firstPost(m_fx, HistoryPath)), (Fields{{"user_id", "1001"}}));
         QCOMPARE(rows(panel), (QStringList{"1|UTR1|100|2024-03-05 19:30:00|Pending",
                                            "2|UTR2|250.5|2024-03-06 09:05:00|Successfull",
                                            "3|UTR3|40|06/03/2024|Rejected", "4||75||"}));
@@ -180,7 +180,7 @@ private Q_SLOTS:
         QVERIFY(panel);
         panel->purchaehistorybutton();
         panel->closeHistory();
-        QVERIFY(m_fx.stepUntil([&] { return countPosts(HistoryPath) == 1; }));
+        QVERIFY(m_fx.stepUntil([&] { return postCount(m_fx, HistoryPath) == 1; }));
         m_fx.settle(1.5);
         QVERIFY(!panel->historypanel->activeSelf());
         QVERIFY(rows(panel).isEmpty());
@@ -221,20 +221,6 @@ private:
             shown << cells.join('|');
         }
         return shown;
-    }
-
-    Json postTo(const std::string& path) {
-        for (const Json& record : m_fx.posts())
-            if (record["path"] == path)
-                return record;
-        return Json::object();
-    }
-
-    int countPosts(const std::string& path) {
-        int count = 0;
-        for (const std::string& posted : m_fx.postedPaths())
-            count += posted == path;
-        return count;
     }
 
     AccountFixture m_fx;

@@ -1,13 +1,7 @@
 #include "PeerProcess.h"
-#include "support/EventWait.h"
-#include "support/ScriptedClient.h"
+#include "support/RoadFixture.h"
 
-#include <QDir>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using Json = PeerProcess::Json;
@@ -21,16 +15,12 @@ class TestWalletRoad : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        m_client = support::builtClient();
-        if (m_client.isEmpty())
-            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
-        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
-        QVERIFY(m_folder.isValid());
-        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
-        QVERIFY(QDir().mkpath(m_artifacts));
+        if (!m_road.findClient())
+            QSKIP(support::RoadFixture::NoClient);
+        QVERIFY2(m_road.start(), qPrintable(m_road.error()));
     }
 
-    void init() { m_peer.control("/reset", {{"demo", true}}); }
+    void init() { m_road.peer().control("/reset", {{"demo", true}}); }
 
     void planOrderOpensThePaymentLink() {
         QStringList script = login();
@@ -43,7 +33,7 @@ private Q_SLOTS:
                << "wait-active Canvas/finalpanel 30"
                // The scene loader's window closes a moment after the scene shows.
                << "advance 3"
-               << "screenshot \"" + shot("add-cash-plan-chosen.png") + "\""
+               << "screenshot \"" + m_road.shot("add-cash-plan-chosen.png") + "\""
                << "dump Canvas/finalpanel/bonus"
                << "tap Canvas/finalpanel/PayButton"
                << "wait-active Canvas/dialogue/automatic_button 30"
@@ -55,16 +45,16 @@ private Q_SLOTS:
                << "tap Canvas/dialogue/ManualButton"
                << "wait-active Canvas/manual_panel 30"
                << "advance 0.5"
-               << "screenshot \"" + shot("add-cash-manual-upi.png") + "\""
+               << "screenshot \"" + m_road.shot("add-cash-manual-upi.png") + "\""
                << "dump Canvas/manual_panel/UpiText"
                << "quit";
-        const Run run = start(script);
-        QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
-        const QStringList lines = run.out.trimmed().split('\n');
-        QVERIFY2(lines.value(lines.size() - 17).contains("\"₹100.00\""), qPrintable(run.out));
+        const support::RoadRun run = m_road.runAfresh(script, 120000);
+        QVERIFY2(run.passed(), qPrintable(run.printed() + run.log()));
+        const QStringList& lines = run.lines();
+        QVERIFY2(lines.value(lines.size() - 17).contains("\"₹100.00\""), qPrintable(run.printed()));
         // The cheapest demo plan pays 100 for 100: no bonus.
-        QVERIFY2(lines.value(lines.size() - 12).contains("\"₹0.00\""), qPrintable(run.out));
-        QVERIFY2(lines.value(lines.size() - 2).contains("\"demo@upi\""), qPrintable(run.out));
+        QVERIFY2(lines.value(lines.size() - 12).contains("\"₹0.00\""), qPrintable(run.printed()));
+        QVERIFY2(lines.value(lines.size() - 2).contains("\"demo@upi\""), qPrintable(run.printed()));
 
         const Json order = lastPost("/api/Plan/Place_Order_Upi_Gateway");
         QVERIFY2(!order.is_null(), "no gateway order reached the server");
@@ -72,8 +62,8 @@ private Q_SLOTS:
                  (std::vector<std::pair<std::string, std::string>>{
                      {"user_id", "1001"}, {"token", token()}, {"plan_id", "1"}, {"amount", "100"}}));
         // The server's payment link went to the system's handler.
-        QVERIFY2(run.err.contains("Opening payment link: upi://pay?pa=demo@upi&pn=Demo&am=100&tr=8001"),
-                 qPrintable(run.err));
+        QVERIFY2(run.log().contains("Opening payment link: upi://pay?pa=demo@upi&pn=Demo&am=100&tr=8001"),
+                 qPrintable(run.log()));
     }
 
     void customWithdrawalShowsTheServersMessageAndBalance() {
@@ -83,25 +73,25 @@ private Q_SLOTS:
                << "advance 0.5"
                << "type Canvas/withdraw/custominput 120.50"
                << "advance 3"
-               << "screenshot \"" + shot("withdraw-custom-amount.png") + "\""
+               << "screenshot \"" + m_road.shot("withdraw-custom-amount.png") + "\""
                << "tap Canvas/withdraw/CustomButton"
                // The reply closes the pop-up for the home screen, which then shows the server's balance.
                << "wait-active Canvas/HomePage 30"
                << "wait-dump Canvas/TopBar/wallet 1130.00 30"
                << "dump Canvas/TopBar/wallet"
                << "quit";
-        const Run run = start(script);
-        QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
+        const support::RoadRun run = m_road.runAfresh(script, 120000);
+        QVERIFY2(run.passed(), qPrintable(run.printed() + run.log()));
 
         const Json withdrawal = lastPost("/api/Redeem/Withdraw_custom");
         QVERIFY2(!withdrawal.is_null(), "no withdrawal reached the server");
         QCOMPARE(fields(withdrawal),
                  (std::vector<std::pair<std::string, std::string>>{
                      {"user_id", "1001"}, {"token", token()}, {"amount", "120.50"}, {"type", "0"}}));
-        QVERIFY2(run.err.contains("Withdrawal request placed successfully"), qPrintable(run.err));
+        QVERIFY2(run.log().contains("Withdrawal request placed successfully"), qPrintable(run.log()));
         // The demo user had 1250.50 in all; the home screen shows what the server now says.
-        const QStringList lines = run.out.trimmed().split('\n');
-        QVERIFY2(lines.value(lines.size() - 2).contains("\"1130.00\""), qPrintable(run.out));
+        const QStringList& lines = run.lines();
+        QVERIFY2(lines.value(lines.size() - 2).contains("\"1130.00\""), qPrintable(run.printed()));
     }
 
     void gameHistoryTabIsTitledAsSuch() {
@@ -111,25 +101,16 @@ private Q_SLOTS:
                << "tap Canvas/TopBar/HistoryTab"
                << "wait-active Canvas/GameHistoryPanel 30"
                << "advance 3"
-               << "screenshot \"" + shot("game-history.png") + "\""
+               << "screenshot \"" + m_road.shot("game-history.png") + "\""
                << "dump Canvas/TopBar/Title"
                << "quit";
-        const Run run = start(script);
-        QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
-        const QStringList lines = run.out.trimmed().split('\n');
-        QVERIFY2(lines.value(lines.size() - 2).contains("\"GAME HISTORY\""), qPrintable(run.out));
+        const support::RoadRun run = m_road.runAfresh(script, 120000);
+        QVERIFY2(run.passed(), qPrintable(run.printed() + run.log()));
+        const QStringList& lines = run.lines();
+        QVERIFY2(lines.value(lines.size() - 2).contains("\"GAME HISTORY\""), qPrintable(run.printed()));
     }
 
 private:
-    struct Run {
-        int status = -1;
-        QString out;
-        QString err;
-    };
-
-    // Where a screenshot for a person to look at goes.
-    QString shot(const QString& name) const { return QDir(m_artifacts).filePath(name); }
-
     static QStringList login() { return support::demoLogin() + QStringList{"advance 1"}; }
 
     // The demo user's session token, as the login gives it.
@@ -143,7 +124,7 @@ private:
 
     Json lastPost(const std::string& path) {
         Json found;
-        for (const Json& record : m_peer.httpRecords())
+        for (const Json& record : m_road.peer().httpRecords())
             if (record["method"] == "POST" && record["path"] == path)
                 found = record;
         return found;
@@ -156,55 +137,7 @@ private:
         return out;
     }
 
-    QString demoApiToken() const {
-        QFile demo(qEnvironmentVariable("CLIENT_SOURCE_DIR") + "/tests/peer/demo/demo.json");
-        if (!demo.open(QIODevice::ReadOnly))
-            return {};
-        return QJsonDocument::fromJson(demo.readAll()).object().value("apiToken").toString();
-    }
-
-    Run start(const QStringList& script) {
-        Run run;
-        QTemporaryDir data;
-        const QString settings = m_folder.filePath("client.ini");
-        QFile ini(settings);
-        if (!ini.open(QIODevice::WriteOnly))
-            return run;
-        ini.write(
-            QString("[deployment]\nadmin_host=%1/\nsocket_host=%1\ncontent_host=%1/content\napi_token=%2\n"
-                    "app_version=1\n")
-                .arg(m_peer.baseUrl(), demoApiToken())
-                .toUtf8());
-        ini.close();
-        const QString scriptFile = m_folder.filePath("script.txt");
-        QFile commands(scriptFile);
-        if (!commands.open(QIODevice::WriteOnly))
-            return run;
-        commands.write(script.join('\n').toUtf8() + '\n');
-        commands.close();
-
-        QProcess client;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        // Whatever handles links on this machine, a test opens none.
-        environment.insert("BROWSER", "true");
-        environment.remove("DISPLAY");
-        environment.remove("WAYLAND_DISPLAY");
-        client.setProcessEnvironment(environment);
-        client.start(m_client,
-                     {"--headless", "--script", scriptFile, "--settings", settings, "--data", data.path()});
-        if (!client.waitForStarted(support::EventWaitMs) || !client.waitForFinished(120000))
-            return run;
-        run.out = QString::fromUtf8(client.readAllStandardOutput());
-        run.err = QString::fromUtf8(client.readAllStandardError());
-        run.status = client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -4;
-        return run;
-    }
-
-    PeerProcess m_peer;
-    QTemporaryDir m_folder;
-    QString m_artifacts;
-    QString m_client;
+    support::RoadFixture m_road;
 };
 
 QTEST_GUILESS_MAIN(TestWalletRoad)

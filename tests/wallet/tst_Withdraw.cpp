@@ -58,7 +58,7 @@ private Q_SLOTS:
         screen->applyCustomWithdraw();
         QVERIFY(m_fx.stepUntil([&] { return !m_fx.toasts().isEmpty(); }));
         QCOMPARE(m_fx.toasts(), QStringList{"Withdrawal placed"});
-        QCOMPARE(AccountFixture::fields(postTo("/api/Redeem/Withdraw_custom")),
+        QCOMPARE(AccountFixture::fields(firstPost(m_fx, "/api/Redeem/Withdraw_custom")),
                  (Fields{{"user_id", "1001"}, {"token", "session-1"}, {"amount", "121"}, {"type", "0"}}));
         QVERIFY(m_fx.stepUntil([&] { return m_fx.activeScene() == "HomePage"; }));
         QVERIFY(!screen);
@@ -92,7 +92,7 @@ private Q_SLOTS:
         screen->applyCustomWithdraw();
         QCOMPARE(m_fx.toasts(), QStringList{toast});
         m_fx.settle();
-        QCOMPARE(countPosts("/api/Redeem/Withdraw_custom"), 0);
+        QCOMPARE(postCount(m_fx, "/api/Redeem/Withdraw_custom"), 0);
         QCOMPARE(m_fx.activeScene(), QString("Withdraw"));
         QVERIFY(screen->customButton->interactable());
     }
@@ -111,9 +111,9 @@ private Q_SLOTS:
         screen->applyCustomWithdraw();
         QVERIFY(m_fx.stepUntil([&] { return m_fx.activeScene() == "HomePage"; }));
         m_fx.settle();
-        QCOMPARE(countPosts("/api/Redeem/Withdraw"), 1);
-        QCOMPARE(countPosts("/api/Redeem/Withdraw_custom"), 0);
-        QCOMPARE(countPosts("/api/User/wallet"), 1);
+        QCOMPARE(postCount(m_fx, "/api/Redeem/Withdraw"), 1);
+        QCOMPARE(postCount(m_fx, "/api/Redeem/Withdraw_custom"), 0);
+        QCOMPARE(postCount(m_fx, "/api/User/wallet"), 1);
     }
 
     void refusedWithdrawalToastsAndClosesWithoutARefresh() {
@@ -125,7 +125,7 @@ private Q_SLOTS:
         QVERIFY(m_fx.stepUntil([&] { return m_fx.activeScene() == "HomePage"; }));
         m_fx.settle();
         QCOMPARE(m_fx.toasts(), QStringList{"Complete your KYC first"});
-        QCOMPARE(countPosts("/api/User/wallet"), 0);
+        QCOMPARE(postCount(m_fx, "/api/User/wallet"), 0);
         QCOMPARE(engine::PreferenceStore::getString("winning"), QString("300.00"));
     }
 
@@ -136,13 +136,13 @@ private Q_SLOTS:
         QVERIFY(screen);
         screen->custominput->setText("25.50");
         screen->applyCustomWithdraw();
-        QVERIFY(m_fx.stepUntil([&] { return countPosts("/api/Redeem/Withdraw_custom") == 1; }));
+        QVERIFY(m_fx.stepUntil([&] { return postCount(m_fx, "/api/Redeem/Withdraw_custom") == 1; }));
         QVERIFY(m_fx.stepUntil([&] { return !screen->withdrawing(); }));
         m_fx.settle();
         QVERIFY(m_fx.toasts().isEmpty());
         QCOMPARE(m_fx.activeScene(), QString("Withdraw"));
         QVERIFY(screen->customButton->interactable());
-        QCOMPARE(AccountFixture::fields(postTo("/api/Redeem/Withdraw_custom"))[2],
+        QCOMPARE(AccountFixture::fields(firstPost(m_fx, "/api/Redeem/Withdraw_custom"))[2],
                  (std::pair<std::string, std::string>{"amount", "25.50"}));
     }
 
@@ -169,8 +169,8 @@ private Q_SLOTS:
             QString(
                 "Note: Withdrawals will be processed to your Unutilized Wallet. 5% fee will be applied."));
         screen->redeem_parent->children().front()->getComponent<engine::Button>()->onClick.invoke();
-        QVERIFY(m_fx.stepUntil([&] { return countPosts("/api/Redeem/Withdraw") == 1; }));
-        QCOMPARE(AccountFixture::fields(postTo("/api/Redeem/Withdraw")),
+        QVERIFY(m_fx.stepUntil([&] { return postCount(m_fx, "/api/Redeem/Withdraw") == 1; }));
+        QCOMPARE(AccountFixture::fields(firstPost(m_fx, "/api/Redeem/Withdraw")),
                  (Fields{{"user_id", "1001"},
                          {"token", "session-1"},
                          {"mobile", ""},
@@ -212,20 +212,6 @@ private:
         if (!screen || !m_fx.stepUntil([&] { return screen->instantiatedredeemLogs.size() == 3; }))
             return nullptr;
         return screen;
-    }
-
-    Json postTo(const std::string& path) {
-        for (const Json& record : m_fx.posts())
-            if (record["path"] == path)
-                return record;
-        return Json::object();
-    }
-
-    int countPosts(const std::string& path) {
-        int count = 0;
-        for (const std::string& posted : m_fx.postedPaths())
-            count += posted == path;
-        return count;
     }
 
     AccountFixture m_fx;
