@@ -49,6 +49,8 @@ void buildAvatarChooser(const core::UiFactory& ui, ProfileForm* form, engine::Ga
     auto* face = ui.fill(avatar->gameObject(), QStringLiteral("Face"))->addComponent<engine::Image>();
     face->setPreserveAspect(true);
     face->setRaycastTarget(false);
+    // The chooser shows and marks each avatar on its button's first child.
+    face->gameObject()->setAsFirstSibling();
     avatar->gameObject()->setActive(false);
     form->avatar = avatar;
     form->confirmButton = ui.button(panel, QStringLiteral("ConfirmButton"),

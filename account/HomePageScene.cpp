@@ -257,16 +257,18 @@ void buildTournaments(const core::UiFactory& ui, Profile* profile, engine::GameO
                                                  ui.layout().color("tile", Qt::darkBlue)));
     engine::GameObject* prefab = face->gameObject();
     auto* type = prefab->addComponent<TournamentTypeData>();
-    type->img = ui.fill(prefab, QStringLiteral("img"))->addComponent<engine::Image>();
+    type->img = ui.node(prefab, QStringLiteral("img"))->addComponent<engine::Image>();
     // Clear until its picture arrives.
     type->img->setColor(QColor(255, 255, 255, 0));
     type->img->setPreserveAspect(true);
     type->img->setRaycastTarget(false);
-    auto* caption = ui.fill(prefab, QStringLiteral("txt"))->addComponent<engine::Text>();
+    // The name on a dark band under the picture, as on the game tiles.
+    ui.image(prefab, QStringLiteral("Band"), QColor(0, 0, 0, 150))->setRaycastTarget(false);
+    auto* caption = ui.node(prefab, QStringLiteral("txt"))->addComponent<engine::Text>();
     core::fitCaption(caption);
     caption->setColor(ui.layout().color("text", core::SceneStyle::Text));
-    caption->setFontSize(TypeSize::Small);
-    caption->setAlignment(engine::TextAnchor::LowerCenter);
+    caption->setFontSize(TypeSize::Body);
+    caption->setAlignment(engine::TextAnchor::MiddleCenter);
     caption->setRaycastTarget(false);
     type->txt = caption;
     // Each tile wires its own copy of the button when it gets its data.

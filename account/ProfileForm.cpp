@@ -103,8 +103,11 @@ void ProfileForm::emptyPasswordsAndUpload() {
 }
 
 void ProfileForm::onClickAvatar() {
-    if (avatar_penal)
+    if (avatar_penal) {
+        // Over every control of the profile pop-up, whichever was added to it last.
+        avatar_penal->setAsLastSibling();
         avatar_penal->setActive(true);
+    }
     for (const engine::Ref<engine::Button>& made : AvatarReset)
         if (made)
             destroy(made->gameObject());

@@ -1,5 +1,7 @@
 #include "account/TileArt.h"
 
+#include "account/TileMotifs.h"
+
 #include "core/build/PaintedProps.h"
 
 #include <QFont>
@@ -368,9 +370,12 @@ const QHash<QString, Scene>& scenes() {
             chip(p, QPointF(a.right() - a.height() * 0.2, a.bottom() - a.height() * 0.45), a.height() * 0.5,
                  500, QColor(200, 40, 50));
         });
-        const Scene andarBahar = [](QPainter& p, const QRectF& a) { row(p, a, {"bl10", "rpq"}); };
-        for (const char* key : {"AndarBahar", "AndarBaharPlus"})
-            drawings.insert(QString::fromLatin1(key), andarBahar);
+        drawings.insert("AndarBahar", [](QPainter& p, const QRectF& a) { row(p, a, {"bl10", "rpq"}); });
+        drawings.insert("AndarBaharPlus", [](QPainter& p, const QRectF& a) {
+            row(p, a.adjusted(0, 0, -a.width() * 0.12, 0), {"bp10", "rsq"});
+            TileMotifs::plusBadge(p, QPointF(a.right() - a.height() * 0.24, a.top() + a.height() * 0.3),
+                                  a.height() * 0.24);
+        });
         drawings.insert("Baccarat", [](QPainter& p, const QRectF& a) { fan(p, a, {"rs9", "bp8"}, 22); });
         drawings.insert("DragonTiger", [](QPainter& p, const QRectF& a) { row(p, a, {"rsk", "", "bp7"}); });
         drawings.insert("RedBlack", [](QPainter& p, const QRectF& a) { row(p, a, {"rpa", "bla"}); });
@@ -394,13 +399,20 @@ const QHash<QString, Scene>& scenes() {
         });
         drawings.insert("Roulette", [](QPainter& p, const QRectF& a) { wheel(p, a, rouletteSectors()); });
         drawings.insert("Roulette2D", [](QPainter& p, const QRectF& a) { wheel(p, a, rouletteSectors()); });
-        for (const char* key : {"AnimalRoulette", "CarRoulette"})
-            drawings.insert(QString::fromLatin1(key),
-                            [](QPainter& p, const QRectF& a) { wheel(p, a, brightSectors()); });
+        // The wheel behind, the game's own mascot in front of it.
+        drawings.insert("AnimalRoulette", [](QPainter& p, const QRectF& a) {
+            wheel(p, a.adjusted(0, 0, -a.width() * 0.3, 0), brightSectors());
+            TileMotifs::lion(p, QPointF(a.right() - a.height() * 0.42, a.center().y() + a.height() * 0.08),
+                             a.height() * 0.4);
+        });
+        drawings.insert("CarRoulette", [](QPainter& p, const QRectF& a) {
+            wheel(p, a.adjusted(0, -a.height() * 0.04, 0, -a.height() * 0.2), brightSectors());
+            TileMotifs::car(p, QPointF(a.center().x(), a.bottom() - a.height() * 0.2), a.width() * 0.8);
+        });
         drawings.insert("Aviator", plane);
         drawings.insert("InstantSlot", [](QPainter& p, const QRectF& a) { reels(p, a, false); });
         drawings.insert("SlotGame", [](QPainter& p, const QRectF& a) { reels(p, a, true); });
-        drawings.insert("KitSlot", [](QPainter& p, const QRectF& a) { reels(p, a, false); });
+        drawings.insert("KitSlot", TileMotifs::cabinet);
         drawings.insert("LudoOffline", ludoBoard);
         drawings.insert("ColorPrediction", [](QPainter& p, const QRectF& a) { colourBalls(p, a, {}); });
         drawings.insert("ColorPrediction30",

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "kitslot/KitSlotWindows.h"
 #include "kitslot/Log.h"
+#include "kitslot/ReelDrums.h"
 #include "kitslot/SceneData.h"
 #include "slotkit/BalanceGUIController.h"
 #include "slotkit/ChestMiniGamePU.h"
@@ -153,9 +154,11 @@ void KitSlotScene::build() {
     // The reels, then the lines over them.
     engine::GameObject* board = ui.panel(canvas, QStringLiteral("Board"))->gameObject();
     board->addComponent<engine::RectMask2D>();
-    engine::GameObject* reelLayer = ui.fill(board, QStringLiteral("Reels"));
     const records::Json& strips = entry(layout, "strips");
     const int reelCount = strips.is_array() ? std::min(int(strips.size()), slotkit::PayLine::maxLength) : 0;
+    ReelDrums::place(board, reelCount, ReelSpacing,
+                     QSizeF(ReelSpacing - TileGap, Tile.height() * Rows + TileGap * (Rows - 1)));
+    engine::GameObject* reelLayer = ui.fill(board, QStringLiteral("Reels"));
     const slotkit::SlotMachineBuilder::Reels reels = slotkit::SlotMachineBuilder::reels(
         reelLayer, reelCount, Rows, ReelSpacing, Tile, TileGap, TilesPerReel);
     const std::vector<engine::Sprite> pictures = slotroom::SymbolPictures::all();

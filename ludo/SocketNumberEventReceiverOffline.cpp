@@ -125,7 +125,8 @@ void SocketNumberEventReceiverOffline::ReciveData(const QString& json) {
         break;
     }
     case LudoNumberEventList::BATTLE_FINISH:
-        m_online.BattleFinish(recordOf<BattleFinishData>(whole));
+        if (m_online.BattleFinish(recordOf<BattleFinishData>(whole)) && onBattleFinish)
+            onBattleFinish();
         break;
     case LudoNumberEventList::EMOJI:
         qCInfo(lcLudo) << "Emoji Added => ";

@@ -39,6 +39,8 @@ public:
     std::function<void()> onConnectionSuccess;
     // The user's own seat left the table.
     std::function<void()> onOwnLeave;
+    // The server declared the online game's result.
+    std::function<void()> onBattleFinish;
 
 protected:
     void declareFields(engine::FieldList& fields) override;

@@ -59,6 +59,8 @@ void buildControls(const core::UiFactory& ui, MainLogic* logic, SlotSocketIOMana
     engine::GameObject* bottom = ui.panel(canvas, QStringLiteral("BottomBar"))->gameObject();
     ui.button(bottom, QStringLiteral("MinusBet"),
               engine::whileAlive(logic, [](MainLogic* l) { l->setBetsData(0); }));
+    for (const char* caption : {"BetCaption", "LineBetCaption", "ReturnCaption"})
+        ui.label(bottom, QString::fromLatin1(caption), TypeSize::Small);
     logic->betText = ui.label(bottom, QStringLiteral("betText"), TypeSize::Large);
     ui.button(bottom, QStringLiteral("PlusBet"),
               engine::whileAlive(logic, [](MainLogic* l) { l->setBetsData(1); }));

@@ -52,7 +52,7 @@ void buildChipTemplate(const core::UiFactory& ui, PaymentManager* payment, engin
     auto* ui_chip = chip->addComponent<ChipUI>();
     ui_chip->background = background;
     ui_chip->chipButton = chip->addComponent<engine::Button>();
-    ui_chip->coinText = ui.label(chip, QStringLiteral("coinText"), TypeSize::Large);
+    ui_chip->coinText = ui.label(chip, QStringLiteral("coinText"), TypeSize::Title);
     ui_chip->coinText->setColor(Qt::black);
     ui_chip->coinText->setRaycastTarget(false);
     engine::Image* badge =
@@ -74,11 +74,26 @@ void buildTransactionTemplate(const core::UiFactory& ui, PaymentManager* payment
     payment->transaction_prefab = ui_row;
 }
 
+// The channels the pay button offers, named before a plan is chosen.
+engine::GameObject* buildChannels(const core::UiFactory& ui, engine::GameObject* canvas) {
+    engine::GameObject* channels = ui.panel(canvas, QStringLiteral("Channels"))->gameObject();
+    ui.label(channels, QStringLiteral("Title"), TypeSize::Medium);
+    const QColor mark = ui.layout().color("button", Qt::yellow);
+    for (const char* channel :
+         {"UpiChannel", "ManualChannel", "CryptoChannel", "UsdtChannel", "AgentChannel"}) {
+        const QString name = QString::fromLatin1(channel);
+        ui.image(channels, name + QStringLiteral("Mark"), mark)->setRaycastTarget(false);
+        ui.label(channels, name, TypeSize::Body, engine::TextAnchor::MiddleLeft);
+    }
+    ui.label(channels, QStringLiteral("Note"), TypeSize::Small)->setWrap(true);
+    return channels;
+}
+
 void buildAddCash(const core::UiFactory& ui, PaymentManager* payment, engine::GameObject* canvas) {
     engine::GameObject* plans = ui.panel(canvas, QStringLiteral("Plans"))->gameObject();
     ui.label(plans, QStringLiteral("Title"), TypeSize::Medium);
     payment->content = ui.scrollGrid(plans, QStringLiteral("content"), core::ScrollList::Axis::Vertical,
-                                     {150.0, 80.0}, {14.0, 14.0})
+                                     {230.0, 120.0}, {20.0, 16.0})
                            ->gameObject();
 
     engine::GameObject* custom = ui.panel(canvas, QStringLiteral("Custom"))->gameObject();
@@ -87,18 +102,20 @@ void buildAddCash(const core::UiFactory& ui, PaymentManager* payment, engine::Ga
     ui.button(custom, QStringLiteral("CustomButton"),
               engine::whileAlive(payment, &PaymentManager::customPayment));
 
+    engine::GameObject* channels = buildChannels(ui, canvas);
+
+    // Until a plan is chosen the summary's place says what will show there; the summary covers it.
+    engine::GameObject* hint = ui.panel(canvas, QStringLiteral("SummaryHint"))->gameObject();
+    ui.label(hint, QStringLiteral("Text"), TypeSize::Medium)->setWrap(true);
     engine::GameObject* final = ui.panel(canvas, QStringLiteral("finalpanel"))->gameObject();
     for (const char* caption : {"PrincipalCaption", "BonusCaption", "NewAmountCaption"})
-        ui.label(final, QString::fromLatin1(caption), TypeSize::Body, engine::TextAnchor::MiddleLeft);
-    payment->principal =
-        ui.label(final, QStringLiteral("principal"), TypeSize::Body, engine::TextAnchor::MiddleRight);
-    payment->bonus =
-        ui.label(final, QStringLiteral("bonus"), TypeSize::Body, engine::TextAnchor::MiddleRight);
-    payment->newamount =
-        ui.label(final, QStringLiteral("newamount"), TypeSize::Body, engine::TextAnchor::MiddleRight);
+        ui.label(final, QString::fromLatin1(caption), TypeSize::Body);
+    payment->principal = ui.label(final, QStringLiteral("principal"), TypeSize::Title);
+    payment->bonus = ui.label(final, QStringLiteral("bonus"), TypeSize::Title);
+    payment->newamount = ui.label(final, QStringLiteral("newamount"), TypeSize::Title);
     ui.button(final, QStringLiteral("PayButton"), engine::whileAlive(payment, &PaymentManager::openPopUP));
     payment->finalpanel = final;
-    payment->add_cash_panel_obj = {plans, custom};
+    payment->add_cash_panel_obj = {plans, custom, channels, hint};
 }
 
 void buildHistory(const core::UiFactory& ui, PaymentManager* payment, engine::GameObject* canvas) {

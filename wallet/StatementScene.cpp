@@ -2,6 +2,7 @@
 
 #include "core/build/SceneLayout.h"
 #include "core/build/UiFactory.h"
+#include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -56,14 +57,27 @@ engine::GameObject* buildGameHistory(const core::UiFactory& ui, engine::GameObje
     panel->setActive(false);
     auto* history = panel->addComponent<GameHistory>();
 
+    const QSizeF cell(188.0, 38.0);
     engine::GameObject* tabs = ui.scrollGrid(panel, QStringLiteral("m_Gameselection"),
-                                             core::ScrollList::Axis::Vertical, {170.0, 38.0}, {8.0, 8.0})
+                                             core::ScrollList::Axis::Vertical, cell, {6.0, 8.0})
                                    ->gameObject();
+    const engine::Sprite face =
+        engine::ProceduralArt::button(cell.toSize(), ui.layout().color("button", Qt::yellow));
     for (const GameHistoryTab& tab : gameHistoryTabs()) {
         engine::Button* button = ui.button(tabs, QString::fromLatin1(tab.name), {});
-        if (auto* caption = button->gameObject()->child(0)->getComponent<engine::Text>()) {
-            caption->setText(QString::fromLatin1(tab.title));
-            caption->setFontSize(TypeSize::Small);
+        engine::GameObject* object = button->gameObject();
+        engine::GameObject* caption = object->child(0);
+        // The tab's highlight dims its first child and what lies directly under it: a face over a darkened
+        // button, with the caption on the face, so a dimmed tab reads as unlit rather than as faded text.
+        object->getComponent<engine::Image>()->setColor(QColor(110, 80, 40));
+        auto* plate = ui.fill(object, QStringLiteral("Face"))->addComponent<engine::Image>();
+        plate->setSprite(face);
+        plate->setRaycastTarget(false);
+        plate->gameObject()->setAsFirstSibling();
+        caption->setParent(plate->gameObject(), false);
+        if (auto* text = caption->getComponent<engine::Text>()) {
+            text->setText(QString::fromLatin1(tab.title));
+            text->setFontSize(TypeSize::Small);
         }
         history->m_allChild.push_back(button);
     }

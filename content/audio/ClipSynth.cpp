@@ -169,6 +169,18 @@ std::vector<Clip> clips() {
         {"racing-car-sound-effect.mp3",
          1.5,
          {{0.0, 1.5, 90, 260, W::Square, 0.4}, {0.0, 1.5, 0, 0, W::Noise, 0.15}}},
+        // Ludo's six emoji, in the order of the emoji panel: a chirp, a laugh, a gasp, a grumble, a sob, a
+        // coo.
+        {"emoji-1.wav", 0.3, {{0.0, 0.25, 700, 1400, W::Sine, 0.45}}},
+        {"emoji-2.wav",
+         0.45,
+         {{0.0, 0.1, 900, 800, W::Triangle, 0.45},
+          {0.15, 0.1, 950, 850, W::Triangle, 0.45},
+          {0.3, 0.12, 1000, 880, W::Triangle, 0.45}}},
+        {"emoji-3.wav", 0.35, {{0.0, 0.3, 500, 1100, W::Triangle, 0.4}, {0.0, 0.08, 0, 0, W::Noise, 0.2}}},
+        {"emoji-4.wav", 0.45, {{0.0, 0.4, 160, 110, W::Square, 0.35}}},
+        {"emoji-5.wav", 0.6, {{0.0, 0.25, 620, 480, W::Sine, 0.4}, {0.28, 0.3, 560, 400, W::Sine, 0.4}}},
+        {"emoji-6.wav", 0.5, {{0.0, 0.2, 660, 880, W::Sine, 0.4}, {0.2, 0.28, 880, 660, W::Sine, 0.4}}},
         backgroundLoop(),
     };
 }

@@ -5,6 +5,7 @@
 #include "core/network/Endpoints.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ludo/Log.h"
 #include "ludo/online/RoomPrefabController.h"
@@ -22,6 +23,17 @@ void ApiManager::ClickOnGetLobbyBtn(const QString& no_of_players) {
     for (const auto& row : listofroom)
         if (row)
             row->SetPrefabData(RoomPrefabController::existing, noOfPlayers.toInt());
+}
+
+void ApiManager::ClickOnGameModeButton(const QString& gameType) {
+    const std::optional<GameMode> mode = gameModeFromName(gameType);
+    if (!mode)
+        return;
+    m_gameMode = *mode;
+    const GameMode order[] = {GameMode::Classic, GameMode::Dice, GameMode::Number};
+    for (std::size_t i = 0; i < modeButtons.size(); ++i)
+        if (modeButtons[i])
+            modeButtons[i]->setColor(order[i] == m_gameMode ? QColor(255, 255, 255) : QColor(120, 120, 120));
 }
 
 void ApiManager::clearRows() {
@@ -89,6 +101,7 @@ void ApiManager::declareFields(engine::FieldList& fields) {
     fields.refs("listofroom", listofroom);
     fields.value("noOfPlayers", noOfPlayers);
     fields.value("requesting", m_requesting);
+    fields.value("gameType", [this] { return gameModeName(m_gameMode); });
 }
 
 } // namespace ludo

@@ -2,15 +2,18 @@
 
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Ref.h"
+#include "ludo/GameMode.h"
 #include "ludo/online/LudoLobbyRecords.h"
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <vector>
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 } // namespace engine
 
@@ -31,11 +34,17 @@ public:
     void ClickOnGetLobbyBtn(const QString& no_of_players);
     // The player count the shown rows are for.
     const QString& playerCount() const { return noOfPlayers; }
+    // The mode buttons: "CLASSIC", "DICE" or "NUMBER", the mode the joined table plays; any other name
+    // changes nothing.
+    void ClickOnGameModeButton(const QString& gameType);
+    GameMode gameMode() const { return m_gameMode; }
 
     engine::Ref<RoomPrefabController> roomPrefabController;
     engine::Ref<engine::GameObject> roomTransform;
     engine::Ref<engine::Text> messageText;
     std::vector<engine::Ref<RoomPrefabController>> listofroom;
+    // The mode buttons' backgrounds, in the order "CLASSIC", "DICE", "NUMBER": the chosen one lit.
+    std::array<engine::Ref<engine::Image>, 3> modeButtons;
     // A row's play button: the fee as received.
     std::function<void(const QString&)> onPlay;
 
@@ -50,6 +59,7 @@ private:
     QString noOfPlayers;
     ReciveTableClass reciveTableClass;
     bool m_requesting{false};
+    GameMode m_gameMode{GameMode::Dice};
 };
 
 } // namespace ludo

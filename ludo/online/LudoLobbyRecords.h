@@ -42,6 +42,14 @@ struct EmitLudoGetTableData {
 };
 RECORD(EmitLudoGetTableData, user_id, token, boot_value, invite_code)
 
+struct EmitDiceRotate {
+    QString user_id;
+    QString token;
+    QString diceValue;
+    QString counter;
+};
+RECORD(EmitDiceRotate, user_id, token, diceValue, counter)
+
 struct LudoGetTableRes {
     QString id;
     QString ludo_table_id;

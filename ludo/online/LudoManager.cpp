@@ -58,6 +58,22 @@ void LudoManager::leaveTable() {
         joinedPanel->setActive(false);
 }
 
+void LudoManager::SendDiceRollong(const QString& diceValue) {
+    if (!connection || !connection->socket(CustomNamespace)->isConnected()) {
+        qCWarning(lcLudo) << "Ignored a message to a table that is not connected";
+        return;
+    }
+    const EmitDiceRotate data{core::Configuration::getId(), core::Configuration::getToken(), diceValue,
+                              QStringLiteral("123")};
+    connection->socket(CustomNamespace)->emitEvent(QStringLiteral("message"), records::Json(data));
+    qCInfo(lcLudo) << "RES_CHECK + Emit-message";
+}
+
+void LudoManager::ClickOnDisconnect() {
+    SendDiceRollong(QStringLiteral("0"));
+    leaveTable();
+}
+
 void LudoManager::registerHandlers() {
     if (m_registered)
         return;

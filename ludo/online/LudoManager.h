@@ -30,6 +30,10 @@ public:
     void ClickOnPlayButton(const QString& bootAmount);
     // Leaves the joined table: the namespace closes and the lobby shows again.
     void leaveTable();
+    // Sends a value to the joined table with "message"; ignored while the table's namespace is closed.
+    void SendDiceRollong(const QString& diceValue);
+    // The joined panel's leave: tells the table with a "message" of "0", then leaves it.
+    void ClickOnDisconnect();
 
     engine::Ref<core::SocketConnection> connection;
     // Shown once the server has seated the player, with the seated names in seatedText.

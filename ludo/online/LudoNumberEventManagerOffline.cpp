@@ -28,14 +28,15 @@ template <typename T> QString text(const T& record) {
 } // namespace
 
 QString LudoNumberEventManagerOffline::SignUpRequstData(const QString& userId, const QString& username,
-                                                        const QString& userProfile, int maxPlayer) {
+                                                        const QString& userProfile, int maxPlayer,
+                                                        const QString& gameType) {
     SignRequest request;
     request.data.lobbyId = QString(QLatin1String(""));
     request.data.username = username;
     request.data.userId = userId;
     request.data.maxPlayer = maxPlayer;
     request.data.userProfile = userProfile;
-    request.data.gameType = QStringLiteral("DICE");
+    request.data.gameType = gameType;
     return text(request);
 }
 

@@ -7,9 +7,10 @@ namespace ludo {
 // The requests of the online table as the JSON text each event carries.
 class LudoNumberEventManagerOffline {
 public:
-    // The sign-up without the launch configuration: the player's account and the chosen seat count.
+    // The sign-up without the launch configuration: the player's account, the chosen seat count and mode
+    // ("CLASSIC", "DICE" or "NUMBER").
     static QString SignUpRequstData(const QString& userId, const QString& username,
-                                    const QString& userProfile, int maxPlayer);
+                                    const QString& userProfile, int maxPlayer, const QString& gameType);
     static QString Reconnect(const QString& roomName, const QString& userId);
     static QString Score(const QString& userID, int seatIndex, int tokenIndex);
     static QString MoveTokenCoockie(int coockieIndex);

@@ -40,13 +40,14 @@ bool OnlineLudoTable::JoinTable(const JoinTableResponseData& join) {
     for (const PlayerInfoData& info : join.playerInfo)
         if (isSeat(info.playerSeatIndex))
             m_join.playerInfo.push_back(info);
-    // In "DICE" every token starts on its seat's start cell.
-    m_board.reset(seats, 0);
+    // In "CLASSIC" every token starts in its yard, in the other modes on its seat's start cell.
+    m_board.reset(seats, m_mode == GameMode::Classic ? LudoBoard::Base : 0);
     m_scores.fill(0);
     m_missed.fill(0);
     m_left.fill(false);
     m_currentSeat = -1;
     m_diceValue = 0;
+    m_movesLeft = 0;
     m_rolled = m_moved = m_asked = false;
     m_selectable.clear();
     m_countdown = m_clock = 0;
@@ -84,20 +85,38 @@ bool OnlineLudoTable::UserTurnStart(const UserTimeStartData& turn) {
     if (m_countdown > 0 && listener())
         listener()->countdown(0);
     m_countdown = 0;
+    const bool number = m_mode == GameMode::Number;
+    if (number && (turn.diceValue < 1 || turn.diceValue > 6)) {
+        qCWarning(lcLudo) << "Ignored a turn start with the number" << turn.diceValue;
+        return false;
+    }
     m_currentSeat = turn.startTurnSeatIndex;
     m_rolled = m_moved = m_asked = false;
     m_selectable.clear();
     m_phase = isPersonSeat(m_currentSeat) ? Phase::AwaitingRoll : Phase::Playing;
+    // "NUMBER": the turn's number is its roll.
+    if (number) {
+        m_rolled = true;
+        m_diceValue = turn.diceValue;
+        m_phase = Phase::Playing;
+    }
+    m_movesLeft =
+        number && isPersonSeat(m_currentSeat) && !turn.isExtraTurn ? std::max(0, turn.movesLeft) : 0;
     if (listener()) {
         if (turn.isExtraTurn)
             listener()->extraTurn(m_currentSeat);
         listener()->turnStarted(turn);
+        if (m_movesLeft > 0)
+            listener()->movesLeftChanged(m_movesLeft);
     }
+    if (number)
+        offerTokens();
     return true;
 }
 
 bool OnlineLudoTable::DiceAnimationStarted(const DiceAnimationData& dice) {
-    if (dice.startTurnSeatIndex != m_currentSeat || m_rolled || dice.diceValue < 1 || dice.diceValue > 6) {
+    if (m_mode == GameMode::Number || dice.startTurnSeatIndex != m_currentSeat || m_rolled ||
+        dice.diceValue < 1 || dice.diceValue > 6) {
         qCWarning(lcLudo) << "Ignored a roll of" << dice.diceValue << "for seat" << dice.startTurnSeatIndex
                           << "on the turn of seat" << m_currentSeat;
         return false;
@@ -118,18 +137,24 @@ void OnlineLudoTable::offerTokens() {
         return;
     }
     for (int token = 0; token < LudoBoard::tokensPerSeat; ++token)
-        if (m_board.canMove(m_currentSeat, token, m_diceValue))
+        if (canMove(m_currentSeat, token, m_diceValue))
             m_selectable.push_back(token);
     m_phase = m_selectable.empty() ? Phase::Playing : Phase::AwaitingChoice;
     if (!m_selectable.empty() && listener())
         listener()->tokensSelectable(m_currentSeat, m_selectable);
 }
 
+bool OnlineLudoTable::canMove(int seat, int token, int value) const {
+    if (m_board.position(seat, token) == LudoBoard::Base)
+        return m_mode == GameMode::Classic && value == 6;
+    return m_board.canMove(seat, token, value);
+}
+
 bool OnlineLudoTable::TokenMoved(const TokenMoveData& move) {
     const int seat = m_currentSeat;
     const int token = move.tokenMove;
     if (!m_rolled || m_moved || move.movementValue != m_diceValue || token < 0 ||
-        token >= LudoBoard::tokensPerSeat || !m_board.canMove(seat, token, move.movementValue)) {
+        token >= LudoBoard::tokensPerSeat || !canMove(seat, token, move.movementValue)) {
         qCWarning(lcLudo) << "Ignored a move of token" << token << "by" << move.movementValue
                           << "on the turn of seat" << seat;
         return false;
@@ -139,7 +164,8 @@ bool OnlineLudoTable::TokenMoved(const TokenMoveData& move) {
     m_selectable.clear();
     m_phase = Phase::Playing;
     const int from = m_board.position(seat, token);
-    const int to = std::max(0, from) + move.movementValue;
+    // Out of the yard a token stands on its start cell.
+    const int to = from == LudoBoard::Base ? 0 : from + move.movementValue;
     m_board.place(seat, token, to);
     if (listener()) {
         listener()->tokenStepped(seat, token, to);
@@ -165,6 +191,8 @@ bool OnlineLudoTable::TokenMoved(const TokenMoveData& move) {
         }
     if (!scores.empty() && listener())
         listener()->scoresChanged(scores);
+    if (m_movesLeft > 0 && listener())
+        listener()->movesLeftChanged(m_movesLeft - 1);
     return true;
 }
 
@@ -179,8 +207,14 @@ bool OnlineLudoTable::TurnMiss(const TurnMissData& miss) {
         m_asked = false;
         m_phase = Phase::Playing;
     }
-    if (listener())
+    // "NUMBER": the missed turn used up its number.
+    const int movesLeft = miss.playerSeatIndex == m_currentSeat ? m_movesLeft : 0;
+    m_movesLeft = 0;
+    if (listener()) {
+        if (movesLeft > 0)
+            listener()->movesLeftChanged(movesLeft - 1);
         listener()->turnMissed(miss.playerSeatIndex, miss.totalTurnMissCounter);
+    }
     return true;
 }
 
@@ -292,7 +326,9 @@ bool OnlineLudoTable::Rejoin(const SignUpResponceData& table, const QString& tab
         for (int token = 0; token < LudoBoard::tokensPerSeat && token < int(player.tokenDetails.size());
              ++token)
             if (isPosition(player.tokenDetails[token]))
-                m_board.place(player.seatIndex, token, std::max(0, player.tokenDetails[token]));
+                m_board.place(player.seatIndex, token,
+                              m_mode == GameMode::Classic ? player.tokenDetails[token]
+                                                          : std::max(0, player.tokenDetails[token]));
         m_scores[player.seatIndex] = player.score;
         m_missed[player.seatIndex] = std::max(0, player.missedTurnCount);
     }
@@ -309,16 +345,17 @@ bool OnlineLudoTable::Rejoin(const SignUpResponceData& table, const QString& tab
     if (table.tableState == QStringLiteral("GAME_TIMER_STARTED")) {
         GameTimerStart(table.gameTimer);
     } else if (table.tableState.compare(QStringLiteral("PLAYING"), Qt::CaseInsensitive) == 0) {
-        MainTimer(int(table.mainGameTimer));
+        if (m_mode == GameMode::Dice)
+            MainTimer(int(table.mainGameTimer));
         const UserTurnDetails& turn = table.userTurnDetails;
         if (UserTurnStart({eventName(LudoNumberEventList::USER_TURN_START),
                            turn.currentTurnSeatIndex,
                            turn.diceValue,
                            turn.isExtraTurn,
-                           0,
+                           table.movesLeft,
                            {},
                            table.userTurnCount}) &&
-            turn.isDiceAnimated)
+            turn.isDiceAnimated && m_mode != GameMode::Number)
             DiceAnimationStarted({turn.currentTurnSeatIndex, turn.diceValue, false, false, -1, table.isSix});
         if (turn.isExtraTime)
             ExtraTimer({turn.currentTurnSeatIndex, turn.diceValue, 0, turn.remainingTimer});

@@ -19,7 +19,8 @@ class LudoTableListener;
 // scores, result) and tells the screen through the listener, as the local table does; it never decides a
 // move. The user's taps go out as requests, one per turn step; the server's answer moves the token.
 // A server record that does not fit the game on screen (a seat that is not there, a roll for another
-// turn, a move nobody rolled for) is logged and ignored.
+// turn, a move nobody rolled for) is logged and ignored. In "NUMBER" the turn start carries the turn's
+// number and no dice rolls; in "CLASSIC" the tokens start in the yard and a six takes one out.
 class OnlineLudoTable : public LudoTableView {
 public:
     // Sends an event with its JSON text to the table server.
@@ -28,6 +29,8 @@ public:
     // nullptr for none; the listener must outlive the table or be replaced first.
     void setListener(LudoTableListener* listener) { m_listener = listener; }
     void setSender(Sender sender) { m_sender = std::move(sender); }
+    // The mode the next game is played in (the one the sign-up names).
+    void setMode(GameMode mode) { m_mode = mode; }
 
     // The server's events.
     bool JoinTable(const JoinTableResponseData& join);
@@ -60,7 +63,7 @@ public:
 
     // LudoTableView
     Phase phase() const override { return m_phase; }
-    GameMode mode() const override { return GameMode::Dice; }
+    GameMode mode() const override { return m_mode; }
     bool isPersonSeat(int seat) const override { return seat == ownSeat(); }
     int currentSeat() const override { return m_currentSeat; }
     int diceValue() const override { return m_diceValue; }
@@ -82,6 +85,7 @@ private:
     bool isSeat(int seat) const { return seat >= 0 && seat < m_join.maxPlayerCount; }
     void send(const QString& event, const QString& json);
     void offerTokens();
+    bool canMove(int seat, int token, int value) const;
     QString ownUserId() const;
     LudoTableListener* listener() const { return m_listener; }
 
@@ -89,6 +93,7 @@ private:
     Sender m_sender;
 
     Phase m_phase{Phase::Idle};
+    GameMode m_mode{GameMode::Dice};
     JoinTableResponseData m_join;
     LudoBoard m_board;
     std::array<int, LudoBoard::maxSeats> m_scores{};
@@ -96,6 +101,8 @@ private:
     std::array<bool, LudoBoard::maxSeats> m_left{};
     int m_currentSeat{-1};
     int m_diceValue{0};
+    // "NUMBER": the moves left of the user's current normal turn, 0 on any other turn.
+    int m_movesLeft{0};
     // The current turn has its roll, and its move.
     bool m_rolled{false};
     bool m_moved{false};

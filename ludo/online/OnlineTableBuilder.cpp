@@ -9,8 +9,10 @@
 #include "ludo/SocketNumberEventReceiverOffline.h"
 #include "ludo/online/ApiManager.h"
 #include "ludo/online/LudoManager.h"
+#include "ludo/online/OnlineWallet.h"
 #include "ludo/online/SocketConnectionOffline.h"
 #include "ludo/screen/LudoNumberGsNewOffline.h"
+#include "ludo/shell/DashBoardManagerOffline.h"
 
 namespace ludo {
 
@@ -50,7 +52,18 @@ void buildOnlineTable(const core::UiFactory& ui, engine::GameObject* dashboard, 
             return;
         dash->setActive(false);
         gamePanel->setActive(true);
-        table->CreateSocket(list ? list->playerCount().toInt() : 2);
+        table->CreateSocket(list ? list->playerCount().toInt() : 2, list ? list->gameMode() : GameMode::Dice);
+    };
+    auto* wallet = game->addComponent<OnlineWallet>();
+    const engine::Ref<DashBoardManagerOffline> coins(dashboard->getComponent<DashBoardManagerOffline>());
+    wallet->onRefreshed = [coins] {
+        if (coins)
+            coins->ShowWallet();
+    };
+    const engine::Ref<OnlineWallet> refresh(wallet);
+    receiver->onBattleFinish = [refresh] {
+        if (refresh)
+            refresh->refresh();
     };
     receiver->onOwnLeave = [table, exit] {
         if (table)

@@ -34,11 +34,13 @@ SocketConnectionOffline::SocketConnectionOffline(const SocketConnectionOffline& 
     : Cloneable(other), nameSpace(other.nameSpace), signupRetryStartInterval(other.signupRetryStartInterval),
       signupRetryLimit(other.signupRetryLimit) {}
 
-void SocketConnectionOffline::CreateSocket(int maxPlayer) {
+void SocketConnectionOffline::CreateSocket(int maxPlayer, GameMode mode) {
     if (!connection || !receiver || m_active)
         return;
     m_active = true;
     m_maxPlayer = maxPlayer;
+    m_mode = mode;
+    receiver->online().setMode(mode);
     m_signUps = 0;
     m_signedUp = false;
     m_acknowledgements = std::make_unique<LudoNumbersAcknowledgementHandlerOffline>(receiver->online());
@@ -111,7 +113,7 @@ void SocketConnectionOffline::Signup() {
     m_signupRetryTimer = signupRetryStartInterval;
     const QString json = LudoNumberEventManagerOffline::SignUpRequstData(
         core::Configuration::getId(), core::Configuration::getName(), core::Configuration::getProfilePic(),
-        m_maxPlayer);
+        m_maxPlayer, gameModeName(m_mode));
     SendDataToSocket(
         json,
         [this](const QString& reply) {

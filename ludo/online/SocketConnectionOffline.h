@@ -2,6 +2,7 @@
 
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Ref.h"
+#include "ludo/GameMode.h"
 #include "ludo/online/LudoNumbersAcknowledgementHandlerOffline.h"
 
 #include <QString>
@@ -33,8 +34,9 @@ public:
     SocketConnectionOffline() = default;
     SocketConnectionOffline(const SocketConnectionOffline& other);
 
-    // Takes over the lobby's joined table: the screen shows the online table and the events flow to it.
-    void CreateSocket(int maxPlayer);
+    // Takes over the lobby's joined table: the screen shows the online table of that mode and the events
+    // flow to it.
+    void CreateSocket(int maxPlayer, GameMode mode = GameMode::Dice);
     void OnSocketConnected();
     void ResendSignUp();
     void CancelResendSignUp();
@@ -74,6 +76,7 @@ private:
     bool m_isDisconnected{false};
     bool m_signedUp{false};
     int m_maxPlayer{2};
+    GameMode m_mode{GameMode::Dice};
     int m_signUps{0};
     // Seconds until another sign-up may go out, and until the unanswered one is sent again.
     float m_sendSpOnetime{0.0f};

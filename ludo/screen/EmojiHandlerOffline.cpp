@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ludo/SocketNumberEventReceiverOffline.h"
+#include "ludo/screen/GameSound.h"
 #include "ludo/screen/LudoArt.h"
 
 namespace ludo {
@@ -67,6 +68,7 @@ void EmojiHandlerOffline::EmojiAnimation(int number, int position) {
     image->setSprite(LudoArt::emoji(number));
     image->setRaycastTarget(false);
     ++m_shown;
+    playGameEffect(emojiClip(number));
     emoji->transform()->setLocalScale(QVector3D(0, 0, 0));
     engine::Tweens::scale(emoji->transform(), 1.0f, 0.3f).setEase(engine::Ease::OutBack);
     const engine::Ref<engine::GameObject> shown(emoji);

@@ -23,7 +23,7 @@ public:
     static constexpr float EmojiSeconds = 2.2f;
 
     void InsidePopUpEmojiClick(int emojiNo);
-    // Shows emoji number on the seat at this screen position (0 is the user's place).
+    // Shows emoji number on the seat at this screen position (0 is the user's place), with its sound.
     void EmojiAnimation(int number, int position);
     void EmojiOpen();
     void EmojiClose();

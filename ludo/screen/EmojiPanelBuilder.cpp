@@ -3,6 +3,7 @@
 #include "core/build/SceneLayout.h"
 #include "core/build/UiFactory.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -37,13 +38,7 @@ void buildEmojiPanel(const core::UiFactory& ui, engine::GameObject* game, LudoNu
     screen->emojiHandler = emoji;
     emoji->table = screen->table;
     emoji->infoMessage = ui.layout().text(QStringLiteral("GamePlay/InfoPanel"));
-    const engine::Ref<EmojiHandlerOffline> owner(emoji);
-    const auto call = [owner](Handler handler) {
-        return [owner, handler] {
-            if (owner)
-                (owner.get()->*handler)();
-        };
-    };
+    const auto call = [emoji](Handler handler) { return engine::whileAlive(emoji, handler); };
 
     const std::array<const char*, 4> colours{"Green", "Blue", "Yellow", "Red"};
     const std::array<Handler, 4> opens{&EmojiHandlerOffline::GreenInfoBtn, &EmojiHandlerOffline::BlueInfoBtn,
@@ -76,10 +71,7 @@ void buildEmojiPanel(const core::UiFactory& ui, engine::GameObject* game, LudoNu
     engine::GameObject* panel = ui.node(game, QStringLiteral("EmojiPanel"));
     engine::GameObject* box = ui.panel(panel, QStringLiteral("Box"))->gameObject();
     for (int number = 1; number <= OnlineLudoTable::emojiCount; ++number)
-        emojiButton(ui, box, QStringLiteral("Emoji%1").arg(number), number, [owner, number] {
-            if (owner)
-                owner->InsidePopUpEmojiClick(number);
-        });
+        emojiButton(ui, box, QStringLiteral("Emoji%1").arg(number), number, engine::whileAlive(emoji, &EmojiHandlerOffline::InsidePopUpEmojiClick, number));
     emoji->emojiCloseBtn =
         ui.button(box, QStringLiteral("Close"), call(&EmojiHandlerOffline::EmojiClose))->gameObject();
     panel->setActive(false);

@@ -6,6 +6,7 @@
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -13,7 +14,9 @@
 #include "ludo/screen/AwayPopupBuilder.h"
 #include "ludo/screen/BoardGeometry.h"
 #include "ludo/screen/BoardManagerOffline.h"
+#include "ludo/screen/BoardRotateManagerOffline.h"
 #include "ludo/screen/DialogPopUp.h"
+#include "ludo/screen/EmojiHandlerOffline.h"
 #include "ludo/screen/EmojiPanelBuilder.h"
 #include "ludo/screen/LudoArt.h"
 #include "ludo/screen/LudoNumberGsNewOffline.h"
@@ -181,11 +184,8 @@ LudoNumberPlayerControlOffline* buildPlayer(const core::UiFactory& ui, engine::G
     face->setSprite(LudoArt::diceFace());
     place->dice = dice->addComponent<engine::Button>();
     place->dice->setColors(untinted());
-    const engine::Ref<LudoNumberGsNewOffline> owner(screen);
-    place->dice->onClick.addListener([owner, position] {
-        if (owner)
-            owner->onDiceTap(position);
-    });
+    place->dice->onClick.addListener(
+        engine::whileAlive(screen, &LudoNumberGsNewOffline::onDiceTap, position));
     const float pip = 13.0f;
     const float spread = 19.0f;
     const QPointF pips[] = {{-1, 1}, {1, 1}, {-1, 0}, {0, 0}, {1, 0}, {-1, -1}, {1, -1}};
@@ -215,10 +215,8 @@ LudoNumberPlayerControlOffline* buildPlayer(const core::UiFactory& ui, engine::G
         auto* button = token->addComponent<engine::Button>();
         button->setColors(untinted());
         button->setInteractable(false);
-        button->onClick.addListener([owner, position, index] {
-            if (owner)
-                owner->onTokenTap(position, index);
-        });
+        button->onClick.addListener(
+            engine::whileAlive(screen, &LudoNumberGsNewOffline::onTokenTap, position, index));
         place->coockieMovementList.emplace_back(token);
     }
     return place;
@@ -316,11 +314,8 @@ void buildResult(const core::UiFactory& ui, engine::GameObject* game, LudoNumber
         row.winAmount = caption(ui, line, QStringLiteral("WinAmount"), at(250, 0, 160, 50), TypeSize::Large);
         screen->resultRows.push_back(row);
     }
-    const engine::Ref<LudoNumberGsNewOffline> owner(screen);
-    ui.button(board, QStringLiteral("Lobby"), [owner] {
-        if (owner)
-            owner->QuitButton();
-    });
+    ui.button(board, QStringLiteral("Lobby"),
+              engine::whileAlive(screen, &LudoNumberGsNewOffline::QuitButton));
     win->setActive(false);
     screen->winPanel = win;
 }
@@ -356,12 +351,8 @@ LudoNumberPlayerHomeOffline* buildTieLine(const core::UiFactory& ui, engine::Gam
 engine::GameObject* buildGameScreen(const core::UiFactory& ui, engine::GameObject* canvas,
                                     LudoNumberGsNewOffline* screen) {
     engine::GameObject* game = ui.node(canvas, QStringLiteral("GamePlay"));
-    const engine::Ref<LudoNumberGsNewOffline> owner(screen);
-    const auto call = [owner](void (LudoNumberGsNewOffline::*handler)()) {
-        return [owner, handler] {
-            if (owner)
-                (owner.get()->*handler)();
-        };
+    const auto call = [screen](void (LudoNumberGsNewOffline::*handler)()) {
+        return engine::whileAlive(screen, handler);
     };
 
     engine::GameObject* board = ui.node(game, QStringLiteral("Board"));
@@ -386,6 +377,9 @@ engine::GameObject* buildGameScreen(const core::UiFactory& ui, engine::GameObjec
     screen->settingBtn =
         ui.button(bar, QStringLiteral("BackButton"), call(&LudoNumberGsNewOffline::OnClickBackBtn));
     ui.button(bar, QStringLiteral("HelpButton"), call(&LudoNumberGsNewOffline::Help));
+    auto* rotate = game->addComponent<BoardRotateManagerOffline>();
+    ui.button(bar, QStringLiteral("RotateButton"),
+              engine::whileAlive(rotate, &BoardRotateManagerOffline::ClickOnRotateBtn));
     screen->modeText = ui.label(bar, QStringLiteral("Mode"), TypeSize::Title);
     screen->gameClock = ui.node(bar, QStringLiteral("GameClock"));
     ui.label(screen->gameClock.get(), QStringLiteral("Label"), TypeSize::Body);
@@ -426,6 +420,15 @@ engine::GameObject* buildGameScreen(const core::UiFactory& ui, engine::GameObjec
     screen->timerMessageText->setFontSize(TypeSize::Display);
 
     buildEmojiPanel(ui, game, screen);
+    rotate->board = board;
+    for (int position = 0; position < LudoBoard::maxSeats; ++position) {
+        LudoNumberPlayerControlOffline* place = screen->ludoNumberPlayerControl[position].get();
+        rotate->panels[position] = {place->gameObject(), screen->emojiHandler->infoPanels[position]};
+        for (const auto& token : place->coockieMovementList)
+            rotate->allPlayerTokens.push_back(token);
+    }
+    for (engine::GameObject* popup : popups->children())
+        rotate->allPlayerTokens.emplace_back(popup);
     buildResult(ui, game, screen);
     screen->settingPanel =
         dialog(ui, game, QStringLiteral("ExitPanel"), call(&LudoNumberGsNewOffline::ExitYesBtn),

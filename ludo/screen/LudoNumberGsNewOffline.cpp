@@ -22,6 +22,7 @@
 #include "ludo/screen/CoockieMovementOffline.h"
 #include "ludo/screen/DialogPopUp.h"
 #include "ludo/screen/EmojiHandlerOffline.h"
+#include "ludo/screen/GameSound.h"
 #include "ludo/screen/LudoNumberPlayerControlOffline.h"
 #include "ludo/screen/LudoNumberPlayerHomeOffline.h"
 #include "ludo/screen/LudoNumberTostMessageOffline.h"
@@ -213,13 +214,6 @@ void LudoNumberGsNewOffline::showNumberStrip(int current) {
     }
 }
 
-void LudoNumberGsNewOffline::playEffect(const QString& clip) const {
-    if (engine::PreferenceStore::getString(QStringLiteral("isSound")) == QStringLiteral("Off"))
-        return;
-    if (core::AudioManager* audio = core::AudioManager::instance())
-        audio->playEffect(clip);
-}
-
 void LudoNumberGsNewOffline::onDiceTap(int position) {
     if (!table)
         return;
@@ -395,7 +389,7 @@ void LudoNumberGsNewOffline::turnStarted(const UserTimeStartData& turn) {
         DialogPopUp::close(helpPanel);
         if (m_number && turn.movesLeft == 1 && !turn.isExtraTurn)
             show(lastMove, true);
-        playEffect(QStringLiteral("button-click.wav"));
+        playGameEffect(QStringLiteral("button-click.wav"));
         if (engine::PreferenceStore::getString(QStringLiteral("isVibrate")) != QStringLiteral("Off"))
             engine::Platform::instance().vibrate();
     }
@@ -413,7 +407,7 @@ void LudoNumberGsNewOffline::diceRolled(int seat, int value, int sixCount) {
     m_rollingPosition = position;
     m_rollLeft = RollTime;
     m_rollValue = value;
-    playEffect(QStringLiteral("diceplay.mp3"));
+    playGameEffect(QStringLiteral("diceplay.mp3"));
     if (game()->isPersonSeat(seat))
         for (int mark = 0; mark < int(sixMarks.size()); ++mark)
             show(sixMarks[mark], mark < sixCount);
@@ -450,16 +444,16 @@ void LudoNumberGsNewOffline::tokenStepped(int seat, int index, int) {
 
 void LudoNumberGsNewOffline::tokenLanded(int, int, int, bool star) {
     if (star)
-        playEffect(QStringLiteral("highlight-win.wav"));
+        playGameEffect(QStringLiteral("highlight-win.wav"));
     cockieManage();
 }
 
 void LudoNumberGsNewOffline::tokenReachedHome(int, int) {
-    playEffect(QStringLiteral("coin-drop-sound.mp3"));
+    playGameEffect(QStringLiteral("coin-drop-sound.mp3"));
 }
 
 void LudoNumberGsNewOffline::tokenCaptured(const TokenMoveData& move, int, int) {
-    playEffect(QStringLiteral("card-flip.mp3"));
+    playGameEffect(QStringLiteral("card-flip.mp3"));
     placeToken(move.capturedSeatIndex, move.capturedTokenIndex, false);
     cockieManage();
 }

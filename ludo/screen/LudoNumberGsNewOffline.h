@@ -150,7 +150,6 @@ private:
     void hideAwayPopups();
     void hideTurnDisplays();
     void showNumberStrip(int userTurnCount);
-    void playEffect(const QString& clip) const;
 
     int m_seatCount{0};
     int m_ownSeat{0};

@@ -5,6 +5,7 @@
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -33,12 +34,10 @@ void buildServerPopups(const core::UiFactory& ui, engine::GameObject* game, Ludo
     popup->title = ui.label(box, QStringLiteral("Title"), TypeSize::Headline);
     popup->message = ui.label(box, QStringLiteral("Message"), TypeSize::Large);
     popup->message->setWrap(true);
-    const engine::Ref<CommonPopupOffline> owner(popup);
     for (int index = 0; index < CommonPopupOffline::maxButtons; ++index) {
-        engine::Button* button = ui.button(box, QStringLiteral("Button%1").arg(index), [owner, index] {
-            if (owner)
-                owner->PopupButtonClick(index);
-        });
+        engine::Button* button =
+            ui.button(box, QStringLiteral("Button%1").arg(index),
+                      engine::whileAlive(popup, &CommonPopupOffline::PopupButtonClick, index));
         popup->buttons[index] = button;
         popup->buttonTexts[index] = button->gameObject()->getComponentInChildren<engine::Text>();
     }

@@ -6,6 +6,7 @@
 #include "engine/format/Money.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -132,11 +133,7 @@ void buildCoinStore(const core::UiFactory& ui, engine::GameObject* dashboard,
         price->setText(core::CommonUtil::money(packs[std::size_t(no)].second));
         price->setRaycastTarget(false);
         auto* button = buy->addComponent<engine::Button>();
-        const engine::Ref<DashBoardManagerOffline> self(manager);
-        button->onClick.addListener([self, no] {
-            if (self)
-                self->buyCoinPack(no);
-        });
+        button->onClick.addListener(engine::whileAlive(manager, &DashBoardManagerOffline::buyCoinPack, no));
         manager->coinPacks.push_back(packs[std::size_t(no)].first);
     }
     const auto offer = ui.layout().data().find("specialOfferProductId");
@@ -195,11 +192,8 @@ void buildStore(const core::UiFactory& ui, engine::GameObject* dashboard, DashBo
         auto* hit = cell->addComponent<engine::Image>();
         hit->setColor(Qt::transparent);
         item->button = cell->addComponent<engine::Button>();
-        const engine::Ref<SetAvtarAndPriceOffline> self(item);
-        item->button->onClick.addListener([self, no] {
-            if (self)
-                self->ClickOnButton(no);
-        });
+        item->button->onClick.addListener(
+            engine::whileAlive(item, &SetAvtarAndPriceOffline::ClickOnButton, no));
         manager->playerAvtarList.emplace_back(item);
     }
     manager->storePanal = store;

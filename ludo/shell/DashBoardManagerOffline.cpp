@@ -57,9 +57,7 @@ int wholeCoins(const QString& wallet) {
 void DashBoardManagerOffline::start() {
     if (!engine::PreferenceStore::has(UserNameKey))
         m_preferences.setValue(UserNameKey, core::Configuration::getName());
-    const int chips = wholeCoins(core::Configuration::getWallet());
-    m_preferences.setIntValue(LudoPreferences::totalChips, chips);
-    qCInfo(lcLudo) << chips << " Chips";
+    ShowWallet();
     // A mode's tutorial shows once: pending until it has been seen.
     for (GameMode mode : {GameMode::Classic, GameMode::Dice, GameMode::Number})
         if (!engine::PreferenceStore::has(FTUEManagerOffline::tutorialKey(mode)))
@@ -70,12 +68,11 @@ void DashBoardManagerOffline::start() {
         m_preferences.setIntValue(LudoPreferences::gameLoss, 0);
     }
     UpdateUserName(m_preferences.value(UserNameKey));
-    UpdateChips(chips);
     UpdateGameStatistics(m_preferences.intValue(GamePlayed), m_preferences.intValue(LudoPreferences::gameWon),
                          m_preferences.intValue(LudoPreferences::gameLoss));
     ClickOnPlayerButton(2);
     showAvatars();
-    if (chips <= 0)
+    if (m_preferences.intValue(LudoPreferences::totalChips) <= 0)
         ClickOnStoreButton();
     startRewardTimer();
     showSpecialOffer();
@@ -271,6 +268,13 @@ void DashBoardManagerOffline::UpdateUserName(const QString& name) {
     if (userName)
         userName->setText(name);
     showProfilePicture();
+}
+
+void DashBoardManagerOffline::ShowWallet() {
+    const int chips = wholeCoins(core::Configuration::getWallet());
+    m_preferences.setIntValue(LudoPreferences::totalChips, chips);
+    qCInfo(lcLudo) << chips << " Chips";
+    UpdateChips(chips);
 }
 
 void DashBoardManagerOffline::UpdateChips(int chips) {

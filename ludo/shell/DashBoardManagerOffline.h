@@ -78,6 +78,8 @@ public:
 
     void UpdateUserName(const QString& name);
     void UpdateChips(int chips);
+    // The coins again from the stored wallet (the server's figure), as when the dashboard starts.
+    void ShowWallet();
     void UpdateGameStatistics(int gamePlayed, int gameWon, int gameLoss);
 
     GameMode mode() const { return m_mode; }

@@ -167,6 +167,15 @@ void buildOnlineLobby(const core::UiFactory& ui, engine::GameObject* dashboard,
     // On the canvas: the table connection works on while the game panel hides the dashboard.
     auto* table = connection->gameObject()->addComponent<LudoManager>();
     table->connection = connection;
+    const engine::Ref<ApiManager> modes(lobby);
+    for (std::size_t i = 0; i < lobby->modeButtons.size(); ++i) {
+        const QString mode = gameModeName(std::array{GameMode::Classic, GameMode::Dice, GameMode::Number}[i]);
+        lobby->modeButtons[i] = ui.button(panel, QStringLiteral("Mode") + mode, [modes, mode] {
+                                      if (modes)
+                                          modes->ClickOnGameModeButton(mode);
+                                  })->getComponent<engine::Image>();
+    }
+    lobby->ClickOnGameModeButton(gameModeName(GameMode::Dice));
     lobby->roomTransform = ui.scrollList(panel, QStringLiteral("Tables"));
     lobby->messageText = ui.label(panel, QStringLiteral("Message"), TypeSize::Large);
     lobby->messageText->gameObject()->setActive(false);
@@ -194,7 +203,7 @@ void buildOnlineLobby(const core::UiFactory& ui, engine::GameObject* dashboard,
     ui.image(joined, QStringLiteral("Shade"), QColor(0, 0, 0, 190));
     ui.label(joined, QStringLiteral("Title"), TypeSize::Title);
     table->seatedText = ui.label(joined, QStringLiteral("Seated"), TypeSize::Large);
-    ui.button(joined, QStringLiteral("Leave"), call(table, &LudoManager::leaveTable));
+    ui.button(joined, QStringLiteral("Leave"), call(table, &LudoManager::ClickOnDisconnect));
     table->joinedPanel = joined;
     joined->setActive(false);
     panel->setActive(false);

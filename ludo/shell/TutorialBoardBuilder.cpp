@@ -5,6 +5,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -104,11 +105,8 @@ void buildTutorialBoard(const core::UiFactory& ui, engine::GameObject* box, FTUE
                                   ShellArt::ring(Qt::white))
                               ->gameObject();
     token->addComponent<engine::Image>()->setSprite(LudoArt::token(ownColor));
-    const engine::Ref<FTUEManagerOffline> owner(tutorial);
-    token->addComponent<engine::Button>()->onClick.addListener([owner] {
-        if (owner)
-            owner->tokenClick();
-    });
+    token->addComponent<engine::Button>()->onClick.addListener(
+        engine::whileAlive(tutorial, &FTUEManagerOffline::tokenClick));
     tutorial->stepToken = token;
 
     engine::GameObject* dice = ui.node(demo, QStringLiteral("Dice"), at(-380, rowY, 76, 76));

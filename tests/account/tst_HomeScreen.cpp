@@ -1,6 +1,8 @@
 #include "AccountFixture.h"
 #include "account/Profile.h"
+#include "account/ProfileForm.h"
 #include "account/SettingManager.h"
+#include "account/SpriteManager.h"
 #include "account/TileArt.h"
 #include "account/TournamentTypeData.h"
 #include "core/BuiltContent.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -168,20 +171,76 @@ private Q_SLOTS:
     }
 
     // A tile shows its game's picture: a game added to the tiles' data without a drawing of its own would
-    // show the generic chips.
+    // show the generic chips, and two games sharing a drawing would look like one game.
     void everyTileCarriesItsGamesPicture() {
         QVERIFY(openHome());
         const core::SceneLayout layout = core::SceneLayout::load("HomePage");
         const Json tiles = layout.data().value("tiles", Json::array());
         QVERIFY(!tiles.empty());
+        QHash<QString, QString> drawnBy;
         for (const Json& tile : tiles) {
             const QString name = QString::fromStdString(tile["name"].get<std::string>());
-            QVERIFY2(account::TileArt::hasDrawing(QString::fromStdString(tile["key"].get<std::string>())),
-                     qPrintable(name));
+            const QString key = QString::fromStdString(tile["key"].get<std::string>());
+            QVERIFY2(account::TileArt::hasDrawing(key), qPrintable(name));
+            // In one colour, so only the game's drawing tells two tiles apart.
+            const QImage picture =
+                account::TileArt::tile(key, QSize(160, 140), Qt::darkBlue).render({160, 140});
+            const QString digest = QString::fromLatin1(
+                QCryptographicHash::hash(QByteArrayView(picture.constBits(), picture.sizeInBytes()),
+                                         QCryptographicHash::Sha1)
+                    .toHex());
+            QVERIFY2(!drawnBy.contains(digest), qPrintable(name + " looks like " + drawnBy.value(digest)));
+            drawnBy.insert(digest, name);
             const engine::GameObject* face = m_fx.find("Canvas/gamecontent/Content/" + name + "/Art/Face");
             QVERIFY2(face && face->getComponent<engine::Image>()->sprite().name() == "tile",
                      qPrintable(name));
         }
+    }
+
+    // The avatar chooser shows every avatar the profile named, marks the one picked, and draws over the
+    // profile pop-up's own controls.
+    void avatarChooserShowsAndMarksTheAvatars() {
+        QImage square(8, 8, QImage::Format_ARGB32);
+        square.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        square.save(&buffer, "PNG");
+        for (const char* name : {"/data/post/a1.png", "/data/post/a2.png"})
+            m_fx.peer.setReply("GET", name,
+                               {{"base64", png.toBase64().toStdString()}, {"contentType", "image/png"}});
+        m_fx.peer.setJsonReply("/api/user/setting", {{"message", "Success"},
+                                                     {"setting", {{"upi_id", "pay@upi"}}},
+                                                     {"avatar", {"a1.png", "a2.png"}},
+                                                     {"code", 200}});
+        QVERIFY(openHome());
+        QVERIFY(m_fx.stepUntil([] {
+            const account::SpriteManager* pictures = account::SpriteManager::instance();
+            return pictures && pictures->avatar.size() == 2;
+        }));
+        auto* form = m_fx.find("Canvas/HomePage")->getComponent<account::ProfileForm>();
+        QVERIFY(form);
+        form->onClickAvatar();
+
+        engine::GameObject* chooser = m_fx.find("Canvas/Profile/avatar_penal");
+        QVERIFY(chooser && chooser->activeSelf());
+        QCOMPARE(chooser->parent()->child(chooser->parent()->childCount() - 1), chooser);
+        const engine::GameObject* grid = m_fx.find("Canvas/Profile/avatar_penal/content/Content");
+        QVERIFY(grid);
+        QList<engine::GameObject*> avatars;
+        for (engine::GameObject* avatar : grid->children())
+            if (avatar->activeSelf())
+                avatars << avatar;
+        QCOMPARE(avatars.size(), 2);
+        QList<engine::Image*> faces;
+        for (engine::GameObject* avatar : avatars) {
+            auto* face = avatar->child(0)->getComponent<engine::Image>();
+            QVERIFY2(face && face->sprite().size() == QSize(8, 8), qPrintable(avatar->name()));
+            faces << face;
+        }
+        avatars[1]->getComponent<engine::Button>()->onClick.invoke();
+        QCOMPARE(faces[0]->color().alpha(), 255);
+        QCOMPARE(faces[1]->color().alpha(), 128);
     }
 
     void lateSwitchReplyKeepsTheChosenTab() {

@@ -26,6 +26,8 @@ public:
     }
 
     void quit() { m_session.quit(); }
+    // The board turns a quarter mid-game.
+    void turnTheBoardMidGame() { m_turnBoard = true; }
     PeerProcess& peer() { return m_peer; }
 
     void expectOk(const QString& command) {
@@ -167,6 +169,11 @@ public:
             if (!shotMidGame && step > 80 && (phase == "AwaitingRoll" || phase == "AwaitingChoice")) {
                 screenshot("ludo-board-" + mode.toLower());
                 shotMidGame = true;
+                // The rest of the game is played on the turned board.
+                if (m_turnBoard) {
+                    expectOk("tap Canvas/GamePlay/TopBar/RotateButton");
+                    screenshot("ludo-board-" + mode.toLower() + "-turned");
+                }
             }
             if (phase == "AwaitingRoll" && seat == 0) {
                 expectOk("tap Canvas/GamePlay/Players/Player0/Dice");
@@ -187,4 +194,5 @@ private:
     QTemporaryDir m_folder;
     QString m_shots;
     ClientSession m_session;
+    bool m_turnBoard{false};
 };

@@ -1,7 +1,7 @@
 #include "LudoRoadSession.h"
 
-// From the home tile a whole "DICE" game against the computer, after its tutorial, to the result board,
-// and back to the dashboard with the game counted.
+// From the home tile a whole "DICE" game against the computer, after its tutorial, to the result board
+// (the board turned a quarter mid-game), and back to the dashboard with the game counted.
 class TestLudoDiceRoad : public QObject {
     Q_OBJECT
 
@@ -15,6 +15,7 @@ private Q_SLOTS:
 
     void aWholeDiceGame() {
         m_road.openFromHome();
+        m_road.turnTheBoardMidGame();
         m_road.playPaidGame("DICE", 4, 50, true);
         m_road.expectOk("tap Canvas/GamePlay/WinPanel/Box/Lobby");
         m_road.backOnTheDashboard();

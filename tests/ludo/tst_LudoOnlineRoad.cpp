@@ -4,7 +4,8 @@ using Json = PeerProcess::Json;
 
 // From the home tile through the online lobby to a table of the demo table server, played to its result:
 // the user's seat shown at the bottom left, a roll and a move that wait for the server, emoji both ways, a
-// missed turn with its info panel, a lost connection that rejoins the table, and the result board.
+// missed turn with its info panel, a lost connection that rejoins the table, the result board and the
+// wallet as the server has it after the game; then a "NUMBER" table, played with its numbers to a tie.
 class TestLudoOnlineRoad : public QObject {
     Q_OBJECT
 
@@ -126,8 +127,50 @@ private Q_SLOTS:
         QCOMPARE(m_road.text("Canvas/GamePlay/WinPanel/Box/Row1/WinAmount"), QString("₹20.00"));
         QVERIFY(!m_road.active("Canvas/GamePlay/WinPanel/Box/Row2"));
         m_road.screenshot("ludo-online-result");
+        // The fee went and the pot came on the server: the coins follow its wallet, not a sum of the
+        // client's.
+        m_road.expectOk("wait-dump Canvas/DashBoard/TopBar/Chips \"\\\"text\\\":\\\"Coins 1260\\\"\" 30");
         m_road.expectOk("tap Canvas/GamePlay/WinPanel/Box/Lobby");
         m_road.backOnTheDashboard();
+        QCOMPARE(m_road.text("Canvas/DashBoard/TopBar/Chips"), QString("Coins 1260"));
+    }
+
+    void aNumberTableEndsLevel() {
+        m_road.expectOk("tap Canvas/DashBoard/SelectGameMode/ONLINE/Play");
+        m_road.expectOk("tap Canvas/DashBoard/OnlineLobby/ModeNUMBER");
+        m_road.expectOk("tap Canvas/DashBoard/OnlineLobby/Player2Online");
+        m_road.expectOk("wait-exists Canvas/DashBoard/OnlineLobby/Tables/Content/Room31 30");
+        m_road.screenshot("ludo-online-lobby-modes");
+        m_road.expectOk("tap Canvas/DashBoard/OnlineLobby/Tables/Content/Room31/Play");
+        // No dice: the turn's number is there to move at once.
+        waitForPhase("AwaitingChoice");
+        const Json signUp = Json::parse(emits("SIGNUP").back()["args"][0].get<std::string>());
+        QCOMPARE(signUp["data"]["gameType"], Json("NUMBER"));
+        QCOMPARE(m_road.text("Canvas/GamePlay/TopBar/Mode"), QString("NUMBER"));
+        QVERIFY(m_road.active("Canvas/GamePlay/NumberStrip"));
+        QVERIFY(!m_road.active("Canvas/GamePlay/TopBar/GameClock"));
+        QVERIFY(!m_road.active("Canvas/GamePlay/Players/Player0/Dice"));
+        QCOMPARE(m_road.text("Canvas/GamePlay/TopBar/MovesLeft/Count"), QString("24"));
+        QCOMPARE(m_road.text("Canvas/GamePlay/Players/Player0/NumberBox/Number"), QString("3"));
+        m_road.screenshot("ludo-online-number");
+        m_road.expectOk("tap Canvas/GamePlay/Board/Tokens/Token0_3");
+        m_road.expectOk("wait-dump Canvas/GamePlay/TopBar/MovesLeft/Count \"\\\"text\\\":\\\"23\\\"\" 30");
+        // The server's player takes the next number, then the user's turn has it too.
+        m_road.expectOk("wait-dump Canvas/LocalTable \"\\\"diceValue\\\":5\" 30");
+        waitForPhase("AwaitingChoice");
+        m_road.expectOk("tap Canvas/GamePlay/Board/Tokens/Token0_3");
+        m_road.expectOk("wait-active Canvas/GamePlay/WinPanel 60");
+        QVERIFY(m_road.active("Canvas/GamePlay/WinPanel/Box/GameTie"));
+        QVERIFY(!m_road.active("Canvas/GamePlay/WinPanel/Box/YouWin"));
+        QVERIFY(!m_road.active("Canvas/GamePlay/WinPanel/Box/Row1/Crown"));
+        QCOMPARE(m_road.text("Canvas/GamePlay/WinPanel/Box/Row0/Score"), QString("8"));
+        QCOMPARE(m_road.text("Canvas/GamePlay/WinPanel/Box/Row1/Score"), QString("8"));
+        QCOMPARE(m_road.text("Canvas/GamePlay/WinPanel/Box/Row1/WinAmount"), QString("₹10.00"));
+        m_road.screenshot("ludo-online-tie");
+        // A tie gives the fee back: the server's wallet is where it was.
+        m_road.expectOk("tap Canvas/GamePlay/WinPanel/Box/Lobby");
+        m_road.backOnTheDashboard();
+        QCOMPARE(m_road.text("Canvas/DashBoard/TopBar/Chips"), QString("Coins 1260"));
     }
 
 private:

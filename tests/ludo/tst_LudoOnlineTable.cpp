@@ -44,6 +44,8 @@ public:
             shown << QString::number(entry.score);
         log << QStringLiteral("scores ") + shown.join(' ');
     }
+    void movesLeftChanged(int movesLeft) override { log << QStringLiteral("moves %1").arg(movesLeft); }
+    void clockTicked(int secondsLeft) override { log << QStringLiteral("clock %1").arg(secondsLeft); }
     void turnMissed(int seat, int count) override {
         log << QStringLiteral("missed %1 %2").arg(seat).arg(count);
     }
@@ -90,6 +92,7 @@ private Q_SLOTS:
         setUp(
             {{"id", "1001"}, {"token", "demo-session-1001"}, {"name", "Asha Verma"}, {"wallet", "1250.50"}});
         m_recorder.log.clear();
+        m_mode = GameMode::Dice;
         engine::GameObject* root = engine::GameObject::create(QStringLiteral("Table"));
         m_connection = root->addComponent<core::SocketConnection>();
         m_receiver = root->addComponent<SocketNumberEventReceiverOffline>();
@@ -109,9 +112,9 @@ private Q_SLOTS:
         m_lobby = root->addComponent<LudoManager>();
         m_lobby->connection = m_connection;
         const engine::Ref<SocketConnectionOffline> online(m_online);
-        m_lobby->onSeated = [online] {
+        m_lobby->onSeated = [this, online] {
             if (online)
-                online->CreateSocket(2);
+                online->CreateSocket(2, m_mode);
         };
     }
 
@@ -160,6 +163,114 @@ private Q_SLOTS:
         QCOMPARE(m_recorder.log.last(), QString("result 0:loss 1:win"));
         QCOMPARE(table.score(1), 9);
         QCOMPARE(table.phase(), LudoTableView::Phase::Finished);
+    }
+
+    // Each mode as its server plays it: the sign-up names it, and the table shows the mode's turns.
+    void aGameInEachMode_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<bool>("rolls");
+        QTest::addColumn<bool>("scores");
+        QTest::addColumn<QStringList>("movesLeft");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("DICE") << int(GameMode::Dice) << 0 << true << true << QStringList()
+                              << "result 0:loss 1:win";
+        // Out of the yard on a six, which plays again; no clock, no scores on the way.
+        QTest::newRow("CLASSIC") << int(GameMode::Classic) << int(LudoBoard::Base) << true << false
+                                 << QStringList() << "result 0:loss 1:win";
+        // No dice: the turn's number is the move, and the moves left count down on the user's turns. Both
+        // seats take the same numbers: level at the end.
+        QTest::newRow("NUMBER") << int(GameMode::Number) << 0 << false << true
+                                << QStringList({"moves 24", "moves 23", "moves 23", "moves 22"})
+                                << "result 0:tie 1:tie";
+    }
+
+    void aGameInEachMode() {
+        QFETCH(int, mode);
+        QFETCH(int, start);
+        QFETCH(bool, rolls);
+        QFETCH(bool, scores);
+        QFETCH(QStringList, movesLeft);
+        QFETCH(QString, result);
+        m_mode = GameMode(mode);
+        OnlineLudoTable& table = m_receiver->online();
+        m_lobby->ClickOnPlayButton(QStringLiteral("10"));
+        QVERIFY(stepPaced([&] { return table.hasGame(); }, 20));
+        QCOMPARE(table.mode(), m_mode);
+        QCOMPARE(table.board().position(1, 3), start);
+        const std::vector<Json> signUps = emitsOn(Nsp, "SIGNUP");
+        QCOMPARE(signUps.size(), std::size_t(1));
+        QCOMPARE(Json::parse(signUps[0]["args"][0].get<std::string>())["data"]["gameType"],
+                 Json(gameModeName(m_mode).toStdString()));
+
+        // The user rolls when there is a dice and takes the first token offered, until the result.
+        QVERIFY(stepPaced(
+            [&] {
+                if (!m_recorder.log.isEmpty() && m_recorder.log.last().startsWith("result"))
+                    return true;
+                if (table.phase() == LudoTableView::Phase::AwaitingRoll)
+                    table.diceAnimationStart();
+                else if (table.phase() == LudoTableView::Phase::AwaitingChoice)
+                    table.moveToken(table.selectableTokens().front());
+                return false;
+            },
+            90));
+        QCOMPARE(m_recorder.log.last(), result);
+        QCOMPARE(emitsOn(Nsp, "DICE_ANIMATION_STARTED").size(), std::size_t(rolls ? 2 : 0));
+        QCOMPARE(emitsOn(Nsp, "MOVE_TOKEN").size(), std::size_t(2));
+        QCOMPARE(m_recorder.log.filter(QRegularExpression("^roll ")).isEmpty(), !rolls);
+        QCOMPARE(m_recorder.log.filter(QRegularExpression("^scores ")).isEmpty(), !scores);
+        QCOMPARE(m_recorder.log.filter(QRegularExpression("^clock ")).isEmpty(), m_mode != GameMode::Dice);
+        QCOMPARE(m_recorder.log.filter(QRegularExpression("^moves ")), movesLeft);
+        // The user's tokens stand where the server moved them.
+        int moved = 0;
+        for (int token = 0; token < LudoBoard::tokensPerSeat; ++token)
+            moved += table.board().position(1, token) != start ? 1 : 0;
+        QVERIFY(moved >= 1);
+    }
+
+    // The rules of the modes at the table, record by record: a "CLASSIC" token leaves the yard only on a
+    // six and stands on its start cell; a "NUMBER" turn has its number and no dice.
+    void aClassicTokenLeavesTheYardOnASix() {
+        OnlineLudoTable table;
+        Recorder recorder;
+        table.setListener(&recorder);
+        table.setMode(GameMode::Classic);
+        QVERIFY(table.JoinTable(twoSeats()));
+        QCOMPARE(table.board().position(1, 0), int(LudoBoard::Base));
+        QVERIFY(table.UserTurnStart({"USER_TURN_START", 1, 0, false, 0, {}, 0}));
+        QVERIFY(table.DiceAnimationStarted({1, 5, false, false, -1, false}));
+        QVERIFY(table.selectableTokens().empty());
+        QVERIFY(!table.TokenMoved(moveOf(0, 5)));
+        QVERIFY(table.UserTurnStart({"USER_TURN_START", 1, 0, true, 0, {}, 0}));
+        QVERIFY(table.DiceAnimationStarted({1, 6, false, false, -1, true}));
+        QCOMPARE(table.selectableTokens(), std::vector<int>({0, 1, 2, 3}));
+        QVERIFY(table.TokenMoved(moveOf(2, 6)));
+        QCOMPARE(table.board().position(1, 2), 0);
+        QCOMPARE(table.board().position(1, 0), int(LudoBoard::Base));
+    }
+
+    void aNumberTurnHasItsNumberAndNoDice() {
+        OnlineLudoTable table;
+        Recorder recorder;
+        table.setListener(&recorder);
+        table.setMode(GameMode::Number);
+        QVERIFY(table.JoinTable(twoSeats()));
+        // A number turn without a number is no turn.
+        QVERIFY(!table.UserTurnStart({"USER_TURN_START", 1, 0, false, 20, {}, 3}));
+        QVERIFY(table.UserTurnStart({"USER_TURN_START", 1, 4, false, 20, {}, 3}));
+        QCOMPARE(table.phase(), LudoTableView::Phase::AwaitingChoice);
+        QCOMPARE(table.selectableTokens().size(), std::size_t(4));
+        QVERIFY(!table.diceAnimationStart());
+        QVERIFY(!table.DiceAnimationStarted({1, 4, false, false, -1, false}));
+        QVERIFY(!recorder.has("roll 1 4"));
+        QVERIFY(table.TokenMoved(moveOf(1, 4)));
+        QCOMPARE(table.board().position(1, 1), 4);
+        // A missed turn uses its number up too.
+        QVERIFY(table.UserTurnStart({"USER_TURN_START", 1, 2, false, 19, {}, 4}));
+        QVERIFY(table.TurnMiss({1, 1, 0}));
+        QCOMPARE(recorder.log.filter(QRegularExpression("^moves ")),
+                 QStringList({"moves 20", "moves 19", "moves 19", "moves 18"}));
     }
 
     void aRecordForAnotherTurnOrThatDoesNotReadChangesNothing() {
@@ -336,6 +447,22 @@ private Q_SLOTS:
         QVERIFY(!m_online->leaveTable());
     }
 
+    void theDisconnectControlTellsTheTableAndLeaves() {
+        // Before any table is joined there is nobody to tell.
+        m_lobby->SendDiceRollong(QStringLiteral("4"));
+        QVERIFY(emitsOn(Nsp, "message").empty());
+        joinAndWaitForOwnTurn();
+        m_lobby->ClickOnDisconnect();
+        QVERIFY(stepPaced([&] { return !live(Nsp); }, 20));
+        const std::vector<Json> sent = emitsOn(Nsp, "message");
+        QCOMPARE(sent.size(), std::size_t(1));
+        const Json& message = sent[0]["args"][0];
+        QCOMPARE(message["user_id"], Json("1001"));
+        QCOMPARE(message["token"], Json("demo-session-1001"));
+        QCOMPARE(message["diceValue"], Json("0"));
+        QCOMPARE(message["counter"], Json("123"));
+    }
+
     void anUnansweredSignUpIsRetriedBoundedly() {
         // A plain peer seats nobody and answers no sign-up.
         PeerProcess silent;
@@ -362,6 +489,21 @@ private Q_SLOTS:
     }
 
 private:
+    static JoinTableResponseData twoSeats() {
+        JoinTableResponseData join;
+        join.maxPlayerCount = 2;
+        join.thisPlayerSeatIndex = 1;
+        join.playerInfo = {{0, "9201", "Kiran", ""}, {1, "1001", "Asha Verma", ""}};
+        return join;
+    }
+
+    static TokenMoveData moveOf(int token, int value) {
+        TokenMoveData move;
+        move.tokenMove = token;
+        move.movementValue = value;
+        return move;
+    }
+
     // Joins the 10 table and waits for the first own turn (after the server's first move).
     void joinAndWaitForOwnTurn() {
         m_lobby->ClickOnPlayButton(QStringLiteral("10"));
@@ -371,6 +513,7 @@ private:
     }
 
     Recorder m_recorder;
+    GameMode m_mode{GameMode::Dice};
     core::SocketConnection* m_connection{nullptr};
     SocketNumberEventReceiverOffline* m_receiver{nullptr};
     SocketConnectionOffline* m_online{nullptr};

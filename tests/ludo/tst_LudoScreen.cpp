@@ -1,5 +1,9 @@
+#include "core/audio/AudioManager.h"
+#include "core/audio/AudioUtil.h"
 #include "core/scenes/GameSelection.h"
 #include "core/scenes/SceneLoader.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
@@ -11,6 +15,7 @@
 #include "ludo/SocketNumberEventReceiverOffline.h"
 #include "ludo/screen/BoardGeometry.h"
 #include "ludo/screen/BoardManagerOffline.h"
+#include "ludo/screen/BoardRotateManagerOffline.h"
 #include "ludo/screen/LudoArt.h"
 #include "ludo/screen/LudoNumberGsNewOffline.h"
 #include "ludo/shell/DashBoardManagerOffline.h"
@@ -33,6 +38,7 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY2(startPeer(QString(64, u'a')), qPrintable(m_peer.lastError())); }
 
     void init() {
+        BoardRotateManagerOffline::resetRotation();
         setUp({{"name", "Asha"}, {"wallet", "100.50"}});
         registerScenes(m_engine->scenes());
         m_engine->scenes().loadDownloadableSceneAsync(LudoOfflineScene::Key);
@@ -40,7 +46,10 @@ private Q_SLOTS:
         GameTime::stepFrames(2);
     }
 
-    void cleanup() { tearDown(); }
+    void cleanup() {
+        tearDown();
+        BoardRotateManagerOffline::resetRotation();
+    }
 
     void aWholeGame_data() {
         QTest::addColumn<QString>("mode");
@@ -130,6 +139,101 @@ private Q_SLOTS:
         tap("Canvas/DashBoard/SettingPanel/BoardColor/green");
         QCOMPARE(find("Canvas/GamePlay/Board/Yard0")->getComponent<engine::Image>()->color(),
                  LudoArt::cornerColor(0));
+    }
+
+    void theRotationTurnsTheCornersRound_data() {
+        QTest::addColumn<int>("presses");
+        // Where each position's panels stand: 0 bottom left, 1 top left, 2 top right, 3 bottom right.
+        QTest::addColumn<QList<int>>("places");
+        QTest::newRow("one") << 1 << QList<int>{1, 2, 3, 0};
+        QTest::newRow("two") << 2 << QList<int>{2, 3, 0, 1};
+        QTest::newRow("three") << 3 << QList<int>{3, 0, 1, 2};
+        QTest::newRow("four, as built") << 4 << QList<int>{0, 1, 2, 3};
+    }
+
+    void theRotationTurnsTheCornersRound() {
+        QFETCH(int, presses);
+        QFETCH(QList<int>, places);
+        dashboard()->ClickOnGameModeButton("DICE");
+        dashboard()->ClickOnPlayerButton(4);
+        dashboard()->ClickOnPLayButton(10);
+        find("Canvas/FTUEManager")->getComponent<FTUEManagerOffline>()->EndTutorial();
+        GameTime::stepFrames(2);
+        const char* const infoPanels[] = {"Green", "Blue", "Yellow", "Red"};
+        const auto playerAt = [this](int position) {
+            return find(QString("Canvas/GamePlay/Players/Player%1").arg(position))->rectTransform();
+        };
+        const auto infoAt = [&](int position) {
+            return find(QString("Canvas/GamePlay/%1InfoPanel").arg(infoPanels[position]))->rectTransform();
+        };
+        QList<QVector2D> built;
+        QList<QVector2D> builtInfo;
+        for (int position = 0; position < 4; ++position) {
+            built << playerAt(position)->anchoredPosition();
+            builtInfo << infoAt(position)->anchoredPosition();
+        }
+        for (int press = 0; press < presses; ++press)
+            tap("Canvas/GamePlay/TopBar/RotateButton");
+
+        QCOMPARE(BoardRotateManagerOffline::quarterTurns(), presses % 4);
+        // A quarter clockwise a press: the bottom left corner goes to the top left.
+        const QVector3D corner =
+            find("Canvas/GamePlay/Board")->transform()->localRotation().rotatedVector({-1, -1, 0});
+        const QVector3D expectedCorner[] = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
+        QVERIFY((corner - expectedCorner[presses % 4]).length() < 1e-4f);
+        for (int position = 0; position < 4; ++position) {
+            QCOMPARE(playerAt(position)->anchoredPosition(), built[places[position]]);
+            QCOMPARE(infoAt(position)->anchoredPosition(), builtInfo[places[position]]);
+            QVERIFY(playerAt(position)->rotation().isIdentity());
+            for (int token = 0; token < LudoBoard::tokensPerSeat; ++token) {
+                const QQuaternion upright =
+                    find(QString("Canvas/GamePlay/Board/Tokens/Token%1_%2").arg(position).arg(token))
+                        ->transform()
+                        ->rotation();
+                QVERIFY2(upright.rotatedVector({1, 0, 0}).x() > 0.9999f, qPrintable(QString::number(token)));
+            }
+        }
+    }
+
+    void anEmojiSoundsWhenSoundIsOn_data() {
+        QTest::addColumn<QString>("gameSound");
+        QTest::addColumn<QString>("clientSound");
+        QTest::addColumn<bool>("sounds");
+        QTest::newRow("both on") << "On"
+                                 << "on" << true;
+        QTest::newRow("the game's sound off") << "Off"
+                                              << "on" << false;
+        QTest::newRow("the client's sound off") << "On"
+                                                << "" << false;
+    }
+
+    void anEmojiSoundsWhenSoundIsOn() {
+        QFETCH(QString, gameSound);
+        QFETCH(QString, clientSound);
+        QFETCH(bool, sounds);
+        engine::RecordingAudioBackend audio;
+        engine::AudioBackend::install(&audio);
+        core::AudioUtil::clearCache();
+        engine::GameObject* service = engine::GameObject::create("AudioManager");
+        service->addComponent<core::AudioManager>()->bgAudioSource =
+            engine::GameObject::create("BackgroundMusic", service)->addComponent<engine::AudioSource>();
+        engine::PreferenceStore::setString("isSound", gameSound);
+        engine::PreferenceStore::setString("sound", clientSound);
+        dashboard()->ClickOnGameModeButton("DICE");
+        dashboard()->ClickOnPLayButton(10);
+        find("Canvas/FTUEManager")->getComponent<FTUEManagerOffline>()->EndTutorial();
+        GameTime::stepFrames(2);
+        audio.clearCalls();
+
+        for (int emoji : {3, 6}) {
+            tap(QString("Canvas/GamePlay/EmojiPanel/Box/Emoji%1").arg(emoji));
+            GameTime::stepFrames(3);
+            QCOMPARE(audio.lines().contains(QString("play :/Audio/emoji-%1.wav").arg(emoji)), sounds);
+        }
+        QCOMPARE(audio.lines().filter(QRegularExpression("^play .*emoji-")).size(), sounds ? 2 : 0);
+        engine::Object::destroy(service);
+        GameTime::stepFrames(1);
+        engine::AudioBackend::install(nullptr);
     }
 
     // The Ludo entry of the game selection: its packaged scene opens the Ludo scene through the loader.

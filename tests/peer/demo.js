@@ -178,7 +178,7 @@ function pictureReplies(data) {
     for (const b of data.bank) add("/data/post/", b.passbook_img, "emblem");
     for (const b of data.banners) add("/uploads/banner/", b.banner, "banner");
     add("/uploads/images/", data.welcomeBanner, "banner");
-    for (const t of data.tournamentTypes) add("/uploads/images/", t.image, "emblem");
+    for (const t of data.tournamentTypes) add("/uploads/images/", t.image, "trophy");
     return pictures.map((p) => ({
         method: "GET",
         path: p.folder + p.name,

@@ -1,9 +1,10 @@
-// The demo's pictures, drawn here: avatars and profile pictures (a face on a disc), banners (a gradient
-// with stripes) and emblems (a diamond). The colours follow from the file name, so every name looks
-// different and the same name always looks the same.
+// The demo's pictures, drawn here: avatars and profile pictures (a face on a disc), promotional banners and
+// tournament trophies (demo/banners.js) and emblems (a diamond). The colours follow from the file name, so
+// every name looks different and the same name always looks the same.
 "use strict";
 
 const { encode } = require("./png");
+const { banner, trophyBadge } = require("./banners");
 
 function hueOf(name) {
     let h = 0;
@@ -37,18 +38,6 @@ function face(name, size) {
     });
 }
 
-function banner(name, width, height) {
-    const hue = hueOf(name);
-    const from = hsl(hue, 0.7, 0.35);
-    const to = hsl((hue + 60) % 360, 0.7, 0.55);
-    return encode(width, height, (x, y) => {
-        const t = x / (width - 1);
-        const stripe = Math.floor((x + y) / 24) % 2 === 0 ? 1 : 0.88;
-        const mix = (i) => Math.round((from[i] * (1 - t) + to[i] * t) * stripe);
-        return [mix(0), mix(1), mix(2), 255];
-    });
-}
-
 function emblem(name, size) {
     const hue = hueOf(name);
     const fill = hsl(hue, 0.75, 0.5);
@@ -62,10 +51,11 @@ function emblem(name, size) {
     });
 }
 
-// kind: "face", "banner" or "emblem".
+// kind: "face", "banner", "trophy" or "emblem".
 function picture(kind, name) {
     if (kind === "face") return face(name, 128);
     if (kind === "banner") return banner(name, 480, 160);
+    if (kind === "trophy") return trophyBadge(name, 160);
     return emblem(name, 160);
 }
 

@@ -1,7 +1,8 @@
 // Demo server of the online Ludo lobby and table: "/api/LudoOld/get_table_master" lists the paid tables for a
 // player count, "/api/LudoOld/status" answers the table's status, and the "/ludo_old" namespace seats a
 // player who asks for a table by its boot value beside a waiting player, pushes "trigger", then plays a
-// short "DICE" game against that player (see lib/ludo-table.js).
+// short game against that player in the mode the sign-up names (see lib/ludo-table.js). A "message" is
+// taken and not answered.
 "use strict";
 
 const { LudoTables } = require("./lib/ludo-table");

@@ -1,12 +1,16 @@
-// The online Ludo table of the demo server: a short "DICE" game of two seats between the waiting player
-// (seat 0, played by the server) and the user (seat 1). Every event goes out as {data: {en, ...}}; the turn
+// The online Ludo table of the demo server: a short game of two seats between the waiting player (seat 0,
+// played by the server) and the user (seat 1), in the mode the sign-up's "gameType" names ("DICE" when it
+// names none): "DICE" rolls on a tap, "CLASSIC" too with the tokens starting in the yard, a six taking one
+// out and playing again, no clock and no scores on the way; "NUMBER" has no dice: both seats take the
+// same number of the list in turn, so the short game ends level. Every event goes out as {data: {en, ...}}; the turn
 // start, the move, the result and the start timer carry their record beside "en", the others under "data".
 //
 // The game: the user waits alone until the server's player sits down, a 3-second start countdown, then turns in seat order. The server's player rolls and moves its
 // first token; the user's turn waits TURN_SECONDS for "DICE_ANIMATION_STARTED" and then "MOVE_TOKEN" and
 // counts a missed turn when it runs out (the time stops while the user is away). "SCORE_CHECK" answers with
 // a token's steps. An emoji of the user goes back to the user's seat and the server's player answers with
-// one of its own. The game ends after the user's second move: the higher score wins the pot. A lost connection keeps the table: "RECONNECTION"
+// one of its own. The game ends after the user's second move: the higher score wins the pot; the user's wallet
+// pays the fee at the start and takes the win at the end. A lost connection keeps the table: "RECONNECTION"
 // with the room name rejoins it and asks the player back with a two-button popup.
 "use strict";
 
@@ -34,6 +38,12 @@ const WELCOME_BACK = {
 const USER_MOVES = 2;
 // The rolls, in order, for both seats.
 const ROLLS = [3, 5, 2, 4, 6, 1, 3, 2, 5, 4];
+// "CLASSIC": the server's player takes a token out and moves it, then the user does the same.
+const CLASSIC_ROLLS = [6, 2, 6, 3, 5, 4, 6, 1];
+// "NUMBER": the user's numbers, one a round for every seat.
+const NUMBERS = [3, 5, 2, 4, 6, 1, 3, 2, 5, 4, 6, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 1];
+const MODES = ["CLASSIC", "DICE", "NUMBER"];
+const YARD = -1;
 const TOKENS = 4;
 const HOME = 56;
 
@@ -61,7 +71,7 @@ class Table {
             { seatIndex: 0, userId: server.id, username: server.name, avatar: server.profile_pic || "" },
             { seatIndex: 1, userId: String(user.id), username: user.name, avatar: user.profile_pic || "" },
         ];
-        this.tokens = [new Array(TOKENS).fill(0), new Array(TOKENS).fill(0)];
+        this.setMode("DICE");
         this.scores = [0, 0];
         this.missed = [0, 0];
         this.rolls = 0;
@@ -73,6 +83,36 @@ class Table {
         this.endsAt = 0;
         this.timer = null;
         this.socket = null;
+        // The user's account: the fee is taken when the game starts and the win paid at its end.
+        this.user = user;
+        this.booked = false;
+    }
+
+    setMode(mode) {
+        this.mode = MODES.includes(mode) ? mode : "DICE";
+        const start = this.mode === "CLASSIC" ? YARD : 0;
+        this.tokens = [new Array(TOKENS).fill(start), new Array(TOKENS).fill(start)];
+        this.round = 0;
+    }
+
+    rollsOf() {
+        return this.mode === "CLASSIC" ? CLASSIC_ROLLS : ROLLS;
+    }
+
+    canMove(seat, token) {
+        const at = this.tokens[seat][token];
+        if (at === YARD) return this.dice === 6;
+        return at + this.dice <= HOME;
+    }
+
+    movable(seat) {
+        const tokens = [];
+        for (let token = 0; token < TOKENS; token++) if (this.canMove(seat, token)) tokens.push(token);
+        return tokens;
+    }
+
+    book(amount) {
+        this.user.wallet = (Number(this.user.wallet) + amount).toFixed(2);
     }
 
     stop() {
@@ -105,7 +145,7 @@ class Table {
                 thisPlayerSeatIndex: 1,
                 turnTimer: TURN_SECONDS,
                 extraTimer: EXTRA_SECONDS,
-                playerMoves: [],
+                playerMoves: this.mode === "NUMBER" ? NUMBERS : [],
                 tableId: this.tableId,
                 queueKey: "",
                 maxPlayerCount: 2,
@@ -116,47 +156,68 @@ class Table {
 
     start() {
         this.seatPlayers(this.players);
+        this.book(-this.boot);
         this.state = "GAME_TIMER_STARTED";
         send(this.socket, "GAME_TIMER_START", { waitingTimer: START_SECONDS });
         this.later(START_SECONDS * 1000, () => {
             this.state = "PLAYING";
             this.endsAt = Date.now() + GAME_SECONDS * 1000;
-            send(this.socket, "MAIN_GAME_TIMER_START", { waitingTimer: GAME_SECONDS }, true);
-            this.startTurn(0);
+            if (this.mode === "DICE") send(this.socket, "MAIN_GAME_TIMER_START", { waitingTimer: GAME_SECONDS }, true);
+            this.startTurn(0, false);
         });
     }
 
-    startTurn(seat) {
+    // "NUMBER": the turn's number stands for its roll.
+    startTurn(seat, extra) {
+        const number = this.mode === "NUMBER";
         this.turn = seat;
-        this.rolled = false;
-        this.dice = 0;
+        this.extra = extra;
+        this.rolled = number;
+        this.dice = number ? NUMBERS[this.round % NUMBERS.length] : 0;
         send(this.socket, "USER_TURN_START", {
             startTurnSeatIndex: seat,
-            diceValue: 0,
-            isExtraTurn: false,
-            movesLeft: 0,
+            diceValue: this.dice,
+            isExtraTurn: extra,
+            movesLeft: number ? NUMBERS.length - this.round : 0,
             tokenPosition: this.tokens.map((t, i) => ({ seatIndex: i, tokenDetails: t })),
-            userTurnCount: 0,
+            userTurnCount: number ? this.round : 0,
         });
-        if (seat === 0) this.later(BOT_STEP_MS, () => this.roll(0));
+        if (seat === 0) this.later(BOT_STEP_MS, () => (number ? this.botMove() : this.roll(0)));
         else this.later(TURN_SECONDS * 1000, () => this.missTurn());
     }
 
     roll(seat) {
-        if (seat !== this.turn || this.rolled || this.state !== "PLAYING") return false;
+        if (this.mode === "NUMBER" || seat !== this.turn || this.rolled || this.state !== "PLAYING") return false;
         this.rolled = true;
-        this.dice = ROLLS[this.rolls++ % ROLLS.length];
+        const rolls = this.rollsOf();
+        this.dice = rolls[this.rolls++ % rolls.length];
         send(this.socket, "DICE_ANIMATION_STARTED", { startTurnSeatIndex: seat, diceValue: this.dice, isSix: this.dice === 6 }, true);
-        if (seat === 0) this.later(BOT_STEP_MS, () => this.move(0, 0));
+        // A roll no token can take passes the turn.
+        if (this.movable(seat).length === 0) this.later(BOT_STEP_MS, () => this.nextTurn(seat));
+        else if (seat === 0) this.later(BOT_STEP_MS, () => this.botMove());
         return true;
+    }
+
+    botMove() {
+        const tokens = this.movable(0);
+        if (tokens.length === 0) return this.nextTurn(0);
+        return this.move(0, tokens[0]);
+    }
+
+    // After a turn: a six of "CLASSIC" plays again; the last seat's turn in "NUMBER" ends the round.
+    nextTurn(seat) {
+        if (this.mode === "CLASSIC" && this.dice === 6) return this.startTurn(seat, true);
+        if (this.mode === "NUMBER" && seat === 1) this.round += 1;
+        return this.startTurn(1 - seat, false);
     }
 
     move(seat, token) {
         if (seat !== this.turn || !this.rolled || !(token >= 0 && token < TOKENS)) return false;
-        if (this.tokens[seat][token] + this.dice > HOME) return false;
+        if (!this.canMove(seat, token)) return false;
         this.stop();
-        this.tokens[seat][token] += this.dice;
-        this.scores[seat] += this.dice;
+        const fromYard = this.tokens[seat][token] === YARD;
+        this.tokens[seat][token] = fromYard ? 0 : this.tokens[seat][token] + this.dice;
+        this.scores[seat] += fromYard ? 1 : this.dice;
         this.rolled = false;
         send(this.socket, "MOVE_TOKEN", {
             tokenMove: token,
@@ -164,19 +225,20 @@ class Table {
             isCapturedToken: false,
             capturedTokenIndex: -1,
             capturedSeatIndex: -1,
-            updatedScore: this.scores.map((score, seatIndex) => ({ seatIndex, score })),
+            updatedScore: this.mode === "CLASSIC" ? [] : this.scores.map((score, seatIndex) => ({ seatIndex, score })),
             playerFurthestTokenIndex: [],
         });
         if (seat === 1 && ++this.userMoves >= USER_MOVES) this.later(BOT_STEP_MS, () => this.finish());
-        else this.later(BOT_STEP_MS, () => this.startTurn(1 - seat));
+        else this.later(BOT_STEP_MS, () => this.nextTurn(seat));
         return true;
     }
 
     missTurn() {
         this.missed[1] += 1;
         this.rolled = false;
+        if (this.mode === "NUMBER") this.round += 1;
         send(this.socket, "TURN_MISSED", { playerSeatIndex: 1, totalTurnMissCounter: this.missed[1], remainingTimer: 0 }, true);
-        this.later(MISS_STEP_MS, () => this.startTurn(0));
+        this.later(MISS_STEP_MS, () => this.startTurn(0, false));
     }
 
     // The score of one of the user's tokens: the steps it has come.
@@ -202,6 +264,10 @@ class Table {
         const pot = this.boot * 2;
         const tie = this.scores[0] === this.scores[1];
         const winner = this.scores[1] > this.scores[0] ? 1 : 0;
+        if (!this.booked) {
+            this.booked = true;
+            this.book(tie ? this.boot : winner === 1 ? pot : 0);
+        }
         send(this.socket, "BATTLE_FINISH", {
             showResultOnAlert: "",
             payload: {
@@ -237,11 +303,12 @@ class Table {
                     score: this.scores[p.seatIndex],
                     missedTurnCount: this.missed[p.seatIndex],
                 })),
+                movesLeft: this.mode === "NUMBER" ? NUMBERS.length - this.round : 0,
                 thisPlayerSeatIndex: 1,
-                playerMoves: [],
+                playerMoves: this.mode === "NUMBER" ? NUMBERS : [],
                 userTurnDetails: {
                     currentTurnSeatIndex: this.turn,
-                    isExtraTurn: false,
+                    isExtraTurn: Boolean(this.extra),
                     remainingTimer: 0,
                     isExtraTime: false,
                     diceValue: this.dice,
@@ -252,6 +319,7 @@ class Table {
                 gameTimer: START_SECONDS,
                 mainGameTimer: Math.max(0, Math.round((this.endsAt - Date.now()) / 1000)),
                 isSix: this.dice === 6,
+                userTurnCount: this.mode === "NUMBER" ? this.round : 0,
             },
             userId: this.players[1].userId,
             tableId: this.tableId,
@@ -269,7 +337,7 @@ class LudoTables {
     connected(socket) {
         send(socket, "CONNECTION_SUCCESS", {}, true);
         socket.on("disconnect", () => this.away(socket));
-        socket.on("SIGNUP", (payload, ack) => this.signUp(socket, ack));
+        socket.on("SIGNUP", (payload, ack) => this.signUp(socket, requestOf(payload), ack));
         socket.on("RECONNECTION", (payload, ack) => this.reconnect(socket, requestOf(payload), ack));
         socket.on("DICE_ANIMATION_STARTED", () => socket.data.ludo && socket.data.ludo.roll(1));
         socket.on("MOVE_TOKEN", (payload) => {
@@ -309,11 +377,12 @@ class LudoTables {
         send(socket, "CONNECTION_SUCCESS", {}, true);
     }
 
-    signUp(socket, ack) {
+    signUp(socket, request, ack) {
         const table = socket.data.seated;
         if (typeof ack !== "function") return;
         if (!table) return ack({ data: {}, userId: "", tableId: "", message: "Take a seat first" });
         if (socket.data.ludo === table) return ack(table.snapshot(true));
+        table.setMode((request.data || {}).gameType);
         socket.data.ludo = table;
         table.socket = socket;
         this.byRoom.set(table.roomName, table);
