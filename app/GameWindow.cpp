@@ -23,9 +23,12 @@ namespace app {
 namespace {
 constexpr int FrameMilliseconds = 16;
 // A screen that has looked the same for this many frames steps at the slower idle pace until it changes or
-// input comes; a change that comes meanwhile shows at most one idle frame late.
+// input comes, and after a longer quiet at the still pace; a change that comes meanwhile shows at most one
+// such frame late.
 constexpr int StillFramesBeforeIdle = 30;
 constexpr int IdleFrameMilliseconds = 50;
+constexpr int StillFramesBeforeQuiet = StillFramesBeforeIdle + 40;
+constexpr int QuietFrameMilliseconds = 100;
 // A stalled frame (a debugger, a busy main thread) advances game time by at most this much.
 constexpr double LongestFrame = 1.0 / 3.0;
 // Qt's angle delta of one wheel notch (eighths of a degree).
@@ -73,8 +76,11 @@ void GameWindow::frame() {
     if (m_costs)
         m_costs->checkMs.push_back(double(cost.nsecsElapsed()) / 1e6);
     if (changed.isEmpty()) {
-        if (++m_stillFrames == StillFramesBeforeIdle)
+        ++m_stillFrames;
+        if (m_stillFrames == StillFramesBeforeIdle)
             m_frames.setInterval(IdleFrameMilliseconds);
+        else if (m_stillFrames == StillFramesBeforeQuiet)
+            m_frames.setInterval(QuietFrameMilliseconds);
         return;
     }
     update(changed);
@@ -123,6 +129,10 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     }
     if (m_costs)
         m_costs->paintMs.push_back(double(cost.nsecsElapsed()) / 1e6);
+    if (!m_painted) {
+        m_painted = true;
+        Q_EMIT firstFramePainted();
+    }
 }
 
 void GameWindow::resizeEvent(QResizeEvent*) {

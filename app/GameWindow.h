@@ -14,10 +14,10 @@ class QInputMethodEvent;
 namespace app {
 
 // The app's window: steps the Engine at about 60 frames a second with the real time elapsed (20 while the
-// screen stays still and no input comes), paints with the ScenePainter where a frame looks different from
-// the one shown, and feeds its mouse, wheel, touch and key
-// events to Input (screen points flipped to y up). It tells the Engine when the app goes to the background
-// and shows the on-screen keyboard while an input field is focused.
+// screen stays still and no input comes, 10 after a longer quiet), paints with the ScenePainter where a frame
+// looks different from the one shown, and feeds its mouse, wheel, touch and key events to Input (screen
+// points flipped to y up). It tells the Engine when the app goes to the background and shows the on-screen
+// keyboard while an input field is focused.
 class GameWindow : public QRasterWindow {
     Q_OBJECT
 
@@ -34,6 +34,10 @@ public:
 
     // Frames from now on add their costs to costs (nothing when null).
     void recordCosts(FrameCosts* costs) { m_costs = costs; }
+
+Q_SIGNALS:
+    // Once, when the first frame is on screen: what the first frame does not need starts after it.
+    void firstFramePainted();
 
 protected:
     bool event(QEvent* event) override;
@@ -63,6 +67,7 @@ private:
     // Qt touch point ids to our pointer ids (the first finger down is pointer 0).
     QHash<int, int> m_fingers;
     bool m_keyboardShown = false;
+    bool m_painted = false;
 };
 
 } // namespace app

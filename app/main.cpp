@@ -93,11 +93,22 @@ int main(int argc, char* argv[]) {
         }
         engine::Engine engine;
         engine::EventSystem events;
+        // A window's first frame comes first: the connectivity report loads plug-ins, so it waits for it.
+        core::InternetMonitor::holdChecks(!options->headless);
         app::buildStartScene(app::DataFolder::contentFolder(options->dataDir), options->settingsWarnings);
         if (options->headless) {
             status = runHeadless(options->scriptFile);
         } else {
             app::GameWindow window;
+            // The start-up benchmark times the way to the first frame.
+            if (qEnvironmentVariableIsSet("CLIENT_QUIT_AFTER_FIRST_FRAME"))
+                QObject::connect(&window, &app::GameWindow::firstFramePainted, &window, [] {
+                    std::printf("first frame\n");
+                    std::fflush(stdout);
+                    QCoreApplication::quit();
+                });
+            QObject::connect(&window, &app::GameWindow::firstFramePainted, &window,
+                             [] { core::InternetMonitor::holdChecks(false); });
             window.show();
             status = QGuiApplication::exec();
         }

@@ -13,9 +13,12 @@ namespace net {
 Q_DECLARE_LOGGING_CATEGORY(lcSocketIo)
 
 SocketIoSocket::SocketIoSocket(SocketIoManager* manager, const QString& nsp)
-    : QObject(manager), m_manager(manager), m_nsp(nsp), m_namespaceTimer(new QTimer(this)) {
+    : QObject(manager), m_manager(manager), m_nsp(nsp), m_namespaceTimer(new QTimer(this)),
+      m_ackTimer(new QTimer(this)) {
     m_namespaceTimer->setSingleShot(true);
     connect(m_namespaceTimer, &QTimer::timeout, this, &SocketIoSocket::onNamespaceTimeout);
+    m_ackTimer->setSingleShot(true);
+    connect(m_ackTimer, &QTimer::timeout, this, &SocketIoSocket::expireAcks);
 }
 
 void SocketIoSocket::open() {
@@ -66,7 +69,7 @@ bool SocketIoSocket::emitArgs(const QString& event, const Args& args) {
 bool SocketIoSocket::emitWithAck(const QString& event, const Args& args, Owner owner, AckCallback callback,
                                  std::optional<int> timeoutMs) {
     const qint64 id = m_nextAckId;
-    PendingAck pending{std::move(owner), std::move(callback), nullptr};
+    PendingAck pending{std::move(owner), std::move(callback)};
     if (!send(SocketIoPacket::encodeEvent(m_nsp, id, event, args))) {
         answer(pending, std::nullopt);
         return false;
@@ -74,17 +77,8 @@ bool SocketIoSocket::emitWithAck(const QString& event, const Args& args, Owner o
     ++m_nextAckId;
     const int timeout = timeoutMs.value_or(m_manager->options().ackTimeoutMs);
     if (timeout > 0) {
-        pending.timer = new QTimer(this);
-        pending.timer->setSingleShot(true);
-        connect(pending.timer, &QTimer::timeout, this, [this, id] {
-            const auto found = m_acks.find(id);
-            if (found == m_acks.end())
-                return;
-            PendingAck expired = std::move(found->second);
-            m_acks.erase(found);
-            answer(expired, std::nullopt);
-        });
-        pending.timer->start(timeout);
+        pending.deadline = QDeadlineTimer(timeout);
+        armAckTimer(timeout);
     }
     m_acks.emplace(id, std::move(pending));
     return true;
@@ -240,7 +234,39 @@ void SocketIoSocket::disconnectedBy(const QString& reason) {
         dispatch(QStringLiteral("disconnect"), {nlohmann::ordered_json(reason.toStdString())});
 }
 
+// Starts the shared timer unless it is already due no later than `remainingMs` from now.
+void SocketIoSocket::armAckTimer(qint64 remainingMs) {
+    if (!m_ackTimer->isActive() || m_ackTimer->remainingTime() > remainingMs)
+        m_ackTimer->start(int(std::max<qint64>(remainingMs, 0)));
+}
+
+void SocketIoSocket::expireAcks() {
+    std::vector<PendingAck> expired;
+    qint64 next = -1;
+    for (auto it = m_acks.begin(); it != m_acks.end();) {
+        if (it->second.deadline.hasExpired()) {
+            expired.push_back(std::move(it->second));
+            it = m_acks.erase(it);
+            continue;
+        }
+        if (!it->second.deadline.isForever()) {
+            const qint64 left = it->second.deadline.remainingTime();
+            next = next < 0 ? left : std::min(next, left);
+        }
+        ++it;
+    }
+    if (next >= 0)
+        armAckTimer(next);
+    QPointer<SocketIoSocket> self(this);
+    for (PendingAck& ack : expired) {
+        answer(ack, std::nullopt);
+        if (!self)
+            return;
+    }
+}
+
 void SocketIoSocket::failPendingAcks() {
+    m_ackTimer->stop();
     std::map<qint64, PendingAck> pending = std::move(m_acks);
     m_acks.clear();
     for (auto& [id, ack] : pending)
@@ -271,8 +297,6 @@ void SocketIoSocket::onNamespaceTimeout() {
 }
 
 void SocketIoSocket::answer(PendingAck& ack, const std::optional<Args>& args) {
-    if (ack.timer)
-        ack.timer->deleteLater();
     if (ack.callback && !ack.owner.expired())
         ack.callback(args);
 }

@@ -2,6 +2,7 @@
 
 #include "SocketIoPacket.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 
@@ -98,6 +99,8 @@ private:
     void failPendingAcks();
     void failConnect(const nlohmann::ordered_json& error);
     void onNamespaceTimeout();
+    void armAckTimer(qint64 remainingMs);
+    void expireAcks();
 
     struct Registration {
         Owner owner;
@@ -106,7 +109,7 @@ private:
     struct PendingAck {
         Owner owner;
         AckCallback callback;
-        QTimer* timer{nullptr};
+        QDeadlineTimer deadline{QDeadlineTimer::Forever};
     };
     static void answer(PendingAck& ack, const std::optional<Args>& args);
 
@@ -121,6 +124,8 @@ private:
     std::map<qint64, PendingAck> m_acks;
     qint64 m_nextAckId{0};
     QTimer* m_namespaceTimer{nullptr};
+    // One timer for every pending ack, due at the earliest deadline: an ack costs no timer of its own.
+    QTimer* m_ackTimer{nullptr};
     // The owner of callbacks registered without one.
     std::shared_ptr<char> m_life{std::make_shared<char>()};
 };

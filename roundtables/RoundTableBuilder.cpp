@@ -17,6 +17,7 @@
 #include "roundtables/BotsUser.h"
 #include "roundtables/CardReveal.h"
 #include "roundtables/DealSlots.h"
+#include "roundtables/FeltPicture.h"
 #include "roundtables/RoundTableManager.h"
 #include "roundtables/TableArt.h"
 
@@ -327,8 +328,12 @@ void RoundTableBuilder::felt() {
     const QRectF table = m_ui.layout().rect(QStringLiteral("Table")).value_or(QRectF(0, -40, 980, 616));
     const QRectF pixels(640 + table.x() - table.width() / 2, 360 - table.y() - table.height() / 2,
                         table.width(), table.height());
-    image->setSprite(core::TableArt::room(image->color(), pixels, std::min(150.0, table.height() / 3)));
-    image->setColor(Qt::white);
+    auto* felt = back->addComponent<FeltPicture>();
+    felt->colour = image->color();
+    felt->table = pixels;
+    felt->corner = std::min(150.0, table.height() / 3);
+    felt->setRaycastTarget(image->raycastTarget());
+    engine::Object::destroy(image);
 }
 
 void RoundTableBuilder::finish() {

@@ -1,6 +1,7 @@
 #include "slotroom/SymbolPictures.h"
 
 #include <QFont>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -103,14 +104,17 @@ void wild(QPainter& p, const QRectF& r) {
     p.drawText(plate, Qt::AlignCenter, QStringLiteral("WILD"));
 }
 
+// Drawn once into a bitmap: the reels squeeze each picture to a new height every frame as they turn, and a
+// drawing would be drawn again at each of those sizes, where a bitmap is only scaled.
 engine::Sprite picture(void (*draw)(QPainter&, const QRectF&), const QString& name) {
-    return engine::Sprite::fromDrawing(
-        Size,
-        [draw](QPainter& painter, const QRectF& rect) {
-            painter.setRenderHint(QPainter::Antialiasing);
-            draw(painter, rect);
-        },
-        name);
+    QImage image(Size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    draw(painter, QRectF(QPointF(0, 0), QSizeF(Size)));
+    painter.end();
+    return engine::Sprite::fromImage(image, name);
 }
 
 } // namespace

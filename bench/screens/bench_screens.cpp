@@ -2,7 +2,8 @@
 // platform (it paints, unlike a headless run): the update and the paint of whole frames (p50, p99), then
 // 20 s as the app runs it, with the change check, the paints it made, the CPU it used and its resident
 // memory. Goals: a static screen below 1 % of a core and a table below 5 %; on a table a whole frame's paint
-// p99 below 8 ms at 1280 x 720 and below 60 MB resident. Exits 1 when a goal is missed.
+// p99 below 8 ms at 1280 x 720 and below 60 MB resident. Exits 1 when a goal is missed. Screen names given
+// on the command line run only those (for profiling one).
 #include "PeerProcess.h"
 #include "support/ScriptedClient.h"
 
@@ -108,8 +109,11 @@ int main(int argc, char** argv) {
     }
     std::printf("%-18s %8s %8s %8s %8s %8s %8s %8s %6s %7s %7s  goals\n", "screen (ms, %, MB)", "upd p50",
                 "upd p99", "pnt p50", "pnt p99", "chk p50", "chk p99", "win pnt", "drawn", "cpu", "rss");
+    const QStringList only = QCoreApplication::arguments().mid(1);
     bool all = true;
     for (const Screen& screen : screens()) {
+        if (!only.isEmpty() && !only.contains(QLatin1String(screen.name)))
+            continue;
         QString failure;
         std::map<QString, double> f = measure(peer, screen, failure);
         if (f.empty()) {

@@ -24,11 +24,24 @@ bool InternetMonitor::isInternetAvailable() {
     return !information || information->reachability() != QNetworkInformation::Reachability::Disconnected;
 }
 
+void InternetMonitor::holdChecks(bool held) {
+    s_held = held;
+}
+
 void InternetMonitor::start() {
+    if (s_held)
+        return;
     m_hasInternet = isInternetAvailable();
+    m_started = true;
 }
 
 void InternetMonitor::update() {
+    if (s_held)
+        return;
+    if (!m_started) {
+        start();
+        return;
+    }
     const bool available = isInternetAvailable();
     if (m_hasInternet && !available) {
         m_hasInternet = false;

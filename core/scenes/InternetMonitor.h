@@ -20,6 +20,9 @@ public:
     static bool isInternetAvailable();
     // Replaces the device's report (tests); an empty check restores it.
     static void setAvailabilityCheck(AvailabilityCheck check);
+    // While held no monitor asks (loading the device's report takes a while, so the app holds it until its
+    // first frame is shown); the first look after it is the state a monitor starts with.
+    static void holdChecks(bool held);
 
     bool hasInternet() const { return m_hasInternet; }
 
@@ -29,7 +32,9 @@ protected:
 
 private:
     static AvailabilityCheck& availabilityCheck();
+    static inline bool s_held = false;
 
+    bool m_started = false;
     bool m_hasInternet = false;
 };
 

@@ -132,16 +132,4 @@ std::vector<engine::Sprite> coins() {
     return pictures;
 }
 
-engine::Sprite background() {
-    return engine::Sprite::fromDrawing(
-        QSize(1600, 400),
-        [](QPainter& painter, const QRectF& rect) {
-            painter.fillRect(rect, QColor(0x10, 0x10, 0x18));
-            painter.setPen(QPen(QColor(255, 255, 255, 18), 40));
-            for (qreal x = rect.left() - rect.height(); x < rect.right(); x += 160)
-                painter.drawLine(QPointF(x, rect.bottom()), QPointF(x + rect.height(), rect.top()));
-        },
-        QStringLiteral("sky"));
-}
-
 } // namespace crash::AviatorArt

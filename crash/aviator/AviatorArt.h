@@ -21,8 +21,6 @@ engine::Sprite tipMarker();
 std::vector<engine::Sprite> countdown(int count);
 // The coins of the history rows.
 std::vector<engine::Sprite> coins();
-// The long strip behind the flight, scrolled while a round is current.
-engine::Sprite background();
 
 } // namespace AviatorArt
 

@@ -11,6 +11,7 @@
 #include "crash/aviator/AviatorHistory.h"
 #include "crash/aviator/AviatorManager.h"
 #include "crash/aviator/FlightTrail.h"
+#include "crash/aviator/SkyStrip.h"
 #include "crash/aviator/XaxisMovement.h"
 #include "crash/aviator/YAxisMovement.h"
 #include "engine/audio/AudioListener.h"
@@ -253,8 +254,7 @@ void AviatorScene::build() {
 
     engine::GameObject* canvas = ui.canvas(QStringLiteral("Canvas"));
     auto* connection = canvas->addComponent<core::SocketConnection>();
-    engine::Image* sky = ui.image(canvas, QStringLiteral("BgScroll"), Qt::white);
-    sky->setSprite(AviatorArt::background());
+    auto* sky = ui.node(canvas, QStringLiteral("BgScroll"))->addComponent<SkyStrip>();
     sky->setRaycastTarget(false);
 
     // The controllers wake once their scene references are set: the object starts inactive.

@@ -8,8 +8,16 @@
 namespace engine {
 
 namespace {
-// Renderings kept per sprite: a few sizes and tints cover a picture shown at rest and under a tween.
-constexpr std::size_t CachedRenderings = 4;
+// Renderings kept per sprite: the sizes and tints it shows at, at rest and under a tween (the chips of one
+// value flying at several scales at once). Past the first few, only while their pixels fit a budget, so a
+// large picture keeps no more than before.
+constexpr std::size_t CachedRenderings = 16;
+constexpr std::size_t AlwaysCached = 4;
+constexpr qint64 CachedPixels = 512 * 1024;
+
+qint64 pixelsOf(const QImage& image) {
+    return qint64(image.width()) * image.height();
+}
 
 QImage tinted(const QImage& image, const QColor& tint) {
     QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -35,6 +43,7 @@ struct Sprite::Data {
     Drawing drawing;
     float pixelsPerUnit = 100.0f;
     std::vector<Rendering> cache;
+    qint64 cachedPixels = 0;
 };
 
 Sprite Sprite::fromImage(const QImage& image, const QString& name) {
@@ -75,6 +84,7 @@ Sprite Sprite::withPixelsPerUnit(float pixelsPerUnit) const {
     auto data = std::make_shared<Data>(*m_data);
     data->pixelsPerUnit = pixelsPerUnit;
     data->cache.clear();
+    data->cachedPixels = 0;
     return Sprite(std::move(data));
 }
 
@@ -110,8 +120,12 @@ QImage Sprite::render(const QSize& pixelSize, const QColor& tint) const {
     if (!white)
         image = tinted(image, tint);
     cache.insert(cache.begin(), {size, tintKey, image});
-    if (cache.size() > CachedRenderings)
+    m_data->cachedPixels += pixelsOf(image);
+    while (cache.size() > CachedRenderings ||
+           (cache.size() > AlwaysCached && m_data->cachedPixels > CachedPixels)) {
+        m_data->cachedPixels -= pixelsOf(cache.back().image);
         cache.pop_back();
+    }
     return image;
 }
 

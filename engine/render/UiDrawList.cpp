@@ -11,10 +11,31 @@
 #include <QMatrix4x4>
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace engine {
 
 namespace {
+// What a component's class takes part in here, found once per class: a dynamic_cast per component and
+// frame costs more than the rest of the walk.
+struct Kinds {
+    bool group = false;
+    bool canvas = false;
+    bool graphic = false;
+    bool renderer = false;
+};
+
+const Kinds& kindsOf(Component* component) {
+    static std::unordered_map<const std::type_info*, Kinds> known;
+    const auto [found, added] = known.try_emplace(&typeid(*component));
+    if (added)
+        found->second = {
+            dynamic_cast<CanvasGroup*>(component) != nullptr, dynamic_cast<Canvas*>(component) != nullptr,
+            dynamic_cast<Graphic*>(component) != nullptr, dynamic_cast<Renderer*>(component) != nullptr};
+    return found->second;
+}
+
 struct Layer {
     int order = 0;
     std::vector<UiDrawList::Item> items;
@@ -60,13 +81,15 @@ private:
         context.world = context.world * object->transform()->localMatrix();
         const std::vector<Component*> components = object->components();
         for (Component* component : components) {
-            if (auto* group = dynamic_cast<CanvasGroup*>(component); group && group->enabled()) {
+            const Kinds& kinds = kindsOf(component);
+            if (auto* group = kinds.group ? static_cast<CanvasGroup*>(component) : nullptr;
+                group && group->enabled()) {
                 context.alpha = group->ignoreParentGroups() ? group->alpha() : context.alpha * group->alpha();
                 context.raycastable = group->ignoreParentGroups()
                                           ? group->blocksRaycasts()
                                           : context.raycastable && group->blocksRaycasts();
             }
-            if (auto* canvas = dynamic_cast<Canvas*>(component);
+            if (auto* canvas = kinds.canvas ? static_cast<Canvas*>(component) : nullptr;
                 canvas && canvas->enabled() && !isRoot && canvas->overrideSorting()) {
                 m_layers.push_back({canvas->sortingOrder(), {}});
                 context.layer = m_layers.size() - 1;
@@ -77,9 +100,10 @@ private:
         for (Component* component : components) {
             if (!component->enabled())
                 continue;
+            const Kinds& kinds = kindsOf(component);
             UiDrawList::Item item;
-            item.graphic = dynamic_cast<Graphic*>(component);
-            item.renderer = item.graphic ? nullptr : dynamic_cast<Renderer*>(component);
+            item.graphic = kinds.graphic ? static_cast<Graphic*>(component) : nullptr;
+            item.renderer = !item.graphic && kinds.renderer ? static_cast<Renderer*>(component) : nullptr;
             if (!item.graphic && !item.renderer)
                 continue;
             if (item.graphic && !object->rectTransform())
@@ -98,8 +122,8 @@ private:
                 context.clipped = true;
             }
         }
-        for (GameObject* child : object->children())
-            visit(child, context, false);
+        for (int i = 0; i < object->childCount(); ++i)
+            visit(object->child(i), context, false);
     }
 
     double m_screenHeight;

@@ -106,7 +106,7 @@ void GameObject::deliverDeactivation() {
 }
 
 RectTransform* GameObject::rectTransform() const {
-    return dynamic_cast<RectTransform*>(m_transform.get());
+    return m_transform->asRect();
 }
 
 std::vector<std::unique_ptr<GameObject>>& GameObject::siblings() const {

@@ -11,7 +11,8 @@ std::unique_ptr<Transform> RectTransform::cloneFor(GameObject* owner) const {
 }
 
 QRectF RectTransform::parentRect() const {
-    const auto* up = dynamic_cast<const RectTransform*>(parent());
+    const Transform* parentTransform = parent();
+    const RectTransform* up = parentTransform ? parentTransform->asRect() : nullptr;
     return up ? up->rect() : QRectF();
 }
 

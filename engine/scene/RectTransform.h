@@ -19,6 +19,9 @@ class RectTransform : public Transform {
 public:
     explicit RectTransform(GameObject* owner) : Transform(owner) {}
 
+    RectTransform* asRect() override { return this; }
+    const RectTransform* asRect() const override { return this; }
+
     QVector2D anchorMin() const { return m_anchorMin; }
     void setAnchorMin(const QVector2D& anchor) { m_anchorMin = anchor; }
     QVector2D anchorMax() const { return m_anchorMax; }

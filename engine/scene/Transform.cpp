@@ -18,10 +18,14 @@ Transform* Transform::parent() const {
 }
 
 QMatrix4x4 Transform::localMatrix() const {
+    // Most objects only move: leaving out a rotation or scale that changes nothing keeps the matrix a
+    // plain translation, which Qt multiplies much faster.
     QMatrix4x4 matrix;
     matrix.translate(localPosition());
-    matrix.rotate(m_localRotation);
-    matrix.scale(m_localScale);
+    if (!m_localRotation.isIdentity())
+        matrix.rotate(m_localRotation);
+    if (m_localScale != QVector3D(1.0f, 1.0f, 1.0f))
+        matrix.scale(m_localScale);
     return matrix;
 }
 

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class RectTransform;
+
 // Position, rotation and scale of a game object relative to its parent. Every game object has exactly one
 // transform (a Transform or a RectTransform), owned by it; the hierarchy itself lives on GameObject.
 // World values are computed from the chain of parents on each call.
@@ -20,6 +22,11 @@ public:
     GameObject* gameObject() const { return m_owner; }
     // The parent object's transform, or null for a scene root.
     Transform* parent() const;
+
+    // This transform as a RectTransform, or null: cheaper than a dynamic_cast, which layout asks for up
+    // the whole parent chain.
+    virtual RectTransform* asRect() { return nullptr; }
+    virtual const RectTransform* asRect() const { return nullptr; }
 
     virtual QVector3D localPosition() const { return m_localPosition; }
     virtual void setLocalPosition(const QVector3D& position) { m_localPosition = position; }

@@ -46,6 +46,7 @@ private Q_SLOTS:
     void emitsBeforeConnectAreSentInOrderOnConnect();
     void ackRoundTrip();
     void ackTimesOutOrFailsOnDisconnect();
+    void eachAckTimesOutAtItsOwnDeadline();
     void defaultAckTimeoutComesFromTheOptions();
     void callbacksOfAGoneOwnerAreDropped();
     void unconfirmedNamespaceFailsAndDropsItsBuffer();
@@ -237,6 +238,26 @@ void TestSocketIo::ackTimesOutOrFailsOnDisconnect() {
     QCOMPARE(m_peer.dropTransport("/ludo_old"), 1);
     QTRY_VERIFY_WITH_TIMEOUT(dropped.has_value(), support::EventWaitMs);
     QVERIFY(!dropped->has_value());
+}
+
+// Acks share one timer: a later emit with a shorter timeout still expires first, and the timer goes on to
+// the next deadline after it.
+void TestSocketIo::eachAckTimesOutAtItsOwnDeadline() {
+    makeManager();
+    net::SocketIoSocket* socket = join("/ludo_old");
+    QVERIFY(socket);
+    std::optional<std::optional<Args>> patient, quick, later;
+    socket->emitWithAck(
+        "unanswered", {}, [&](const std::optional<Args>& a) { patient = a; }, 600000);
+    socket->emitWithAck(
+        "unanswered", {}, [&](const std::optional<Args>& a) { quick = a; }, 100);
+    socket->emitWithAck(
+        "unanswered", {}, [&](const std::optional<Args>& a) { later = a; }, 300);
+    QTRY_VERIFY_WITH_TIMEOUT(quick.has_value() && later.has_value(), support::EventWaitMs);
+    QVERIFY(!quick->has_value());
+    QVERIFY(!later->has_value());
+    QVERIFY(!patient.has_value());
+    QVERIFY(socket->isConnected());
 }
 
 void TestSocketIo::defaultAckTimeoutComesFromTheOptions() {

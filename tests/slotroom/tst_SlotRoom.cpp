@@ -246,5 +246,5 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSlotRoom)
+QTEST_MAIN(TestSlotRoom)
 #include "tst_SlotRoom.moc"

@@ -1,0 +1,43 @@
+#include "roundtables/FeltPicture.h"
+
+#include "core/ui/TableArt.h"
+#include "engine/render/PaintHash.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace roundtables {
+
+void FeltPicture::paint(QPainter& painter, const QRectF& rect) {
+    const QTransform toDevice = painter.worldTransform();
+    if (rect.isEmpty() || !toDevice.isAffine())
+        return;
+    const QSize size(int(std::lround(rect.width() * std::hypot(toDevice.m11(), toDevice.m12()))),
+                     int(std::lround(rect.height() * std::hypot(toDevice.m21(), toDevice.m22()))));
+    if (size.isEmpty())
+        return;
+    if (m_picture.size() != size)
+        m_picture =
+            core::TableArt::room(colour, table, corner).render(size).convertToFormat(QImage::Format_RGB32);
+    painter.save();
+    painter.setOpacity(painter.opacity() * drawColor().alphaF());
+    // On whole pixels, unscaled: a plain copy.
+    const QPointF origin = toDevice.map(rect.topLeft());
+    painter.resetTransform();
+    painter.drawImage(QPointF(std::round(origin.x()), std::round(origin.y())), m_picture);
+    painter.restore();
+}
+
+std::optional<engine::Graphic::PaintSummary> FeltPicture::paintSummary(const QRectF& rect) {
+    engine::PaintHash hash;
+    hash.add(QStringLiteral("felt"));
+    hash.add(rect);
+    hash.add(table);
+    hash.add(corner);
+    hash.add(colour.rgba64());
+    hash.add(drawColor().rgba64());
+    return PaintSummary{hash.value(), rect};
+}
+
+} // namespace roundtables

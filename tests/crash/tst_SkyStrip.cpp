@@ -1,0 +1,71 @@
+#include "crash/aviator/SkyStrip.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdlib>
+
+// The sky behind the flight is tiled from one period of its bands: wherever the strip has scrolled to, it
+// must match the bands drawn across the whole strip at once (no seam, no shifted band at a tile's edge).
+class TestSkyStrip : public QObject {
+    Q_OBJECT
+
+private:
+    // The whole strip in one drawing, inside the strip: the dark sky, then a band from every period's bottom
+    // edge to one height to its right at the top, starting one height left of the strip.
+    static void drawWhole(QPainter& painter, const QRectF& strip) {
+        painter.setClipRect(strip);
+        painter.fillRect(strip, QColor(0x10, 0x10, 0x18));
+        painter.setPen(QPen(QColor(255, 255, 255, 18), 40));
+        for (qreal x = strip.left() - strip.height(); x < strip.right(); x += crash::SkyStrip::Period)
+            painter.drawLine(QPointF(x, strip.bottom()), QPointF(x + strip.height(), strip.top()));
+    }
+
+    static int largestDifference(const QImage& a, const QImage& b) {
+        int largest = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q))});
+            }
+        return largest;
+    }
+
+private Q_SLOTS:
+    void matchesTheWholeStrip_data() {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("left");
+        QTest::newRow("at its start") << 330 << 0;
+        QTest::newRow("scrolled far left") << 330 << -2345;
+        QTest::newRow("starting inside the screen") << 330 << 517;
+        QTest::newRow("lower than a period") << 120 << -77;
+    }
+    void matchesTheWholeStrip() {
+        QFETCH(int, height);
+        QFETCH(int, left);
+        const QRectF strip(left, 0, 3200, height);
+        QImage expected(1280, height, QImage::Format_RGB32);
+        expected.fill(Qt::black);
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::Antialiasing);
+            drawWhole(painter, strip);
+        }
+        QImage tiled(expected.size(), QImage::Format_RGB32);
+        tiled.fill(Qt::black);
+        {
+            QPainter painter(&tiled);
+            painter.setRenderHint(QPainter::Antialiasing);
+            crash::SkyStrip sky;
+            sky.paint(painter, strip);
+        }
+        QVERIFY2(largestDifference(expected, tiled) <= 2,
+                 qPrintable(QString::number(largestDifference(expected, tiled))));
+    }
+};
+
+QTEST_MAIN(TestSkyStrip)
+#include "tst_SkyStrip.moc"
