@@ -104,8 +104,9 @@ void KitLobbyScene::build() {
     ui.label(top, QStringLiteral("BalanceCaption"), TypeSize::Small);
     top->addComponent<slotkit::BalanceGUIController>()->balanceAmountText =
         ui.label(top, QStringLiteral("BalanceAmount"), TypeSize::Large);
-    core::AudioSwitches::attach(ui.toggle(top, QStringLiteral("MusicToggle"), true),
-                                ui.toggle(top, QStringLiteral("SoundToggle"), true));
+    core::AudioSwitches::attach(
+        ui.toggle(top, QStringLiteral("MusicToggle"), true, core::UiFactory::ToggleLook::Switch),
+        ui.toggle(top, QStringLiteral("SoundToggle"), true, core::UiFactory::ToggleLook::Switch));
 
     engine::GameObject* machines = ui.node(canvas, QStringLiteral("Machines"));
     const records::Json& list = entry(layout, "machines");

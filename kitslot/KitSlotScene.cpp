@@ -6,6 +6,7 @@
 #include "core/build/UiFactory.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -55,14 +56,6 @@ constexpr int TilesPerReel = 30;
 const QSizeF Tile(150, 110);
 constexpr float TileGap = 12.0f;
 constexpr float ReelSpacing = 172.0f;
-
-template <class Target, class Handler> std::function<void()> call(Target* target, Handler handler) {
-    const engine::Ref<Target> controller(target);
-    return [controller, handler] {
-        if (controller)
-            handler(*controller.get());
-    };
-}
 
 using SceneData::entry;
 using SceneData::ints;
@@ -243,10 +236,10 @@ void KitSlotScene::build(const QString& key) {
     ui.label(bar, QStringLiteral("LineBetCaption"), TypeSize::Small);
     engine::Button* minus =
         ui.button(bar, QStringLiteral("LineBetMinus"),
-                  call(controls, std::mem_fn(&slotkit::SlotControls::LineBetMinus_Click)));
+                  engine::whileAlive(controls, &slotkit::SlotControls::LineBetMinus_Click));
     controls->LineBetSumText = ui.label(bar, QStringLiteral("LineBetSumText"), TypeSize::Large);
     engine::Button* plus = ui.button(bar, QStringLiteral("LineBetPlus"),
-                                     call(controls, std::mem_fn(&slotkit::SlotControls::LineBetPlus_Click)));
+                                     engine::whileAlive(controls, &slotkit::SlotControls::LineBetPlus_Click));
     ui.label(bar, QStringLiteral("TotalBetCaption"), TypeSize::Small);
     controls->TotalBetSumText = ui.label(bar, QStringLiteral("TotalBetSumText"), TypeSize::Large);
     ui.label(bar, QStringLiteral("WinCaption"), TypeSize::Small);
@@ -261,11 +254,12 @@ void KitSlotScene::build(const QString& key) {
     });
     ui.label(bar, QStringLiteral("FreeSpinCaption"), TypeSize::Small);
     controls->FreeSpinCountText = ui.label(bar, QStringLiteral("FreeSpinCountText"), TypeSize::Large);
-    controls->autoSpinButton = ui.button(bar, QStringLiteral("AutoSpinButton"),
-                                         call(controls, std::mem_fn(&slotkit::SlotControls::AutoSpin_Click)));
+    controls->autoSpinButton =
+        ui.button(bar, QStringLiteral("AutoSpinButton"),
+                  engine::whileAlive(controls, &slotkit::SlotControls::AutoSpin_Click));
     controls->AutoSpinsCountText = ui.label(bar, QStringLiteral("AutoSpinsCountText"), TypeSize::Smallest);
     controls->spinButton = ui.button(bar, QStringLiteral("SpinButton"),
-                                     call(controls, std::mem_fn(&slotkit::SlotControls::Spin_Click)));
+                                     engine::whileAlive(controls, &slotkit::SlotControls::Spin_Click));
     controls->buttons = {minus, plus};
 
     // The windows: the manager over everything, its templates kept shut.
@@ -281,7 +275,7 @@ void KitSlotScene::build(const QString& key) {
 
     engine::GameObject* menu = ui.panel(canvas, QStringLiteral("MenuBar"))->gameObject();
     ui.button(menu, QStringLiteral("DailySpinButton"),
-              call(dailySpin, std::mem_fn(&slotkit::DailySpinController::OpenSpinGame)));
+              engine::whileAlive(dailySpin, &slotkit::DailySpinController::OpenSpinGame));
     const engine::Ref<slotkit::PopUpsController> dealTemplate(dealWindow);
     ui.button(menu, QStringLiteral("DealButton"), [dealTemplate] {
         if (slotkit::GuiController* windows = slotkit::GuiController::instance(); windows && dealTemplate)
