@@ -1,9 +1,6 @@
-#include "PeerProcess.h"
-#include "support/ScriptedClient.h"
+#include "support/RoadFixture.h"
 
-#include <QDir>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QtTest>
 
 // The built client, headless, against the demo servers: from the home tile into the kit's lobby, whose
@@ -20,18 +17,14 @@ class TestKitSlotRoad : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        m_client = support::builtClient();
-        if (m_client.isEmpty())
-            QSKIP("the built client (CLIENT_BINARY_DIR/app/client) is there when run by CTest");
-        QVERIFY2(m_peer.start({"--demo"}), qPrintable(m_peer.lastError()));
-        QVERIFY(m_folder.isValid());
-        m_artifacts = qEnvironmentVariable("CLIENT_ARTIFACTS_DIR", m_folder.filePath("artifacts"));
-        QDir().mkpath(m_artifacts);
+        if (!m_road.findClient())
+            QSKIP(support::RoadFixture::NoClient);
+        QVERIFY2(m_road.start(), qPrintable(m_road.error()));
     }
 
     void playerReachesEveryMetaGamePiece() {
         const auto shot = [&](const char* name) {
-            return "screenshot \"" + QDir(m_artifacts).filePath(QString::fromLatin1(name)) + "\"";
+            return "screenshot \"" + m_road.shot(QString::fromLatin1(name)) + "\"";
         };
         const auto spin = [](int finished) {
             return QStringList{
@@ -134,8 +127,8 @@ private Q_SLOTS:
             "quit",
         };
         const support::ClientRun run =
-            support::runScriptedClient(m_client, m_peer.baseUrl(), m_folder, script, 300000,
-                                       {"chat_channel_url=https://chat.example/kit"});
+            support::runScriptedClient(m_road.client(), m_road.peer().baseUrl(), m_road.folder(), script,
+                                       300000, {"chat_channel_url=https://chat.example/kit"});
         QVERIFY2(run.status == 0, qPrintable(run.printed + run.log.right(3000)));
         const QStringList lines = run.printed.trimmed().split('\n');
         QCOMPARE(lines.size(), script.size());
@@ -201,10 +194,7 @@ private Q_SLOTS:
     }
 
 private:
-    PeerProcess m_peer;
-    QTemporaryDir m_folder;
-    QString m_client;
-    QString m_artifacts;
+    support::RoadFixture m_road;
 };
 
 QTEST_GUILESS_MAIN(TestKitSlotRoad)
