@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "roundtables/DiceController.h"
+#include "roundtables/DiceTrayArt.h"
 #include "roundtables/JhandiMundaDice.h"
 #include "roundtables/JhandiMundaGame.h"
 #include "roundtables/RoundTableBuilder.h"
@@ -50,6 +51,9 @@ void JhandiMundaScene::build() {
     // One row of six slots above each face's area, filled left to right, top row first.
     engine::GameObject* rowsNode = ui.node(canvas, QStringLiteral("Rows"));
     engine::GameObject* bowl = ui.node(canvas, QStringLiteral("Bowl"));
+    auto* tray = ui.node(bowl, QStringLiteral("Tray"))->addComponent<engine::Image>();
+    tray->setSprite(diceTray(QSize(400, 84)));
+    tray->setRaycastTarget(false);
     auto* dice = bowl->addComponent<JhandiMundaDice>();
     dice->tumbling = WheelArt::diceBlank();
     for (const RoundOption& option : game.options) {
