@@ -64,13 +64,15 @@ void JhandiMundaScene::build() {
         dice->rows.emplace_back(row);
     }
     for (int i = 0; i < Faces; ++i) {
-        engine::GameObject* die = ui.node(bowl, QStringLiteral("Dice%1").arg(i),
-                                          at(-150.0f + 60.0f * float(i), 0, DieSize + 4, DieSize + 4));
+        const QVector3D home(-150.0f + 60.0f * float(i), 0.0f, 0.0f);
+        engine::GameObject* die =
+            ui.node(bowl, QStringLiteral("Dice%1").arg(i), at(home.x(), home.y(), DieSize + 4, DieSize + 4));
         auto* image = die->addComponent<engine::Image>();
         image->setSprite(WheelArt::diceBlank());
         image->setRaycastTarget(false);
         auto* controller = die->addComponent<DiceController>();
-        controller->startpos = die->transform()->localPosition();
+        // Its place in the row, given outright: the bowl is not laid out yet.
+        controller->startpos = home;
         controller->myparent = bowl;
         controller->diceFaces = faces;
         die->setActive(false);
