@@ -6,6 +6,8 @@
 // it may and packs otherwise.
 "use strict";
 
+const { argOf, stopTimer, onLeaving } = require("./lib/cardTables");
+
 const NAMESPACE = "/poker";
 const SUITS = ["rp", "bl", "rs", "bp"];
 const RANKS = ["2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k", "a"];
@@ -82,14 +84,6 @@ function sockets(ctx) {
     let nextGame = 801;
     let nextSeed = 11;
 
-    const argOf = (arg) => {
-        if (typeof arg !== "string") return arg || {};
-        try {
-            return JSON.parse(arg);
-        } catch (e) {
-            return {};
-        }
-    };
     const seatRow = (table, user, seat) => ({
         id: user ? String(300 + seat) : "0",
         poker_table_id: table.id,
@@ -120,13 +114,6 @@ function sockets(ctx) {
         game.round[user.id] += amount;
         game.total[user.id] += amount;
         game.pot += amount;
-    };
-
-    const stopTimer = (table) => {
-        clearInterval(table.ticker);
-        clearTimeout(table.botMove);
-        table.ticker = null;
-        table.botMove = null;
     };
 
     const status = (table, userId) => {
@@ -308,24 +295,7 @@ function sockets(ctx) {
             reply("pack-game", { message: "Success", code: 200 });
             nextTurn(table);
         });
-        socket.on("leave-table", () => {
-            const table = myTable();
-            if (table) {
-                stopTimer(table);
-                table.game = null;
-                table.seats = table.seats.map((u) => (u && u.id === me.id ? null : u));
-                table.sockets.delete(me.id);
-            }
-            reply("leave-table", { message: "Success", table_data: [], code: 200 });
-        });
-        socket.on("disconnect", () => {
-            const table = myTable();
-            if (table && table.sockets.get(me.id) === socket) {
-                table.sockets.delete(me.id);
-                stopTimer(table);
-                table.game = null;
-            }
-        });
+        onLeaving(socket, { seated: myTable, me: () => me, reply, leftReply: { message: "Success", table_data: [], code: 200 } });
     };
 
     ctx.io.on("new_namespace", (nsp) => {

@@ -5,6 +5,8 @@
 // 30 seconds ("timer"); a turn that runs out packs. "start-game" after the result starts the next game.
 "use strict";
 
+const { argOf, stopTimer, onLeaving } = require("./lib/cardTables");
+
 const SUITS = ["rp", "bl", "rs", "bp"];
 const RANKS = ["2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k", "a"];
 const TURN_SECONDS = 30;
@@ -128,13 +130,6 @@ function sockets(ctx) {
         };
     };
 
-    const stopTimer = (table) => {
-        clearInterval(table.ticker);
-        table.ticker = null;
-        clearTimeout(table.botMove);
-        table.botMove = null;
-    };
-
     const left = (game) => game.players.filter((u) => !game.packed.has(u.id));
 
     const endGame = (table, winner) => {
@@ -220,16 +215,6 @@ function sockets(ctx) {
     const onConnection = (socket) => {
         let me = null;
         const reply = (event, body) => socket.emit(event, JSON.stringify(body));
-        const argOf = (arg) => {
-            if (typeof arg === "string") {
-                try {
-                    return JSON.parse(arg);
-                } catch (e) {
-                    return {};
-                }
-            }
-            return arg || {};
-        };
         const myTurn = () => {
             const table = me && tableOf(me.id);
             const game = table && table.game;
@@ -330,24 +315,7 @@ function sockets(ctx) {
             reply("do-slide-show", { message: "Success", code: 200 });
             passTurn(table);
         });
-        socket.on("leave-table", () => {
-            const table = me && tableOf(me.id);
-            if (table) {
-                stopTimer(table);
-                table.game = null;
-                table.seats = table.seats.map((u) => (u && u.id === me.id ? null : u));
-                table.sockets.delete(me.id);
-            }
-            reply("leave-table", { message: "Success", code: 200 });
-        });
-        socket.on("disconnect", () => {
-            const table = me && tableOf(me.id);
-            if (table && table.sockets.get(me.id) === socket) {
-                table.sockets.delete(me.id);
-                stopTimer(table);
-                table.game = null;
-            }
-        });
+        onLeaving(socket, { seated: () => me && tableOf(me.id), me: () => me, reply, leftReply: { message: "Success", code: 200 } });
     };
 
     ctx.io.on("new_namespace", (nsp) => {
