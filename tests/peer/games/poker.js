@@ -6,7 +6,7 @@
 // it may and packs otherwise.
 "use strict";
 
-const { argOf, stopTimer, onLeaving } = require("./lib/cardTables");
+const { argOf, stopTimer, onLeaving, shuffled } = require("./lib/cardTables");
 
 const NAMESPACE = "/poker";
 const SUITS = ["rp", "bl", "rs", "bp"];
@@ -25,17 +25,8 @@ const money = (value) => (Math.round(value * 100) / 100).toFixed(2);
 const rankOf = (code) => RANKS.indexOf(code.slice(2)) + 2;
 const wire = (code) => code.toUpperCase();
 
-function shuffled(seed) {
-    const cards = [];
-    for (const s of SUITS) for (const r of RANKS) cards.push(s + r);
-    let state = seed;
-    for (let i = cards.length - 1; i > 0; --i) {
-        state = (state * 1103515245 + 12345) % 2147483648;
-        const j = Math.floor((state / 2147483648) * (i + 1));
-        [cards[i], cards[j]] = [cards[j], cards[i]];
-    }
-    return cards;
-}
+// One deck in suit order, shuffled afresh for each game.
+const DECK = SUITS.flatMap((s) => RANKS.map((r) => s + r));
 
 // The score of five cards as [category, tie-breaks...], compared in order.
 function fiveScore(cards) {
@@ -223,7 +214,7 @@ function sockets(ctx) {
         if (table.game && table.game.status === 1) return;
         const players = table.seats.filter(Boolean);
         if (players.length < 2) return;
-        const deck = shuffled(nextSeed++);
+        const deck = shuffled(DECK, nextSeed++);
         const game = { id: nextGame++, status: 1, players, hands: {}, board: [], shown: 0, street: 1, round: {}, total: {}, pot: 0, packed: new Set(), acted: new Set(), turn: players[0].id, winner: "", seconds: TURN_SECONDS };
         for (const u of players) {
             game.hands[u.id] = deck.splice(0, 2);

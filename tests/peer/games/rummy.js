@@ -7,7 +7,7 @@
 // declaration or a wrong declaration ends the game; "start-game" after the result starts the next one.
 "use strict";
 
-const { argOf, stopTimer, onLeaving } = require("./lib/cardTables");
+const { argOf, stopTimer, onLeaving, shuffled } = require("./lib/cardTables");
 
 const SUITS = ["rp", "bl", "rs", "bp"];
 const RANKS = ["a", "2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k"];
@@ -19,21 +19,6 @@ const TABLES = [
     { id: "12", point_value: "0.10", boot_value: "80.00", online_members: "4" },
     { id: "13", point_value: "1.00", boot_value: "800.00", online_members: "2" },
 ];
-
-// A repeatable shuffle, so a demo game deals the same hands each run.
-function shuffled(cards, seed) {
-    let state = seed;
-    const next = () => {
-        state = (state * 1103515245 + 12345) % 2147483648;
-        return state / 2147483648;
-    };
-    const out = cards.slice();
-    for (let i = out.length - 1; i > 0; --i) {
-        const j = Math.floor(next() * (i + 1));
-        [out[i], out[j]] = [out[j], out[i]];
-    }
-    return out;
-}
 
 function freshDeck(seed) {
     const cards = [];

@@ -5,7 +5,7 @@
 // 30 seconds ("timer"); a turn that runs out packs. "start-game" after the result starts the next game.
 "use strict";
 
-const { argOf, stopTimer, onLeaving } = require("./lib/cardTables");
+const { argOf, stopTimer, onLeaving, shuffled } = require("./lib/cardTables");
 
 const SUITS = ["rp", "bl", "rs", "bp"];
 const RANKS = ["2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k", "a"];
@@ -19,21 +19,6 @@ const TABLES = [
     { id: "21", boot_value: "10", maximum_blind: "320", chaal_limit: "1280", pot_limit: "2560", min_amount: "100", online_members: "12" },
     { id: "22", boot_value: "50", maximum_blind: "1600", chaal_limit: "6400", pot_limit: "12800", min_amount: "500", online_members: "5" },
 ];
-
-// A repeatable shuffle, so a demo game deals the same hands each run.
-function shuffled(cards, seed) {
-    let state = seed;
-    const next = () => {
-        state = (state * 1103515245 + 12345) % 2147483648;
-        return state / 2147483648;
-    };
-    const out = cards.slice();
-    for (let i = out.length - 1; i > 0; --i) {
-        const j = Math.floor(next() * (i + 1));
-        [out[i], out[j]] = [out[j], out[i]];
-    }
-    return out;
-}
 
 const valueOf = (code) => RANKS.indexOf(code.slice(2)) + 2;
 

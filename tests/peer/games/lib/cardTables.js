@@ -1,6 +1,21 @@
-// What the seated card tables (rummy, teen patti, poker) share: an emit's argument, the table's timers, and
-// a player leaving the table or dropping off it.
+// What the seated card tables (rummy, teen patti, poker) share: the shuffle, an emit's argument, the table's
+// timers, and a player leaving the table or dropping off it.
 "use strict";
+
+// A repeatable shuffle, so a demo game deals the same hands each run.
+function shuffled(cards, seed) {
+    let state = seed;
+    const next = () => {
+        state = (state * 1103515245 + 12345) % 2147483648;
+        return state / 2147483648;
+    };
+    const out = cards.slice();
+    for (let i = out.length - 1; i > 0; --i) {
+        const j = Math.floor(next() * (i + 1));
+        [out[i], out[j]] = [out[j], out[i]];
+    }
+    return out;
+}
 
 // An emit's argument, sent as a JSON text or an object; anything unreadable is an empty form.
 const argOf = (arg) => {
@@ -44,4 +59,4 @@ function onLeaving(socket, { seated, me, reply, leftReply }) {
     });
 }
 
-module.exports = { argOf, stopTimer, onLeaving };
+module.exports = { shuffled, argOf, stopTimer, onLeaving };
