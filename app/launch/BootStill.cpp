@@ -20,17 +20,22 @@ QSize size() {
 }
 
 void paint(QPainter& painter, const QStringList& notices) {
-    // Wraps the packaged pixels without a copy.
-    const QImage still(reinterpret_cast<const uchar*>(BootStillPixels::pixels), BootStillPixels::width,
-                       BootStillPixels::height, BootStillPixels::width * 4,
-                       QImage::Format_ARGB32_Premultiplied);
     const QRect area = painter.window();
-    if (area.size() == still.size()) {
-        painter.drawImage(0, 0, still);
-    } else {
+    painter.fillRect(area, QColor::fromRgb(BootStillPixels::background));
+    painter.save();
+    if (area.size() != size()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(area, still);
+        painter.scale(double(area.width()) / BootStillPixels::width,
+                      double(area.height()) / BootStillPixels::height);
     }
+    for (int i = 0; i < BootStillPixels::tileCount; ++i) {
+        const BootStillPixels::Tile& tile = BootStillPixels::tiles[i];
+        // Wraps the packaged pixels without a copy.
+        const QImage pixels(reinterpret_cast<const uchar*>(BootStillPixels::pixels) + tile.offset, tile.width,
+                            tile.height, tile.width * 4, QImage::Format_RGB32);
+        painter.drawImage(tile.x, tile.y, pixels);
+    }
+    painter.restore();
     if (notices.isEmpty())
         return;
     QFont font;
