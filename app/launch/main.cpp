@@ -14,8 +14,11 @@
 #include <QLibrary>
 #include <QTimer>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 namespace {
 constexpr int BadStart = 2;
@@ -63,6 +66,10 @@ int main(int argc, char* argv[]) {
         complain(problem);
         return BadStart;
     }
+    // The notices are the first frame's only text: the font configuration loads meanwhile.
+    std::thread fonts;
+    if (!options->headless && !options->settingsWarnings.isEmpty())
+        fonts = std::thread([] { FcInit(); });
 
     // Headless runs need no display; the platform must be chosen before the application exists.
     if (options->headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -74,7 +81,9 @@ int main(int argc, char* argv[]) {
     app::HostWindow window;
     window.setTitle(QStringLiteral("client"));
     window.resize(app::BootStill::size());
-    window.setPainter([notices = options->settingsWarnings](QPainter& painter, const QRegion&) {
+    window.setPainter([notices = options->settingsWarnings, &fonts](QPainter& painter, const QRegion&) {
+        if (fonts.joinable())
+            fonts.join();
         app::BootStill::paint(painter, notices);
     });
     {
@@ -85,6 +94,8 @@ int main(int argc, char* argv[]) {
         still.exec();
         window.setFirstFrameHandler({});
     }
+    if (fonts.joinable())
+        fonts.join();
     // The start-up benchmark times the way to the first frame.
     if (qEnvironmentVariableIsSet("CLIENT_QUIT_AFTER_FIRST_FRAME") && window.painted()) {
         std::printf("first frame\n");
