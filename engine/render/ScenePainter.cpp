@@ -120,8 +120,7 @@ void ScenePainter::paintCanvases(QPainter& painter, const QRegion& area, ItemObs
             continue;
         if (observer)
             observer->beginItem(key);
-        const QRectF rect =
-            item.graphic ? Graphic::paintRectOf(item.graphic->rectTransform()->rect()) : QRectF();
+        const QRectF rect = item.graphic ? Graphic::paintRectOf(item.rect) : QRectF();
         if (observer && item.graphic) {
             if (const std::optional<Graphic::PaintSummary> summary = item.graphic->paintSummary(rect)) {
                 PaintHash hash;

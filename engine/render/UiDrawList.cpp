@@ -24,6 +24,7 @@ struct Kinds {
     bool canvas = false;
     bool graphic = false;
     bool renderer = false;
+    bool mask = false;
 };
 
 const Kinds& kindsOf(Component* component) {
@@ -32,7 +33,8 @@ const Kinds& kindsOf(Component* component) {
     if (added)
         found->second = {
             dynamic_cast<CanvasGroup*>(component) != nullptr, dynamic_cast<Canvas*>(component) != nullptr,
-            dynamic_cast<Graphic*>(component) != nullptr, dynamic_cast<Renderer*>(component) != nullptr};
+            dynamic_cast<Graphic*>(component) != nullptr, dynamic_cast<Renderer*>(component) != nullptr,
+            dynamic_cast<RectMask2D*>(component) != nullptr};
     return found->second;
 }
 
@@ -48,6 +50,9 @@ struct Context {
     bool clipped = false;
     QRectF clip;
     std::size_t layer = 0;
+    // The parent's RectTransform::rect() (empty under a plain Transform), handed down so that no object
+    // asks its whole parent chain.
+    QRectF parentRect;
 };
 
 class Collector {
@@ -58,6 +63,8 @@ public:
         m_layers.push_back({order, {}});
         Context context;
         context.layer = m_layers.size() - 1;
+        if (const Transform* up = root->transform()->parent(); up && up->asRect())
+            context.parentRect = up->asRect()->rect();
         visit(root, context, true);
     }
 
@@ -78,9 +85,18 @@ private:
     void visit(GameObject* object, Context context, bool isRoot) {
         if (!object->activeSelf() || object->destroyPending())
             return;
-        context.world = context.world * object->transform()->localMatrix();
-        const std::vector<Component*> components = object->components();
-        for (Component* component : components) {
+        const RectTransform* area = object->rectTransform();
+        const QRectF rect = area ? area->rectIn(context.parentRect) : QRectF();
+        const Transform* transform = object->transform();
+        context.world =
+            context.world * transform->localMatrixAt(area ? area->localPositionIn(context.parentRect)
+                                                          : transform->localPosition());
+        context.parentRect = rect;
+        const int count = object->componentCount();
+        bool maskSeen = false;
+        bool masked = false;
+        for (int i = 0; i < count; ++i) {
+            Component* component = object->componentAt(i);
             const Kinds& kinds = kindsOf(component);
             if (auto* group = kinds.group ? static_cast<CanvasGroup*>(component) : nullptr;
                 group && group->enabled()) {
@@ -95,9 +111,15 @@ private:
                 context.layer = m_layers.size() - 1;
                 context.clipped = false;
             }
+            // The first mask decides, as getComponent would find it.
+            if (kinds.mask && !maskSeen) {
+                maskSeen = true;
+                masked = component->enabled();
+            }
         }
         const QTransform mapping = toScreen(context.world);
-        for (Component* component : components) {
+        for (int i = 0; i < count; ++i) {
+            Component* component = object->componentAt(i);
             if (!component->enabled())
                 continue;
             const Kinds& kinds = kindsOf(component);
@@ -106,21 +128,20 @@ private:
             item.renderer = !item.graphic && kinds.renderer ? static_cast<Renderer*>(component) : nullptr;
             if (!item.graphic && !item.renderer)
                 continue;
-            if (item.graphic && !object->rectTransform())
+            if (item.graphic && !area)
                 continue;
             item.toScreen = mapping;
+            item.rect = rect;
             item.alpha = context.alpha;
             item.raycastable = context.raycastable;
             item.clipped = context.clipped;
             item.clip = context.clip;
             m_layers[context.layer].items.push_back(item);
         }
-        if (const RectTransform* area = object->rectTransform()) {
-            if (auto* mask = object->getComponent<RectMask2D>(); mask && mask->enabled()) {
-                const QRectF bounds = mapping.mapRect(Graphic::paintRectOf(area->rect()));
-                context.clip = context.clipped ? context.clip.intersected(bounds) : bounds;
-                context.clipped = true;
-            }
+        if (area && masked) {
+            const QRectF bounds = mapping.mapRect(Graphic::paintRectOf(rect));
+            context.clip = context.clipped ? context.clip.intersected(bounds) : bounds;
+            context.clipped = true;
         }
         for (int i = 0; i < object->childCount(); ++i)
             visit(object->child(i), context, false);

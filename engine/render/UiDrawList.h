@@ -24,6 +24,8 @@ public:
         // From the object's local space with y down (Graphic::paint's coordinates) to screen pixels (Qt, y
         // down).
         QTransform toScreen;
+        // The graphic's RectTransform::rect().
+        QRectF rect;
         // Product of the CanvasGroup alphas above it.
         float alpha = 1.0f;
         // The CanvasGroups above it let it be hit.

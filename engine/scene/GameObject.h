@@ -74,6 +74,9 @@ public:
     template <class T> T* getComponentInChildren(bool includeInactive = false) const;
     template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
     std::vector<Component*> components() const;
+    // The components without a copy of the list, for walks that must not allocate per object.
+    int componentCount() const { return int(m_components.size()); }
+    Component* componentAt(int index) const { return m_components[std::size_t(index)].get(); }
 
 private:
     friend class Component;

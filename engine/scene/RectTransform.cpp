@@ -16,8 +16,7 @@ QRectF RectTransform::parentRect() const {
     return up ? up->rect() : QRectF();
 }
 
-QVector2D RectTransform::anchorReference() const {
-    const QRectF area = parentRect();
+QVector2D RectTransform::anchorReference(const QRectF& area) const {
     const QVector2D origin(float(area.x()), float(area.y()));
     const QVector2D size(float(area.width()), float(area.height()));
     const QVector2D anchor = m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot;
@@ -25,19 +24,26 @@ QVector2D RectTransform::anchorReference() const {
 }
 
 QRectF RectTransform::rect() const {
-    const QRectF area = parentRect();
+    return rectIn(parentRect());
+}
+
+QRectF RectTransform::rectIn(const QRectF& area) const {
     const QVector2D parentSize(float(area.width()), float(area.height()));
     const QVector2D size = parentSize * (m_anchorMax - m_anchorMin) + m_sizeDelta;
     return QRectF(-m_pivot.x() * size.x(), -m_pivot.y() * size.y(), size.x(), size.y());
 }
 
 QVector3D RectTransform::localPosition() const {
-    const QVector2D position = anchorReference() + m_anchoredPosition;
+    return localPositionIn(parentRect());
+}
+
+QVector3D RectTransform::localPositionIn(const QRectF& parentRect) const {
+    const QVector2D position = anchorReference(parentRect) + m_anchoredPosition;
     return QVector3D(position.x(), position.y(), Transform::localPosition().z());
 }
 
 void RectTransform::setLocalPosition(const QVector3D& position) {
-    m_anchoredPosition = position.toVector2D() - anchorReference();
+    m_anchoredPosition = position.toVector2D() - anchorReference(parentRect());
     Transform::setLocalPosition(QVector3D(0.0f, 0.0f, position.z()));
 }
 

@@ -35,6 +35,10 @@ public:
 
     // The rectangle in this object's local space: x, y are its left and bottom edge, relative to the pivot.
     QRectF rect() const;
+    // rect() and localPosition() inside the parent's rectangle, given: a walk down the tree that knows it
+    // saves asking the whole parent chain again.
+    QRectF rectIn(const QRectF& parentRect) const;
+    QVector3D localPositionIn(const QRectF& parentRect) const;
 
     // x and y follow from the anchored position and the parent rectangle; setting them moves
     // anchoredPosition. z is kept as given.
@@ -47,7 +51,7 @@ protected:
 private:
     RectTransform(const RectTransform& other, GameObject* owner);
     QRectF parentRect() const;
-    QVector2D anchorReference() const;
+    QVector2D anchorReference(const QRectF& parentRect) const;
 
     QVector2D m_anchorMin{0.5f, 0.5f};
     QVector2D m_anchorMax{0.5f, 0.5f};

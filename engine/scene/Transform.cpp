@@ -18,10 +18,14 @@ Transform* Transform::parent() const {
 }
 
 QMatrix4x4 Transform::localMatrix() const {
+    return localMatrixAt(localPosition());
+}
+
+QMatrix4x4 Transform::localMatrixAt(const QVector3D& position) const {
     // Most objects only move: leaving out a rotation or scale that changes nothing keeps the matrix a
     // plain translation, which Qt multiplies much faster.
     QMatrix4x4 matrix;
-    matrix.translate(localPosition());
+    matrix.translate(position);
     if (!m_localRotation.isIdentity())
         matrix.rotate(m_localRotation);
     if (m_localScale != QVector3D(1.0f, 1.0f, 1.0f))

@@ -37,6 +37,8 @@ public:
 
     // Translation, then rotation, then scale.
     QMatrix4x4 localMatrix() const;
+    // localMatrix() with the local position given (RectTransform::localPositionIn).
+    QMatrix4x4 localMatrixAt(const QVector3D& position) const;
     // Local to world: the parents' matrices applied after this one's.
     QMatrix4x4 worldMatrix() const;
 
