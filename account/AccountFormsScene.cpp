@@ -96,14 +96,13 @@ void buildPayoutForm(const core::UiFactory& ui, PayoutDetails* payout, engine::G
     payout->account_number = ui.input(bank, QStringLiteral("account_number"), ContentType::IntegerNumber);
     payout->account_holder_name = ui.input(bank, QStringLiteral("account_holder_name"), ContentType::Name);
     payout->IFSCCode = ui.input(bank, QStringLiteral("IFSCCode"), ContentType::Alphanumeric);
-    const PictureSlot passbook =
-        pictureField(ui, bank, QStringLiteral("Passbook"), QStringLiteral("passbook_img"),
-                     QStringLiteral("passbook_logo_img"), QStringLiteral("PassbookButton"),
-                     engine::whileAlive(payout, [](PayoutDetails* p) {
-                         p->onUpdatePassbookImageButtonClick(QStringLiteral("passbook"));
-                     }));
-    payout->passbook_img = passbook.image;
-    payout->passbook_logo_img = passbook.placeholder;
+    pictureField(ui, bank, QStringLiteral("Passbook"), QStringLiteral("passbook_img"),
+                 QStringLiteral("passbook_logo_img"), QStringLiteral("PassbookButton"),
+                 engine::whileAlive(payout,
+                                    [](PayoutDetails* p) {
+                                        p->onUpdatePassbookImageButtonClick(QStringLiteral("passbook"));
+                                    }))
+        .into(payout->passbook_img, payout->passbook_logo_img);
     payout->bankButton =
         ui.button(bank, QStringLiteral("BankButton"),
                   engine::whileAlive(payout, [](PayoutDetails* p) { p->onUpdateBankDetails(); }));
@@ -113,13 +112,12 @@ void buildPayoutForm(const core::UiFactory& ui, PayoutDetails* payout, engine::G
     payout->crypto_address = ui.input(crypto, QStringLiteral("crypto_address"), ContentType::Alphanumeric);
     payout->crypto_wallet_type =
         ui.input(crypto, QStringLiteral("crypto_wallet_type"), ContentType::Standard);
-    const PictureSlot qr = pictureField(ui, crypto, QStringLiteral("CryptoQr"), QStringLiteral("crypto_img"),
-                                        QStringLiteral("crypto_logo_img"), QStringLiteral("CryptoQrButton"),
-                                        engine::whileAlive(payout, [](PayoutDetails* p) {
-                                            p->onUpdateCryptoImageButtonClick(QStringLiteral("qr"));
-                                        }));
-    payout->crypto_img = qr.image;
-    payout->crypto_logo_img = qr.placeholder;
+    pictureField(
+        ui, crypto, QStringLiteral("CryptoQr"), QStringLiteral("crypto_img"),
+        QStringLiteral("crypto_logo_img"), QStringLiteral("CryptoQrButton"),
+        engine::whileAlive(payout,
+                           [](PayoutDetails* p) { p->onUpdateCryptoImageButtonClick(QStringLiteral("qr")); }))
+        .into(payout->crypto_img, payout->crypto_logo_img);
     payout->cryptoButton =
         ui.button(crypto, QStringLiteral("CryptoButton"),
                   engine::whileAlive(payout, [](PayoutDetails* p) { p->onUpdateCryptoDetails(); }));
@@ -129,20 +127,16 @@ void buildPayoutForm(const core::UiFactory& ui, PayoutDetails* payout, engine::G
 void buildKycForm(const core::UiFactory& ui, KycForm* kyc, engine::GameObject* panel) {
     kyc->aadhar_no = ui.input(panel, QStringLiteral("aadhar_no"), ContentType::Standard);
     kyc->pan_no = ui.input(panel, QStringLiteral("pan_no"), ContentType::Alphanumeric);
-    const PictureSlot aadhaar =
-        pictureField(ui, panel, QStringLiteral("AadharPhoto"), QStringLiteral("aadhar_img"),
-                     QStringLiteral("aadhar_logo_img"), QStringLiteral("AadharButton"),
-                     engine::whileAlive(kyc, [](KycForm* k) {
-                         k->onUpdateAadharImageButtonClick(QStringLiteral("adhar"));
-                     }));
-    kyc->aadhar_img = aadhaar.image;
-    kyc->aadhar_logo_img = aadhaar.placeholder;
-    const PictureSlot pan = pictureField(
+    pictureField(ui, panel, QStringLiteral("AadharPhoto"), QStringLiteral("aadhar_img"),
+                 QStringLiteral("aadhar_logo_img"), QStringLiteral("AadharButton"),
+                 engine::whileAlive(
+                     kyc, [](KycForm* k) { k->onUpdateAadharImageButtonClick(QStringLiteral("adhar")); }))
+        .into(kyc->aadhar_img, kyc->aadhar_logo_img);
+    pictureField(
         ui, panel, QStringLiteral("PanPhoto"), QStringLiteral("pan_img"), QStringLiteral("pan_logo_img"),
         QStringLiteral("PanButton"),
-        engine::whileAlive(kyc, [](KycForm* k) { k->onUpdatePanImageButtonClick(QStringLiteral("pan")); }));
-    kyc->pan_img = pan.image;
-    kyc->pan_logo_img = pan.placeholder;
+        engine::whileAlive(kyc, [](KycForm* k) { k->onUpdatePanImageButtonClick(QStringLiteral("pan")); }))
+        .into(kyc->pan_img, kyc->pan_logo_img);
     kyc->submitButton = ui.button(panel, QStringLiteral("SubmitButton"),
                                   engine::whileAlive(kyc, [](KycForm* k) { k->onUpdate_kyc(); }));
 }

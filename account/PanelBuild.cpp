@@ -65,6 +65,12 @@ engine::Text* quietLabel(const core::UiFactory& ui, engine::GameObject* parent, 
     return label;
 }
 
+void PictureSlot::into(engine::Ref<engine::Image>& imageField,
+                       engine::Ref<engine::GameObject>& placeholderField) const {
+    imageField = image;
+    placeholderField = placeholder;
+}
+
 PictureSlot pictureField(const core::UiFactory& ui, engine::GameObject* parent, const QString& name,
                          const QString& imageName, const QString& placeholderName, const QString& buttonName,
                          std::function<void()> pick) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
 
 #include <QString>
@@ -34,6 +35,10 @@ engine::Text* quietLabel(const core::UiFactory& ui, engine::GameObject* parent, 
 struct PictureSlot {
     engine::Image* image;
     engine::GameObject* placeholder;
+
+    // Hands both to the fields of the controller that shows them.
+    void into(engine::Ref<engine::Image>& imageField,
+              engine::Ref<engine::GameObject>& placeholderField) const;
 };
 
 // A picture box (its placeholder words, and the picture in a frame of its own that shows once it holds one)

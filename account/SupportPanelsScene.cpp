@@ -72,14 +72,12 @@ void buildTicketForm(const core::UiFactory& ui, TicketManager* tickets, engine::
          {QStringLiteral("Withdraw"), QStringLiteral("Deposit"), QStringLiteral("Others")})
         ui.button(form, category,
                   engine::whileAlive(tickets, [category](TicketManager* t) { t->chooseCategory(category); }));
-    const PictureSlot shot =
-        pictureField(ui, form, QStringLiteral("Screenshot"), QStringLiteral("ticketImage"),
-                     QStringLiteral("ticketlogoImage"), QStringLiteral("ScreenshotButton"),
-                     engine::whileAlive(tickets, [](TicketManager* t) {
-                         t->onUpdateTicketImageButtonClick(QStringLiteral("ticket"));
-                     }));
-    tickets->ticketImage = shot.image;
-    tickets->ticketlogoImage = shot.placeholder;
+    pictureField(
+        ui, form, QStringLiteral("Screenshot"), QStringLiteral("ticketImage"),
+        QStringLiteral("ticketlogoImage"), QStringLiteral("ScreenshotButton"),
+        engine::whileAlive(
+            tickets, [](TicketManager* t) { t->onUpdateTicketImageButtonClick(QStringLiteral("ticket")); }))
+        .into(tickets->ticketImage, tickets->ticketlogoImage);
     tickets->submitButton =
         ui.button(form, QStringLiteral("SubmitButton"),
                   engine::whileAlive(tickets, [](TicketManager* t) { t->generateTicket(); }));

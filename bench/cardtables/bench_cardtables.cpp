@@ -5,45 +5,25 @@
 // into a reused image. Prints the median and the 99th percentile of each over the frames, to hold against
 // bench_engine's busy screen.
 
-#include "../FrameFigures.h"
+#include "../FrameScene.h"
 #include "core/ui/TableArt.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/ProceduralArt.h"
-#include "engine/render/ScenePainter.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/RectTransform.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 
 #include <QGuiApplication>
-#include <QPainter>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <vector>
 
 namespace {
 constexpr int WarmFrames = 60;
 constexpr int Frames = 1200;
-constexpr float frameSeconds = 1.0f / 60.0f;
 
-int made = 0;
-
-engine::GameObject* rect(const QString& name, engine::GameObject* parent, float x, float y, float width,
-                         float height) {
-    ++made;
-    engine::GameObject* object =
-        engine::GameObject::create(name, parent, engine::GameObject::TransformKind::Rect);
-    engine::RectTransform* area = object->rectTransform();
-    area->setAnchorMin(QVector2D(0, 0));
-    area->setAnchorMax(QVector2D(0, 0));
-    area->setSizeDelta(QVector2D(width, height));
-    area->setAnchoredPosition(QVector2D(x, y));
-    return object;
-}
+using bench::label;
+using bench::made;
+using bench::rect;
 
 engine::Image* picture(engine::GameObject* parent, const QString& name, const engine::Sprite& sprite, float x,
                        float y, float width, float height) {
@@ -53,25 +33,9 @@ engine::Image* picture(engine::GameObject* parent, const QString& name, const en
     return image;
 }
 
-void label(engine::GameObject* parent, const QString& text, int size, float x, float y, float width,
-           float height, const QColor& colour = Qt::white) {
-    auto* words = rect("Text", parent, x, y, width, height)->addComponent<engine::Text>();
-    words->setText(text);
-    words->setFontSize(size);
-    words->setColor(colour);
-    words->setAlignment(engine::TextAnchor::MiddleCenter);
-    words->setRaycastTarget(false);
-}
-
 // The table; returns the ring that runs.
 engine::Image* buildTable() {
-    ++made;
-    engine::GameObject* root =
-        engine::GameObject::create("Canvas", nullptr, engine::GameObject::TransformKind::Rect);
-    root->addComponent<engine::Canvas>();
-    rect("Background", root, 640, 360, 1280, 720)
-        ->addComponent<engine::Image>()
-        ->setColor(QColor(15, 61, 76));
+    engine::GameObject* root = bench::canvas(QColor(15, 61, 76));
     picture(root, "Felt", core::TableArt::felt(QSize(1040, 470), QColor(0x1B, 0x6E, 0x4F)), 640, 350, 1040,
             470);
     const QPointF seats[] = {{640, 575}, {170, 400}, {340, 170}, {940, 170}, {1110, 400}, {640, 130}};
@@ -119,9 +83,6 @@ engine::Image* buildTable() {
     return ring;
 }
 
-using bench::Figures;
-using bench::figures;
-using bench::millisecondsSince;
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -131,30 +92,10 @@ int main(int argc, char* argv[]) {
     engine::EventSystem events;
     engine::Image* ring = buildTable();
 
-    QImage frame(engine::Screen::size(), QImage::Format_ARGB32_Premultiplied);
-    std::vector<double> updates;
-    std::vector<double> paints;
-    for (int i = 0; i < WarmFrames + Frames; ++i) {
-        const auto stepStart = std::chrono::steady_clock::now();
-        engine.step(frameSeconds);
-        // The turn runs down over 30 seconds and starts again.
-        ring->setFillAmount(1.0f - float(i % 1800) / 1800.0f);
-        const double update = millisecondsSince(stepStart);
-        const auto paintStart = std::chrono::steady_clock::now();
-        {
-            QPainter painter(&frame);
-            engine::ScenePainter::paint(painter);
-        }
-        const double paint = millisecondsSince(paintStart);
-        if (i >= WarmFrames) {
-            updates.push_back(update);
-            paints.push_back(paint);
-        }
-    }
-    const Figures update = figures(updates);
-    const Figures paint = figures(paints);
-    std::printf("objects %d, frames %d at 1280x720\n", made, Frames);
-    std::printf("update: median %.3f ms, p99 %.3f ms\n", update.median, update.p99);
-    std::printf("paint:  median %.3f ms, p99 %.3f ms\n", paint.median, paint.p99);
+    // The turn runs down over 30 seconds and starts again.
+    const bench::FrameTimes times = bench::timeFrames(
+        engine, WarmFrames, Frames, [ring](int i) { ring->setFillAmount(1.0f - float(i % 1800) / 1800.0f); });
+    std::printf("objects %d, frames %d at 1280x720\n", made(), Frames);
+    bench::printFrameTimes(times);
     return 0;
 }

@@ -3,24 +3,17 @@
 // Each frame is timed in two parts: the update (Engine::step, which runs the tweens) and the offscreen paint
 // of the whole frame into a reused image. Prints the median and the 99th percentile of each over the frames.
 
-#include "../FrameFigures.h"
+#include "../FrameScene.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/ProceduralArt.h"
-#include "engine/render/ScenePainter.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 
 #include <QGuiApplication>
-#include <QPainter>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -29,43 +22,14 @@ constexpr int Objects = 500;
 constexpr int TweenCount = 50;
 constexpr int WarmFrames = 60;
 constexpr int Frames = 1200;
-constexpr float frameSeconds = 1.0f / 60.0f;
 
-int made = 0;
-
-engine::GameObject* rect(const QString& name, engine::GameObject* parent, float x, float y, float width,
-                         float height) {
-    ++made;
-    engine::GameObject* object =
-        engine::GameObject::create(name, parent, engine::GameObject::TransformKind::Rect);
-    engine::RectTransform* area = object->rectTransform();
-    area->setAnchorMin(QVector2D(0, 0));
-    area->setAnchorMax(QVector2D(0, 0));
-    area->setSizeDelta(QVector2D(width, height));
-    area->setAnchoredPosition(QVector2D(x, y));
-    return object;
-}
-
-engine::Text* label(engine::GameObject* parent, const QString& text, int size, float x, float y, float width,
-                    float height) {
-    auto* words = rect("Text", parent, x, y, width, height)->addComponent<engine::Text>();
-    words->setText(text);
-    words->setFontSize(size);
-    words->setColor(Qt::white);
-    words->setAlignment(engine::TextAnchor::MiddleCenter);
-    words->setRaycastTarget(false);
-    return words;
-}
+using bench::label;
+using bench::made;
+using bench::rect;
 
 // Twenty panels of 24 objects each, in a 5 x 4 grid.
 std::vector<engine::GameObject*> buildScene() {
-    ++made;
-    engine::GameObject* root =
-        engine::GameObject::create("Canvas", nullptr, engine::GameObject::TransformKind::Rect);
-    root->addComponent<engine::Canvas>();
-    rect("Background", root, 640, 360, 1280, 720)
-        ->addComponent<engine::Image>()
-        ->setColor(QColor(16, 48, 36));
+    engine::GameObject* root = bench::canvas(QColor(16, 48, 36));
     const engine::Sprite panelArt = engine::ProceduralArt::panel({240, 165}, QColor(30, 70, 120));
     const engine::Sprite buttonArt = engine::ProceduralArt::button({70, 28}, QColor(200, 120, 30));
     std::vector<engine::GameObject*> movers;
@@ -101,8 +65,8 @@ std::vector<engine::GameObject*> buildScene() {
         label(panel, QString("Boot %1").arg((p + 1) * 5), 12, 205, 45, 60, 20);
         label(panel, QString("Players %1/6").arg(p % 6 + 1), 12, 205, 25, 60, 20);
     }
-    while (made < Objects)
-        rect(QString("Spare %1").arg(made), root, 10, 10, 4, 4)->addComponent<engine::Image>();
+    while (made() < Objects)
+        rect(QString("Spare %1").arg(made()), root, 10, 10, 4, 4)->addComponent<engine::Image>();
     return movers;
 }
 
@@ -126,9 +90,6 @@ void startTweens(const std::vector<engine::GameObject*>& movers) {
     }
 }
 
-using bench::Figures;
-using bench::figures;
-using bench::millisecondsSince;
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -138,28 +99,8 @@ int main(int argc, char* argv[]) {
     engine::EventSystem events;
     startTweens(buildScene());
 
-    QImage frame(engine::Screen::size(), QImage::Format_ARGB32_Premultiplied);
-    std::vector<double> updates;
-    std::vector<double> paints;
-    for (int i = 0; i < WarmFrames + Frames; ++i) {
-        const auto stepStart = std::chrono::steady_clock::now();
-        engine.step(frameSeconds);
-        const double update = millisecondsSince(stepStart);
-        const auto paintStart = std::chrono::steady_clock::now();
-        {
-            QPainter painter(&frame);
-            engine::ScenePainter::paint(painter);
-        }
-        const double paint = millisecondsSince(paintStart);
-        if (i >= WarmFrames) {
-            updates.push_back(update);
-            paints.push_back(paint);
-        }
-    }
-    const Figures update = figures(updates);
-    const Figures paint = figures(paints);
-    std::printf("objects %d, tweens %d, frames %d at 1280x720\n", made, engine::Tweens::count(), Frames);
-    std::printf("update: median %.3f ms, p99 %.3f ms\n", update.median, update.p99);
-    std::printf("paint:  median %.3f ms, p99 %.3f ms\n", paint.median, paint.p99);
+    const bench::FrameTimes times = bench::timeFrames(engine, WarmFrames, Frames, [](int) {});
+    std::printf("objects %d, tweens %d, frames %d at 1280x720\n", made(), engine::Tweens::count(), Frames);
+    bench::printFrameTimes(times);
     return 0;
 }

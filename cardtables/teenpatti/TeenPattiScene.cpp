@@ -242,19 +242,29 @@ engine::GameObject* buildRow(const core::UiFactory& ui, engine::GameObject* choi
     return row;
 }
 
-void buildPrivatePanel(const core::UiFactory& ui, engine::GameObject* choice, TeenPattiSocketManager* table) {
-    engine::GameObject* panel = ui.panel(choice, QStringLiteral("PrivatePanel"))->gameObject();
+// A hidden panel of the table choice named name, with the boot picker both boot panels open with: the
+// chips, the boot slider and its bounds, the typed boot and the boot shown.
+template <class Panel>
+Panel* bootPanel(const core::UiFactory& ui, engine::GameObject* choice, TeenPattiSocketManager* table,
+                 const QString& name) {
+    engine::GameObject* panel = ui.panel(choice, name)->gameObject();
     panel->setActive(false);
-    auto* handler = panel->addComponent<TeenPattiPrivateHandler>();
-    handler->choice = choice;
-    handler->table = table;
-    handler->chipstext1 = ui.label(panel, QStringLiteral("Chips"), TypeSize::Body);
-    handler->slider = bootSlider(ui, panel, QStringLiteral("TableChoice/PrivatePanel/BootSlider"));
-    handler->minvalue = ui.label(panel, QStringLiteral("MinValue"), TypeSize::Small);
-    handler->maxvalue = ui.label(panel, QStringLiteral("MaxValue"), TypeSize::Small);
-    handler->bootinputfield =
+    auto* boot = panel->addComponent<Panel>();
+    boot->choice = choice;
+    boot->table = table;
+    boot->chipstext1 = ui.label(panel, QStringLiteral("Chips"), TypeSize::Body);
+    boot->slider = bootSlider(ui, panel, "TableChoice/" + name + "/BootSlider");
+    boot->minvalue = ui.label(panel, QStringLiteral("MinValue"), TypeSize::Small);
+    boot->maxvalue = ui.label(panel, QStringLiteral("MaxValue"), TypeSize::Small);
+    boot->bootinputfield =
         ui.input(panel, QStringLiteral("BootInput"), engine::InputField::ContentType::IntegerNumber);
-    handler->valueText = ui.label(panel, QStringLiteral("ValueText"), TypeSize::Body);
+    boot->valueText = ui.label(panel, QStringLiteral("ValueText"), TypeSize::Body);
+    return boot;
+}
+
+void buildPrivatePanel(const core::UiFactory& ui, engine::GameObject* choice, TeenPattiSocketManager* table) {
+    auto* handler = bootPanel<TeenPattiPrivateHandler>(ui, choice, table, QStringLiteral("PrivatePanel"));
+    engine::GameObject* panel = handler->gameObject();
     handler->maxbet = ui.label(panel, QStringLiteral("MaxBet"), TypeSize::Small);
     handler->potvalue = ui.label(panel, QStringLiteral("PotValue"), TypeSize::Small);
     ui.button(panel, QStringLiteral("CreateButton"), call(handler, &TeenPattiPrivateHandler::createtable));
@@ -266,18 +276,8 @@ void buildPrivatePanel(const core::UiFactory& ui, engine::GameObject* choice, Te
 }
 
 void buildCustomPanel(const core::UiFactory& ui, engine::GameObject* choice, TeenPattiSocketManager* table) {
-    engine::GameObject* panel = ui.panel(choice, QStringLiteral("CustomPanel"))->gameObject();
-    panel->setActive(false);
-    auto* custom = panel->addComponent<CustomTableTP>();
-    custom->choice = choice;
-    custom->table = table;
-    custom->chipstext1 = ui.label(panel, QStringLiteral("Chips"), TypeSize::Body);
-    custom->slider = bootSlider(ui, panel, QStringLiteral("TableChoice/CustomPanel/BootSlider"));
-    custom->minvalue = ui.label(panel, QStringLiteral("MinValue"), TypeSize::Small);
-    custom->maxvalue = ui.label(panel, QStringLiteral("MaxValue"), TypeSize::Small);
-    custom->bootinputfield =
-        ui.input(panel, QStringLiteral("BootInput"), engine::InputField::ContentType::IntegerNumber);
-    custom->valueText = ui.label(panel, QStringLiteral("ValueText"), TypeSize::Body);
+    auto* custom = bootPanel<CustomTableTP>(ui, choice, table, QStringLiteral("CustomPanel"));
+    engine::GameObject* panel = custom->gameObject();
     ui.button(panel, QStringLiteral("CreateButton"), call(custom, &CustomTableTP::createtable));
     ui.button(panel, QStringLiteral("CloseButton"), toggle(panel, false));
     ui.button(choice, QStringLiteral("CustomButton"), toggle(panel, true));

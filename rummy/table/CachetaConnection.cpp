@@ -291,15 +291,19 @@ void CachetaConnection::dealIfReady() {
     drawcards = true;
 }
 
+void CachetaConnection::drawRefused(const QString& message) {
+    if (!message.isEmpty())
+        core::CommonUtil::showToast(message);
+    if (rummymanager) {
+        rummymanager->placeholderclicked = false;
+        rummymanager->getcard = rummymanager->ischaal;
+    }
+}
+
 void CachetaConnection::onGetCard(const QString& payload) {
     const std::optional<OneCard> reply = read<OneCard>(payload);
     if (!reply || reply->card.empty() || reply->card.front().cards.isEmpty()) {
-        if (reply && !reply->message.isEmpty())
-            core::CommonUtil::showToast(reply->message);
-        if (rummymanager) {
-            rummymanager->placeholderclicked = false;
-            rummymanager->getcard = rummymanager->ischaal;
-        }
+        drawRefused(reply ? reply->message : QString());
         return;
     }
     tookcard = true;
@@ -313,12 +317,7 @@ void CachetaConnection::onGetCard(const QString& payload) {
 void CachetaConnection::onGetDropCard(const QString& payload) {
     const std::optional<DropCardResponse> reply = read<DropCardResponse>(payload);
     if (!reply || reply->card.empty() || reply->card.front().card.isEmpty()) {
-        if (reply && !reply->message.isEmpty())
-            core::CommonUtil::showToast(reply->message);
-        if (rummymanager) {
-            rummymanager->placeholderclicked = false;
-            rummymanager->getcard = rummymanager->ischaal;
-        }
+        drawRefused(reply ? reply->message : QString());
         return;
     }
     tookcard = true;

@@ -150,6 +150,8 @@ private:
     void showWaiting(bool shown);
     void showTableUsers(const std::vector<TableUser>& users);
     void dealIfReady();
+    // A draw from the deck or the pile that brought no card: its message, and both free to tap again.
+    void drawRefused(const QString& message);
     void showResult(const records::Json& reply, const PointRummyGameData& finished);
     GameEnd gameEnd(const records::Json& reply) const;
     void resettostart();

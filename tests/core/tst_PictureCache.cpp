@@ -1,39 +1,21 @@
 #include "LogCapture.h"
-#include "PeerProcess.h"
-#include "core/config/DeploymentSettings.h"
+#include "PictureHost.h"
 #include "core/pictures/PictureCache.h"
 #include "core/pictures/PictureDecoder.h"
 #include "engine/scene/Engine.h"
 #include "support/GameTime.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QtTest>
 
 #include <memory>
 
-using Json = PeerProcess::Json;
 using core::PictureCache;
 
 namespace {
 
-QByteArray encoded(const QSize& size, const char* format = "PNG") {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-Json picture(const QSize& size) {
-    return {{"base64", encoded(size).toBase64().toStdString()}, {"contentType", "image/png"}};
-}
-
 // A small JPEG whose header claims width x height: nothing but the header is ever read.
 QByteArray claimingJpeg(int width, int height) {
-    QByteArray bytes = encoded(QSize(8, 8), "JPG");
+    QByteArray bytes = PictureHost::encoded(QSize(8, 8), Qt::red, "JPG");
     const qsizetype frame = bytes.indexOf(QByteArray("\xFF\xC0", 2));
     bytes[frame + 5] = char(height >> 8);
     bytes[frame + 6] = char(height & 0xFF);
@@ -53,16 +35,11 @@ PictureCache::Limits limits(int retryAfterMs = 60000, qint64 maxBytes = 64 * 102
 
 // The picture cache against the stand-in admin host: one download per address for every asker, no loop of
 // downloads for an address that fails, pictures read at the size of their place, and a bounded total.
-class TestPictureCache : public QObject {
+class TestPictureCache : public QObject, public PictureHost {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError()));
-        core::DeploymentSettings settings;
-        settings.adminHost = m_peer.baseUrl() + "/";
-        core::DeploymentSettings::setCurrent(settings);
-    }
+    void initTestCase() { QVERIFY2(startPictureHost(), qPrintable(m_peer.lastError())); }
 
     void init() {
         m_peer.reset();
@@ -73,9 +50,7 @@ private Q_SLOTS:
 
     void asksForOneAddressShareOneDownload() {
         PictureCache cache(limits());
-        m_peer.setReply(
-            "GET", "/data/post/shared.png",
-            {{"base64", picture({6, 4})["base64"]}, {"contentType", "image/png"}, {"delayMs", 300}});
+        m_peer.setReply("GET", "/data/post/shared.png", png({6, 4}, Qt::red, 300));
         std::vector<engine::Task<engine::Sprite>> asks;
         for (int i = 0; i < 3; ++i)
             asks.push_back(cache.get(url("/data/post/shared.png"), {90, 90}));
@@ -153,7 +128,7 @@ private Q_SLOTS:
         QFETCH(QSize, decoded);
         const QString path =
             QStringLiteral("/data/post/place-%1.png").arg(QTest::currentDataTag()).replace(' ', '_');
-        m_peer.setReply("GET", path, picture(source));
+        m_peer.setReply("GET", path, png(source));
         PictureCache cache(limits());
         const engine::Task<engine::Sprite> ask = cache.get(url(path), place);
         QVERIFY(GameTime::pumpUntil([&] { return ask.isDone(); }));
@@ -162,7 +137,7 @@ private Q_SLOTS:
     }
 
     void aLargerPlaceDownloadsTheLargerPictureOnce() {
-        m_peer.setReply("GET", "/data/post/grow.png", picture({400, 200}));
+        m_peer.setReply("GET", "/data/post/grow.png", png({400, 200}));
         PictureCache cache(limits());
         const engine::Task<engine::Sprite> small = cache.get(url("/data/post/grow.png"), {90, 90});
         QVERIFY(GameTime::pumpUntil([&] { return small.isDone(); }));
@@ -183,7 +158,7 @@ private Q_SLOTS:
         PictureCache cache(limits(60000, 3 * onePicture));
         for (int i = 1; i <= 5; ++i) {
             const QString path = QStringLiteral("/data/post/bound-%1.png").arg(i);
-            m_peer.setReply("GET", path, picture({64, 64}));
+            m_peer.setReply("GET", path, png({64, 64}));
             const engine::Task<engine::Sprite> ask = cache.get(url(path), {64, 64});
             QVERIFY(GameTime::pumpUntil([&] { return ask.isDone(); }));
             QVERIFY(cache.heldBytes() <= 3 * onePicture);
@@ -201,7 +176,7 @@ private Q_SLOTS:
     }
 
     void aFreshPictureIsDownloadedEachTimeAndNotKept() {
-        m_peer.setReply("GET", "/uploads/qr.png", picture({20, 20}));
+        m_peer.setReply("GET", "/uploads/qr.png", png({20, 20}));
         PictureCache cache(limits());
         for (int i = 0; i < 2; ++i) {
             const engine::Task<engine::Sprite> fetched = cache.fetch(url("/uploads/qr.png"));
@@ -233,16 +208,6 @@ private Q_SLOTS:
     }
 
 private:
-    QString url(const QString& path) const { return m_peer.baseUrl() + path; }
-
-    int gets(const QString& path) {
-        int count = 0;
-        for (const Json& record : m_peer.httpRecords())
-            count += record["method"] == "GET" && record["path"] == path.toStdString() ? 1 : 0;
-        return count;
-    }
-
-    PeerProcess m_peer;
     std::unique_ptr<engine::Engine> m_engine;
 };
 

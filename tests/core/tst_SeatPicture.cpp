@@ -1,5 +1,4 @@
-#include "PeerProcess.h"
-#include "core/config/DeploymentSettings.h"
+#include "PictureHost.h"
 #include "core/pictures/SeatPicture.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/Engine.h"
@@ -8,40 +7,18 @@
 #include "engine/ui/Image.h"
 #include "support/GameTime.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QtTest>
 
 #include <memory>
 
-using Json = PeerProcess::Json;
-
-namespace {
-
-Json picture(const QColor& color, int delayMs = 0) {
-    QImage image(40, 40, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return {{"base64", bytes.toBase64().toStdString()}, {"contentType", "image/png"}, {"delayMs", delayMs}};
-}
-
-} // namespace
-
 // A seat's picture through the process's picture cache: the placeholder until the picture comes, the
 // picture in the seat's circle, one download however often the table names it, and nothing late.
-class TestSeatPicture : public QObject {
+class TestSeatPicture : public QObject, public PictureHost {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError()));
-        core::DeploymentSettings settings;
-        settings.adminHost = m_peer.baseUrl() + "/";
-        core::DeploymentSettings::setCurrent(settings);
-    }
+    void initTestCase() { QVERIFY2(startPictureHost(), qPrintable(m_peer.lastError())); }
 
     void init() {
         m_peer.reset();
@@ -60,7 +37,7 @@ private Q_SLOTS:
     }
 
     void thePictureComesOnceAndShowsInTheCircle() {
-        m_peer.setReply("GET", "/data/post/seat-red.png", picture(Qt::red, 200));
+        m_peer.setReply("GET", "/data/post/seat-red.png", png({40, 40}, Qt::red, 200));
         // The table names the seat's picture with every push.
         for (int push = 0; push < 30; ++push) {
             show("/data/post/seat-red.png");
@@ -95,8 +72,8 @@ private Q_SLOTS:
     }
 
     void aPictureForTheSeatsEarlierPlayerIsDropped() {
-        m_peer.setReply("GET", "/data/post/seat-earlier.png", picture(Qt::red, 400));
-        m_peer.setReply("GET", "/data/post/seat-later.png", picture(Qt::blue));
+        m_peer.setReply("GET", "/data/post/seat-earlier.png", png({40, 40}, Qt::red, 400));
+        m_peer.setReply("GET", "/data/post/seat-later.png", png({40, 40}, Qt::blue));
         show("/data/post/seat-earlier.png");
         show("/data/post/seat-later.png");
         QVERIFY(GameTime::pumpUntil([this] { return gets("/data/post/seat-earlier.png") == 1; }));
@@ -112,7 +89,7 @@ private Q_SLOTS:
     // A table changes the placeholder (a player's initials) as players come: it shows at once while the
     // picture is away and never covers the picture once it is there.
     void aNewPlaceholderShowsOnlyUntilThePictureComes() {
-        m_peer.setReply("GET", "/data/post/seat-green.png", picture(Qt::green, 200));
+        m_peer.setReply("GET", "/data/post/seat-green.png", png({40, 40}, Qt::green, 200));
         const engine::Sprite initials = engine::ProceduralArt::circle(90, Qt::darkBlue);
         m_picture->setPlaceholder(m_image, initials);
         QVERIFY(m_image->sprite() == initials);
@@ -127,18 +104,8 @@ private Q_SLOTS:
     }
 
 private:
-    QString url(const QString& path) const { return m_peer.baseUrl() + path; }
-
     void show(const QString& path) { m_picture->show(m_image, m_image, url(path)); }
 
-    int gets(const QString& path) {
-        int count = 0;
-        for (const Json& record : m_peer.httpRecords())
-            count += record["method"] == "GET" && record["path"] == path.toStdString() ? 1 : 0;
-        return count;
-    }
-
-    PeerProcess m_peer;
     std::unique_ptr<engine::Engine> m_engine;
     const engine::Sprite m_placeholder = engine::ProceduralArt::circle(90, Qt::lightGray);
     engine::Image* m_image = nullptr;

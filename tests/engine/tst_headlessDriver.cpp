@@ -19,8 +19,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QTimer>
 #include <QtTest>
+
+#include <optional>
 
 using namespace UiFixture;
 
@@ -136,6 +139,20 @@ protected:
     void onApplicationPause(bool paused) override { events << (paused ? "pause" : "resume"); }
 };
 
+// The text a driver prints into, made before the driver that holds it.
+struct PrintedText {
+    QString printed;
+    QTextStream output{&printed};
+};
+
+// A driver whose printed lines the test reads, with the waits' pacing in milliseconds when given.
+struct PrintingDriver : PrintedText, engine::HeadlessDriver {
+    explicit PrintingDriver(std::optional<int> pacingMs = std::nullopt) : HeadlessDriver(output) {
+        if (pacingMs)
+            setWaitPacing(*pacingMs);
+    }
+};
+
 QJsonObject componentOf(const QJsonObject& object, const QString& type) {
     for (const QJsonValue& component : object["components"].toArray())
         if (component["type"].toString() == type)
@@ -174,10 +191,7 @@ void HeadlessDriverTest::scriptTapsTypesWaitsAndDumps() {
     engine::Engine engine;
     engine::EventSystem events;
     buildScene();
-    QString printed;
-    QTextStream output(&printed);
-    engine::HeadlessDriver driver(output);
-    driver.setWaitPacing(1);
+    PrintingDriver driver(1);
 
     QVERIFY(driver.execute("tap Canvas/Login"));
     QVERIFY(driver.execute("type Canvas/Mobile 98765 43210"));
@@ -189,16 +203,16 @@ void HeadlessDriverTest::scriptTapsTypesWaitsAndDumps() {
     QVERIFY(driver.execute("wait-active \"Canvas/Home Panel\" 1"));
     QVERIFY(driver.execute(R"(wait-dump Canvas/Status "\"text\":\"clicked\"" 1)"));
     QVERIFY(driver.execute("tap \"Canvas/Manager (1)\""));
-    printed.clear();
+    driver.printed.clear();
     QVERIFY(driver.execute("dump Canvas"));
 
-    QVERIFY(printed.startsWith("ok {"));
-    const QJsonObject root = QJsonDocument::fromJson(printed.mid(3).toUtf8()).object();
+    QVERIFY(driver.printed.startsWith("ok {"));
+    const QJsonObject root = QJsonDocument::fromJson(driver.printed.mid(3).toUtf8()).object();
     QCOMPARE(root["name"].toString(), QString("Canvas"));
     QCOMPARE(componentOf(childOf(root, "Status"), "Text")["text"].toString(), QString("clicked"));
     QCOMPARE(componentOf(childOf(root, "Mobile"), "InputField")["text"].toString(), QString("98765 43210"));
     QCOMPARE(componentOf(childOf(root, "Password"), "InputField")["text"].toString(), QString("**********"));
-    QVERIFY(!printed.contains("w0rd"));
+    QVERIFY(!driver.printed.contains("w0rd"));
     QCOMPARE(componentOf(childOf(root, "Login"), "Button")["interactable"].toBool(), true);
     QCOMPARE(childOf(root, "Home Panel")["active"].toBool(), true);
     QCOMPARE(engine.findPath("Canvas/Password")->getComponent<engine::InputField>()->text(),
@@ -211,10 +225,7 @@ void HeadlessDriverTest::indexTakesTheNthOfSameNamedSiblings() {
     buildScene();
     engine::GameObject* second = canvas();
     rect("Only", second, {10, 10}, {10, 10});
-    QString printed;
-    QTextStream output(&printed);
-    engine::HeadlessDriver driver(output);
-    driver.setWaitPacing(0);
+    PrintingDriver driver(0);
     const engine::Text* status = engine.findPath("Canvas/Status")->getComponent<engine::Text>();
 
     const struct {
@@ -227,7 +238,7 @@ void HeadlessDriverTest::indexTakesTheNthOfSameNamedSiblings() {
         {"Canvas/Rack/Chip[0]", "chip 0"},
     };
     for (const auto& tap : taps) {
-        QVERIFY2(driver.execute("tap " + tap.path), qPrintable(printed));
+        QVERIFY2(driver.execute("tap " + tap.path), qPrintable(driver.printed));
         QCOMPARE(status->text(), tap.tapped);
     }
     engine.findPath("Canvas/Rack")->child(1)->setActive(false);
@@ -237,28 +248,26 @@ void HeadlessDriverTest::indexTakesTheNthOfSameNamedSiblings() {
     QVERIFY(driver.execute("dump Canvas[1]/Only"));
     QVERIFY(driver.execute("dump Canvas/Only"));
     QVERIFY(!driver.execute("dump Canvas[0]/Only"));
-    QVERIFY(printed.endsWith("error dump no object Canvas[0]/Only\n"));
+    QVERIFY(driver.printed.endsWith("error dump no object Canvas[0]/Only\n"));
 }
 
 void HeadlessDriverTest::dragCarriesACardBetweenGroupsAndScrollsAList() {
     engine::Engine engine;
     engine::EventSystem events;
     buildTable();
-    QString printed;
-    QTextStream output(&printed);
-    engine::HeadlessDriver driver(output);
-    driver.setWaitPacing(0);
+    PrintingDriver driver(0);
     engine::GameObject* hand = engine.findPath("Canvas/Hand");
     const auto card = [hand](int group, int index) { return hand->child(1 + group)->child(index); };
 
     // Onto the first card of the other group: the carried card lets the drop through to it.
     QVERIFY2(driver.execute("drag Canvas/Hand/Group[0]/Card[1] Canvas/Hand/Group[1]/Card"),
-             qPrintable(printed));
+             qPrintable(driver.printed));
     QVERIFY(card(0, 1)->getComponent<Card>()->droppedOn.get() == card(1, 0));
     QVERIFY(!card(1, 0)->getComponent<Card>()->droppedOn);
 
     // To the slot that shows only once the drag has begun.
-    QVERIFY2(driver.execute("drag Canvas/Hand/Group[1]/Card[1] Canvas/Hand/NewGroup"), qPrintable(printed));
+    QVERIFY2(driver.execute("drag Canvas/Hand/Group[1]/Card[1] Canvas/Hand/NewGroup"),
+             qPrintable(driver.printed));
     QVERIFY(card(1, 1)->getComponent<Card>()->droppedOn.get() == engine.findPath("Canvas/Hand/NewGroup"));
     QVERIFY(!engine.findPath("Canvas/Hand/NewGroup")->activeSelf());
 
@@ -269,7 +278,7 @@ void HeadlessDriverTest::dragCarriesACardBetweenGroupsAndScrollsAList() {
     for (engine::GameObject* row : content->gameObject()->children())
         row->getComponent<engine::Button>()->onClick.addListener([&clicks] { ++clicks; });
     QVERIFY2(driver.execute("drag Canvas/List/Content/Row[2] Canvas/List/Content/Row[0]"),
-             qPrintable(printed));
+             qPrintable(driver.printed));
     QVERIFY(qAbs(content->anchoredPosition().y() - before.y() - 160.0f) < 1e-3f);
     QCOMPARE(clicks, 0);
 }
@@ -279,10 +288,7 @@ void HeadlessDriverTest::backgroundAndForegroundPauseAndResume() {
     engine::EventSystem events;
     buildScene();
     auto* log = engine.findPath("Canvas")->addComponent<PauseLog>();
-    QString printed;
-    QTextStream output(&printed);
-    engine::HeadlessDriver driver(output);
-    driver.setWaitPacing(0);
+    PrintingDriver driver(0);
 
     QVERIFY(!driver.execute("foreground"));
     QVERIFY(driver.execute("background"));
@@ -295,7 +301,7 @@ void HeadlessDriverTest::backgroundAndForegroundPauseAndResume() {
     QVERIFY(driver.execute("foreground"));
     QVERIFY(!engine.applicationPaused());
     QCOMPARE(log->events, (QStringList{"pause", "resume"}));
-    QCOMPARE(printed.split('\n', Qt::SkipEmptyParts),
+    QCOMPARE(driver.printed.split('\n', Qt::SkipEmptyParts),
              (QStringList{"error foreground: not in the background", "ok background",
                           "error background: already in the background", "ok advance 0.5", "ok foreground"}));
 }
@@ -306,10 +312,7 @@ void HeadlessDriverTest::waitGivesTheNetworkRealTimeAsWell() {
     engine::Engine engine;
     engine::EventSystem events;
     buildScene();
-    QString printed;
-    QTextStream output(&printed);
-    engine::HeadlessDriver driver(output);
-    driver.setWaitPacing(0);
+    PrintingDriver driver(0);
 
     engine::GameObject* root = engine.findPath("Canvas");
     auto* status = engine.findPath("Canvas/Status")->getComponent<engine::Text>();
@@ -317,8 +320,8 @@ void HeadlessDriverTest::waitGivesTheNetworkRealTimeAsWell() {
         rect("Late", root, {0, 0}, {10, 10});
         status->setText("replied");
     });
-    QVERIFY2(driver.execute("wait-exists Canvas/Late 30"), qPrintable(printed));
-    QVERIFY2(driver.execute("wait-dump Canvas/Status replied 0"), qPrintable(printed));
+    QVERIFY2(driver.execute("wait-exists Canvas/Late 30"), qPrintable(driver.printed));
+    QVERIFY2(driver.execute("wait-dump Canvas/Status replied 0"), qPrintable(driver.printed));
     QElapsedTimer real;
     real.start();
     QVERIFY(!driver.execute("wait-exists Canvas/Never 0.3"));
@@ -391,12 +394,9 @@ void HeadlessDriverTest::failures() {
     engine::Engine engine;
     engine::EventSystem events;
     buildScene();
-    QString printed;
-    QTextStream output(&printed);
-    engine::HeadlessDriver driver(output);
-    driver.setWaitPacing(0);
+    PrintingDriver driver(0);
     QCOMPARE(driver.execute(line), !result.startsWith("error"));
-    QCOMPARE(printed.trimmed(), result);
+    QCOMPARE(driver.printed.trimmed(), result);
 }
 
 void HeadlessDriverTest::scrollTurnsTheWheelOverAList() {
@@ -417,15 +417,12 @@ void HeadlessDriverTest::scrollTurnsTheWheelOverAList() {
         row->addComponent<engine::Button>()->onClick.addListener(
             [&clicks, i] { clicks << QString::number(i); });
     }
-    QString printed;
-    QTextStream output(&printed);
-    engine::HeadlessDriver driver(output);
-    driver.setWaitPacing(0);
+    PrintingDriver driver(0);
 
     // The wheel moves the list: the last row comes into view and the first leaves it.
     QVERIFY(driver.execute("scroll Canvas/List -20"));
     QVERIFY(driver.execute("tap Canvas/List/Content/Row5"));
-    QVERIFY(printed.contains("ok scroll Canvas/List\n"));
+    QVERIFY(driver.printed.contains("ok scroll Canvas/List\n"));
     // A tap at a row beyond the view wheels it into view first, as a player would, and reaches it.
     QVERIFY(driver.execute("tap Canvas/List/Content/Row0"));
     QVERIFY(driver.execute("tap Canvas/List/Content/Row4"));
@@ -436,23 +433,21 @@ void HeadlessDriverTest::runStopsAtFirstFailureAndAtQuit() {
     engine::Engine engine;
     engine::EventSystem events;
     buildScene();
-    QString printed;
-    QTextStream output(&printed);
-    engine::HeadlessDriver driver(output);
+    PrintingDriver driver;
 
     QString script = "\n# the form\ntap Canvas/Login\nquit\ntap Canvas/Login\n";
     QTextStream good(&script);
     QCOMPARE(driver.run(good), 0);
-    QCOMPARE(printed.count('\n'), 2);
+    QCOMPARE(driver.printed.count('\n'), 2);
 
     // Grown, the cover hides the button's centre: the tap reaches the cover and the run ends there.
-    printed.clear();
+    driver.printed.clear();
     engine::Engine::instance().findPath("Canvas/Cover")->rectTransform()->setSizeDelta(QVector2D(400, 200));
     QString failing = "tap Canvas/Login\ntap Canvas/Mobile\n";
     QTextStream bad(&failing);
-    engine::HeadlessDriver second(output);
+    engine::HeadlessDriver second(driver.output);
     QCOMPARE(second.run(bad), 1);
-    QCOMPARE(printed.trimmed(), QString("error tap Canvas/Login: reached Canvas/Cover"));
+    QCOMPARE(driver.printed.trimmed(), QString("error tap Canvas/Login: reached Canvas/Cover"));
 }
 
 void HeadlessDriverTest::screenshotWritesPng() {
@@ -460,9 +455,7 @@ void HeadlessDriverTest::screenshotWritesPng() {
     engine::EventSystem events;
     buildScene();
     QTemporaryDir folder;
-    QString printed;
-    QTextStream output(&printed);
-    engine::HeadlessDriver driver(output);
+    PrintingDriver driver;
     const QString file = folder.filePath("shot.png");
     QVERIFY(driver.execute(QString("screenshot \"%1\"").arg(file)));
     QCOMPARE(QImage(file).size(), QSize(1280, 720));
@@ -496,9 +489,7 @@ void HeadlessDriverTest::pickAnswersTheNextGalleryPick() {
     engine::EventSystem events;
     QTemporaryDir folder;
     fillGallery(folder);
-    QString printed;
-    QTextStream output(&printed);
-    engine::HeadlessDriver driver(output);
+    PrintingDriver driver;
 
     const struct {
         QString file;
@@ -527,9 +518,7 @@ void HeadlessDriverTest::galleryChooserListsFoldersAndPictures() {
     engine::EventSystem events;
     QTemporaryDir folder;
     fillGallery(folder);
-    QString printed;
-    QTextStream output(&printed);
-    engine::HeadlessDriver driver(output);
+    PrintingDriver driver;
 
     std::optional<std::optional<QString>> answer;
     engine::ImageChooser* chooser =

@@ -1,10 +1,5 @@
-#include "PeerProcess.h"
-#include "core/config/DeploymentSettings.h"
 #include "core/ui/CommonUtil.h"
-#include "engine/input/EventSystem.h"
-#include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/platform/RecordingPlatform.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -13,6 +8,7 @@
 #include "roulette/RouletteManager.h"
 #include "roulette/RouletteScenes.h"
 #include "support/GameTime.h"
+#include "support/TableFixture.h"
 
 #include <QtTest>
 
@@ -39,29 +35,14 @@ QString shown(const engine::Ref<engine::Text>& label) {
 // The amounts both roulette screens show and book, against the stand-in admin and socket hosts: a balance
 // and a win of many digits keep every one (a double showed a win of 12345.75 as "12345.8"), and a reply
 // without a balance leaves the stored one.
-class TestTableAmounts : public QObject {
+class TestTableAmounts : public QObject, public support::TableFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError()));
-        core::DeploymentSettings settings;
-        settings.adminHost = m_peer.baseUrl() + "/";
-        settings.socketHost = m_peer.baseUrl();
-        settings.apiToken = QString(64, u'a');
-        core::DeploymentSettings::setCurrent(settings);
-    }
+    void initTestCase() { QVERIFY2(startPeer(QString(64, u'a')), qPrintable(m_peer.lastError())); }
 
     void init() {
-        m_peer.reset();
-        engine::PreferenceStore::deleteAll();
-        engine::PreferenceStore::setString("id", "1001");
-        engine::PreferenceStore::setString("token", "session-1");
-        engine::PreferenceStore::setString("wallet", "500.00");
-        m_platform.clearCalls();
-        engine::Platform::install(&m_platform);
-        m_engine = std::make_unique<engine::Engine>();
-        m_events = std::make_unique<engine::EventSystem>();
+        setUp({{"id", "1001"}, {"token", "session-1"}, {"wallet", "500.00"}});
         roulette::RouletteScenes::registerWith(m_engine->scenes());
         m_peer.setJsonReply("//api/Roulette/place_bet",
                             {{"message", "Bet placed"}, {"wallet", "1234567.89"}, {"code", 200}});
@@ -73,11 +54,7 @@ private Q_SLOTS:
         m_peer.setJsonReply("/api/User/profile", {{"code", 500}});
     }
 
-    void cleanup() {
-        m_events.reset();
-        m_engine.reset();
-        engine::Platform::install(nullptr);
-    }
+    void cleanup() { tearDown(); }
 
     void boardBooksTheBalanceAndShowsTheWinToTheCent() {
         roulette::Roulette2DManager* board = open<roulette::Roulette2DManager>("Roulette2D");
@@ -161,9 +138,9 @@ private:
             for (const char* path : {"Canvas/Roulette2DManager", "Canvas/RouletteManager"})
                 if (engine::GameObject* object = m_engine->findPath(QString::fromLatin1(path)))
                     found = object->getComponent<Manager>();
-            return found != nullptr && connected();
+            return found != nullptr && live(Nsp);
         });
-        return connected() ? found : nullptr;
+        return live(Nsp) ? found : nullptr;
     }
 
     roulette::BetSpace* space(const char* name) const {
@@ -171,28 +148,9 @@ private:
         return object ? object->getComponent<roulette::BetSpace>() : nullptr;
     }
 
-    bool connected() {
-        for (const Json& socket : m_peer.socketRecords())
-            if (socket["namespace"] == Nsp.toStdString() && socket["live"] == true)
-                return true;
-        return false;
-    }
-
     bool push(const QString& event, const std::string& text) {
         return m_peer.emitEvent(Nsp, event, Json::array({text})) > 0;
     }
-
-    QStringList toasts() const {
-        QStringList shown;
-        for (const engine::RecordingPlatform::Call& call : m_platform.callsNamed(QStringLiteral("showToast")))
-            shown.push_back(call.args.value(0).toString());
-        return shown;
-    }
-
-    PeerProcess m_peer;
-    engine::RecordingPlatform m_platform;
-    std::unique_ptr<engine::Engine> m_engine;
-    std::unique_ptr<engine::EventSystem> m_events;
 };
 
 QTEST_MAIN(TestTableAmounts)

@@ -1,10 +1,5 @@
-#include "PeerProcess.h"
-#include "core/config/DeploymentSettings.h"
 #include "core/ui/CommonUtil.h"
-#include "engine/input/EventSystem.h"
-#include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/platform/RecordingPlatform.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -20,6 +15,7 @@
 #include "roulette/RouletteScenes.h"
 #include "roulette/SceneRoulette.h"
 #include "support/GameTime.h"
+#include "support/TableFixture.h"
 
 #include <QtTest>
 
@@ -50,29 +46,14 @@ Json putReply(int code, const char* wallet = "490.00") {
 // The 3D table's replies, buttons and panels against the stand-in admin and socket hosts: the chip a tap
 // lays follows the server's answer, undo, clear and rebet change the table only on the server's word, and
 // the result and history show the numbers' colours.
-class TestTableReplies : public QObject {
+class TestTableReplies : public QObject, public support::TableFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY2(m_peer.start(), qPrintable(m_peer.lastError()));
-        core::DeploymentSettings settings;
-        settings.adminHost = m_peer.baseUrl() + "/";
-        settings.socketHost = m_peer.baseUrl();
-        settings.apiToken = QString(64, u'a');
-        core::DeploymentSettings::setCurrent(settings);
-    }
+    void initTestCase() { QVERIFY2(startPeer(QString(64, u'a')), qPrintable(m_peer.lastError())); }
 
     void init() {
-        m_peer.reset();
-        engine::PreferenceStore::deleteAll();
-        engine::PreferenceStore::setString("id", "1001");
-        engine::PreferenceStore::setString("token", "session-1");
-        engine::PreferenceStore::setString("wallet", "500.00");
-        m_platform.clearCalls();
-        engine::Platform::install(&m_platform);
-        m_engine = std::make_unique<engine::Engine>();
-        m_events = std::make_unique<engine::EventSystem>();
+        setUp({{"id", "1001"}, {"token", "session-1"}, {"wallet", "500.00"}});
         roulette::RouletteScenes::registerWith(m_engine->scenes());
         m_peer.setJsonReply("//api/Roulette/place_bet", putReply(200));
         m_peer.setJsonReply("/api/User/profile", {{"code", 500}});
@@ -81,11 +62,7 @@ private Q_SLOTS:
         QVERIFY(openTable());
     }
 
-    void cleanup() {
-        m_events.reset();
-        m_engine.reset();
-        engine::Platform::install(nullptr);
-    }
+    void cleanup() { tearDown(); }
 
     // 204 and 226 leave the tapped chip lying without its stake; a 402 takes it back, but not before a
     // second after the tap; any other failure takes it back at once. None books a stake or a balance.
@@ -298,7 +275,7 @@ private:
         GameTime::stepUntil([&] {
             if (engine::GameObject* object = m_engine->findPath(QStringLiteral("Canvas/RouletteManager")))
                 m_table = object->getComponent<RouletteManager>();
-            return m_table != nullptr && connected();
+            return m_table != nullptr && live(Nsp);
         });
         if (!m_table || !push("roulette_status", status("0")) || !push("roulette_timer", "20"))
             return false;
@@ -330,43 +307,10 @@ private:
 
     static QString shown(const engine::Ref<engine::Text>& label) { return label ? label->text() : QString(); }
 
-    int requests(const std::string& path) {
-        int count = 0;
-        for (const Json& record : m_peer.httpRecords())
-            count += record.value("path", "") == path;
-        return count;
-    }
-
-    Json lastRequest(const std::string& path) {
-        Json last;
-        for (const Json& record : m_peer.httpRecords())
-            if (record.value("path", "") == path)
-                last = record;
-        return last;
-    }
-
-    bool connected() {
-        for (const Json& socket : m_peer.socketRecords())
-            if (socket["namespace"] == Nsp.toStdString() && socket["live"] == true)
-                return true;
-        return false;
-    }
-
     bool push(const QString& event, const std::string& text) {
         return m_peer.emitEvent(Nsp, event, Json::array({text})) > 0;
     }
 
-    QStringList toasts() const {
-        QStringList shown;
-        for (const engine::RecordingPlatform::Call& call : m_platform.callsNamed(QStringLiteral("showToast")))
-            shown.push_back(call.args.value(0).toString());
-        return shown;
-    }
-
-    PeerProcess m_peer;
-    engine::RecordingPlatform m_platform;
-    std::unique_ptr<engine::Engine> m_engine;
-    std::unique_ptr<engine::EventSystem> m_events;
     RouletteManager* m_table = nullptr;
 };
 

@@ -55,13 +55,8 @@ private Q_SLOTS:
     void cleanup() { tearDown(); }
 
     void aRefusedBetLeavesNoChip_data() {
-        QTest::addColumn<int>("status");
-        QTest::addColumn<int>("code");
-        QTest::addColumn<QStringList>("shown");
-        QTest::newRow("402") << 200 << 402 << QStringList{"Low balance"};
-        QTest::newRow("406") << 200 << 406 << QStringList{"Low balance"};
-        QTest::newRow("other code") << 200 << 500 << QStringList{};
-        QTest::newRow("transport failure") << 503 << 200 << QStringList{};
+        refusedBetColumns();
+        refusedBetRows({});
     }
     void aRefusedBetLeavesNoChip() {
         QFETCH(int, status);

@@ -91,9 +91,7 @@ private Q_SLOTS:
 
     void aRefusedBetLeavesNothingOnTheTable_data() {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<int>("code");
-        QTest::addColumn<QStringList>("shown");
+        refusedBetColumns();
         const QStringList message{"Low balance"};
         for (const auto& [key, table] : tables()) {
             const QByteArray name = key.toLatin1();

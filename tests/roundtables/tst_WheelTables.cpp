@@ -98,15 +98,9 @@ private Q_SLOTS:
 
     void aRefusedBetLeavesNothing_data() {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<int>("code");
-        QTest::addColumn<QStringList>("shown");
-        for (const auto& [key, table] : Tables) {
-            QTest::addRow("%s 402", qPrintable(key)) << key << 200 << 402 << QStringList{"Low balance"};
-            QTest::addRow("%s 406", qPrintable(key)) << key << 200 << 406 << QStringList{"Low balance"};
-            QTest::addRow("%s other code", qPrintable(key)) << key << 200 << 500 << QStringList{};
-            QTest::addRow("%s transport failure", qPrintable(key)) << key << 503 << 200 << QStringList{};
-        }
+        refusedBetColumns();
+        for (const auto& [key, table] : Tables)
+            refusedBetRows(key + ' ', key);
     }
     void aRefusedBetLeavesNothing() {
         QFETCH(QString, key);

@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using Json = PeerProcess::Json;
 
@@ -142,10 +144,7 @@ private Q_SLOTS:
     // shared on the table; left, then joined again by that code from the points lobby's private button.
     void playerCreatesAPrivateTableAndJoinsItByCode() {
         QStringList script = toHome();
-        script << "tap Canvas/gamecontent/Content/private_rummy"
-               << "wait-active Canvas/gamecontent/Content/private_rummy/Overlay 30"
-               << "wait-inactive Canvas/gamecontent/Content/private_rummy/Overlay 60"
-               << "tap Canvas/gamecontent/Content/private_rummy"
+        script << openTile("private_rummy")
                << "wait-active Canvas/Panel/Create/CreateButton 30"
                // The loading window closes after its paced progress.
                << "advance 2.5" << shot("rummy-private.png") << "type Canvas/Panel/Create/BootInput 2000"
@@ -193,10 +192,9 @@ private Q_SLOTS:
             joins += record["path"] == "/api/rummy/join_table" && record["urlencoded"][2]["value"] == "7001";
         QCOMPARE(joins, 1);
         QStringList boots;
-        for (const Json& socket : m_peer.socketRecords())
-            for (const Json& emit : socket["emits"])
-                if (socket["namespace"] == "/rummy" && emit["event"] == "get-table")
-                    boots << QString::fromStdString(emit["args"][0]["boot_value"].get<std::string>());
+        for (const Json& emit : emitsOn("/rummy"))
+            if (emit["event"] == "get-table")
+                boots << QString::fromStdString(emit["args"][0]["boot_value"].get<std::string>());
         QCOMPARE(boots, QStringList({"250", "250"}));
     }
 
@@ -205,32 +203,19 @@ private Q_SLOTS:
     // takes him past 100: out of the pool, no next game.
     void playerIsEliminatedFromAPool() {
         QStringList script = toHome();
-        script << "tap Canvas/gamecontent/Content/pool_rummy"
-               << "wait-active Canvas/gamecontent/Content/pool_rummy/Overlay 30"
-               << "wait-inactive Canvas/gamecontent/Content/pool_rummy/Overlay 60"
-               << "tap Canvas/gamecontent/Content/pool_rummy"
-               << "wait-active Canvas/Panel/List/Content/Row 30"
+        script << openTile("pool_rummy") << "wait-active Canvas/Panel/List/Content/Row 30"
                << "advance 2.5" << shot("pool-lobby.png") << "tap Canvas/Panel/List/Content/Row/Play"
                << "wait-active Canvas/Table/placeholderCard/Glow 30"
                << "advance 1" << shot("pool-table.png");
         for (int game = 1; game <= 3; ++game) {
             if (game > 1)
-                script << "wait-inactive Canvas/ResultPanel 40"
-                       << "wait-active Canvas/Table/placeholderCard/Glow 30"
-                       << "advance 1";
+                script << nextGame();
             if (game == 3)
                 script << "tap Canvas/Table/PointsButton"
                        << "wait-active Canvas/PointsPanel 10"
                        << "advance 0.3" << shot("pool-points.png") << "dump Canvas/PointsPanel/Rows/Content"
                        << "tap Canvas/PointsPanel/CloseButton";
-            script << "tap Canvas/Table/placeholderCard"
-                   << "wait-inactive Canvas/Table/placeholderCard/Glow 30"
-                   << "advance 0.6"
-                   << "tap Canvas/Table/DropButton"
-                   << "tap Canvas/DropPopup/Confirm"
-                   << "wait-active Canvas/ResultPanel 30"
-                   << "advance 0.5"
-                   << "dump Canvas/ResultPanel";
+            script << drawAndDrop("dump Canvas/ResultPanel");
         }
         script << shot("pool-eliminated.png")
                // No countdown follows: the panel stays.
@@ -257,15 +242,9 @@ private Q_SLOTS:
         QVERIFY(results[2].contains("Better Luck Next Time!! You Exceeded 100 points"));
         QVERIFY(lines[script.indexOf("dump Canvas/ResultPanel/Countdown")].contains("Exceeded 100 points"));
         // The pool's seat was asked for with its table id, and no fourth game was asked for.
-        QStringList events;
-        Json getTable;
-        for (const Json& socket : m_peer.socketRecords())
-            if (socket["namespace"] == "/rummy_pool")
-                for (const Json& emit : socket["emits"]) {
-                    events << QString::fromStdString(emit["event"].get<std::string>());
-                    if (emit["event"] == "get-table")
-                        getTable = emit["args"][0];
-                }
+        const std::vector<Json> emits = emitsOn("/rummy_pool");
+        const QStringList events = eventsOf(emits);
+        Json getTable = lastEmit(emits, "get-table")["args"][0];
         QCOMPARE(getTable["Id"], Json("21"));
         QCOMPARE(getTable["boot_value"], Json("50"));
         QCOMPARE(events.count("pack-game"), 3);
@@ -281,31 +260,17 @@ private Q_SLOTS:
     // and the second ends the series with the bot as the table's winner.
     void playerPlaysADealsSeriesToTheTablesWinner() {
         QStringList script = toHome();
-        script << "tap Canvas/gamecontent/Content/deal_rummy"
-               << "wait-active Canvas/gamecontent/Content/deal_rummy/Overlay 30"
-               << "wait-inactive Canvas/gamecontent/Content/deal_rummy/Overlay 60"
-               << "tap Canvas/gamecontent/Content/deal_rummy"
-               << "wait-active Canvas/Panel/List/Content/Row 30"
+        script << openTile("deal_rummy") << "wait-active Canvas/Panel/List/Content/Row 30"
                << "advance 2.5" << shot("deals-lobby.png") << "tap Canvas/Panel/List/Content/Row/Play"
                << "wait-active Canvas/Table/placeholderCard/Glow 30"
                << "advance 1" << shot("deals-table.png");
         for (int deal = 1; deal <= 2; ++deal) {
             if (deal > 1)
-                script << "wait-inactive Canvas/ResultPanel 40"
-                       << "wait-active Canvas/Table/placeholderCard/Glow 30"
-                       << "advance 1"
-                       << "tap Canvas/Table/PointsButton"
+                script << nextGame() << "tap Canvas/Table/PointsButton"
                        << "wait-active Canvas/PointsPanel 10"
                        << "advance 0.3" << shot("deals-points.png") << "dump Canvas/PointsPanel/Rows/Content"
                        << "tap Canvas/PointsPanel/CloseButton";
-            script << "tap Canvas/Table/placeholderCard"
-                   << "wait-inactive Canvas/Table/placeholderCard/Glow 30"
-                   << "advance 0.6"
-                   << "tap Canvas/Table/DropButton"
-                   << "tap Canvas/DropPopup/Confirm"
-                   << "wait-active Canvas/ResultPanel 30"
-                   << "advance 0.5"
-                   << "dump Canvas/ResultPanel/Countdown";
+            script << drawAndDrop("dump Canvas/ResultPanel/Countdown");
             if (deal == 1)
                 script << shot("deals-result.png");
         }
@@ -322,15 +287,9 @@ private Q_SLOTS:
         QVERIFY2(sheet.contains("40 (40)") && sheet.contains("0 (0)"), qPrintable(sheet));
         const QString last = lines[script.lastIndexOf("dump Canvas/ResultPanel/Countdown")];
         QVERIFY2(last.contains("Better Luck Next Time!! You Lost"), qPrintable(last));
-        QStringList events;
-        Json getTable;
-        for (const Json& socket : m_peer.socketRecords())
-            if (socket["namespace"] == "/rummy_deal")
-                for (const Json& emit : socket["emits"]) {
-                    events << QString::fromStdString(emit["event"].get<std::string>());
-                    if (emit["event"] == "get-table")
-                        getTable = emit["args"][0];
-                }
+        const std::vector<Json> emits = emitsOn("/rummy_deal");
+        const QStringList events = eventsOf(emits);
+        Json getTable = lastEmit(emits, "get-table")["args"][0];
         QCOMPARE(getTable["Id"], Json("31"));
         QCOMPARE(events.count("pack-game"), 2);
         QCOMPARE(events.count("start-game"), 1);
@@ -342,10 +301,7 @@ private Q_SLOTS:
     // both) and, at the round's end, the way back to the lobby.
     void playerRegistersForATournamentAndTakesASeat() {
         QStringList script = toHome();
-        script << "tap Canvas/Tabs/TournamentTab"
-               << "wait-active Canvas/tournamentcontent/Content/Tournamentprefab 30"
-               << "tap Canvas/tournamentcontent/Content/Tournamentprefab"
-               << "wait-active Canvas/Panel/List/Content/Row 60"
+        script << toTournaments() << "wait-active Canvas/Panel/List/Content/Row 60"
                << "advance 2.5" << shot("tournament-lobby.png") << "dump Canvas/Panel/List/Content"
                << "tap Canvas/Panel/List/Content/Row/Join"
                << "advance 1.5"
@@ -365,17 +321,8 @@ private Q_SLOTS:
                << "advance 1" << shot("tournament-table.png") << "dump Canvas/Table/Info";
         for (int deal = 1; deal <= 2; ++deal) {
             if (deal > 1)
-                script << "wait-inactive Canvas/ResultPanel 40"
-                       << "wait-active Canvas/Table/placeholderCard/Glow 30"
-                       << "advance 1";
-            script << "tap Canvas/Table/placeholderCard"
-                   << "wait-inactive Canvas/Table/placeholderCard/Glow 30"
-                   << "advance 0.6"
-                   << "tap Canvas/Table/DropButton"
-                   << "tap Canvas/DropPopup/Confirm"
-                   << "wait-active Canvas/ResultPanel 30"
-                   << "advance 0.5"
-                   << "dump Canvas/ResultPanel/Countdown";
+                script << nextGame();
+            script << drawAndDrop("dump Canvas/ResultPanel/Countdown");
         }
         script << shot("tournament-round-over.png") << "dump Canvas/Table/RoundText"
                << "wait-active Canvas/Panel/List/Content/Row 30"
@@ -401,18 +348,10 @@ private Q_SLOTS:
         QVERIFY(at("dump Canvas/ResultPanel/Countdown").contains("New game starts in"));
         QVERIFY(lines[script.lastIndexOf("dump Canvas/ResultPanel/Countdown")].contains("Round 1 is over"));
         QVERIFY(at("dump Canvas/Table/RoundText").contains("Round 2 starts at 06:30 PM"));
-        QStringList events;
-        Json getTable;
-        Json startGame;
-        for (const Json& socket : m_peer.socketRecords())
-            if (socket["namespace"] == "/rummy_tournament")
-                for (const Json& emit : socket["emits"]) {
-                    events << QString::fromStdString(emit["event"].get<std::string>());
-                    if (emit["event"] == "get-table")
-                        getTable = emit["args"][0];
-                    if (emit["event"] == "start-game")
-                        startGame = emit["args"][0];
-                }
+        const std::vector<Json> emits = emitsOn("/rummy_tournament");
+        const QStringList events = eventsOf(emits);
+        Json getTable = lastEmit(emits, "get-table")["args"][0];
+        Json startGame = lastEmit(emits, "start-game")["args"][0];
         QCOMPARE(getTable["tournament_id"], Json("12"));
         QCOMPARE(events.count("start-game"), 1);
         QCOMPARE(startGame["tournament_id"], Json("12"));
@@ -421,10 +360,7 @@ private Q_SLOTS:
     // A finished tournament of the lobby: "Check Prize" shows its winners, with each one's prize.
     void playerChecksTheWinnersOfAFinishedTournament() {
         QStringList script = toHome();
-        script << "tap Canvas/Tabs/TournamentTab"
-               << "wait-active Canvas/tournamentcontent/Content/Tournamentprefab 30"
-               << "tap Canvas/tournamentcontent/Content/Tournamentprefab"
-               << "wait-active Canvas/Panel/List/Content/Row[4] 60"
+        script << toTournaments() << "wait-active Canvas/Panel/List/Content/Row[4] 60"
                << "wait-inactive LoaderCanvas/LoadGroup 30"
                << "dump Canvas/Panel/List/Content/Row[4]"
                << "tap Canvas/Panel/List/Content/Row[4]/Join"
@@ -450,32 +386,69 @@ private Q_SLOTS:
     }
 
 private:
-    QStringList toHome() const {
-        return {
-            "wait-active Canvas/LogInPnl/LogInButton 30",
-            "type Canvas/LogInPnl/MobileInputfield 9876543210",
-            "type Canvas/LogInPnl/PasswordInputfield demo@123",
-            "tap Canvas/LogInPnl/logintoggle",
-            "tap Canvas/LogInPnl/LogInButton",
-            "wait-active Canvas/HomePage 30",
-            "advance 1.5",
-        };
+    static QStringList toHome() { return support::demoLogin() << "advance 1.5"; }
+
+    // The first tap on a home tile downloads its content, the second opens it.
+    static QStringList openTile(const QString& tile) {
+        const QString path = "Canvas/gamecontent/Content/" + tile;
+        return {"tap " + path, "wait-active " + path + "/Overlay 30", "wait-inactive " + path + "/Overlay 60",
+                "tap " + path};
+    }
+
+    // The tournament lobby of the home screen's first tournament type.
+    static QStringList toTournaments() {
+        return {"tap Canvas/Tabs/TournamentTab",
+                "wait-active Canvas/tournamentcontent/Content/Tournamentprefab 30",
+                "tap Canvas/tournamentcontent/Content/Tournamentprefab"};
+    }
+
+    // On the user's turn: a card drawn from the closed deck, the hand dropped and the result panel dumped.
+    static QStringList drawAndDrop(const QString& dump) {
+        return {"tap Canvas/Table/placeholderCard",
+                "wait-inactive Canvas/Table/placeholderCard/Glow 30",
+                "advance 0.6",
+                "tap Canvas/Table/DropButton",
+                "tap Canvas/DropPopup/Confirm",
+                "wait-active Canvas/ResultPanel 30",
+                "advance 0.5",
+                dump};
+    }
+
+    // After a result: the next game dealt on the user's turn.
+    static QStringList nextGame() {
+        return {"wait-inactive Canvas/ResultPanel 40", "wait-active Canvas/Table/placeholderCard/Glow 30",
+                "advance 1"};
+    }
+
+    // What the client emitted on the namespace nsp, in order.
+    std::vector<Json> emitsOn(const char* nsp) {
+        std::vector<Json> emits;
+        for (const Json& socket : m_peer.socketRecords())
+            if (socket["namespace"] == nsp)
+                for (const Json& emit : socket["emits"])
+                    emits.push_back(emit);
+        return emits;
+    }
+    static QStringList eventsOf(const std::vector<Json>& emits) {
+        QStringList events;
+        for (const Json& emit : emits)
+            events << QString::fromStdString(emit["event"].get<std::string>());
+        return events;
+    }
+    // The last emit of event; null without one.
+    static Json lastEmit(const std::vector<Json>& emits, const char* event) {
+        const auto found = std::find_if(emits.rbegin(), emits.rend(),
+                                        [event](const Json& emit) { return emit["event"] == event; });
+        return found == emits.rend() ? Json() : *found;
     }
 
     void checkEmits() {
-        QStringList events;
-        Json getTable;
-        Json dropCard;
-        for (const Json& socket : m_peer.socketRecords())
-            if (socket["namespace"] == "/rummy")
-                for (const Json& emit : socket["emits"]) {
-                    const QString event = QString::fromStdString(emit["event"].get<std::string>());
-                    events.push_back(event);
-                    if (event == "get-table" && getTable.is_null())
-                        getTable = emit;
-                    if (event == "drop-card")
-                        dropCard = emit;
-                }
+        const std::vector<Json> emits = emitsOn("/rummy");
+        const QStringList events = eventsOf(emits);
+        const auto firstGetTable = std::find_if(
+            emits.begin(), emits.end(), [](const Json& emit) { return emit["event"] == "get-table"; });
+        Json getTable = firstGetTable == emits.end() ? Json() : *firstGetTable;
+        Json dropCard = lastEmit(emits, "drop-card");
         // One discard for the two taps, one drop, and the next game asked for after the result.
         QCOMPARE(events.count("get-table"), 1);
         QCOMPARE(events.count("get-card"), 1);
@@ -521,23 +494,19 @@ private:
     // From the login through the home tile and the lobby (the size button given) to a table dealt on the
     // user's turn.
     QStringList toTheTable(const char* size, const char* lobbyShot) const {
-        return toHome() + QStringList{
-                              // The first tap downloads the rummy content, the second opens the lobby.
-                              "tap Canvas/gamecontent/Content/point_rummy",
-                              "wait-active Canvas/gamecontent/Content/point_rummy/Overlay 30",
-                              "wait-inactive Canvas/gamecontent/Content/point_rummy/Overlay 60",
-                              "tap Canvas/gamecontent/Content/point_rummy",
-                              "wait-active Canvas/Panel/List/Content/Row 30",
-                              QStringLiteral("tap Canvas/Panel/") + size,
-                              // The list of that size replaces the rows.
-                              "advance 2",
-                              "wait-active Canvas/Panel/List/Content/Row 30",
-                              shot(lobbyShot),
-                              "tap Canvas/Panel/List/Content/Row/Play",
-                              // Dealt, and the user's turn: the closed deck glows.
-                              "wait-active Canvas/Table/placeholderCard/Glow 30",
-                              "advance 1",
-                          };
+        return toHome() + openTile("point_rummy") +
+               QStringList{
+                   "wait-active Canvas/Panel/List/Content/Row 30",
+                   QStringLiteral("tap Canvas/Panel/") + size,
+                   // The list of that size replaces the rows.
+                   "advance 2",
+                   "wait-active Canvas/Panel/List/Content/Row 30",
+                   shot(lobbyShot),
+                   "tap Canvas/Panel/List/Content/Row/Play",
+                   // Dealt, and the user's turn: the closed deck glows.
+                   "wait-active Canvas/Table/placeholderCard/Glow 30",
+                   "advance 1",
+               };
     }
 
     QString artifact(const char* name) const { return QDir(m_artifacts).filePath(QString::fromLatin1(name)); }

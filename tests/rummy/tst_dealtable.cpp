@@ -15,21 +15,10 @@ using namespace rummy;
 
 namespace {
 
-Json seat(const char* id, const char* name) {
-    return {{"user_id", id}, {"name", name}, {"wallet", "100.00"}, {"profile_pic", ""}};
-}
-
-Json row(const char* user, int points, int total) {
-    return {{"user_id", user},
-            {"points", std::to_string(points)},
-            {"total_points", std::to_string(total)},
-            {"name", user == std::string("1001") ? "Asha" : "Ravi"}};
-}
-
 // A finished deal the bot won over the user, who dropped; tableWinner "0" while the series goes on.
 Json finished(const char* tableWinner, const Json& points = Json::array(), const char* game = "701") {
     return {{"message", "Success"},
-            {"table_users", {seat("1001", "Asha"), seat("9001", "Ravi")}},
+            {"table_users", {tableUser("1001", "Asha"), tableUser("9001", "Ravi")}},
             {"table_detail", {{"boot_value", "40.00"}}},
             {"active_game_id", game},
             {"game_status", 2},
@@ -68,12 +57,12 @@ private Q_SLOTS:
     void pointsLines_data() {
         QTest::addColumn<Json>("points");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("one deal") << Json{row("1001", 40, 40), row("9001", 0, 0)}
+        QTest::newRow("one deal") << Json{pointsLine("1001", 40, 40), pointsLine("9001", 0, 0)}
                                   << QStringList{"40 (40)|0 (0)"};
-        QTest::newRow("two deals") << Json{row("1001", 40, 40), row("9001", 0, 0), row("1001", 20, 60),
-                                           row("9001", 10, 10)}
+        QTest::newRow("two deals") << Json{pointsLine("1001", 40, 40), pointsLine("9001", 0, 0),
+                                           pointsLine("1001", 20, 60), pointsLine("9001", 10, 10)}
                                    << QStringList{"40 (40)|0 (0)", "60 (20)|10 (10)"};
-        QTest::newRow("half a deal") << Json{row("1001", 40, 40)} << QStringList{"40 (40)|"};
+        QTest::newRow("half a deal") << Json{pointsLine("1001", 40, 40)} << QStringList{"40 (40)|"};
     }
     void pointsLines() {
         QFETCH(Json, points);
@@ -155,7 +144,8 @@ private Q_SLOTS:
         settlePaced(0.5);
         pointsTable()->showpoints();
         QVERIFY(toasts().contains("Please play atleast one round to see the points"));
-        reply["points"] = {row("1001", 40, 40), row("9001", 0, 0), row("1001", 20, 60), row("9001", 10, 10)};
+        reply["points"] = {pointsLine("1001", 40, 40), pointsLine("9001", 0, 0), pointsLine("1001", 20, 60),
+                           pointsLine("9001", 10, 10)};
         m_peer.setJsonReply("/api/RummyDeal/status", reply);
         m_peer.emitEvent("/rummy_deal", "trigger", {"call_status"});
         QVERIFY(stepPaced([this] { return requests("/api/RummyDeal/status") >= 2; }));
@@ -204,13 +194,7 @@ private Q_SLOTS:
     }
 
 private:
-    void openTable() {
-        m_peer.setJsonReply("/api/RummyDeal/status", {{"message", "Wait"}, {"code", 200}});
-        m_engine->scenes().loadDownloadableSceneAsync("DealRummy");
-        QVERIFY(stepPaced([this] { return !emitsOf("get-table").empty(); }));
-        m_peer.emitEvent("/rummy_deal", "get-table",
-                         {R"({"message":"Success","table_data":[{"table_id":"31"}],"code":200})"});
-    }
+    void openTable() { openWaitingTable("DealRummy", "/rummy_deal", "/api/RummyDeal/status", "31"); }
 
     std::vector<Json> emitsOf(const char* event) { return emitsOn("/rummy_deal", event); }
 

@@ -25,14 +25,10 @@ namespace {
 const QStringList Dealt{"rp2", "rp3", "rp4", "bl5", "bl6", "bl7", "rs9",
                         "rs9", "bpk", "bpq", "bpj", "bl9", "rsa"};
 
-Json seat(const char* id, const char* name) {
-    return {{"user_id", id}, {"name", name}, {"wallet", "100.00"}, {"profile_pic", ""}};
-}
-
 // A running game whose turn is chaal's, with the open pile's top card.
 Json running(const char* chaal, const char* pileTop = "RS5", const char* game = "501") {
     return {{"message", "Success"},
-            {"table_users", {seat("1001", "Asha"), seat("9001", "Ravi")}},
+            {"table_users", {tableUser("1001", "Asha"), tableUser("9001", "Ravi")}},
             {"table_detail", {{"boot_value", "80.00"}}},
             {"active_game_id", game},
             {"game_status", 1},
@@ -301,7 +297,7 @@ private Q_SLOTS:
         m_engine->scenes().registerScene(QStringLiteral("OPTHomePage"), [] {});
         openTable();
         Json reply = running("1001");
-        reply["table_users"] = {seat("9001", "Ravi"), seat("9002", "Mira")};
+        reply["table_users"] = {tableUser("9001", "Ravi"), tableUser("9002", "Mira")};
         m_peer.setJsonReply("/api/rummy/status", reply);
         m_peer.emitEvent("/rummy", "trigger", {"call_status"});
         QVERIFY(stepPaced([this] { return m_engine->scenes().activeScene().name == "OPTHomePage"; }));
@@ -385,8 +381,9 @@ private Q_SLOTS:
         if (players == "6") {
             // Every seat taken, so that each shows its name and balance.
             Json full = running("1001");
-            full["table_users"] = {seat("1001", "Asha"),  seat("9001", "Ravi"), seat("9002", "Mira"),
-                                   seat("9003", "Kabir"), seat("9004", "Zoya"), seat("9005", "Dev")};
+            full["table_users"] = {tableUser("1001", "Asha"), tableUser("9001", "Ravi"),
+                                   tableUser("9002", "Mira"), tableUser("9003", "Kabir"),
+                                   tableUser("9004", "Zoya"), tableUser("9005", "Dev")};
             m_peer.setJsonReply("/api/rummy/status", full);
             m_peer.emitEvent("/rummy", "trigger", {"call_status"});
             QVERIFY(

@@ -15,26 +15,15 @@ using namespace rummy;
 
 namespace {
 
-Json seat(const char* id, const char* name) {
-    return {{"user_id", id}, {"name", name}, {"wallet", "100.00"}, {"profile_pic", ""}};
-}
-
-Json entry(const char* user, int points, int total) {
-    return {{"user_id", user},
-            {"points", std::to_string(points)},
-            {"total_points", std::to_string(total)},
-            {"name", user == std::string("1001") ? "Asha" : "Ravi"}};
-}
-
 // A finished pool game between the user and the bot (and a third player when three), the bot winning,
 // with the points list given.
 Json finished(const Json& points, bool three = false, const char* game = "601") {
     Json users = {{{"user_id", "1001"}, {"name", "Asha"}, {"packed", "0"}, {"total", "0"}},
                   {{"user_id", "9001"}, {"name", "Ravi"}, {"packed", "0"}, {"total", "0"}}};
-    Json seats = {seat("1001", "Asha"), seat("9001", "Ravi")};
+    Json seats = {tableUser("1001", "Asha"), tableUser("9001", "Ravi")};
     if (three) {
         users.push_back({{"user_id", "9002"}, {"name", "Mina"}, {"packed", "1"}});
-        seats.push_back(seat("9002", "Mina"));
+        seats.push_back(tableUser("9002", "Mina"));
     }
     return {{"message", "Success"},
             {"table_users", seats},
@@ -76,17 +65,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("nextGame");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("othersDropped");
-        QTest::newRow("own 100") << Json{entry("1001", 60, 100), entry("9001", 0, 40)} << 2 << true << ""
-                                 << false;
-        QTest::newRow("own 101") << Json{entry("1001", 61, 101), entry("9001", 0, 40)} << 2 << false
+        QTest::newRow("own 100") << Json{pointsLine("1001", 60, 100), pointsLine("9001", 0, 40)} << 2 << true
+                                 << "" << false;
+        QTest::newRow("own 101") << Json{pointsLine("1001", 61, 101), pointsLine("9001", 0, 40)} << 2 << false
                                  << "Better Luck Next Time!! You Exceeded 100 points" << true;
         QTest::newRow("latest entry counts")
-            << Json{entry("1001", 80, 80), entry("9001", 0, 0), entry("1001", 40, 120), entry("9001", 0, 0)}
+            << Json{pointsLine("1001", 80, 80), pointsLine("9001", 0, 0), pointsLine("1001", 40, 120),
+                    pointsLine("9001", 0, 0)}
             << 2 << false << "Better Luck Next Time!! You Exceeded 100 points" << true;
-        QTest::newRow("opponent 101") << Json{entry("1001", 20, 60), entry("9001", 80, 101)} << 2 << false
-                                      << "Congratulations!! You Won the Game" << true;
+        QTest::newRow("opponent 101") << Json{pointsLine("1001", 20, 60), pointsLine("9001", 80, 101)} << 2
+                                      << false << "Congratulations!! You Won the Game" << true;
         QTest::newRow("three, one out")
-            << Json{entry("1001", 10, 50), entry("9001", 80, 120)} << 3 << true << "" << true;
+            << Json{pointsLine("1001", 10, 50), pointsLine("9001", 80, 120)} << 3 << true << "" << true;
     }
     void outcome() {
         QFETCH(Json, points);
@@ -117,7 +107,7 @@ private Q_SLOTS:
     void aTotalPastTheLimitEndsThePool() {
         openTable();
         m_peer.setJsonReply("/api/RummyPool/status",
-                            finished({entry("1001", 61, 101), entry("9001", 0, 40)}));
+                            finished({pointsLine("1001", 61, 101), pointsLine("9001", 0, 40)}));
         m_peer.emitEvent("/rummy_pool", "trigger", {"601"});
         QVERIFY(stepPaced([this] { return find("Canvas/ResultPanel")->activeSelf(); }));
         QCOMPARE(text("Canvas/ResultPanel/Countdown"),
@@ -132,7 +122,7 @@ private Q_SLOTS:
     void atTheLimitTheNextGameFollowsAfterFourteenSeconds() {
         openTable();
         m_peer.setJsonReply("/api/RummyPool/status",
-                            finished({entry("1001", 60, 100), entry("9001", 0, 40)}));
+                            finished({pointsLine("1001", 60, 100), pointsLine("9001", 0, 40)}));
         m_peer.emitEvent("/rummy_pool", "trigger", {"601"});
         QVERIFY(stepPaced([this] { return find("Canvas/ResultPanel")->activeSelf(); }));
         QCOMPARE(text("Canvas/ResultPanel/Countdown"), QStringLiteral("New game starts in 14!"));
@@ -146,7 +136,7 @@ private Q_SLOTS:
     void theOpponentPastTheLimitGivesTheUserThePool() {
         openTable();
         m_peer.setJsonReply("/api/RummyPool/status",
-                            finished({entry("1001", 20, 60), entry("9001", 80, 101)}));
+                            finished({pointsLine("1001", 20, 60), pointsLine("9001", 80, 101)}));
         m_peer.emitEvent("/rummy_pool", "trigger", {"601"});
         QVERIFY(stepPaced([this] { return find("Canvas/ResultPanel")->activeSelf(); }));
         QCOMPARE(text("Canvas/ResultPanel/Countdown"), QStringLiteral("Congratulations!! You Won the Game"));
@@ -155,7 +145,7 @@ private Q_SLOTS:
     void atThreePlayersEveryoneButTheWinnerReadsDropped() {
         openTable();
         m_peer.setJsonReply("/api/RummyPool/status",
-                            finished({entry("1001", 10, 50), entry("9001", 80, 120)}, true));
+                            finished({pointsLine("1001", 10, 50), pointsLine("9001", 80, 120)}, true));
         m_peer.emitEvent("/rummy_pool", "trigger", {"601"});
         QVERIFY(stepPaced([this] { return find("Canvas/ResultPanel")->activeSelf(); }));
         QCOMPARE(text("Canvas/ResultPanel/Countdown"), QStringLiteral("New game starts in 14!"));
@@ -166,8 +156,9 @@ private Q_SLOTS:
 
     void thePointsTableShowsEachRoundsTotals() {
         openTable();
-        Json reply = finished({entry("1001", 10, 10), entry("9001", 0, 0), entry("1001", 25, 35),
-                               entry("9001", 0, 0), entry("1001", 5, 40)});
+        Json reply =
+            finished({pointsLine("1001", 10, 10), pointsLine("9001", 0, 0), pointsLine("1001", 25, 35),
+                      pointsLine("9001", 0, 0), pointsLine("1001", 5, 40)});
         reply["game_status"] = 1;
         reply["round"] = 3;
         m_peer.setJsonReply("/api/RummyPool/status", reply);
@@ -248,13 +239,7 @@ private Q_SLOTS:
     }
 
 private:
-    void openTable() {
-        m_peer.setJsonReply("/api/RummyPool/status", {{"message", "Wait"}, {"code", 200}});
-        m_engine->scenes().loadDownloadableSceneAsync("Pool_Rummy");
-        QVERIFY(stepPaced([this] { return !emitsOf("get-table").empty(); }));
-        m_peer.emitEvent("/rummy_pool", "get-table",
-                         {R"({"message":"Success","table_data":[{"table_id":"21"}],"code":200})"});
-    }
+    void openTable() { openWaitingTable("Pool_Rummy", "/rummy_pool", "/api/RummyPool/status", "21"); }
 
     static QString cell(engine::GameObject* rows, int row, int column) {
         engine::GameObject* box = rows->child(row)->findPath(QStringLiteral("Cell%1").arg(column));

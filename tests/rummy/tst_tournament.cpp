@@ -378,11 +378,7 @@ private:
     }
 
     void openTable() {
-        m_peer.setJsonReply("/api/rummy-tournament/status", {{"message", "Wait"}, {"code", 200}});
-        m_engine->scenes().loadDownloadableSceneAsync("Tournament_Rummy");
-        QVERIFY(stepPaced([this] { return !emitsOf("get-table").empty(); }));
-        m_peer.emitEvent("/rummy_tournament", "get-table",
-                         {R"({"message":"Success","table_data":[{"table_id":"41"}],"code":200})"});
+        openWaitingTable("Tournament_Rummy", "/rummy_tournament", "/api/rummy-tournament/status", "41");
     }
 
     engine::GameObject* row(int i) const { return find("Canvas/Panel/List/Content")->child(i); }

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <functional>
 #include <initializer_list>
@@ -76,6 +77,27 @@ protected:
         return label ? label->text() : QStringLiteral("<none at %1>").arg(path);
     }
     QStringList toasts() const { return toastsOf(m_platform); }
+
+    // The rows of a refused bet, each named prefix and its case and led by the values of the caller's own
+    // columns: the HTTP "status", the reply's "code" and the toasts "shown" (402 and 406 show the server's
+    // "Low balance", any other code and a transport failure nothing).
+    template <class... Leading> static void refusedBetRows(const QString& prefix, const Leading&... leading) {
+        const auto row = [&](const char* name) -> QTestData& {
+            QTestData& data = QTest::newRow(qPrintable(prefix + QLatin1String(name)));
+            ((data << leading), ...);
+            return data;
+        };
+        const QStringList message{QStringLiteral("Low balance")};
+        row("402") << 200 << 402 << message;
+        row("406") << 200 << 406 << message;
+        row("other code") << 200 << 500 << QStringList{};
+        row("transport failure") << 503 << 200 << QStringList{};
+    }
+    static void refusedBetColumns() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("shown");
+    }
 
     // The HTTP requests for path the peer received: of any method, or of method only when it is given.
     int requests(const std::string& path, const std::string& method = {}) {

@@ -52,24 +52,12 @@ private Q_SLOTS:
     }
 
     void manualUsdtProofGoesWithThePlan() {
-        QImage screenshot(40, 60, QImage::Format_RGB32);
-        screenshot.fill(Qt::darkGreen);
-        const QString picked = m_road.folder().filePath("usdt-proof.png");
-        QVERIFY(screenshot.save(picked));
+        const QString picked = proofPicture("usdt-proof.png", {40, 60}, Qt::darkGreen);
+        QVERIFY(!picked.isEmpty());
         const QString shot = m_road.shot("add-cash-usdt.png");
         const QStringList script =
-            support::demoLogin() +
-            QStringList{"advance 1",
-                        "tap Canvas/TopBar/AddChipButton",
-                        "wait-active Canvas/Plans/content/Content/Chip 30",
-                        "tap Canvas/Plans/content/Content/Chip",
-                        "wait-active Canvas/finalpanel 30",
-                        "advance 3",
-                        "tap Canvas/finalpanel/PayButton",
-                        "wait-active Canvas/dialogue/USDTButton 30",
-                        "advance 0.5",
-                        "tap Canvas/dialogue/USDTButton",
-                        "wait-dump Canvas/usdt_panel/UPI_ID_text TXoperatorUsdt5f9e2dQ 30",
+            payWith("USDTButton") +
+            QStringList{"wait-dump Canvas/usdt_panel/UPI_ID_text TXoperatorUsdt5f9e2dQ 30",
                         "type Canvas/usdt_panel/UTRinputfield UTR77USDT",
                         "tap Canvas/usdt_panel/SubmitButton",
                         "advance 0.5",
@@ -87,13 +75,11 @@ private Q_SLOTS:
         QVERIFY2(run.log().contains("Thank you for the purchase"), qPrintable(run.log()));
         QVERIFY2(run.printed().contains("Please Pay 100 $"), qPrintable(run.printed()));
         const Fields fields = lastFields("/api/Plan/addcash");
-        QFile file(picked);
-        QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(fields, (Fields{{"utr", "UTR77USDT"},
                                  {"user_id", "1001"},
                                  {"price", "100"},
                                  {"coin", "100"},
-                                 {"ss_image", file.readAll().toBase64().toStdString()},
+                                 {"ss_image", base64Of(picked)},
                                  {"token", "demo-session-1001"},
                                  {"type", "USDT"},
                                  {"plan_id", "1"}}));
@@ -147,10 +133,8 @@ private Q_SLOTS:
     }
 
     void agentProofGoesToTheChosenAgent() {
-        QImage screenshot(30, 50, QImage::Format_RGB32);
-        screenshot.fill(Qt::darkBlue);
-        const QString picked = m_road.folder().filePath("agent-proof.png");
-        QVERIFY(screenshot.save(picked));
+        const QString picked = proofPicture("agent-proof.png", {30, 50}, Qt::darkBlue);
+        QVERIFY(!picked.isEmpty());
         const QString list = m_road.shot("add-cash-agents.png");
         const QString shot = m_road.shot("add-cash-agent-proof.png");
         const QStringList script =
@@ -174,13 +158,11 @@ private Q_SLOTS:
         QVERIFY2(rows.contains("Ramesh Payments") && rows.contains("Sunita Cash Point"), qPrintable(rows));
         QVERIFY2(run.log().contains("Payment proof sent to the agent"), qPrintable(run.log()));
         const Fields fields = lastFields("/api/User/addPaymentProof");
-        QFile file(picked);
-        QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(fields, (Fields{{"user_id", "1001"},
                                  {"token", "demo-session-1001"},
                                  {"txn_id", "UTR4142"},
                                  {"agent_id", "41"},
-                                 {"image", file.readAll().toBase64().toStdString()}}));
+                                 {"image", base64Of(picked)}}));
     }
 
 private:
@@ -198,6 +180,20 @@ private:
                                                   "wait-active Canvas/dialogue/" + button + " 30",
                                                   "advance 0.5",
                                                   "tap Canvas/dialogue/" + button};
+    }
+
+    // A picture the gallery pick answers with, written to the road's folder; empty when it cannot be.
+    QString proofPicture(const QString& name, const QSize& size, const QColor& colour) const {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(colour);
+        const QString path = m_road.folder().filePath(name);
+        return picture.save(path) ? path : QString();
+    }
+
+    // A file's bytes as the form sends them.
+    static std::string base64Of(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toBase64().toStdString() : std::string();
     }
 
     // The fields of the last form posted to path, in their order.

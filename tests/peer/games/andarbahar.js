@@ -5,6 +5,8 @@
 // ANDAR_BAHAR_DRAW_CARDS makes every draw that long (its last card the match).
 "use strict";
 
+const { runRounds, placedBy, bookBet } = require("./lib/roundLoop");
+
 const NSP = "/ander_bahar";
 const BETTING_SECONDS = Number(process.env.ANDAR_BAHAR_BETTING_SECONDS || 12);
 const CLOSED_SECONDS = Number(process.env.ANDAR_BAHAR_CLOSED_SECONDS || 9);
@@ -93,28 +95,18 @@ function settle(users) {
 function sockets(ctx) {
     const nsp = ctx.io.of(NSP);
     newRound();
-    const push = (target) => {
-        if (round.status === "0") target.emit("ander_bahar_timer", String(round.seconds));
-        target.emit("ander_bahar_status", JSON.stringify(statusRecord(ctx.data)));
-    };
+    const push = runRounds(nsp, {
+        timerEvent: "ander_bahar_timer",
+        statusEvent: "ander_bahar_status",
+        status: () => statusRecord(ctx.data),
+        closedSeconds: () => CLOSED_SECONDS,
+        current: () => round,
+        newRound,
+        settle: () => settle(ctx.users),
+    });
     nsp.on("connection", (socket) => {
         socket.on("ander_bahar_timer", () => push(socket));
     });
-    const tick = setInterval(() => {
-        if (round.status === "1") {
-            if (++round.closed < CLOSED_SECONDS) return nsp.emit("ander_bahar_status", JSON.stringify(statusRecord(ctx.data)));
-            newRound();
-            return push(nsp);
-        }
-        round.seconds -= 1;
-        if (round.seconds > 1) return push(nsp);
-        // The last tick of betting carries the draw.
-        round.status = "1";
-        settle(ctx.users);
-        nsp.emit("ander_bahar_timer", "1");
-        nsp.emit("ander_bahar_status", JSON.stringify(statusRecord(ctx.data)));
-    }, 1000);
-    tick.unref();
 }
 
 function replies(ctx) {
@@ -124,16 +116,8 @@ function replies(ctx) {
         const form = ctx.formOf(rec);
         const user = ctx.session(form, "user_id");
         if (!user) return ctx.json({ message: "Invalid user", code: 403 });
-        const amount = Number(form.amount);
-        if (form.bet !== ANDAR && form.bet !== BAHAR) return ctx.json({ message: "Invalid bet", code: 406 });
-        if (!(amount > 0)) return ctx.json({ message: "Invalid amount", code: 406 });
-        if (form.game_id !== round.id || round.status !== "0") return ctx.json({ message: "Betting is closed", code: 406 });
-        if (Number(user.wallet) < amount) return ctx.json({ message: "Insufficient balance", code: 402 });
-        user.wallet = (Number(user.wallet) - amount).toFixed(2);
-        if (!bets.has(round.id)) bets.set(round.id, new Map());
-        const placed = bets.get(round.id);
-        if (!placed.has(user.id)) placed.set(user.id, []);
-        placed.get(user.id).push({ bet: form.bet, amount });
+        const refused = bookBet(bets, round, user, form, [ANDAR, BAHAR]);
+        if (refused) return ctx.json(refused);
         return ctx.json({ message: "Bet placed", bet_id: Date.now() % 100000, wallet: user.wallet, code: 200 });
     };
     const getResult = (rec) => {
@@ -142,7 +126,7 @@ function replies(ctx) {
         const user = ctx.session(form, "user_id");
         if (!user) return ctx.json({ message: "Invalid user", code: 403 });
         const settled = history.find((h) => h.id === form.game_id);
-        const placed = ((bets.get(form.game_id) || new Map()).get(user.id)) || [];
+        const placed = placedBy(bets, form.game_id, user.id);
         if (!settled || placed.length === 0) return ctx.json({ message: "No result", code: 101 });
         const bet = placed.reduce((sum, b) => sum + b.amount, 0);
         const win = placed.filter((b) => b.bet === settled.winning).reduce((sum, b) => sum + b.amount * 2, 0);

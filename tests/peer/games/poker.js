@@ -6,6 +6,8 @@
 // it may and packs otherwise.
 "use strict";
 
+const { argOf, stopTimer, onLeaving, shuffled } = require("./lib/cardTables");
+
 const NAMESPACE = "/poker";
 const SUITS = ["rp", "bl", "rs", "bp"];
 const RANKS = ["2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k", "a"];
@@ -23,17 +25,8 @@ const money = (value) => (Math.round(value * 100) / 100).toFixed(2);
 const rankOf = (code) => RANKS.indexOf(code.slice(2)) + 2;
 const wire = (code) => code.toUpperCase();
 
-function shuffled(seed) {
-    const cards = [];
-    for (const s of SUITS) for (const r of RANKS) cards.push(s + r);
-    let state = seed;
-    for (let i = cards.length - 1; i > 0; --i) {
-        state = (state * 1103515245 + 12345) % 2147483648;
-        const j = Math.floor((state / 2147483648) * (i + 1));
-        [cards[i], cards[j]] = [cards[j], cards[i]];
-    }
-    return cards;
-}
+// One deck in suit order, shuffled afresh for each game.
+const DECK = SUITS.flatMap((s) => RANKS.map((r) => s + r));
 
 // The score of five cards as [category, tie-breaks...], compared in order.
 function fiveScore(cards) {
@@ -82,14 +75,6 @@ function sockets(ctx) {
     let nextGame = 801;
     let nextSeed = 11;
 
-    const argOf = (arg) => {
-        if (typeof arg !== "string") return arg || {};
-        try {
-            return JSON.parse(arg);
-        } catch (e) {
-            return {};
-        }
-    };
     const seatRow = (table, user, seat) => ({
         id: user ? String(300 + seat) : "0",
         poker_table_id: table.id,
@@ -120,13 +105,6 @@ function sockets(ctx) {
         game.round[user.id] += amount;
         game.total[user.id] += amount;
         game.pot += amount;
-    };
-
-    const stopTimer = (table) => {
-        clearInterval(table.ticker);
-        clearTimeout(table.botMove);
-        table.ticker = null;
-        table.botMove = null;
     };
 
     const status = (table, userId) => {
@@ -236,7 +214,7 @@ function sockets(ctx) {
         if (table.game && table.game.status === 1) return;
         const players = table.seats.filter(Boolean);
         if (players.length < 2) return;
-        const deck = shuffled(nextSeed++);
+        const deck = shuffled(DECK, nextSeed++);
         const game = { id: nextGame++, status: 1, players, hands: {}, board: [], shown: 0, street: 1, round: {}, total: {}, pot: 0, packed: new Set(), acted: new Set(), turn: players[0].id, winner: "", seconds: TURN_SECONDS };
         for (const u of players) {
             game.hands[u.id] = deck.splice(0, 2);
@@ -308,24 +286,7 @@ function sockets(ctx) {
             reply("pack-game", { message: "Success", code: 200 });
             nextTurn(table);
         });
-        socket.on("leave-table", () => {
-            const table = myTable();
-            if (table) {
-                stopTimer(table);
-                table.game = null;
-                table.seats = table.seats.map((u) => (u && u.id === me.id ? null : u));
-                table.sockets.delete(me.id);
-            }
-            reply("leave-table", { message: "Success", table_data: [], code: 200 });
-        });
-        socket.on("disconnect", () => {
-            const table = myTable();
-            if (table && table.sockets.get(me.id) === socket) {
-                table.sockets.delete(me.id);
-                stopTimer(table);
-                table.game = null;
-            }
-        });
+        onLeaving(socket, { seated: myTable, me: () => me, reply, leftReply: { message: "Success", table_data: [], code: 200 } });
     };
 
     ctx.io.on("new_namespace", (nsp) => {

@@ -7,6 +7,8 @@
 // declaration or a wrong declaration ends the game; "start-game" after the result starts the next one.
 "use strict";
 
+const { argOf, stopTimer, onLeaving, shuffled } = require("./lib/cardTables");
+
 const SUITS = ["rp", "bl", "rs", "bp"];
 const RANKS = ["a", "2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k"];
 const TURN_SECONDS = 30;
@@ -17,21 +19,6 @@ const TABLES = [
     { id: "12", point_value: "0.10", boot_value: "80.00", online_members: "4" },
     { id: "13", point_value: "1.00", boot_value: "800.00", online_members: "2" },
 ];
-
-// A repeatable shuffle, so a demo game deals the same hands each run.
-function shuffled(cards, seed) {
-    let state = seed;
-    const next = () => {
-        state = (state * 1103515245 + 12345) % 2147483648;
-        return state / 2147483648;
-    };
-    const out = cards.slice();
-    for (let i = out.length - 1; i > 0; --i) {
-        const j = Math.floor(next() * (i + 1));
-        [out[i], out[j]] = [out[j], out[i]];
-    }
-    return out;
-}
 
 function freshDeck(seed) {
     const cards = [];
@@ -172,13 +159,6 @@ function tableServer(ctx, nspName, mode) {
         return reply;
     };
 
-    const stopTimer = (table) => {
-        clearInterval(table.ticker);
-        table.ticker = null;
-        clearTimeout(table.botMove);
-        table.botMove = null;
-    };
-
     const passTurn = (table) => {
         const game = table.game;
         const order = game.players.filter((u) => !game.packed.has(u.id)).map((u) => u.id);
@@ -291,16 +271,6 @@ function tableServer(ctx, nspName, mode) {
     const onConnection = (socket) => {
         let me = null;
         const reply = (event, body) => socket.emit(event, JSON.stringify(body));
-        const argOf = (arg) => {
-            if (typeof arg === "string") {
-                try {
-                    return JSON.parse(arg);
-                } catch (e) {
-                    return {};
-                }
-            }
-            return arg || {};
-        };
         const myGame = () => {
             const table = me && tableOf(me.id);
             return table && table.game && table.game.status === 1 ? { table, game: table.game } : null;
@@ -389,24 +359,7 @@ function tableServer(ctx, nspName, mode) {
             reply("start-game", { message: "Success", game_id: nextGame, table_amount: table.boot, code: 200 });
             if (!table.game || table.game.status === 2) setTimeout(() => startGame(table), 1000);
         });
-        socket.on("leave-table", () => {
-            const table = me && tableOf(me.id);
-            if (table) {
-                stopTimer(table);
-                table.game = null;
-                table.seats = table.seats.map((u) => (u && u.id === me.id ? null : u));
-                table.sockets.delete(me.id);
-            }
-            reply("leave-table", { message: "Success", code: 200 });
-        });
-        socket.on("disconnect", () => {
-            const table = me && tableOf(me.id);
-            if (table && table.sockets.get(me.id) === socket) {
-                table.sockets.delete(me.id);
-                stopTimer(table);
-                table.game = null;
-            }
-        });
+        onLeaving(socket, { seated: () => me && tableOf(me.id), me: () => me, reply, leftReply: { message: "Success", code: 200 } });
     };
 
     ctx.io.on("new_namespace", (nsp) => {

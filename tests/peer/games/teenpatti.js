@@ -5,6 +5,8 @@
 // 30 seconds ("timer"); a turn that runs out packs. "start-game" after the result starts the next game.
 "use strict";
 
+const { argOf, stopTimer, onLeaving, shuffled } = require("./lib/cardTables");
+
 const SUITS = ["rp", "bl", "rs", "bp"];
 const RANKS = ["2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k", "a"];
 const TURN_SECONDS = 30;
@@ -17,21 +19,6 @@ const TABLES = [
     { id: "21", boot_value: "10", maximum_blind: "320", chaal_limit: "1280", pot_limit: "2560", min_amount: "100", online_members: "12" },
     { id: "22", boot_value: "50", maximum_blind: "1600", chaal_limit: "6400", pot_limit: "12800", min_amount: "500", online_members: "5" },
 ];
-
-// A repeatable shuffle, so a demo game deals the same hands each run.
-function shuffled(cards, seed) {
-    let state = seed;
-    const next = () => {
-        state = (state * 1103515245 + 12345) % 2147483648;
-        return state / 2147483648;
-    };
-    const out = cards.slice();
-    for (let i = out.length - 1; i > 0; --i) {
-        const j = Math.floor(next() * (i + 1));
-        [out[i], out[j]] = [out[j], out[i]];
-    }
-    return out;
-}
 
 const valueOf = (code) => RANKS.indexOf(code.slice(2)) + 2;
 
@@ -128,13 +115,6 @@ function sockets(ctx) {
         };
     };
 
-    const stopTimer = (table) => {
-        clearInterval(table.ticker);
-        table.ticker = null;
-        clearTimeout(table.botMove);
-        table.botMove = null;
-    };
-
     const left = (game) => game.players.filter((u) => !game.packed.has(u.id));
 
     const endGame = (table, winner) => {
@@ -220,16 +200,6 @@ function sockets(ctx) {
     const onConnection = (socket) => {
         let me = null;
         const reply = (event, body) => socket.emit(event, JSON.stringify(body));
-        const argOf = (arg) => {
-            if (typeof arg === "string") {
-                try {
-                    return JSON.parse(arg);
-                } catch (e) {
-                    return {};
-                }
-            }
-            return arg || {};
-        };
         const myTurn = () => {
             const table = me && tableOf(me.id);
             const game = table && table.game;
@@ -330,24 +300,7 @@ function sockets(ctx) {
             reply("do-slide-show", { message: "Success", code: 200 });
             passTurn(table);
         });
-        socket.on("leave-table", () => {
-            const table = me && tableOf(me.id);
-            if (table) {
-                stopTimer(table);
-                table.game = null;
-                table.seats = table.seats.map((u) => (u && u.id === me.id ? null : u));
-                table.sockets.delete(me.id);
-            }
-            reply("leave-table", { message: "Success", code: 200 });
-        });
-        socket.on("disconnect", () => {
-            const table = me && tableOf(me.id);
-            if (table && table.sockets.get(me.id) === socket) {
-                table.sockets.delete(me.id);
-                stopTimer(table);
-                table.game = null;
-            }
-        });
+        onLeaving(socket, { seated: () => me && tableOf(me.id), me: () => me, reply, leftReply: { message: "Success", code: 200 } });
     };
 
     ctx.io.on("new_namespace", (nsp) => {

@@ -4,6 +4,8 @@
 // wallet. A table gives its namespace, event prefix, options, draw, payout, record shapes and paths.
 "use strict";
 
+const { runRounds, placedBy, bookBet } = require("./roundLoop");
+
 const stamp = () => new Date().toISOString().replace("T", " ").slice(0, 19);
 
 function table(game) {
@@ -20,7 +22,6 @@ function table(game) {
         round = { id: String(nextRound++), status: "0", seconds: bettingSeconds(), closed: 0, settled: false };
         Object.assign(round, game.draw());
     };
-    const placedBy = (roundId, userId) => ((bets.get(roundId) || new Map()).get(userId)) || [];
 
     const statusRecord = (ctx) => {
         const closed = round.status === "1";
@@ -46,7 +47,7 @@ function table(game) {
             code: 200,
         };
         const user = ctx.users[0];
-        return Object.assign(record, game.extra ? game.extra(user ? placedBy(round.id, user.id) : []) : {});
+        return Object.assign(record, game.extra ? game.extra(user ? placedBy(bets, round.id, user.id) : []) : {});
     };
 
     const settle = (users) => {
@@ -63,28 +64,18 @@ function table(game) {
     function sockets(ctx) {
         const nsp = ctx.io.of(game.nsp);
         newRound();
-        const push = (target) => {
-            if (round.status === "0") target.emit(prefix + "_timer", String(round.seconds));
-            target.emit(prefix + "_status", JSON.stringify(statusRecord(ctx)));
-        };
+        const push = runRounds(nsp, {
+            timerEvent: prefix + "_timer",
+            statusEvent: prefix + "_status",
+            status: () => statusRecord(ctx),
+            closedSeconds,
+            current: () => round,
+            newRound,
+            settle: () => settle(ctx.users),
+        });
         nsp.on("connection", (socket) => {
             socket.on(prefix + "_timer", () => push(socket));
         });
-        const tick = setInterval(() => {
-            if (round.status === "1") {
-                if (++round.closed < closedSeconds()) return nsp.emit(prefix + "_status", JSON.stringify(statusRecord(ctx)));
-                newRound();
-                return push(nsp);
-            }
-            round.seconds -= 1;
-            if (round.seconds > 1) return push(nsp);
-            // The last tick of betting carries the draw.
-            round.status = "1";
-            settle(ctx.users);
-            nsp.emit(prefix + "_timer", "1");
-            nsp.emit(prefix + "_status", JSON.stringify(statusRecord(ctx)));
-        }, 1000);
-        tick.unref();
     }
 
     function replies(ctx) {
@@ -94,16 +85,8 @@ function table(game) {
             const form = ctx.formOf(rec);
             const user = ctx.session(form, "user_id");
             if (!user) return ctx.json({ message: "Invalid user", code: 403 });
-            const amount = Number(form.amount);
-            if (!game.options.includes(form.bet)) return ctx.json({ message: "Invalid bet", code: 406 });
-            if (!(amount > 0)) return ctx.json({ message: "Invalid amount", code: 406 });
-            if (form.game_id !== round.id || round.status !== "0") return ctx.json({ message: "Betting is closed", code: 406 });
-            if (Number(user.wallet) < amount) return ctx.json({ message: "Insufficient balance", code: 402 });
-            user.wallet = (Number(user.wallet) - amount).toFixed(2);
-            if (!bets.has(round.id)) bets.set(round.id, new Map());
-            const placed = bets.get(round.id);
-            if (!placed.has(user.id)) placed.set(user.id, []);
-            placed.get(user.id).push({ bet: form.bet, amount });
+            const refused = bookBet(bets, round, user, form, game.options);
+            if (refused) return ctx.json(refused);
             const reply = { message: "Bet placed", wallet: user.wallet, code: 200 };
             return ctx.json(game.shortBetReply ? reply : Object.assign({ message: reply.message, bet_id: Date.now() % 100000 }, reply));
         };
@@ -113,7 +96,7 @@ function table(game) {
             const user = ctx.session(form, "user_id");
             if (!user) return ctx.json({ message: "Invalid user", code: 403 });
             const settled = history.find((h) => h.id === form.game_id);
-            const placed = placedBy(form.game_id, user.id);
+            const placed = placedBy(bets, form.game_id, user.id);
             if (!settled || placed.length === 0) return ctx.json({ message: "No result", code: 101 });
             const bet = placed.reduce((sum, b) => sum + b.amount, 0);
             const win = placed.reduce((sum, b) => sum + game.payout(b, settled), 0);

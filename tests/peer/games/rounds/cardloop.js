@@ -4,6 +4,8 @@
 // paths, options, its draw and the fields its status record adds.
 "use strict";
 
+const { runRounds, placedBy, bookBet } = require("../lib/roundLoop");
+
 const SUITS = ["rp", "bl", "rs", "bp"];
 const RANKS = ["a", "2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k"];
 
@@ -96,29 +98,19 @@ function roundTable(game) {
     function sockets(ctx) {
         const nsp = ctx.io.of(game.nsp);
         newRound();
-        const push = (target) => {
-            if (round.status === "0") target.emit(timerEvent, String(round.seconds));
-            target.emit(statusEvent, JSON.stringify(statusRecord(ctx.data)));
-        };
+        const push = runRounds(nsp, {
+            timerEvent,
+            statusEvent,
+            status: () => statusRecord(ctx.data),
+            closedSeconds: () => closedSeconds,
+            current: () => round,
+            newRound,
+            settle: () => settle(ctx.users),
+        });
         nsp.on("connection", (socket) => {
             socket.on(timerEvent, () => push(socket));
             if (!game.waitsForAsk) push(socket);
         });
-        const tick = setInterval(() => {
-            if (round.status === "1") {
-                if (++round.closed < closedSeconds) return nsp.emit(statusEvent, JSON.stringify(statusRecord(ctx.data)));
-                newRound();
-                return push(nsp);
-            }
-            round.seconds -= 1;
-            if (round.seconds > 1) return push(nsp);
-            // The last tick of betting carries the draw.
-            round.status = "1";
-            settle(ctx.users);
-            nsp.emit(timerEvent, "1");
-            nsp.emit(statusEvent, JSON.stringify(statusRecord(ctx.data)));
-        }, 1000);
-        tick.unref();
     }
 
     function replies(ctx) {
@@ -129,16 +121,8 @@ function roundTable(game) {
             if (!authorised) return ctx.json({ message: "Unauthorized", code: 401 }, 401);
             const user = ctx.session(form, "user_id");
             if (!user) return ctx.json({ message: "Invalid user", code: 403 });
-            const amount = Number(form.amount);
-            if (!game.options.includes(form.bet)) return ctx.json({ message: "Invalid bet", code: 406 });
-            if (!(amount > 0)) return ctx.json({ message: "Invalid amount", code: 406 });
-            if (form.game_id !== round.id || round.status !== "0") return ctx.json({ message: "Betting is closed", code: 406 });
-            if (Number(user.wallet) < amount) return ctx.json({ message: "Insufficient balance", code: 402 });
-            user.wallet = (Number(user.wallet) - amount).toFixed(2);
-            if (!bets.has(round.id)) bets.set(round.id, new Map());
-            const placed = bets.get(round.id);
-            if (!placed.has(user.id)) placed.set(user.id, []);
-            placed.get(user.id).push({ bet: form.bet, amount });
+            const refused = bookBet(bets, round, user, form, game.options);
+            if (refused) return ctx.json(refused);
             return ctx.json({ message: "Bet placed", bet_id: Date.now() % 100000, wallet: user.wallet, code: 200 });
         };
         const getResult = (rec) => {
@@ -149,7 +133,7 @@ function roundTable(game) {
             const user = ctx.session(form, "user_id");
             if (!user) return ctx.json({ message: "Invalid user", code: 403 });
             const settled = history.find((h) => h.id === form.game_id);
-            const placed = ((bets.get(form.game_id) || new Map()).get(user.id)) || [];
+            const placed = placedBy(bets, form.game_id, user.id);
             if (!settled || placed.length === 0) return ctx.json({ message: "No result", code: 101 });
             const bet = placed.reduce((sum, b) => sum + b.amount, 0);
             const win = placed.filter((b) => winners(settled).includes(b.bet)).reduce((sum, b) => sum + b.amount * game.payout(b.bet), 0);
