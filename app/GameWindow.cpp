@@ -39,9 +39,17 @@ bool fromTouch(const QMouseEvent* event) {
 }
 } // namespace
 
-GameWindow::GameWindow() {
-    setTitle(QStringLiteral("client"));
-    resize(engine::Screen::size());
+GameWindow::GameWindow(HostWindow* window)
+    : m_ownWindow(window ? nullptr : std::make_unique<HostWindow>()),
+      m_window(window ? window : m_ownWindow.get()) {
+    if (m_ownWindow) {
+        m_window->setTitle(QStringLiteral("client"));
+        m_window->resize(engine::Screen::size());
+    } else {
+        engine::Screen::setSize(m_window->size());
+    }
+    m_window->installEventFilter(this);
+    m_window->setPainter([this](QPainter& painter, const QRegion& region) { paint(painter, region); });
     m_frames.setTimerType(Qt::PreciseTimer);
     m_frames.setInterval(FrameMilliseconds);
     connect(&m_frames, &QTimer::timeout, this, &GameWindow::frame);
@@ -50,6 +58,11 @@ GameWindow::GameWindow() {
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState state) {
         engine::Engine::instance().setApplicationPaused(state != Qt::ApplicationActive);
     });
+}
+
+GameWindow::~GameWindow() {
+    m_window->removeEventFilter(this);
+    m_window->setPainter({});
 }
 
 void GameWindow::frame() {
@@ -83,7 +96,7 @@ void GameWindow::frame() {
             m_frames.setInterval(QuietFrameMilliseconds);
         return;
     }
-    update(changed);
+    m_window->update(changed);
     wake();
 }
 
@@ -101,31 +114,62 @@ bool GameWindow::editing() const {
 }
 
 QPointF GameWindow::toScreen(const QPointF& windowPosition) const {
-    return QPointF(windowPosition.x(), height() - windowPosition.y());
+    return QPointF(windowPosition.x(), m_window->height() - windowPosition.y());
 }
 
-bool GameWindow::event(QEvent* event) {
-    if (event->type() == QEvent::InputMethodQuery) {
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_window)
+        return false;
+    switch (event->type()) {
+    case QEvent::InputMethodQuery: {
         auto* query = static_cast<QInputMethodQueryEvent*>(event);
         if (query->queries() & Qt::ImEnabled)
             query->setValue(Qt::ImEnabled, editing());
         query->accept();
         return true;
     }
-    if (event->type() == QEvent::InputMethod) {
+    case QEvent::InputMethod:
         inputMethodEvent(static_cast<QInputMethodEvent*>(event));
         return true;
+    // The window keeps its own handling of a resize (its backing store); the engine only learns the size.
+    case QEvent::Resize:
+        engine::Screen::setSize(m_window->size());
+        return false;
+    case QEvent::MouseButtonPress:
+        mousePressEvent(static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::MouseMove:
+        mouseMoveEvent(static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::MouseButtonRelease:
+        mouseReleaseEvent(static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        touchEvent(static_cast<QTouchEvent*>(event));
+        return true;
+    case QEvent::Wheel:
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    case QEvent::KeyPress:
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    case QEvent::KeyRelease:
+        keyReleaseEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    default:
+        return false;
     }
-    return QRasterWindow::event(event);
 }
 
-void GameWindow::paintEvent(QPaintEvent* event) {
+void GameWindow::paint(QPainter& painter, const QRegion& region) {
     QElapsedTimer cost;
     cost.start();
     {
-        const FrameSignature::Outside outside(m_signature, event->region());
-        QPainter painter(this);
-        engine::ScenePainter::paint(painter, event->region(), nullptr, &outside);
+        const FrameSignature::Outside outside(m_signature, region);
+        engine::ScenePainter::paint(painter, region, nullptr, &outside);
     }
     if (m_costs)
         m_costs->paintMs.push_back(double(cost.nsecsElapsed()) / 1e6);
@@ -133,10 +177,6 @@ void GameWindow::paintEvent(QPaintEvent* event) {
         m_painted = true;
         Q_EMIT firstFramePainted();
     }
-}
-
-void GameWindow::resizeEvent(QResizeEvent*) {
-    engine::Screen::setSize(size());
 }
 
 void GameWindow::mousePressEvent(QMouseEvent* event) {

@@ -1,15 +1,20 @@
 #pragma once
 
 #include "app/FrameSignature.h"
+#include "app/host/HostWindow.h"
 
 #include <QElapsedTimer>
 #include <QHash>
-#include <QRasterWindow>
 #include <QTimer>
 
+#include <memory>
 #include <vector>
 
 class QInputMethodEvent;
+class QKeyEvent;
+class QMouseEvent;
+class QTouchEvent;
+class QWheelEvent;
 
 namespace app {
 
@@ -17,8 +22,9 @@ namespace app {
 // screen stays still and no input comes, 10 after a longer quiet), paints with the ScenePainter where a frame
 // looks different from the one shown, and feeds its mouse, wheel, touch and key events to Input (screen
 // points flipped to y up). It tells the Engine when the app goes to the background and shows the on-screen
-// keyboard while an input field is focused.
-class GameWindow : public QRasterWindow {
+// keyboard while an input field is focused. It runs on the window it is given (the launcher's, already
+// showing the boot screen's still) or on one of its own.
+class GameWindow : public QObject {
     Q_OBJECT
 
 public:
@@ -30,7 +36,11 @@ public:
         std::vector<double> paintMs;
     };
 
-    GameWindow();
+    explicit GameWindow(HostWindow* window = nullptr);
+    ~GameWindow() override;
+
+    HostWindow& window() { return *m_window; }
+    void show() { m_window->show(); }
 
     // Frames from now on add their costs to costs (nothing when null).
     void recordCosts(FrameCosts* costs) { m_costs = costs; }
@@ -40,18 +50,17 @@ Q_SIGNALS:
     void firstFramePainted();
 
 protected:
-    bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void touchEvent(QTouchEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void paint(QPainter& painter, const QRegion& region);
+    void mousePressEvent(QMouseEvent* event);
+    void mouseMoveEvent(QMouseEvent* event);
+    void mouseReleaseEvent(QMouseEvent* event);
+    void touchEvent(QTouchEvent* event);
+    void wheelEvent(QWheelEvent* event);
+    void keyPressEvent(QKeyEvent* event);
+    void keyReleaseEvent(QKeyEvent* event);
     void inputMethodEvent(QInputMethodEvent* event);
     void frame();
     // Back to the full frame pace.
@@ -59,6 +68,8 @@ private:
     QPointF toScreen(const QPointF& windowPosition) const;
     bool editing() const;
 
+    std::unique_ptr<HostWindow> m_ownWindow;
+    HostWindow* m_window;
     QTimer m_frames;
     QElapsedTimer m_clock;
     FrameSignature m_signature;

@@ -67,18 +67,21 @@ QString figures(const char* name, const std::vector<double>& values) {
 std::optional<QString> runWindow(double seconds) {
     std::vector<double> stepMs;
     std::vector<double> paintMs;
-    QImage image(engine::Screen::size(), QImage::Format_ARGB32_Premultiplied);
-    for (int i = 0; i < WholeFrames; ++i) {
-        QElapsedTimer cost;
-        cost.start();
-        engine::Engine::instance().step(1.0f / 60.0f);
-        stepMs.push_back(double(cost.nsecsElapsed()) / 1e6);
-        cost.restart();
-        {
-            QPainter painter(&image);
-            engine::ScenePainter::paint(painter);
+    {
+        // The measuring frame is gone before the window runs: the app keeps no such copy.
+        QImage image(engine::Screen::size(), QImage::Format_ARGB32_Premultiplied);
+        for (int i = 0; i < WholeFrames; ++i) {
+            QElapsedTimer cost;
+            cost.start();
+            engine::Engine::instance().step(1.0f / 60.0f);
+            stepMs.push_back(double(cost.nsecsElapsed()) / 1e6);
+            cost.restart();
+            {
+                QPainter painter(&image);
+                engine::ScenePainter::paint(painter);
+            }
+            paintMs.push_back(double(cost.nsecsElapsed()) / 1e6);
         }
-        paintMs.push_back(double(cost.nsecsElapsed()) / 1e6);
     }
 
     GameWindow window;

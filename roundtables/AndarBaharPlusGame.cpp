@@ -28,6 +28,9 @@ const RoundGame& andarBaharPlusGame() {
         g.rebuildsOnResume = false;
         g.simulatesBets = false;
         g.historyShowsCards = true;
+        // Its many small areas take smaller chips, which lie between their names and amounts.
+        g.placedChipScale = 0.27f;
+        g.lyingChipScale = 0.22f;
         g.readStatus = &readAndarBaharPlusStatus;
         return g;
     }();

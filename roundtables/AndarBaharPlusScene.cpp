@@ -108,6 +108,7 @@ void AndarBaharPlusScene::build() {
     auto* countdown = ring->gameObject()->addComponent<TimerFillController>();
     countdown->timerImage = ring;
     builder.timer(false);
+    ui.label(canvas, QStringLiteral("UserWinCaption"), TypeSize::Small)->setRaycastTarget(false);
     table->ownWinText = ui.label(canvas, QStringLiteral("UserWinAmount"), TypeSize::Title);
     table->ownWinText->setText(core::CommonUtil::money(engine::Money()));
 

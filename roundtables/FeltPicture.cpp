@@ -17,9 +17,16 @@ void FeltPicture::paint(QPainter& painter, const QRectF& rect) {
                      int(std::lround(rect.height() * std::hypot(toDevice.m21(), toDevice.m22()))));
     if (size.isEmpty())
         return;
-    if (m_picture.size() != size)
-        m_picture =
-            core::TableArt::room(colour, table, corner).render(size).convertToFormat(QImage::Format_RGB32);
+    if (m_picture.size() != size) {
+        // Drawn straight in its kept format: no second screenful while it is made.
+        m_picture = QImage();
+        m_picture = QImage(size, QImage::Format_RGB32);
+        QPainter canvas(&m_picture);
+        canvas.setRenderHint(QPainter::Antialiasing);
+        canvas.setRenderHint(QPainter::TextAntialiasing);
+        canvas.setRenderHint(QPainter::SmoothPixmapTransform);
+        core::TableArt::paintRoom(canvas, QRectF(QPointF(0, 0), QSizeF(size)), colour, table, corner);
+    }
     painter.save();
     painter.setOpacity(painter.opacity() * drawColor().alphaF());
     // On whole pixels, unscaled: a plain copy.

@@ -7,9 +7,11 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "roundtables/ChipLanding.h"
 #include "roundtables/ChipRack.h"
 #include "roundtables/Log.h"
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 
@@ -129,14 +131,28 @@ bool GameBetUtil::isStake(const QString& amount) {
     return ok && value >= 1;
 }
 
-QVector3D GameBetUtil::getRandomPositionInCollider(const engine::RectTransform* area) {
+QVector3D GameBetUtil::getRandomPositionInCollider(const engine::RectTransform* area, float chipRadius) {
     if (!area)
         return {};
-    const QRectF bounds = area->rect();
     engine::RandomSource& random = engine::RandomSource::shared();
-    const float x = random.range(float(bounds.left()), float(bounds.right()));
-    const float y = random.range(float(bounds.top()), float(bounds.bottom()));
-    return QVector3D(x, y, 0.0f);
+    const auto pointIn = [&random](const QRectF& part) {
+        return QVector3D(random.range(float(part.left()), float(part.right())),
+                         random.range(float(part.top()), float(part.bottom())), 0.0f);
+    };
+    const std::vector<QRectF> parts = ChipLanding::freeParts(area, chipRadius);
+    qreal total = 0;
+    for (const QRectF& part : parts)
+        total += part.width() * part.height();
+    if (total <= 0)
+        return parts.empty() ? pointIn(area->rect()) : pointIn(parts.front());
+    // Each part as likely as its size, so chips spread evenly over the free room.
+    qreal pick = random.range(0.0f, float(total));
+    for (const QRectF& part : parts) {
+        pick -= part.width() * part.height();
+        if (pick <= 0)
+            return pointIn(part);
+    }
+    return pointIn(parts.back());
 }
 
 void GameBetUtil::flyChipOnto(engine::GameObject* chip, engine::RectTransform* area, float placedScale,
@@ -148,7 +164,8 @@ void GameBetUtil::flyChipOnto(engine::GameObject* chip, engine::RectTransform* a
     chip->setAsFirstSibling();
     chip->transform()->setLocalScale(QVector3D(1, 1, 1) * placedScale);
     engine::Transform* transform = chip->transform();
-    engine::Tweens::localMove(transform, getRandomPositionInCollider(area), 0.8f)
+    const float radius = ChipLanding::radiusOf(chip->rectTransform(), std::max(placedScale, lyingScale));
+    engine::Tweens::localMove(transform, getRandomPositionInCollider(area, radius), 0.8f)
         .onComplete([transform, lyingScale] { engine::Tweens::scale(transform, lyingScale, 0.2f); });
 }
 
@@ -212,8 +229,12 @@ void GameBetUtil::moveAllCoinsIntoTop(Gathering gathering) {
                 *firstLeft = true;
                 playMultipleCoins();
             }
-            engine::Tweens::localMove(ref->transform(),
-                                      getRandomPositionInCollider(shared->winningArea.get()), 0.6f)
+            engine::Tweens::localMove(
+                ref->transform(),
+                getRandomPositionInCollider(
+                    shared->winningArea.get(),
+                    ChipLanding::radiusOf(ref->rectTransform(), ref->transform()->localScale().x())),
+                0.6f)
                 .onComplete([firstLanded, toSeat] {
                     if (!*firstLanded) {
                         *firstLanded = true;

@@ -38,10 +38,11 @@ public:
     // Whether amount is a stake the server may be sent: a whole number of 1 or more.
     static bool isStake(const QString& amount);
 
-    // A local position inside the area's rectangle, z 0.
-    static QVector3D getRandomPositionInCollider(const engine::RectTransform* area);
+    // A local position, z 0, where a chip of chipRadius lies inside the area clear of its texts
+    // (ChipLanding::freeParts); anywhere in the area when the texts leave no room.
+    static QVector3D getRandomPositionInCollider(const engine::RectTransform* area, float chipRadius = 0.0f);
     // Puts chip under area at its present place, drawn below the area's labels, scales it to placedScale,
-    // flies it in 0.8 s to a random point of the area and then settles it to lyingScale in 0.2 s.
+    // flies it in 0.8 s to a random free point of the area and then settles it to lyingScale in 0.2 s.
     static void flyChipOnto(engine::GameObject* chip, engine::RectTransform* area, float placedScale,
                             float lyingScale);
 

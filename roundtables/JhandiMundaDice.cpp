@@ -25,6 +25,10 @@ void JhandiMundaDice::declareFields(engine::FieldList& fields) {
     });
 }
 
+void JhandiMundaDice::start() {
+    sendHome();
+}
+
 std::vector<int> JhandiMundaDice::rowCounts() const {
     std::vector<int> counts;
     for (const engine::Ref<engine::GameObject>& row : rows) {
@@ -82,11 +86,14 @@ engine::Routine JhandiMundaDice::cardanim(QStringList faces) {
 }
 
 void JhandiMundaDice::sendHome() {
-    for (const engine::Ref<DiceController>& die : dice)
-        if (die) {
+    // At home the dice rest in the bowl face up, each showing a face of its own, until the next roll.
+    for (int i = 0; i < int(dice.size()); ++i)
+        if (DiceController* die = dice[i].get()) {
             engine::Tweens::kill(die->transform());
             die->setOriginalPosition();
-            die->gameObject()->setActive(false);
+            die->gameObject()->setActive(true);
+            if (i < int(die->diceFaces.size()))
+                die->setDiceSide(i + 1);
         }
 }
 

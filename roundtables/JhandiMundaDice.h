@@ -18,8 +18,9 @@ namespace roundtables {
 
 class DiceController;
 
-// The jhandi munda table's six dice: once betting has closed they tumble in the bowl, then each goes to the
-// next free slot of its face's row and shows its face; a while later they go home and hide.
+// The jhandi munda table's six dice: while betting they rest in the bowl, each on a face of its own; once
+// betting has closed they tumble there, then each goes to the next free slot of its face's row and shows its
+// face; a while later they go home to rest again.
 class JhandiMundaDice : public engine::Cloneable<JhandiMundaDice> {
 public:
     static constexpr float closeSeconds = 2.0f;
@@ -41,6 +42,7 @@ public:
 
 protected:
     void declareFields(engine::FieldList& fields) override;
+    void start() override;
 
 private:
     engine::Routine cardanim(QStringList faces);

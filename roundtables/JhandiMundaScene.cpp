@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "roundtables/DiceController.h"
+#include "roundtables/DiceTrayArt.h"
 #include "roundtables/JhandiMundaDice.h"
 #include "roundtables/JhandiMundaGame.h"
 #include "roundtables/RoundTableBuilder.h"
@@ -50,6 +51,9 @@ void JhandiMundaScene::build() {
     // One row of six slots above each face's area, filled left to right, top row first.
     engine::GameObject* rowsNode = ui.node(canvas, QStringLiteral("Rows"));
     engine::GameObject* bowl = ui.node(canvas, QStringLiteral("Bowl"));
+    auto* tray = ui.node(bowl, QStringLiteral("Tray"))->addComponent<engine::Image>();
+    tray->setSprite(diceTray(QSize(400, 84)));
+    tray->setRaycastTarget(false);
     auto* dice = bowl->addComponent<JhandiMundaDice>();
     dice->tumbling = WheelArt::diceBlank();
     for (const RoundOption& option : game.options) {
@@ -60,13 +64,15 @@ void JhandiMundaScene::build() {
         dice->rows.emplace_back(row);
     }
     for (int i = 0; i < Faces; ++i) {
-        engine::GameObject* die = ui.node(bowl, QStringLiteral("Dice%1").arg(i),
-                                          at(-150.0f + 60.0f * float(i), 0, DieSize + 4, DieSize + 4));
+        const QVector3D home(-150.0f + 60.0f * float(i), 0.0f, 0.0f);
+        engine::GameObject* die =
+            ui.node(bowl, QStringLiteral("Dice%1").arg(i), at(home.x(), home.y(), DieSize + 4, DieSize + 4));
         auto* image = die->addComponent<engine::Image>();
         image->setSprite(WheelArt::diceBlank());
         image->setRaycastTarget(false);
         auto* controller = die->addComponent<DiceController>();
-        controller->startpos = die->transform()->localPosition();
+        // Its place in the row, given outright: the bowl is not laid out yet.
+        controller->startpos = home;
         controller->myparent = bowl;
         controller->diceFaces = faces;
         die->setActive(false);

@@ -93,13 +93,25 @@ void TPSocketManager::GetTable() {
     socket->socket(QString::fromLatin1(name_space))->emitEvent(QStringLiteral("get-table"), join);
 }
 
+QString TPSocketManager::countdownText(int seconds) {
+    const int left = std::max(seconds, 0);
+    return QStringLiteral("Turn %1:%2")
+        .arg(left / 60, 2, 10, QLatin1Char('0'))
+        .arg(left % 60, 2, 10, QLatin1Char('0'));
+}
+
 void TPSocketManager::onTimer(const QString& payload) {
-    if (sockettimertext)
-        sockettimertext->setText(QStringLiteral("socket timer: ") + payload);
     bool ok = false;
     const int seconds = payload.trimmed().toInt(&ok);
-    if (ok)
-        chaaltimer = seconds;
+    if (!ok) {
+        qCWarning(lcCardTables) << "A timer that is not a number is ignored";
+        return;
+    }
+    chaaltimer = seconds;
+    if (sockettimertext) {
+        sockettimertext->setText(countdownText(seconds));
+        sockettimertext->gameObject()->parent()->setActive(true);
+    }
 }
 
 void TPSocketManager::onGetTable(const QString& payload) {

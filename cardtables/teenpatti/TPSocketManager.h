@@ -35,6 +35,8 @@ public:
     // The redraw of the seats from a status reply.
     void showTableUsers(const TPGameResponseData& reply);
     void showtoastmessage(const QString& message);
+    // The turn's seconds as the table shows them: "Turn mm:ss", never below zero.
+    static QString countdownText(int seconds);
     // Closes the connection and opens the home scene.
     void home();
 
@@ -43,6 +45,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> profiles;
     std::vector<engine::Ref<engine::Text>> names, wallets;
     std::vector<engine::Ref<engine::Image>> pictures;
+    // The turn's countdown under the pot, hidden until the server's first tick.
     engine::Ref<engine::Text> sockettimertext;
     // The pot and the boot of the table, from the status reply.
     engine::Ref<engine::Text> pottext, boottext;

@@ -91,7 +91,11 @@ TPSocketManager* buildReducedTable(const core::UiFactory& ui, engine::GameObject
     picture(ui, view, QStringLiteral("PotPlate"), core::TableArt::plate());
     manager->pottext = ui.label(view, QStringLiteral("Pot"), TypeSize::Medium);
     manager->boottext = ui.label(view, QStringLiteral("Boot"), TypeSize::Small);
-    manager->sockettimertext = ui.label(view, QStringLiteral("SocketTimer"), TypeSize::Small);
+    // The turn's seconds on a plate under the pot, shown from the server's first tick.
+    engine::GameObject* countdown = ui.node(view, QStringLiteral("Countdown"));
+    picture(ui, countdown, QStringLiteral("Plate"), core::TableArt::plate());
+    manager->sockettimertext = ui.label(countdown, QStringLiteral("SocketTimer"), TypeSize::Medium);
+    countdown->setActive(false);
     for (int i = 0; i < seatCount; ++i)
         buildSeat(ui, view, i, manager);
     const engine::Ref<TPSocketManager> target(manager);

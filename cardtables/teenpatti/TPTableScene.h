@@ -13,7 +13,7 @@ namespace cardtables {
 class TPSocketManager;
 
 // The reduced teen patti table's view under canvas, inactive until a table list row opens it: the seats,
-// the socket timer line and the way home.
+// the turn's countdown and the way home.
 TPSocketManager* buildReducedTable(const core::UiFactory& ui, engine::GameObject* canvas,
                                    core::SocketConnection* socket);
 

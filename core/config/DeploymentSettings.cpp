@@ -1,10 +1,10 @@
 #include "core/config/DeploymentSettings.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QUrl>
 
+#include <algorithm>
 #include <utility>
 
 namespace core {
@@ -38,8 +38,17 @@ QString addressProblem(const QString& key, const QString& address) {
     return {};
 }
 
-bool matches(const QString& pattern, const QString& text) {
-    return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch();
+// Checked by hand: a regular expression's first use costs more than the launcher's whole check (it runs
+// before the first frame).
+bool digits(QStringView text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+}
+
+// Such as 1 or 1.2.3.
+bool isVersion(const QString& text) {
+    const QList<QStringView> parts = QStringView(text).split(u'.');
+    return std::all_of(parts.begin(), parts.end(), digits);
 }
 
 // A time limit in whole seconds, 1 or more; fallback when the key is absent, a problem when it holds another
@@ -111,17 +120,17 @@ QStringList DeploymentSettings::warnings() const {
     QStringList found;
     if (appVersion.isEmpty())
         found << QStringLiteral("settings: app_version is missing");
-    else if (!matches(QStringLiteral("[0-9]+(\\.[0-9]+)*"), appVersion))
+    else if (!isVersion(appVersion))
         found << QStringLiteral("settings: app_version \"%1\" is not a version such as 1 or 1.2.3")
                      .arg(appVersion);
     // The code itself is never shown.
     if (signUpOtp.isEmpty())
         found << QStringLiteral("settings: sign_up_otp is missing; sign-up will fail");
-    else if (!matches(QStringLiteral("[0-9]{4}"), signUpOtp))
+    else if (signUpOtp.size() != 4 || !digits(signUpOtp))
         found << QStringLiteral("settings: sign_up_otp is not 4 digits; sign-up will fail");
     if (signUpOtpId.isEmpty())
         found << QStringLiteral("settings: sign_up_otp_id is missing; sign-up will fail");
-    else if (!matches(QStringLiteral("[0-9]{6}"), signUpOtpId))
+    else if (signUpOtpId.size() != 6 || !digits(signUpOtpId))
         found << QStringLiteral("settings: sign_up_otp_id \"%1\" is not 6 digits; sign-up will fail")
                      .arg(signUpOtpId);
     for (const auto& [key, link] : {std::pair{QStringLiteral("chat_channel_url"), chatChannelUrl},

@@ -70,18 +70,23 @@ engine::Sprite felt(const QSize& size, const QColor& colour) {
         QStringLiteral("felt"));
 }
 
+void paintRoom(QPainter& painter, const QRectF& rect, const QColor& colour, const QRectF& table,
+               double corner) {
+    const double unit = rect.width() / 1280.0;
+    QRadialGradient dark(rect.center(), rect.width() * 0.7);
+    dark.setColorAt(0.0, colour.darker(220));
+    dark.setColorAt(1.0, colour.darker(420));
+    painter.fillRect(rect, dark);
+    const QRectF top(rect.left() + table.left() * unit, rect.top() + table.top() * unit, table.width() * unit,
+                     table.height() * unit);
+    paintTable(painter, top, colour, corner * unit);
+}
+
 engine::Sprite room(const QColor& colour, const QRectF& table, double corner) {
     return engine::Sprite::fromDrawing(
         QSize(1280, 720),
         [colour, table, corner](QPainter& painter, const QRectF& rect) {
-            const double unit = rect.width() / 1280.0;
-            QRadialGradient dark(rect.center(), rect.width() * 0.7);
-            dark.setColorAt(0.0, colour.darker(220));
-            dark.setColorAt(1.0, colour.darker(420));
-            painter.fillRect(rect, dark);
-            const QRectF top(rect.left() + table.left() * unit, rect.top() + table.top() * unit,
-                             table.width() * unit, table.height() * unit);
-            paintTable(painter, top, colour, corner * unit);
+            paintRoom(painter, rect, colour, table, corner);
         },
         QStringLiteral("room"));
 }

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+class QPainter;
+
 namespace core {
 
 // The pictures every card table is drawn with, made in code. Each is a drawing rendered once per size it
@@ -19,6 +21,9 @@ engine::Sprite felt(const QSize& size, const QColor& colour);
 // The whole 1280 x 720 screen behind a table: a dark room of colour and on it the same table top as felt()
 // at table (screen pixels, y down), its corners of radius corner.
 engine::Sprite room(const QColor& colour, const QRectF& table, double corner);
+// Paints room() into rect (an opaque screenful), for a picture kept in another format.
+void paintRoom(QPainter& painter, const QRectF& rect, const QColor& colour, const QRectF& table,
+               double corner);
 // A white ring for a seat's turn timer, to be tinted and cut as a pie (a filled, radial image); a soft
 // halo outside it makes the seat glow.
 engine::Sprite turnRing();

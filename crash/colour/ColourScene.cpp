@@ -180,9 +180,13 @@ void buildLastFive(const core::UiFactory& ui, ColourHistories* histories, engine
         engine::ProceduralArt::circle(CoinSize, ColourBetCodes::Violet.darker(130)),
     };
     engine::Image* coin = ui.image(canvas, QStringLiteral("LastFiveCoin"), Qt::white);
-    ui.fill(coin->gameObject(), QStringLiteral("Text"))
-        ->addComponent<engine::Text>()
-        ->setFontSize(TypeSize::Body);
+    // The round's number in the middle of its colour, light on every disc.
+    auto* number = ui.fill(coin->gameObject(), QStringLiteral("Text"))->addComponent<engine::Text>();
+    number->setFontSize(TypeSize::Body);
+    number->setFontStyle(engine::Text::FontStyle::Bold);
+    number->setAlignment(engine::TextAnchor::MiddleCenter);
+    number->setColor(Qt::white);
+    number->setRaycastTarget(false);
     coin->gameObject()->setActive(false);
     histories->fivegamehistoryPrefab = coin->gameObject();
 }

@@ -3,17 +3,20 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
 namespace {
 // Renderings kept per sprite: the sizes and tints it shows at, at rest and under a tween (the chips of one
-// value flying at several scales at once). Past the first few, only while their pixels fit a budget, so a
-// large picture keeps no more than before.
+// value flying at several scales at once, a card narrowing as it flips).
 constexpr std::size_t CachedRenderings = 16;
-constexpr std::size_t AlwaysCached = 4;
-constexpr qint64 CachedPixels = 512 * 1024;
+// Each sprite's latest rendering stays (a still screen draws nothing again); the others of every sprite
+// share this many pixels, the least recently shown going first, so tweens and flips cannot grow the cache
+// without end.
+constexpr qint64 SharedPixels = 128 * 1024;
 
 qint64 pixelsOf(const QImage& image) {
     return qint64(image.width()) * image.height();
@@ -35,15 +38,67 @@ struct Sprite::Data {
         QSize size;
         QRgb tint = 0;
         QImage image;
+        quint64 shown = 0;
     };
+
+    Data() { pool().members.insert(this); }
+    // A copy draws the same picture but starts with no renderings.
+    Data(const Data& other)
+        : name(other.name), image(other.image), size(other.size), drawing(other.drawing),
+          pixelsPerUnit(other.pixelsPerUnit) {
+        pool().members.insert(this);
+    }
+    Data& operator=(const Data&) = delete;
+    ~Data() {
+        pool().sharedPixels -= sharedPixels();
+        pool().members.erase(this);
+    }
+
+    // The pixels of the renderings past the latest.
+    qint64 sharedPixels() const { return cache.empty() ? 0 : cachedPixels - pixelsOf(cache.front().image); }
 
     QString name;
     QImage image;
     QSize size;
     Drawing drawing;
     float pixelsPerUnit = 100.0f;
+    // Newest first.
     std::vector<Rendering> cache;
     qint64 cachedPixels = 0;
+
+    struct Pool {
+        std::unordered_set<Data*> members;
+        qint64 sharedPixels = 0;
+        quint64 clock = 0;
+    };
+    static Pool& pool() {
+        static Pool shared;
+        return shared;
+    }
+    // Drops the least recently shown renderings past each sprite's latest until the rest fit the budget.
+    static void trimPool() {
+        Pool& shared = pool();
+        if (shared.sharedPixels <= SharedPixels)
+            return;
+        std::vector<std::pair<quint64, Data*>> oldest;
+        for (Data* data : shared.members)
+            for (std::size_t i = 1; i < data->cache.size(); ++i)
+                oldest.emplace_back(data->cache[i].shown, data);
+        std::sort(oldest.begin(), oldest.end());
+        for (const auto& [shown, data] : oldest) {
+            if (shared.sharedPixels <= SharedPixels)
+                break;
+            auto& cache = data->cache;
+            const auto it = std::find_if(cache.begin() + 1, cache.end(),
+                                         [shown = shown](const Rendering& r) { return r.shown == shown; });
+            if (it == cache.end())
+                continue;
+            const qint64 pixels = pixelsOf(it->image);
+            data->cachedPixels -= pixels;
+            shared.sharedPixels -= pixels;
+            cache.erase(it);
+        }
+    }
 };
 
 Sprite Sprite::fromImage(const QImage& image, const QString& name) {
@@ -83,8 +138,6 @@ Sprite Sprite::withPixelsPerUnit(float pixelsPerUnit) const {
         return *this;
     auto data = std::make_shared<Data>(*m_data);
     data->pixelsPerUnit = pixelsPerUnit;
-    data->cache.clear();
-    data->cachedPixels = 0;
     return Sprite(std::move(data));
 }
 
@@ -97,11 +150,15 @@ QImage Sprite::render(const QSize& pixelSize, const QColor& tint) const {
     if (!m_data->drawing && white)
         return m_data->image;
 
+    Data::Pool& pool = Data::pool();
     auto& cache = m_data->cache;
     for (std::size_t i = 0; i < cache.size(); ++i) {
         if (cache[i].size == size && cache[i].tint == tintKey) {
+            pool.sharedPixels -= m_data->sharedPixels();
             std::rotate(cache.begin(), cache.begin() + std::ptrdiff_t(i),
                         cache.begin() + std::ptrdiff_t(i) + 1);
+            cache.front().shown = ++pool.clock;
+            pool.sharedPixels += m_data->sharedPixels();
             return cache.front().image;
         }
     }
@@ -119,13 +176,15 @@ QImage Sprite::render(const QSize& pixelSize, const QColor& tint) const {
     }
     if (!white)
         image = tinted(image, tint);
-    cache.insert(cache.begin(), {size, tintKey, image});
+    pool.sharedPixels -= m_data->sharedPixels();
+    cache.insert(cache.begin(), {size, tintKey, image, ++pool.clock});
     m_data->cachedPixels += pixelsOf(image);
-    while (cache.size() > CachedRenderings ||
-           (cache.size() > AlwaysCached && m_data->cachedPixels > CachedPixels)) {
+    if (cache.size() > CachedRenderings) {
         m_data->cachedPixels -= pixelsOf(cache.back().image);
         cache.pop_back();
     }
+    pool.sharedPixels += m_data->sharedPixels();
+    Data::trimPool();
     return image;
 }
 

@@ -39,7 +39,8 @@ private Q_SLOTS:
         engine::GameObject* list = rect("List", root, {200, 150}, {200, 100});
         list->addComponent<engine::Image>();
         auto* log = list->addComponent<WheelLog>();
-        app::GameWindow window;
+        app::GameWindow game;
+        QWindow& window = game.window();
         window.resize(1280, 720);
 
         // Two notches towards the user and half a notch of a tilt wheel, 100 px above the window's bottom.

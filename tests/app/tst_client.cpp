@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -88,6 +89,8 @@ private Q_SLOTS:
     void settingsMistakeGivesOneLineAndStops();
     void settingsWarningShowsOnTheBootScreen();
     void dataFolderIsPrivateAndMustBeWritable();
+    void windowShowsTheStillThenRunsTheGame();
+    void gameModuleOnlyFromBesideTheLauncher();
     void loginThenAdvanceReachesTheHomeScreen();
     void peerSaysWhereItListens();
 
@@ -306,6 +309,46 @@ void ClientTest::dataFolderIsPrivateAndMustBeWritable() {
 // Only advance between the commands: the login reply must still arrive, as it would in the window, and the
 // downloaded content lands in the data folder. Run under an open umask, every folder and file the client
 // makes, the data folder's parents included, is the user's alone.
+// The window's first frame is the launcher's still; the game, loaded after it, then runs on that window.
+void ClientTest::windowShowsTheStillThenRunsTheGame() {
+    const QString settings = write("window.ini", Valid);
+    QProcessEnvironment environment = headlessEnvironment();
+    environment.insert("CLIENT_QUIT_AFTER_FIRST_FRAME", "1");
+    const Result still = run({"--settings", settings, "--data", m_folder.filePath("data6")}, {}, environment);
+    QCOMPARE(still.status, 0);
+    QCOMPARE(still.out, QString("first frame\n"));
+
+    // Only the game logs under the engine's category: its first line shows the module running.
+    QProcess client;
+    client.setProcessEnvironment(headlessEnvironment());
+    client.setProcessChannelMode(QProcess::MergedChannels);
+    client.start(m_binary, {"--settings", settings, "--data", m_folder.filePath("data7")});
+    QByteArray logged;
+    while (!logged.contains("engine: ") && client.waitForReadyRead(support::EventWaitMs))
+        logged += client.readAll();
+    client.kill();
+    client.waitForFinished();
+    QVERIFY2(logged.contains("engine: "), logged.constData());
+}
+
+// A launcher copied away from its game module refuses to start and says why, whatever the library path.
+void ClientTest::gameModuleOnlyFromBesideTheLauncher() {
+    const QString alone = m_folder.filePath("alone");
+    QVERIFY(QDir().mkpath(alone));
+    const QString launcher = alone + "/client";
+    QVERIFY(QFile::copy(m_binary, launcher));
+    QProcessEnvironment environment = headlessEnvironment();
+    environment.insert("LD_LIBRARY_PATH", QFileInfo(m_binary).absolutePath());
+    QProcess client;
+    client.setProcessEnvironment(environment);
+    client.start(launcher, {"--headless", "--settings", write("alone.ini", Valid), "--data",
+                            m_folder.filePath("data8")});
+    client.closeWriteChannel();
+    QVERIFY(client.waitForFinished(60000));
+    QCOMPARE(client.exitCode(), 2);
+    QVERIFY2(client.readAllStandardError().contains("client: cannot load the game"), "no reason given");
+}
+
 void ClientTest::loginThenAdvanceReachesTheHomeScreen() {
     const QString build = qEnvironmentVariable("CLIENT_BINARY_DIR");
     qputenv("CLIENT_CONTENT_DIR", QDir(build).filePath("content/host").toUtf8());

@@ -6,8 +6,8 @@
 #include "cardtables/teenpatti/TPSocketManager.h"
 #include "cardtables/teenpatti/TableChoice.h"
 #include "cardtables/teenpatti/TeenPattiGetTable.h"
-#include "cardtables/teenpatti/TeenPattiScene.h"
 #include "cardtables/teenpatti/TeenPattiPrivateHandler.h"
+#include "cardtables/teenpatti/TeenPattiScene.h"
 #include "cardtables/teenpatti/TeenPattiSeat.h"
 #include "cardtables/teenpatti/TeenPattiSocketManager.h"
 #include "core/scenes/SceneLoader.h"
@@ -293,7 +293,7 @@ private Q_SLOTS:
     }
 
     // A row's view button joins the reduced table at the row's boot; it mirrors the seats at every trigger,
-    // the user first, and shows the server's seconds.
+    // the user first, and shows the server's seconds as the turn's countdown.
     void theReducedTableMirrorsTheSeats() {
         m_peer.setJsonReply("/api/game/status", running("9101"));
         list()->viewTable(engine::Money::fromWhole(50));
@@ -301,6 +301,7 @@ private Q_SLOTS:
         QVERIFY(!find("Canvas/TableChoice")->activeSelf());
         QCOMPARE(emitsOf("get-table").at(0)["args"][0]["boot_value"], Json("50"));
         QCOMPARE(text("Canvas/TPTable/Seat0/Player/Wallet"), QStringLiteral("\u20B91250.50"));
+        QVERIFY(!find("Canvas/TPTable/Countdown")->activeSelf());
         m_peer.emitEvent("/teenpatti", "get-table",
                          {R"({"message":"Success","table_data":[{"table_id":"21"}],"code":200})"});
         m_peer.emitEvent("/teenpatti", "timer", {"17"});
@@ -308,7 +309,8 @@ private Q_SLOTS:
         QVERIFY(stepPaced([this] { return text("Canvas/TPTable/Seat2/Player/Name") == "Meena"; }));
         QCOMPARE(reduced()->TableID, QStringLiteral("21"));
         QCOMPARE(reduced()->gameID, QStringLiteral("701"));
-        QCOMPARE(text("Canvas/TPTable/SocketTimer"), QStringLiteral("socket timer: 17"));
+        QVERIFY(find("Canvas/TPTable/Countdown")->activeSelf());
+        QCOMPARE(text("Canvas/TPTable/Countdown/SocketTimer"), QStringLiteral("Turn 00:17"));
         QCOMPARE(text("Canvas/TPTable/Seat0/Player/Name"), QStringLiteral("Asha"));
         QCOMPARE(text("Canvas/TPTable/Seat1/Player/Name"), QStringLiteral("Ravi"));
         QCOMPARE(text("Canvas/TPTable/Pot"), QStringLiteral("Pot \u20B930.00"));
@@ -344,6 +346,14 @@ private Q_SLOTS:
         QVERIFY(qAbs(timer->sliderValue(17) - 13.0f / 30.0f) < 1e-6f);
         QCOMPARE(timer->sliderValue(45), 0.0f);
         QCOMPARE(timer->sliderValue(-3), 1.0f);
+
+        // A tick that is no number changes nothing; a long turn counts in minutes.
+        QTest::ignoreMessage(QtWarningMsg, "A timer that is not a number is ignored");
+        m_peer.emitEvent("/teenpatti", "timer", {"soon"});
+        m_peer.emitEvent("/teenpatti", "timer", {"75"});
+        QVERIFY(stepPaced([this] { return reduced()->chaaltimer == 75; }));
+        QCOMPARE(text("Canvas/TPTable/Countdown/SocketTimer"), QStringLiteral("Turn 01:15"));
+        QCOMPARE(TPSocketManager::countdownText(-3), QStringLiteral("Turn 00:00"));
     }
 
     // A refused join is shown and, a moment later, the reduced table closes its connection and goes home.

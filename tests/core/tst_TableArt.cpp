@@ -1,8 +1,10 @@
 #include "core/ui/TableArt.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdlib>
 
 // The letters a seat without a picture shows, and the turn ring's drawing that the timer cuts.
@@ -64,6 +66,29 @@ private Q_SLOTS:
         }
         // The room around the table is darker than the cloth.
         QVERIFY(room.pixelColor(20, 20).value() < felt.pixelColor(490, 240).value());
+    }
+
+    // The room painted straight into an opaque picture (the round tables keep it so) looks as the room's
+    // own rendering: same smoothing, same colours, every pixel.
+    void theRoomPaintedOpaqueIsTheRoom() {
+        const QColor red(0x8A, 0x1C, 0x24);
+        const QRectF table(150, 100, 980, 500);
+        const QImage room = core::TableArt::room(red, table, 250).render(QSize(1280, 720));
+        QImage opaque(QSize(1280, 720), QImage::Format_RGB32);
+        {
+            QPainter painter(&opaque);
+            painter.setRenderHint(QPainter::Antialiasing);
+            core::TableArt::paintRoom(painter, QRectF(0, 0, 1280, 720), red, table, 250);
+        }
+        int worst = 0;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x) {
+                const QRgb a = room.pixel(x, y);
+                const QRgb b = opaque.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
     }
 
     // An empty seat is a dashed outline around a plus, see-through outside the ring.

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 // A drawn sprite's renderings are kept per size and tint: showing it again at a kept one draws nothing.
 class TestSpriteCache : public QObject {
@@ -14,9 +15,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("side");
         QTest::addColumn<int>("sizes");
         QTest::addColumn<int>("keptSizes");
-        // Small pictures (chips under a scale tween) keep many sizes, large ones the first few.
+        // Small pictures (chips under a scale tween) keep many sizes, large ones only the latest.
         QTest::newRow("chips") << 30 << 12 << 12;
-        QTest::newRow("backgrounds") << 900 << 6 << 4;
+        QTest::newRow("backgrounds") << 900 << 6 << 1;
     }
     void keptRenderingsAreNotDrawnAgain() {
         QFETCH(int, side);
@@ -36,6 +37,41 @@ private Q_SLOTS:
             sprite.render(QSize(side + sizes - keptSizes - 1, side + sizes - keptSizes - 1));
             QCOMPARE(*drawn, sizes + 1);
         }
+    }
+
+    // All sprites share one budget for their renderings past the latest, the least recently shown going
+    // first: flips and tweens of many cards cannot grow it without end, and still pictures stay drawn.
+    void renderingsOfManySpritesShareOneBudget() {
+        auto drawn = std::make_shared<int>(0);
+        const auto card = [drawn] {
+            return engine::Sprite::fromDrawing(QSize(70, 95),
+                                               [drawn](QPainter&, const QRectF&) { ++*drawn; });
+        };
+        std::vector<engine::Sprite> cards;
+        for (int i = 0; i < 60; ++i) {
+            cards.push_back(card());
+            // A flip: the card narrows at each frame, then rests at its full size.
+            for (int width = 5; width <= 70; width += 5)
+                cards.back().render(QSize(width, 95));
+        }
+        const int afterFlips = *drawn;
+        for (const engine::Sprite& sprite : cards)
+            sprite.render(QSize(70, 95));
+        QCOMPARE(*drawn, afterFlips);
+        // The last card's flip is still kept, the first card's is gone.
+        cards.back().render(QSize(65, 95));
+        QCOMPARE(*drawn, afterFlips);
+        cards.front().render(QSize(65, 95));
+        QCOMPARE(*drawn, afterFlips + 1);
+        // A sprite that goes returns its share: a new flip keeps every step again.
+        cards.clear();
+        const engine::Sprite fresh = card();
+        for (int width = 5; width <= 70; width += 5)
+            fresh.render(QSize(width, 95));
+        const int afterFresh = *drawn;
+        for (int width = 5; width <= 70; width += 5)
+            fresh.render(QSize(width, 95));
+        QCOMPARE(*drawn, afterFresh);
     }
 
     void tintsAreKeptApart() {

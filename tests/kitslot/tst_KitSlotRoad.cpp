@@ -122,8 +122,11 @@ private Q_SLOTS:
             "dump Canvas/Gui/ChestWindow/Info",
             "tap Canvas/Gui/ChestWindow/Close",
             "wait-inactive Canvas/Gui/ChestWindow 10",
+            "dump Canvas/TopBar/ProgressText",
             "tap Canvas/TopBar/BackButton",
             "wait-active Canvas/KitLobby 60",
+            "advance 0.5",
+            "dump Canvas/TopBar/ProgressText",
             "quit",
         };
         const support::ClientRun run =
@@ -191,6 +194,18 @@ private Q_SLOTS:
         const int afterChest = int(script.lastIndexOf("dump Canvas/KitSlot"));
         QVERIFY(purseAt(beforeChest) > 0.0);
         QCOMPARE(purseAt(afterChest), purseAt(beforeChest) + chest.captured(1).toDouble());
+
+        // The spins moved the level on; the lobby shows the progress they stored, as the machine did.
+        const auto progressAt = [&](int index) {
+            const QRegularExpressionMatch m =
+                QRegularExpression(R"re("text":"(\d\d\.\d)")re").match(lines[index]);
+            return m.hasMatch() ? m.captured(1) : QString();
+        };
+        const QString inMachine = progressAt(int(script.indexOf("dump Canvas/TopBar/ProgressText")));
+        const QString inLobby = progressAt(int(script.lastIndexOf("dump Canvas/TopBar/ProgressText")));
+        QVERIFY2(!inMachine.isEmpty() && inMachine != "00.0", qPrintable(inMachine));
+        QVERIFY2(inLobby == inMachine,
+                 qPrintable(inLobby + " in the lobby, " + inMachine + " in the machine"));
     }
 
 private:

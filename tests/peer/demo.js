@@ -7,6 +7,7 @@
 const fs = require("fs");
 const path = require("path");
 const { picture } = require("./demo/pictures");
+const { documentPicture } = require("./demo/documents");
 
 const REPO = path.resolve(__dirname, "..", "..");
 // Where the build leaves the packed bundles and their catalogue (CLIENT_CONTENT_DIR overrides).
@@ -168,14 +169,20 @@ function accountReplies(data, ctx) {
 
 function pictureReplies(data) {
     const pictures = [];
-    const add = (folder, name, kind) => pictures.push({ folder, name, kind });
+    const add = (folder, name, kind) => pictures.push({ folder, name, draw: () => picture(kind, name) });
+    // A document picture carries its holder's name and number, as the photo of the real one would.
+    const addDocument = (name, kind, details) =>
+        pictures.push({ folder: "/data/post/", name, draw: () => documentPicture(kind, details) });
+    const holderOf = (userId) => (data.users.find((u) => u.id === userId) || { name: "" }).name.toUpperCase();
     for (const u of data.users) if (u.profile_pic) add("/data/post/", u.profile_pic, "face");
     for (const name of data.avatars) add("/data/post/", name, "face");
     for (const k of data.kyc) {
-        add("/data/post/", k.pan_img, "emblem");
-        add("/data/post/", k.aadhar_img, "emblem");
+        addDocument(k.pan_img, "pan", { holder: holderOf(k.user_id), number: k.pan_no });
+        addDocument(k.aadhar_img, "aadhaar", { holder: holderOf(k.user_id), number: k.aadhar_no });
     }
-    for (const b of data.bank) add("/data/post/", b.passbook_img, "emblem");
+    for (const b of data.bank)
+        addDocument(b.passbook_img, "passbook", { holder: b.acc_holder_name.toUpperCase(), number: b.acc_no,
+            bank: b.bank_name.toUpperCase(), ifsc: b.ifsc_code });
     for (const b of data.banners) add("/uploads/banner/", b.banner, "banner");
     add("/uploads/images/", data.welcomeBanner, "banner");
     for (const t of data.tournamentTypes) add("/uploads/images/", t.image, "trophy");
@@ -183,7 +190,7 @@ function pictureReplies(data) {
         method: "GET",
         path: p.folder + p.name,
         contentType: "image/png",
-        base64: picture(p.kind, p.name).toString("base64"),
+        base64: p.draw().toString("base64"),
     }));
 }
 

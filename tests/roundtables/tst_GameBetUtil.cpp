@@ -1,8 +1,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "roundtables/AndarBaharRecords.h"
+#include "roundtables/ChipLanding.h"
 #include "roundtables/ChipRack.h"
 #include "roundtables/GameBetUtil.h"
 
@@ -117,6 +120,43 @@ private Q_SLOTS:
         for (const auto& chip : chips)
             names.push_back(chip->name());
         QCOMPARE(names, left);
+    }
+
+    // A 200 x 100 area with its texts: chips of radius 10 lie where no text is, or anywhere on the area
+    // when the texts fill it.
+    void chipsLieClearOfTheTexts_data() {
+        QTest::addColumn<QList<QRectF>>("texts");
+        QTest::addColumn<QRectF>("room");
+        QTest::newRow("no text: the whole area less the radius")
+            << QList<QRectF>{} << QRectF(-90, -40, 180, 80);
+        QTest::newRow("a title over the width: below it")
+            << QList<QRectF>{QRectF(-100, 20, 200, 30)} << QRectF(-90, -40, 180, 50);
+        QTest::newRow("a row and a short name beside it: what is left")
+            << QList<QRectF>{QRectF(-100, -50, 200, 40), QRectF(-100, -10, 100, 60)} << QRectF(10, 0, 80, 40);
+        QTest::newRow("a text over the whole area: anywhere")
+            << QList<QRectF>{QRectF(-100, -50, 200, 100)} << QRectF();
+    }
+    void chipsLieClearOfTheTexts() {
+        QFETCH(QList<QRectF>, texts);
+        QFETCH(QRectF, room);
+        engine::GameObject* area =
+            engine::GameObject::create("Area", nullptr, engine::GameObject::TransformKind::Rect);
+        area->rectTransform()->setSizeDelta({200, 100});
+        for (const QRectF& place : texts) {
+            engine::GameObject* text =
+                engine::GameObject::create("Text", area, engine::GameObject::TransformKind::Rect);
+            text->rectTransform()->setSizeDelta(QVector2D(float(place.width()), float(place.height())));
+            text->rectTransform()->setAnchoredPosition(QVector2D(place.center()));
+            text->addComponent<engine::Text>();
+        }
+        const std::vector<QRectF> parts = roundtables::ChipLanding::freeParts(area->rectTransform(), 10.0f);
+        QCOMPARE(parts.empty(), room.isNull());
+        const QRectF anywhere = room.isNull() ? area->rectTransform()->rect() : room;
+        for (int i = 0; i < 100; ++i) {
+            const QVector3D spot = GameBetUtil::getRandomPositionInCollider(area->rectTransform(), 10.0f);
+            QVERIFY2(anywhere.adjusted(-0.01, -0.01, 0.01, 0.01).contains(QPointF(spot.x(), spot.y())),
+                     qPrintable(QStringLiteral("%1, %2").arg(spot.x()).arg(spot.y())));
+        }
     }
 
     void statusRecordsRead_data() {

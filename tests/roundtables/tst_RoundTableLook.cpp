@@ -3,6 +3,9 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "roundtables/ChipLanding.h"
+#include "roundtables/GameBetUtil.h"
+#include "roundtables/RoundGame.h"
 #include "roundtables/RoundTableManager.h"
 #include "roundtables/RoundTableScenes.h"
 #include "support/GameTime.h"
@@ -43,26 +46,11 @@ private Q_SLOTS:
 
     void cleanup() { tearDown(); }
 
-    void areaTextsFitAndAmountsHaveCaptions_data() {
-        QTest::addColumn<QString>("key");
-        for (const char* key :
-             {"AndarBahar", "AndarBaharPlus", "HeadTail", "JhandiMunda", "AnimalRoulette", "CarRoulette",
-              "DragonTiger", "SevenUpDown", "Baccarat", "RedBlack", "JackpotTeenPatti"})
-            QTest::newRow(key) << QString::fromLatin1(key);
-    }
+    void areaTextsFitAndAmountsHaveCaptions_data() { everyTable(); }
     void areaTextsFitAndAmountsHaveCaptions() {
         QFETCH(QString, key);
-        m_engine->scenes().loadDownloadableSceneAsync(key);
-        roundtables::RoundTableManager* table = nullptr;
-        QVERIFY(GameTime::stepUntil(
-            [&] {
-                engine::GameObject* canvas = find("Canvas");
-                table =
-                    canvas ? canvas->getComponentInChildren<roundtables::RoundTableManager>(true) : nullptr;
-                return table != nullptr;
-            },
-            2.0));
-        QVERIFY(!table->m_ColliderList.empty());
+        roundtables::RoundTableManager* table = open(key);
+        QVERIFY(table && !table->m_ColliderList.empty());
         for (const engine::Ref<engine::RectTransform>& face : table->m_ColliderList) {
             engine::GameObject* area = face->gameObject();
             const QRectF bounds(-face->sizeDelta().x() / 2, -face->sizeDelta().y() / 2, face->sizeDelta().x(),
@@ -89,6 +77,61 @@ private Q_SLOTS:
             if (const engine::GameObject* stake = area->find("Stake"); stake && stake->activeSelf())
                 QVERIFY2(area->find("StakeCaption"), qPrintable(area->name()));
         }
+    }
+
+    // Chips thrown onto an area, the player's and the other players', lie inside it and never over its
+    // name or its amounts, whatever spot they draw.
+    void chipsLandClearOfTheAreaTexts_data() { everyTable(); }
+    void chipsLandClearOfTheAreaTexts() {
+        QFETCH(QString, key);
+        roundtables::RoundTableManager* table = open(key);
+        QVERIFY(table && !table->m_ColliderList.empty() && !table->coins.empty());
+        const float radius = roundtables::ChipLanding::radiusOf(
+            table->coins.front()->rectTransform(),
+            std::max(table->game->placedChipScale, table->game->lyingChipScale));
+        QVERIFY(radius > 5.0f);
+        for (const engine::Ref<engine::RectTransform>& face : table->m_ColliderList) {
+            engine::GameObject* area = face->gameObject();
+            QVERIFY2(!roundtables::ChipLanding::freeParts(face.get(), radius).empty(),
+                     qPrintable(area->name()));
+            std::vector<QRectF> texts;
+            for (engine::GameObject* child : area->children())
+                if (child->activeSelf() && child->getComponent<engine::Text>())
+                    texts.push_back(rectOf(child));
+            const QRectF bounds = face->rect().adjusted(-0.01, -0.01, 0.01, 0.01);
+            for (int i = 0; i < 200; ++i) {
+                const QVector3D spot =
+                    roundtables::GameBetUtil::getRandomPositionInCollider(face.get(), radius);
+                const QRectF chip(spot.x() - radius, spot.y() - radius, 2 * radius, 2 * radius);
+                QVERIFY2(bounds.contains(chip), qPrintable(area->name()));
+                for (const QRectF& text : texts)
+                    QVERIFY2(!chip.intersected(text).adjusted(0.01, 0.01, -0.01, -0.01).isValid(),
+                             qPrintable(area->name()));
+            }
+        }
+    }
+
+private:
+    static void everyTable() {
+        QTest::addColumn<QString>("key");
+        for (const char* key :
+             {"AndarBahar", "AndarBaharPlus", "HeadTail", "JhandiMunda", "AnimalRoulette", "CarRoulette",
+              "DragonTiger", "SevenUpDown", "Baccarat", "RedBlack", "JackpotTeenPatti"})
+            QTest::newRow(key) << QString::fromLatin1(key);
+    }
+
+    roundtables::RoundTableManager* open(const QString& key) {
+        m_engine->scenes().loadDownloadableSceneAsync(key);
+        roundtables::RoundTableManager* table = nullptr;
+        GameTime::stepUntil(
+            [&] {
+                engine::GameObject* canvas = find("Canvas");
+                table =
+                    canvas ? canvas->getComponentInChildren<roundtables::RoundTableManager>(true) : nullptr;
+                return table != nullptr;
+            },
+            2.0);
+        return table;
     }
 };
 

@@ -8,6 +8,7 @@
 #include "roundtables/AnimalRouletteScene.h"
 #include "roundtables/CarRouletteScene.h"
 #include "roundtables/CoinToss.h"
+#include "roundtables/DiceController.h"
 #include "roundtables/HeadTailScene.h"
 #include "roundtables/JhandiMundaDice.h"
 #include "roundtables/JhandiMundaScene.h"
@@ -19,6 +20,7 @@
 #include <QtTest>
 
 #include <numeric>
+#include <set>
 
 using Json = PeerProcess::Json;
 using roundtables::RoundTableManager;
@@ -270,6 +272,32 @@ private Q_SLOTS:
         QCOMPARE(text("Canvas/" + m_table.area + "/Own"), QString("₹0.00"));
         settle(1.0);
         QCOMPARE(emitsOn(m_table.nsp, m_table.prefix + "_timer").size(), std::size_t(emitsAgain ? 2 : 1));
+    }
+
+    // Between rolls the six dice rest side by side in the bowl, each on a face of its own; a roll takes
+    // them to their rows, and once it is over they rest in the bowl again.
+    void theJhandiMundaDiceRestInTheBowlBetweenRolls() {
+        open("JhandiMunda");
+        openBetting("12");
+        const auto resting = [this] {
+            engine::GameObject* bowl = find("Canvas/Bowl");
+            auto* dice = bowl->getComponent<roundtables::JhandiMundaDice>();
+            std::set<float> places;
+            for (int i = 0; i < int(dice->dice.size()); ++i) {
+                const roundtables::DiceController* die = dice->dice[i].get();
+                if (!die->gameObject()->activeInHierarchy() || die->gameObject()->parent() != bowl ||
+                    die->side() != i + 1)
+                    return false;
+                places.insert(die->transform()->localPosition().x());
+            }
+            return dice->dice.size() == 6 && places.size() == 6;
+        };
+        QVERIFY(resting());
+        tick("1");
+        emitStatus(status("12", "1", cardsOf({"1", "1", "3", "5", "5", "5"}), "5"));
+        QVERIFY(GameTime::stepUntil([this] { return drawShown("JhandiMunda", "5"); }, 12.0));
+        QVERIFY(!resting());
+        QVERIFY(GameTime::stepUntil(resting, 20.0));
     }
 
     // Every face the dice show blinks; on the other tables, the winning option alone.

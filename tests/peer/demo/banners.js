@@ -173,4 +173,4 @@ function trophyBadge(name, size) {
     return raster.png();
 }
 
-module.exports = { banner, trophyBadge };
+module.exports = { banner, trophyBadge, text };
