@@ -83,6 +83,8 @@ void ChipStack::update() {
 }
 
 void ChipStack::render(QPainter& painter, const engine::ScreenProjection& projection) {
+    if (m_chips.empty())
+        return;
     const QVector3D base = transform()->position();
     const float pixels = projection.pixelsPerUnit(base);
     for (std::size_t i = 0; i < m_chips.size(); ++i) {

@@ -74,24 +74,40 @@ void ClothRenderer::render(QPainter& painter, const engine::ScreenProjection& pr
 }
 
 // The view (every corner of the cloth and of each space lands where the projection puts it), the spaces'
-// sizes and highlights.
-std::uint64_t ClothRenderer::keyOf(const engine::ScreenProjection& projection) const {
+// places, sizes, highlights and whether they are shown. A space on the cloth itself is placed by the cloth's
+// world matrix and its own local position, which spares a walk up the tree for each of them.
+std::uint64_t ClothRenderer::keyOf(const engine::ScreenProjection& projection) {
     engine::PaintHash key;
     key.add(projection.screenSize().width());
     key.add(projection.screenSize().height());
     key.add(projection.toScreen(transform()->position()));
     for (const QPointF& corner : quad(projection, transform()->position(), ClothSize))
         key.add(corner);
-    for (const BetSpace* space : gameObject()->getComponentsInChildren<BetSpace>()) {
-        key.add(space->transform()->position().x());
-        key.add(space->transform()->position().y());
-        key.add(space->transform()->position().z());
+    const QMatrix4x4 world = transform()->worldMatrix();
+    for (int i = 0; i < 16; ++i)
+        key.add(world.constData()[i]);
+    for (const engine::Ref<BetSpace>& space : spaces()) {
+        const engine::Transform* place = space->transform();
+        key.add(place->parent() == transform() ? place->localPosition() : place->position());
         key.add(space->size.width());
         key.add(space->size.height());
         key.add(space->highlighted);
         key.add(int(space->betType));
+        key.add(space->gameObject()->activeInHierarchy());
     }
     return key.value();
+}
+
+const std::vector<engine::Ref<BetSpace>>& ClothRenderer::spaces() {
+    if (m_spacesOf != gameObject() ||
+        std::any_of(m_spaces.begin(), m_spaces.end(),
+                    [](const engine::Ref<BetSpace>& space) { return !space; })) {
+        m_spacesOf = gameObject();
+        m_spaces.clear();
+        for (BetSpace* space : gameObject()->getComponentsInChildren<BetSpace>(true))
+            m_spaces.emplace_back(space);
+    }
+    return m_spaces;
 }
 
 void ClothRenderer::draw(QPainter& painter, const engine::ScreenProjection& projection) const {

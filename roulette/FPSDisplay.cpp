@@ -12,8 +12,11 @@ QString FPSDisplay::line(float frameSeconds) {
 
 void FPSDisplay::update() {
     m_deltaTime += (engine::Time::unscaledDeltaTime() - m_deltaTime) * 0.1f;
-    if (text)
-        text->setText(line(m_deltaTime));
+    m_sinceShown += engine::Time::unscaledDeltaTime();
+    if (!text || m_sinceShown < RefreshSeconds)
+        return;
+    m_sinceShown = 0.0f;
+    text->setText(line(m_deltaTime));
 }
 
 void FPSDisplay::declareFields(engine::FieldList& fields) {

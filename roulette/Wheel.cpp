@@ -37,10 +37,30 @@ QColor pocketColor(int number) {
     return QColor(0x15, 0x7F, 0x32);
 }
 
+// A point of the plane at an angle (degrees, from +y towards +x) and a distance from the centre, as pointAt.
+QPointF planePoint(float degrees, float distance) {
+    const double radians = qDegreesToRadians(double(degrees));
+    return QPointF(qSin(radians) * double(distance), qCos(radians) * double(distance));
+}
+
+QPolygonF sector(float from, float to, float inner, float outer) {
+    const int steps = std::max(2, int((to - from) / 5.0f));
+    QPolygonF shape;
+    for (int i = 0; i <= steps; ++i)
+        shape << planePoint(from + (to - from) * float(i) / float(steps), outer);
+    for (int i = steps; i >= 0 && inner > 0.0f; --i)
+        shape << planePoint(from + (to - from) * float(i) / float(steps), inner);
+    return shape;
+}
+
 } // namespace
 
 float Wheel::pocketWorldAngle(int index) const {
     return wrap(angle + float(index) * 360.0f / 38.0f);
+}
+
+float Wheel::shownAngle() const {
+    return std::floor(angle / ShownStep) * ShownStep;
 }
 
 QVector3D Wheel::pointAt(float degrees, float distance) const {
@@ -53,37 +73,81 @@ void Wheel::fixedUpdate() {
     angle = wrap(angle + speed);
 }
 
-void Wheel::render(QPainter& painter, const engine::ScreenProjection& projection) {
-    const auto& pockets = BetCodes::wheelPockets();
+const Wheel::Pockets& Wheel::pockets() {
+    if (m_pockets.radius == radius)
+        return m_pockets;
     const float half = 180.0f / 38.0f;
-    const auto polygon = [&](float from, float to, float inner, float outer) {
-        const int steps = std::max(2, int((to - from) / 5.0f));
-        QPolygonF shape;
-        for (int i = 0; i <= steps; ++i)
-            shape << projection.toScreen(pointAt(from + (to - from) * float(i) / float(steps), outer));
-        for (int i = steps; i >= 0 && inner > 0.0f; --i)
-            shape << projection.toScreen(pointAt(from + (to - from) * float(i) / float(steps), inner));
-        return shape;
-    };
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x6B, 0x3E, 0x1E));
-    painter.drawPolygon(polygon(0.0f, 359.9f, 0.0f, radius));
-    QFont font = painter.font();
-    font.setPixelSize(std::max(7, int(projection.pixelsPerUnit(transform()->position()) * 0.22f)));
-    painter.setFont(font);
-    for (std::size_t i = 0; i < pockets.size(); ++i) {
-        const float centre = pocketWorldAngle(int(i));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(pocketColor(pockets[i]));
-        painter.drawPolygon(polygon(centre - half, centre + half, PocketRadius - 0.35f, RimRadius));
-        painter.setPen(Qt::white);
-        const QPointF at = projection.toScreen(pointAt(centre, RimRadius - 0.2f));
-        painter.drawText(QRectF(at.x() - 10, at.y() - 6, 20, 12), Qt::AlignCenter,
-                         pockets[i] == 37 ? QStringLiteral("00") : QString::number(pockets[i]));
+    m_pockets = {radius, {}, {}};
+    const auto& numbers = BetCodes::wheelPockets();
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const float centre = float(i) * 360.0f / 38.0f;
+        m_pockets.shapes.push_back(sector(centre - half, centre + half, PocketRadius - 0.35f, RimRadius));
+        m_pockets.colours.push_back(pocketColor(numbers[i]));
     }
+    return m_pockets;
+}
+
+const Wheel::StillParts& Wheel::stillParts(const QTransform& plane, const QPolygonF& corners,
+                                           const QSize& screen, QPainter::RenderHints hints) {
+    if (!m_still.under.isNull() && m_still.corners == corners && m_still.screen == screen)
+        return m_still;
+    const QRect area =
+        corners.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1) & QRect(QPoint(0, 0), screen);
+    m_still.corners = corners;
+    m_still.screen = screen;
+    m_still.at = area.topLeft();
+    const auto draw = [&](const QColor& colour, float outer) {
+        QImage picture(area.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHints(hints);
+        painter.translate(-QPointF(m_still.at));
+        painter.setTransform(plane, true);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawPolygon(sector(0.0f, 359.9f, 0.0f, outer));
+        return picture;
+    };
+    m_still.under = draw(QColor(0x6B, 0x3E, 0x1E), radius);
+    m_still.over = draw(QColor(0x4A, 0x2A, 0x12), PocketRadius - 0.35f);
+    return m_still;
+}
+
+void Wheel::render(QPainter& painter, const engine::ScreenProjection& projection) {
+    // The disc's plane reaches the screen through one projective map, fixed by where its corners land.
+    const QVector3D centre = transform()->position();
+    const QPolygonF square{QPointF(-radius, -radius), QPointF(radius, -radius), QPointF(radius, radius),
+                           QPointF(-radius, radius)};
+    QPolygonF corners;
+    for (const QPointF& corner : square)
+        corners << projection.toScreen(centre + QVector3D(float(corner.x()), float(corner.y()), 0.0f));
+    QTransform plane;
+    if (!QTransform::quadToQuad(square, corners, plane))
+        return;
+    // Turning takes the plane point at a to the one at a + shown.
+    const float shown = shownAngle();
+    const double radians = qDegreesToRadians(double(shown));
+    const QTransform turned =
+        QTransform(qCos(radians), -qSin(radians), qSin(radians), qCos(radians), 0, 0) * plane;
+    const StillParts& still =
+        stillParts(plane, corners, projection.screenSize().toSize(), painter.renderHints());
+    const Pockets& ring = pockets();
+    QFont font = painter.font();
+    font.setPixelSize(std::max(7, int(projection.pixelsPerUnit(centre) * 0.22f)));
+    painter.drawImage(still.at, still.under);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x4A, 0x2A, 0x12));
-    painter.drawPolygon(polygon(0.0f, 359.9f, 0.0f, PocketRadius - 0.35f));
+    // Each number before the next pocket, which may cover its overhang.
+    for (std::size_t i = 0; i < ring.shapes.size(); ++i) {
+        painter.setTransform(turned);
+        painter.setBrush(ring.colours[i]);
+        painter.drawPolygon(ring.shapes[i]);
+        painter.resetTransform();
+        const QPointF at =
+            projection.toScreen(pointAt(wrap(shown + float(i) * 360.0f / 38.0f), RimRadius - 0.2f));
+        painter.drawImage(at - QPointF(PocketLabels::Box.width(), PocketLabels::Box.height()) / 2,
+                          m_labels.picture(i, font));
+    }
+    painter.drawImage(still.at, still.over);
 }
 
 void Wheel::declareFields(engine::FieldList& fields) {
@@ -154,7 +218,9 @@ void BallManager::fixedUpdate() {
 void BallManager::render(QPainter& painter, const engine::ScreenProjection& projection) {
     if (!wheel)
         return;
-    const QVector3D at = wheel->pointAt(ballAngle, ballRadius) - QVector3D(0.0f, 0.0f, 0.05f);
+    // In its pocket the ball keeps to the pocket as drawn.
+    const float drawnAngle = m_inPocket >= 0.0f ? ballAngle - wheel->angle + wheel->shownAngle() : ballAngle;
+    const QVector3D at = wheel->pointAt(drawnAngle, ballRadius) - QVector3D(0.0f, 0.0f, 0.05f);
     bool visible = false;
     const QPointF centre = projection.toScreen(at, &visible);
     if (!visible)

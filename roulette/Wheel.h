@@ -3,13 +3,20 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Ref.h"
+#include "roulette/PocketLabels.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace roulette {
 
-// The 3D wheel: a disc of 38 sectors lying on the table, turning every physics step.
+// The 3D wheel: a disc of 38 sectors lying on the table, turning every physics step. Its shapes are made
+// once, in the disc's plane, and the painter turns and projects them; its numbers are pictures.
 class Wheel : public engine::Cloneable<Wheel, engine::Renderer> {
 public:
     float radius = 3.0f;
@@ -19,6 +26,11 @@ public:
 
     // The world angle of pocket index i now.
     float pocketWorldAngle(int index) const;
+    // The angle the wheel is drawn at: angle in steps of ShownStep. The idle turn (speed a physics step,
+    // 15 degrees a second) then repaints 25 times a second, a pace the eye cannot tell from 50 for a turn
+    // this slow, at half the cost.
+    static constexpr float ShownStep = 0.6f;
+    float shownAngle() const;
     // A point on the disc at an angle (degrees) and a distance from its centre.
     QVector3D pointAt(float degrees, float distance) const;
 
@@ -27,6 +39,30 @@ public:
 protected:
     void declareFields(engine::FieldList& fields) override;
     void fixedUpdate() override;
+
+private:
+    // The pockets in the plane, world units from the centre, at angle 0, with their colours.
+    struct Pockets {
+        float radius = -1.0f;
+        std::vector<QPolygonF> shapes;
+        std::vector<QColor> colours;
+    };
+    // The rim and the hub do not turn: pictures of them below and above the pockets, drawn once per view
+    // (where the plane's corners land on a screen of that size).
+    struct StillParts {
+        QPolygonF corners;
+        QSize screen;
+        QPoint at;
+        QImage under;
+        QImage over;
+    };
+    const Pockets& pockets();
+    const StillParts& stillParts(const QTransform& plane, const QPolygonF& corners, const QSize& screen,
+                                 QPainter::RenderHints hints);
+
+    Pockets m_pockets;
+    StillParts m_still;
+    PocketLabels m_labels;
 };
 
 // The ball: its angle on the wheel, its speed and its distance from the centre. It runs round the rim, slows

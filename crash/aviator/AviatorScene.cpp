@@ -246,6 +246,33 @@ engine::GameObject* buildHistory(const core::UiFactory& ui, AviatorHistory* hist
     return panel;
 }
 
+// The scrolling strip lies behind the flight panel and shows only beside it (and in its rounded corners):
+// two windows onto it, from each edge of the screen to a corner's reach inside the panel.
+engine::GameObject* buildSky(const core::UiFactory& ui, engine::GameObject* canvas) {
+    constexpr float CornerReach = 20.0f;
+    engine::GameObject* strip = ui.node(canvas, QStringLiteral("BgScroll"));
+    const QRectF flight = ui.layout().rect(QStringLiteral("Flight")).value_or(QRectF());
+    const QVector2D size = strip->rectTransform()->sizeDelta();
+    const float y = strip->rectTransform()->anchoredPosition().y();
+    const float inner = float(flight.width()) / 2.0f - CornerReach;
+    for (const bool left : {true, false}) {
+        engine::GameObject* window =
+            engine::GameObject::create(left ? QStringLiteral("SkyLeft") : QStringLiteral("SkyRight"), canvas,
+                                       engine::GameObject::TransformKind::Rect);
+        engine::RectTransform* area = window->rectTransform();
+        // Stretched from the screen's edge to its middle, short of the middle by the panel's inner half.
+        area->setAnchorMin(QVector2D(left ? 0.0f : 0.5f, 0.5f));
+        area->setAnchorMax(QVector2D(left ? 0.5f : 1.0f, 0.5f));
+        area->setPivot(QVector2D(left ? 1.0f : 0.0f, 0.5f));
+        area->setAnchoredPosition(QVector2D(left ? -inner : inner, y));
+        area->setSizeDelta(QVector2D(-inner, size.y()));
+        auto* sky = window->addComponent<SkyStrip>();
+        sky->strip = strip->rectTransform();
+        sky->setRaycastTarget(false);
+    }
+    return strip;
+}
+
 } // namespace
 
 void AviatorScene::build() {
@@ -254,8 +281,7 @@ void AviatorScene::build() {
 
     engine::GameObject* canvas = ui.canvas(QStringLiteral("Canvas"));
     auto* connection = canvas->addComponent<core::SocketConnection>();
-    auto* sky = ui.node(canvas, QStringLiteral("BgScroll"))->addComponent<SkyStrip>();
-    sky->setRaycastTarget(false);
+    engine::GameObject* sky = buildSky(ui, canvas);
 
     // The controllers wake once their scene references are set: the object starts inactive.
     engine::GameObject* controllers = engine::GameObject::create(QStringLiteral("AviatorManager"), canvas,
@@ -264,7 +290,7 @@ void AviatorScene::build() {
     auto* manager = controllers->addComponent<AviatorManager>();
     auto* history = controllers->addComponent<AviatorHistory>();
     manager->connection = connection;
-    manager->bgScroll = sky->gameObject();
+    manager->bgScroll = sky;
     // The screen hears through its own listener; the crash switches it on.
     manager->audioListenerAviator = canvas->addComponent<engine::AudioListener>();
 

@@ -1,6 +1,8 @@
 #include "crash/aviator/SkyStrip.h"
 
 #include "engine/render/PaintHash.h"
+#include "engine/scene/FieldList.h"
+#include "engine/scene/RectTransform.h"
 
 #include <QPainter>
 
@@ -32,9 +34,24 @@ const QImage& SkyStrip::tile(int height) {
     return m_tile;
 }
 
-void SkyStrip::paint(QPainter& painter, const QRectF& rect) {
+QRectF SkyStrip::bandsRect(const QRectF& rect) const {
+    if (!strip)
+        return rect;
+    const engine::RectTransform* own = rectTransform();
+    if (!own || strip->parent() != own->parent())
+        return rect;
+    // Siblings: the strip's rectangle in this one's local space (y up), then in painter coordinates.
+    bool invertible = false;
+    const QMatrix4x4 toOwn = own->localMatrix().inverted(&invertible) * strip->localMatrix();
+    if (!invertible)
+        return rect;
+    return paintRectOf(toOwn.mapRect(strip->rect()));
+}
+
+void SkyStrip::paint(QPainter& painter, const QRectF& shown) {
     const QTransform toDevice = painter.worldTransform();
-    if (rect.isEmpty() || !toDevice.isAffine())
+    const QRectF rect = bandsRect(shown);
+    if (rect.isEmpty() || shown.isEmpty() || !toDevice.isAffine())
         return;
     const double scale = std::hypot(toDevice.m21(), toDevice.m22());
     const int height = int(std::lround(rect.height() * scale));
@@ -47,13 +64,16 @@ void SkyStrip::paint(QPainter& painter, const QRectF& rect) {
     const int left = int(std::round(origin.x()));
     const int top = int(std::round(origin.y()));
     const int width = int(std::lround(rect.width() * std::hypot(toDevice.m11(), toDevice.m12())));
+    const QRect seen = toDevice.mapRect(shown).toAlignedRect() & QRect(left, top, width, height);
     painter.resetTransform();
-    painter.setClipRect(QRect(left, top, width, height), Qt::IntersectClip);
+    painter.setClipRect(seen, Qt::IntersectClip);
     const QImage& period = tile(height);
     const int deviceWidth = painter.device() ? painter.device()->width() : left + width;
     const int skipped = left < 0 ? -left / Period : 0;
-    for (int x = left + skipped * Period; x < std::min(left + width, deviceWidth); x += Period)
-        painter.drawImage(QPoint(x, top), period);
+    for (int x = left + skipped * Period; x < std::min({left + width, deviceWidth, seen.right() + 1});
+         x += Period)
+        if (x + Period > seen.left())
+            painter.drawImage(QPoint(x, top), period);
     painter.restore();
 }
 
@@ -61,8 +81,14 @@ std::optional<engine::Graphic::PaintSummary> SkyStrip::paintSummary(const QRectF
     engine::PaintHash hash;
     hash.add(QStringLiteral("sky strip"));
     hash.add(rect);
+    hash.add(bandsRect(rect));
     hash.add(drawColor().rgba64());
     return PaintSummary{hash.value(), rect};
+}
+
+void SkyStrip::declareFields(engine::FieldList& fields) {
+    engine::Graphic::declareFields(fields);
+    fields.ref("strip", strip);
 }
 
 } // namespace crash

@@ -225,6 +225,12 @@ private Q_SLOTS:
         auto* fps = controllers->getComponent<roulette::FPSDisplay>();
         GameTime::stepSeconds(0.5);
         QVERIFY(fps->text->text().endsWith(QStringLiteral(" fps)")));
+        // Between refreshes the line holds still, so it does not repaint on every frame.
+        fps->text->setText(QStringLiteral("held"));
+        GameTime::stepSeconds(roulette::FPSDisplay::RefreshSeconds / 2);
+        QCOMPARE(fps->text->text(), QStringLiteral("held"));
+        GameTime::stepSeconds(roulette::FPSDisplay::RefreshSeconds);
+        QVERIFY(fps->text->text().endsWith(QStringLiteral(" fps)")));
     }
 
     // Every chip's value stands out from its face: the middle of the chip holds both light and dark.
