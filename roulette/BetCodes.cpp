@@ -170,4 +170,16 @@ QColor labelColor(NumberColor color) {
     return QColor::fromRgbF(1, 1, 1, 1);
 }
 
+QColor paintColor(NumberColor color) {
+    switch (color) {
+    case NumberColor::Red:
+        return QColor(0xC0, 0x1F, 0x1F);
+    case NumberColor::Black:
+        return QColor(0x1A, 0x1A, 0x1A);
+    case NumberColor::Green:
+        break;
+    }
+    return QColor(0x15, 0x7F, 0x32);
+}
+
 } // namespace roulette::BetCodes

@@ -42,6 +42,8 @@ QString shownNumber(const QString& winning);
 std::optional<NumberColor> colorOf(const QString& number);
 // The colour a result label is written in: red for a red number, green for 0 and 00, white for a black one.
 QColor labelColor(NumberColor color);
+// The colour a number's pocket, cell or history tile is painted in.
+QColor paintColor(NumberColor color);
 
 // The 38 pockets around the wheel, 37 standing for 00.
 const std::array<int, 38>& wheelPockets();

@@ -30,16 +30,8 @@ QColor faceOf(const BetSpace& space) {
     if (space.betType != BetType::Straight || space.winningNumbers.size() != 1)
         return QColor(0x15, 0x5E, 0x2C);
     const int n = space.winningNumbers.front();
-    switch (
-        BetCodes::colorOf(n == -1 ? QStringLiteral("00") : QString::number(n)).value_or(NumberColor::Green)) {
-    case NumberColor::Red:
-        return QColor(0xC0, 0x1F, 0x1F);
-    case NumberColor::Black:
-        return QColor(0x1A, 0x1A, 0x1A);
-    case NumberColor::Green:
-        break;
-    }
-    return QColor(0x15, 0x7F, 0x32);
+    return BetCodes::paintColor(
+        BetCodes::colorOf(n == -1 ? QStringLiteral("00") : QString::number(n)).value_or(NumberColor::Green));
 }
 
 // The cloth's plane, in world units.

@@ -30,16 +30,8 @@ constexpr int HistoryLength = 10;
 QColor spaceColor(int code) {
     if (code < -1 || code > 36)
         return QColor(0x15, 0x5E, 0x2C);
-    switch (BetCodes::colorOf(code == -1 ? QStringLiteral("00") : QString::number(code))
-                .value_or(NumberColor::Green)) {
-    case NumberColor::Red:
-        return QColor(0xC0, 0x1F, 0x1F);
-    case NumberColor::Black:
-        return QColor(0x1A, 0x1A, 0x1A);
-    case NumberColor::Green:
-        break;
-    }
-    return QColor(0x15, 0x7F, 0x32);
+    return BetCodes::paintColor(BetCodes::colorOf(code == -1 ? QStringLiteral("00") : QString::number(code))
+                                    .value_or(NumberColor::Green));
 }
 
 core::Placement at(float x, float y, float width, float height) {

@@ -28,15 +28,7 @@ namespace roulette {
 namespace {
 
 QColor tileColor(const QString& shown) {
-    switch (BetCodes::colorOf(shown).value_or(NumberColor::Black)) {
-    case NumberColor::Red:
-        return QColor(0xC0, 0x1F, 0x1F);
-    case NumberColor::Green:
-        return QColor(0x15, 0x7F, 0x32);
-    case NumberColor::Black:
-        break;
-    }
-    return QColor(0x1A, 0x1A, 0x1A);
+    return BetCodes::paintColor(BetCodes::colorOf(shown).value_or(NumberColor::Black));
 }
 
 } // namespace

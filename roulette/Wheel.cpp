@@ -26,15 +26,7 @@ float wrap(float degrees) {
 
 QColor pocketColor(int number) {
     const QString shown = number == 37 ? QStringLiteral("00") : QString::number(number);
-    switch (BetCodes::colorOf(shown).value_or(NumberColor::Green)) {
-    case NumberColor::Red:
-        return QColor(0xC0, 0x1F, 0x1F);
-    case NumberColor::Black:
-        return QColor(0x1A, 0x1A, 0x1A);
-    case NumberColor::Green:
-        break;
-    }
-    return QColor(0x15, 0x7F, 0x32);
+    return BetCodes::paintColor(BetCodes::colorOf(shown).value_or(NumberColor::Green));
 }
 
 // A point of the plane at an angle (degrees, from +y towards +x) and a distance from the centre, as pointAt.
