@@ -9,6 +9,7 @@
 #include "core/network/WebRequest.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/ui/CommonUtil.h"
+#include "engine/format/Format.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/GameObject.h"
@@ -94,10 +95,7 @@ void TPSocketManager::GetTable() {
 }
 
 QString TPSocketManager::countdownText(int seconds) {
-    const int left = std::max(seconds, 0);
-    return QStringLiteral("Turn %1:%2")
-        .arg(left / 60, 2, 10, QLatin1Char('0'))
-        .arg(left % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("Turn ") + engine::Format::clock(seconds);
 }
 
 void TPSocketManager::onTimer(const QString& payload) {

@@ -11,6 +11,7 @@
 #include "crash/Log.h"
 #include "crash/colour/ColourFormats.h"
 #include "crash/colour/ColourHistories.h"
+#include "engine/format/Format.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/FieldList.h"
@@ -225,7 +226,7 @@ void CPV_Socket_Manager::onTimer(const core::SocketConnection::Args& args) {
     }
     setText(betpaneltimer, *seconds);
     setText(panelcountdowntext, *seconds);
-    setText(timertext, ColourFormats::clock(seconds->toInt()));
+    setText(timertext, engine::Format::clock(seconds->toInt()));
     if (*seconds == QStringLiteral("5")) {
         setShown(fivesecondscountdownpanel, true);
         setText(stoptext, QStringLiteral("STOP BET"));

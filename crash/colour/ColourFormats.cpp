@@ -16,13 +16,6 @@ QString shortBalance(const engine::Money& balance) {
     return core::SceneStyle::Currency + whole + (fraction ? u'.' + tenth : QString()) + u'k';
 }
 
-QString clock(int seconds) {
-    const int shown = std::max(seconds, 0);
-    return QStringLiteral("%1:%2")
-        .arg(shown / 60, 2, 10, QLatin1Char('0'))
-        .arg(shown % 60, 2, 10, QLatin1Char('0'));
-}
-
 std::optional<int> multiplier(const QString& text) {
     bool number = false;
     const int value = text.trimmed().toInt(&number);

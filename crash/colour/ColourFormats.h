@@ -15,8 +15,6 @@ namespace ColourFormats {
 // below 10000 in thousands with one decimal ("₹2.0k"), from 10000 in thousands with at most one ("₹12k",
 // "₹12.5k"); the thousands are rounded to the tenth, halves away from zero.
 QString shortBalance(const engine::Money& balance);
-// Seconds as "mm:ss".
-QString clock(int seconds);
 // A multiplier the player typed: a whole number of 1 or more, else nothing.
 std::optional<int> multiplier(const QString& text);
 

@@ -5,6 +5,7 @@
 #include "engine/format/DecimalNumber.h"
 #include "engine/format/NumberFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -141,6 +142,13 @@ QString Format::Arg::toString(QStringView format) const {
                 return Format::number(value, format);
         },
         m_value);
+}
+
+QString Format::clock(int seconds) {
+    const int shown = std::max(seconds, 0);
+    return QStringLiteral("%1:%2")
+        .arg(shown / 60, 2, 10, QLatin1Char('0'))
+        .arg(shown % 60, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace engine

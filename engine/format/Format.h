@@ -43,6 +43,8 @@ public:
     static QString text(QStringView pattern, const QList<Arg>& args);
 
     static QString date(const QDateTime& dateTime, QStringView pattern);
+    // A countdown's minutes and seconds, "05:09"; a negative count reads "00:00".
+    static QString clock(int seconds);
     static QDateTime parseDate(QStringView text, QStringView pattern);
 
 private:

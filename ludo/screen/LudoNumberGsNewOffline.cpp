@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/ui/CommonUtil.h"
+#include "engine/format/Format.h"
 #include "engine/format/Money.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
@@ -473,10 +474,7 @@ void LudoNumberGsNewOffline::extraTurn(int) {
 }
 
 void LudoNumberGsNewOffline::clockTicked(int secondsLeft) {
-    const int shown = std::max(0, secondsLeft);
-    setText(timerText, QStringLiteral("%1:%2")
-                           .arg(shown / 60, 2, 10, QLatin1Char('0'))
-                           .arg(shown % 60, 2, 10, QLatin1Char('0')));
+    setText(timerText, engine::Format::clock(secondsLeft));
 }
 
 void LudoNumberGsNewOffline::tieBreak(const TieBreakerModelData& tie, const std::vector<int>& tiedSeats) {

@@ -4,6 +4,7 @@
 #include "core/network/Endpoints.h"
 #include "core/network/WebRequest.h"
 #include "core/ui/CommonUtil.h"
+#include "engine/format/Format.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/RoutineWaits.h"
@@ -223,10 +224,7 @@ engine::Routine TurnamentList::nextRoundCountdown(QString round) {
 }
 
 QString TurnamentList::FormatTime(float seconds) {
-    const int whole = int(std::floor(std::max(0.0f, seconds)));
-    return QStringLiteral("%1:%2")
-        .arg(whole / 60, 2, 10, QLatin1Char('0'))
-        .arg(whole % 60, 2, 10, QLatin1Char('0'));
+    return engine::Format::clock(int(std::floor(std::max(0.0f, seconds))));
 }
 
 void TurnamentList::showtoastmessage(const QString& message) {

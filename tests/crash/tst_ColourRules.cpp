@@ -120,13 +120,6 @@ private Q_SLOTS:
         QCOMPARE(ColourFormats::shortBalance(*engine::Money::parse(balance)), shown);
     }
 
-    void clockShowsMinutesAndSeconds() {
-        QCOMPARE(ColourFormats::clock(65), QStringLiteral("01:05"));
-        QCOMPARE(ColourFormats::clock(5), QStringLiteral("00:05"));
-        QCOMPARE(ColourFormats::clock(300), QStringLiteral("05:00"));
-        QCOMPARE(ColourFormats::clock(-3), QStringLiteral("00:00"));
-    }
-
     // A stake is a whole number of units: no multiplier below 1 reaches the wire.
     void multiplierIsAWholeNumberOfOneOrMore_data() {
         QTest::addColumn<QString>("typed");

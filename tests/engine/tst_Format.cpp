@@ -415,6 +415,13 @@ private Q_SLOTS:
         if (expected.isValid())
             QCOMPARE(parsed, expected);
     }
+
+    void clockShowsMinutesAndSeconds() {
+        QCOMPARE(engine::Format::clock(65), QStringLiteral("01:05"));
+        QCOMPARE(engine::Format::clock(5), QStringLiteral("00:05"));
+        QCOMPARE(engine::Format::clock(300), QStringLiteral("05:00"));
+        QCOMPARE(engine::Format::clock(-3), QStringLiteral("00:00"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFormat)
