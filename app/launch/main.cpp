@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <memory>
@@ -48,6 +49,11 @@ int runGame(const app::AppOptions& options, app::HostWindow* window) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+#ifdef __GLIBC__
+    // Each thread of Qt's pool (raster fills, image scaling) would get a malloc arena of its own, whose pages
+    // stay resident: two arenas serve them all.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     QCoreApplication::setApplicationName(QStringLiteral("client"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CLIENT_VERSION));
     QString error;
