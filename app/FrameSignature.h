@@ -20,8 +20,8 @@ namespace app {
 // What changed on screen since the last look, found by painting the scene through a paint engine that
 // hashes each item's drawing calls and painter state and notes where they land, instead of rasterising
 // them. An item that draws the same as before looks the same, so the window repaints only where an item's
-// hash changed (its old and its new place); a frame whose items came or went, or changed order, is new
-// everywhere.
+// hash changed (its old and its new place), where an item went and where one came; a frame whose items
+// changed order where they overlap is new everywhere.
 class FrameSignature : public QPaintDevice {
 public:
     struct Item {
@@ -59,6 +59,8 @@ protected:
     int metric(PaintDeviceMetric metric) const override;
 
 private:
+    QRegion changedSince(const std::vector<Item>& now) const;
+
     std::unique_ptr<QPaintEngine> m_engine;
     std::vector<Item> m_shown;
     std::unordered_map<const void*, QRect> m_boundsOf;

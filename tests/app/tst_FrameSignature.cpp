@@ -52,6 +52,36 @@ constexpr Change Changes[] = {
     {"sprite", useGreenArt},
 };
 
+// Items that come, go or change order beside the box and the label. The box's place is where each happens,
+// so nothing near the label needs repainting, except when overlapping items swap (expected: anywhere).
+struct ListChange {
+    const char* name;
+    void (*apply)(Shown&);
+    bool staysLocal;
+};
+
+engine::Image* coinOver(Shown&) {
+    auto* coin = UiFixture::rect("Coin", engine::Engine::instance().roots().front(),
+                                 BoxCentre + QPointF(20, 0), QSizeF(40, 40))
+                     ->addComponent<engine::Image>();
+    coin->setColor(Qt::yellow);
+    return coin;
+}
+
+constexpr ListChange ListChanges[] = {
+    {"added over", [](Shown& s) { coinOver(s); }, true},
+    {"added under", [](Shown& s) { coinOver(s)->gameObject()->setAsFirstSibling(); }, true},
+    {"removed", [](Shown& s) { engine::Object::destroy(s.box->gameObject()); }, true},
+    {"disabled", [](Shown& s) { s.box->setEnabled(false); }, true},
+    {"swapped apart", [](Shown& s) { s.label->gameObject()->setAsFirstSibling(); }, true},
+    {"swapped overlapping",
+     [](Shown& s) {
+         coinOver(s);
+         s.box->gameObject()->setAsLastSibling();
+     },
+     false},
+};
+
 QImage fullFrame() {
     return engine::ScenePainter::render();
 }
@@ -78,6 +108,8 @@ QRegion differing(const QImage& a, const QImage& b) {
 
 // Repaints only area over a frame already shown, leaving out what drew elsewhere, as the window does.
 void repaint(QImage& shown, const QRegion& area, const app::FrameSignature& signature) {
+    if (area.isEmpty())
+        return;
     const app::FrameSignature::Outside outside(signature, area);
     QPainter painter(&shown);
     engine::ScenePainter::paint(painter, area, nullptr, &outside);
@@ -120,6 +152,30 @@ private Q_SLOTS:
         const QRegion shows = differing(frame, fullFrame());
         QVERIFY(!shows.isEmpty());
         QVERIFY((shows - changed).isEmpty());
+        repaint(frame, changed, signature);
+        QCOMPARE(frame, fullFrame());
+    }
+
+    void itemsComingAndGoingAreFoundWhereTheyShow_data() {
+        QTest::addColumn<int>("change");
+        for (int i = 0; i < int(std::size(ListChanges)); ++i)
+            QTest::newRow(ListChanges[i].name) << i;
+    }
+
+    void itemsComingAndGoingAreFoundWhereTheyShow() {
+        QFETCH(int, change);
+        engine::Engine engine;
+        Shown shown = build();
+        app::FrameSignature signature;
+        signature.take();
+        QImage frame = fullFrame();
+        ListChanges[change].apply(shown);
+        engine.step(0.0f);
+        const QRegion changed = signature.take();
+        const QRegion shows = differing(frame, fullFrame());
+        QVERIFY((shows - changed).isEmpty());
+        if (ListChanges[change].staysLocal)
+            QVERIFY(!changed.intersects(labelArea()));
         repaint(frame, changed, signature);
         QCOMPARE(frame, fullFrame());
     }
