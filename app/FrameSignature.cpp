@@ -354,9 +354,9 @@ QRegion FrameSignature::changedSince(const std::vector<Item>& now) const {
     return changed;
 }
 
-bool FrameSignature::drewOutside(const void* item, const QRegion& area) const {
+bool FrameSignature::drewOutside(const void* item, const QRect& part) const {
     const auto found = m_boundsOf.find(item);
-    return found != m_boundsOf.end() && !area.intersects(found->second);
+    return found != m_boundsOf.end() && !part.intersects(found->second);
 }
 
 QPaintEngine* FrameSignature::paintEngine() const {

@@ -37,20 +37,20 @@ public:
     // The screen area whose look changed since the last call (all of it the first time); empty when the
     // frame looks as it did.
     QRegion take();
-    // Whether the item drew nowhere inside area at the last take (false for an item it has not seen).
-    bool drewOutside(const void* item, const QRegion& area) const;
+    // Whether the item drew nowhere inside part at the last take (false for an item it has not seen).
+    bool drewOutside(const void* item, const QRect& part) const;
 
-    // Leaves out of a paint of area the items that drew elsewhere at the last take. One that moved in since
+    // Leaves out of a partial paint the items that drew elsewhere at the last take. One that moved in since
     // is caught by the next take, which finds it changed where it was and where it is.
     class Outside : public engine::ScenePainter::ItemFilter {
     public:
-        Outside(const FrameSignature& signature, const QRegion& area)
-            : m_signature(signature), m_area(area) {}
-        bool skips(const void* item) const override { return m_signature.drewOutside(item, m_area); }
+        explicit Outside(const FrameSignature& signature) : m_signature(signature) {}
+        bool skips(const void* item, const QRect& part) const override {
+            return m_signature.drewOutside(item, part);
+        }
 
     private:
         const FrameSignature& m_signature;
-        const QRegion& m_area;
     };
 
     QPaintEngine* paintEngine() const override;

@@ -168,7 +168,7 @@ void GameWindow::paint(QPainter& painter, const QRegion& region) {
     QElapsedTimer cost;
     cost.start();
     {
-        const FrameSignature::Outside outside(m_signature, region);
+        const FrameSignature::Outside outside(m_signature);
         engine::ScenePainter::paint(painter, region, nullptr, &outside);
     }
     if (m_costs)

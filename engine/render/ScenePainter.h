@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QRegion>
 #include <QString>
 
@@ -28,17 +29,19 @@ public:
         ~ItemObserver() = default;
     };
 
-    // Tells a partial paint which items it may leave out: those known to draw nowhere inside its area.
+    // Tells a partial paint which items it may leave out of a part of its area: those known to draw nowhere
+    // inside it.
     class ItemFilter {
     public:
-        virtual bool skips(const void* item) const = 0;
+        virtual bool skips(const void* item, const QRect& part) const = 0;
 
     protected:
         ~ItemFilter() = default;
     };
 
     // Paints a frame of Screen::size() pixels onto painter (which starts untransformed), only inside area
-    // when it is not empty.
+    // when it is not empty. A paint that rasterises goes band by band, each of few enough scanlines that Qt
+    // fills it on this thread instead of splitting it across its thread pool and waiting.
     static void paint(QPainter& painter, const QRegion& area = {}, ItemObserver* observer = nullptr,
                       const ItemFilter* filter = nullptr);
     static QImage render();
@@ -46,9 +49,9 @@ public:
     static bool saveScreenshot(const QString& filePath);
 
 private:
-    static void paintWorld(QPainter& painter, ItemObserver* observer, const ItemFilter* filter);
-    static void paintCanvases(QPainter& painter, const QRegion& area, ItemObserver* observer,
-                              const ItemFilter* filter);
+    struct Frame;
+    static void paintPart(QPainter& painter, const Frame& frame, const QRect& part, ItemObserver* observer,
+                          const ItemFilter* filter);
 };
 
 } // namespace engine
