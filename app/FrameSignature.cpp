@@ -19,7 +19,7 @@ namespace {
 // Antialiasing reaches a pixel past a shape's edge.
 constexpr qreal Bleed = 2.0;
 // A region of more rectangles than this is repainted as their bounding rectangle.
-constexpr int MostRects = 16;
+constexpr int MostRects = 48;
 
 // FNV-1a, per item, over every value a drawing call depends on: the whole painter state at the item's
 // first call (the state an item inherits from the one before it counts too), the changes after it, and
@@ -354,9 +354,9 @@ QRegion FrameSignature::changedSince(const std::vector<Item>& now) const {
     return changed;
 }
 
-bool FrameSignature::drewOutside(const void* item, const QRect& part) const {
+std::optional<QRect> FrameSignature::placeOf(const void* item) const {
     const auto found = m_boundsOf.find(item);
-    return found != m_boundsOf.end() && !part.intersects(found->second);
+    return found == m_boundsOf.end() ? std::nullopt : std::optional(found->second);
 }
 
 QPaintEngine* FrameSignature::paintEngine() const {

@@ -22,7 +22,7 @@ namespace app {
 // them. An item that draws the same as before looks the same, so the window repaints only where an item's
 // hash changed (its old and its new place), where an item went and where one came; a frame whose items
 // changed order where they overlap is new everywhere.
-class FrameSignature : public QPaintDevice {
+class FrameSignature : public QPaintDevice, public engine::ScenePainter::ItemPlaces {
 public:
     struct Item {
         const void* key = nullptr;
@@ -37,21 +37,9 @@ public:
     // The screen area whose look changed since the last call (all of it the first time); empty when the
     // frame looks as it did.
     QRegion take();
-    // Whether the item drew nowhere inside part at the last take (false for an item it has not seen).
-    bool drewOutside(const void* item, const QRect& part) const;
-
-    // Leaves out of a partial paint the items that drew elsewhere at the last take. One that moved in since
-    // is caught by the next take, which finds it changed where it was and where it is.
-    class Outside : public engine::ScenePainter::ItemFilter {
-    public:
-        explicit Outside(const FrameSignature& signature) : m_signature(signature) {}
-        bool skips(const void* item, const QRect& part) const override {
-            return m_signature.drewOutside(item, part);
-        }
-
-    private:
-        const FrameSignature& m_signature;
-    };
+    // Where each item drew at the last take, for a partial paint to leave it out elsewhere. One that moved
+    // in since is caught by the next take, which finds it changed where it was and where it is.
+    std::optional<QRect> placeOf(const void* item) const override;
 
     QPaintEngine* paintEngine() const override;
 

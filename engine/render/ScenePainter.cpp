@@ -69,11 +69,13 @@ struct ScenePainter::Frame {
     struct View {
         ScreenProjection projection;
         std::vector<Renderer*> renderers;
+        std::vector<std::optional<QRect>> places;
     };
     // Per camera, the world's renderers in the order they draw.
     std::vector<View> world;
     ScreenProjection canvasProjection;
     std::vector<UiDrawList::Item> canvases;
+    std::vector<std::optional<QRect>> canvasPlaces;
 };
 
 namespace {
@@ -90,10 +92,10 @@ std::vector<QRect> bandsOf(const QRegion& area) {
 } // namespace
 
 void ScenePainter::paint(QPainter& painter, const QRegion& area, ItemObserver* observer,
-                         const ItemFilter* filter) {
+                         const ItemPlaces* places) {
     setHints(painter);
     Frame frame{
-        QColor(Qt::black), {}, ScreenProjection::canvas(QSizeF(Screen::size())), UiDrawList::collect()};
+        QColor(Qt::black), {}, ScreenProjection::canvas(QSizeF(Screen::size())), UiDrawList::collect(), {}};
     const std::vector<Camera*> cameras = Camera::allCameras();
     if (!cameras.empty()) {
         frame.background = cameras.front()->backgroundColor();
@@ -102,20 +104,29 @@ void ScenePainter::paint(QPainter& painter, const QRegion& area, ItemObserver* o
             collectWorld(root, renderers);
         if (!renderers.empty())
             for (Camera* camera : cameras)
-                frame.world.push_back({camera->projection(), inDrawOrder(*camera, renderers)});
+                frame.world.push_back({camera->projection(), inDrawOrder(*camera, renderers), {}});
     }
-    if (observer || area.isEmpty())
-        paintPart(painter, frame, QRect(), observer, nullptr);
-    else
+    if (observer || area.isEmpty()) {
+        paintPart(painter, frame, QRect(), observer);
+    } else {
+        const auto placeOf = [places](const void* item) {
+            return places ? places->placeOf(item) : std::nullopt;
+        };
+        for (Frame::View& view : frame.world)
+            for (Renderer* renderer : view.renderers)
+                view.places.push_back(placeOf(renderer));
+        for (const UiDrawList::Item& item : frame.canvases)
+            frame.canvasPlaces.push_back(item.graphic ? placeOf(item.graphic) : placeOf(item.renderer));
         for (const QRect& band : bandsOf(area))
-            paintPart(painter, frame, band, nullptr, filter);
+            paintPart(painter, frame, band, nullptr);
+    }
     painter.resetTransform();
     painter.setClipping(false);
     painter.setOpacity(1.0);
 }
 
-void ScenePainter::paintPart(QPainter& painter, const Frame& frame, const QRect& part, ItemObserver* observer,
-                             const ItemFilter* filter) {
+void ScenePainter::paintPart(QPainter& painter, const Frame& frame, const QRect& part,
+                             ItemObserver* observer) {
     const bool whole = part.isNull();
     painter.resetTransform();
     painter.setOpacity(1.0);
@@ -124,9 +135,14 @@ void ScenePainter::paintPart(QPainter& painter, const Frame& frame, const QRect&
     if (observer)
         observer->beginItem(nullptr);
     painter.fillRect(QRect(QPoint(0, 0), Screen::size()), frame.background);
+    // Whether the item at index of places drew nowhere in this part.
+    const auto elsewhere = [&](const std::vector<std::optional<QRect>>& places, std::size_t index) {
+        return index < places.size() && places[index] && !places[index]->intersects(part);
+    };
     for (const Frame::View& view : frame.world)
-        for (Renderer* renderer : view.renderers) {
-            if (filter && filter->skips(renderer, part))
+        for (std::size_t i = 0; i < view.renderers.size(); ++i) {
+            Renderer* renderer = view.renderers[i];
+            if (elsewhere(view.places, i))
                 continue;
             if (observer)
                 observer->beginItem(renderer);
@@ -136,13 +152,12 @@ void ScenePainter::paintPart(QPainter& painter, const Frame& frame, const QRect&
         }
     bool clipping = false;
     QRectF clip;
-    for (const UiDrawList::Item& item : frame.canvases) {
-        if (item.alpha <= 0.0f)
+    for (std::size_t i = 0; i < frame.canvases.size(); ++i) {
+        const UiDrawList::Item& item = frame.canvases[i];
+        if (item.alpha <= 0.0f || elsewhere(frame.canvasPlaces, i))
             continue;
         const void* key =
             item.graphic ? static_cast<const void*>(item.graphic) : static_cast<const void*>(item.renderer);
-        if (filter && filter->skips(key, part))
-            continue;
         painter.resetTransform();
         if (item.clipped != clipping || (item.clipped && item.clip != clip)) {
             clipping = item.clipped;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class QPainter;
 
@@ -29,29 +30,28 @@ public:
         ~ItemObserver() = default;
     };
 
-    // Tells a partial paint which items it may leave out of a part of its area: those known to draw nowhere
-    // inside it.
-    class ItemFilter {
+    // Tells a partial paint where each item drew last time it was looked at, so that the parts of the area
+    // an item's place misses leave it out; an item it does not know is painted everywhere.
+    class ItemPlaces {
     public:
-        virtual bool skips(const void* item, const QRect& part) const = 0;
+        virtual std::optional<QRect> placeOf(const void* item) const = 0;
 
     protected:
-        ~ItemFilter() = default;
+        ~ItemPlaces() = default;
     };
 
     // Paints a frame of Screen::size() pixels onto painter (which starts untransformed), only inside area
     // when it is not empty. A paint that rasterises goes band by band, each of few enough scanlines that Qt
     // fills it on this thread instead of splitting it across its thread pool and waiting.
     static void paint(QPainter& painter, const QRegion& area = {}, ItemObserver* observer = nullptr,
-                      const ItemFilter* filter = nullptr);
+                      const ItemPlaces* places = nullptr);
     static QImage render();
     // Renders and writes a PNG file; false when it cannot be written.
     static bool saveScreenshot(const QString& filePath);
 
 private:
     struct Frame;
-    static void paintPart(QPainter& painter, const Frame& frame, const QRect& part, ItemObserver* observer,
-                          const ItemFilter* filter);
+    static void paintPart(QPainter& painter, const Frame& frame, const QRect& part, ItemObserver* observer);
 };
 
 } // namespace engine

@@ -110,9 +110,8 @@ QRegion differing(const QImage& a, const QImage& b) {
 void repaint(QImage& shown, const QRegion& area, const app::FrameSignature& signature) {
     if (area.isEmpty())
         return;
-    const app::FrameSignature::Outside outside(signature);
     QPainter painter(&shown);
-    engine::ScenePainter::paint(painter, area, nullptr, &outside);
+    engine::ScenePainter::paint(painter, area, nullptr, &signature);
 }
 } // namespace
 
