@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <iterator>
+#include <memory>
 
 using namespace UiFixture;
 
@@ -195,6 +196,39 @@ private Q_SLOTS:
             QVERIFY2(!changed.isEmpty(), qPrintable(QString("frame %1 looked the same").arg(i)));
             QVERIFY(!changed.intersects(labelArea()));
             repaint(frame, changed, signature);
+        }
+        QCOMPARE(frame, fullFrame());
+    }
+
+    // A drawing that grows on every frame is rendered a few times for the whole growth, not once a frame,
+    // and once it stops the screen shows its exact rendering again.
+    void growingDrawingIsRenderedAFewTimesAndExactOnceStill() {
+        engine::Engine engine;
+        Shown shown = build();
+        auto renders = std::make_shared<int>(0);
+        shown.box->setSprite(
+            engine::Sprite::fromDrawing(QSize(64, 64), [renders](QPainter& painter, const QRectF& rect) {
+                ++*renders;
+                QRadialGradient fade(rect.center(), rect.width() / 2);
+                fade.setColorAt(0.0, Qt::yellow);
+                fade.setColorAt(1.0, Qt::transparent);
+                painter.fillRect(rect, fade);
+            }));
+        engine.step(1.0f / 60.0f);
+        app::FrameSignature signature;
+        signature.take();
+        QImage frame = fullFrame();
+        const int steps = 30;
+        for (int i = 1; i <= steps; ++i) {
+            const float scale = 1.0f + 0.01f * float(i);
+            shown.box->transform()->setLocalScale(QVector3D(scale, scale, 1));
+            engine.step(1.0f / 60.0f);
+            repaint(frame, signature.take(), signature);
+        }
+        QVERIFY2(*renders < steps / 3, qPrintable(QString("%1 renderings").arg(*renders)));
+        for (int i = 0; i < 4; ++i) {
+            engine.step(1.0f / 60.0f);
+            repaint(frame, signature.take(), signature);
         }
         QCOMPARE(frame, fullFrame());
     }
