@@ -41,8 +41,8 @@ public:
     };
 
     // Paints a frame of Screen::size() pixels onto painter (which starts untransformed), only inside area
-    // when it is not empty. A paint that rasterises goes band by band, each of few enough scanlines that Qt
-    // fills it on this thread instead of splitting it across its thread pool and waiting.
+    // when it is not empty. A partial paint goes band by band, each of few enough scanlines that Qt fills it
+    // on this thread instead of splitting it across its thread pool and waiting.
     static void paint(QPainter& painter, const QRegion& area = {}, ItemObserver* observer = nullptr,
                       const ItemPlaces* places = nullptr);
     static QImage render();
