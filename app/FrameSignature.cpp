@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace app {
 
@@ -17,7 +19,7 @@ namespace {
 // Antialiasing reaches a pixel past a shape's edge.
 constexpr qreal Bleed = 2.0;
 // A region of more rectangles than this is repainted as their bounding rectangle.
-constexpr int MostRects = 16;
+constexpr int MostRects = 48;
 
 // FNV-1a, per item, over every value a drawing call depends on: the whole painter state at the item's
 // first call (the state an item inherits from the one before it counts too), the changes after it, and
@@ -250,6 +252,45 @@ FrameSignature::FrameSignature() : m_engine(std::make_unique<SignatureEngine>())
 
 FrameSignature::~FrameSignature() = default;
 
+namespace {
+// An item's identity across frames: its key and how many items of that key came before it (a renderer seen
+// by two cameras draws twice).
+struct Identity {
+    const void* key;
+    std::size_t nth;
+    bool operator==(const Identity&) const = default;
+};
+
+struct IdentityHash {
+    std::size_t operator()(const Identity& id) const {
+        return std::hash<const void*>()(id.key) * 31 + id.nth;
+    }
+};
+
+std::vector<Identity> identities(const std::vector<FrameSignature::Item>& items) {
+    std::unordered_map<const void*, std::size_t> seen;
+    std::vector<Identity> ids;
+    ids.reserve(items.size());
+    for (const FrameSignature::Item& item : items)
+        ids.push_back({item.key, seen[item.key]++});
+    return ids;
+}
+
+// Whether two items kept from the last frame now draw in the other order where both draw.
+bool swappedWhereTheyOverlap(const std::vector<FrameSignature::Item>& now,
+                             const std::vector<std::pair<std::size_t, std::size_t>>& kept) {
+    if (std::is_sorted(kept.begin(), kept.end(),
+                       [](const auto& a, const auto& b) { return a.second < b.second; }))
+        return false;
+    for (std::size_t j = 1; j < kept.size(); ++j)
+        for (std::size_t i = 0; i < j; ++i)
+            if (kept[i].second > kept[j].second &&
+                now[kept[i].first].bounds.intersects(now[kept[j].first].bounds))
+                return true;
+    return false;
+}
+} // namespace
+
 QRegion FrameSignature::take() {
     auto* recorder = static_cast<SignatureEngine*>(m_engine.get());
     {
@@ -260,31 +301,62 @@ QRegion FrameSignature::take() {
     recorder->items.clear();
     const QSize size = engine::Screen::size();
     const QRect screen(QPoint(0, 0), size);
-    const bool sameItems = size == m_shownSize && now.size() == m_shown.size() &&
-                           std::equal(now.begin(), now.end(), m_shown.begin(),
-                                      [](const Item& a, const Item& b) { return a.key == b.key; });
-    QRegion changed;
-    if (!sameItems) {
-        changed = screen;
-    } else {
-        for (std::size_t i = 0; i < now.size(); ++i)
-            if (now[i].hash.value() != m_shown[i].hash.value())
-                changed += (now[i].bounds.toAlignedRect() | m_shown[i].bounds.toAlignedRect()) & screen;
-        if (changed.rectCount() > MostRects)
-            changed = changed.boundingRect();
-    }
+    QRegion changed = size == m_shownSize ? changedSince(now) : QRegion(screen);
+    if (changed.rectCount() > MostRects)
+        changed = changed.boundingRect();
     m_shown = std::move(now);
     m_shownSize = size;
     m_boundsOf.clear();
     for (const Item& item : m_shown)
         if (item.key)
             m_boundsOf[item.key] = item.bounds.toAlignedRect();
+    return changed & screen;
+}
+
+QRegion FrameSignature::changedSince(const std::vector<Item>& now) const {
+    const bool sameItems = now.size() == m_shown.size() &&
+                           std::equal(now.begin(), now.end(), m_shown.begin(),
+                                      [](const Item& a, const Item& b) { return a.key == b.key; });
+    QRegion changed;
+    if (sameItems) {
+        for (std::size_t i = 0; i < now.size(); ++i)
+            if (now[i].hash.value() != m_shown[i].hash.value())
+                changed += now[i].bounds.toAlignedRect() | m_shown[i].bounds.toAlignedRect();
+        return changed;
+    }
+    // Items came or went: the others are matched by identity; what is gone is repainted where it was, what
+    // came where it is.
+    const std::vector<Identity> shownIds = identities(m_shown);
+    std::unordered_map<Identity, std::size_t, IdentityHash> shownAt;
+    shownAt.reserve(shownIds.size());
+    for (std::size_t i = 0; i < shownIds.size(); ++i)
+        shownAt.emplace(shownIds[i], i);
+    const std::vector<Identity> nowIds = identities(now);
+    std::vector<bool> stays(m_shown.size(), false);
+    std::vector<std::pair<std::size_t, std::size_t>> kept;
+    kept.reserve(now.size());
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        const auto found = shownAt.find(nowIds[i]);
+        if (found == shownAt.end()) {
+            changed += now[i].bounds.toAlignedRect();
+            continue;
+        }
+        stays[found->second] = true;
+        kept.emplace_back(i, found->second);
+        if (now[i].hash.value() != m_shown[found->second].hash.value())
+            changed += now[i].bounds.toAlignedRect() | m_shown[found->second].bounds.toAlignedRect();
+    }
+    for (std::size_t i = 0; i < m_shown.size(); ++i)
+        if (!stays[i])
+            changed += m_shown[i].bounds.toAlignedRect();
+    if (swappedWhereTheyOverlap(now, kept))
+        return QRect(QPoint(0, 0), m_shownSize);
     return changed;
 }
 
-bool FrameSignature::drewOutside(const void* item, const QRegion& area) const {
+std::optional<QRect> FrameSignature::placeOf(const void* item) const {
     const auto found = m_boundsOf.find(item);
-    return found != m_boundsOf.end() && !area.intersects(found->second);
+    return found == m_boundsOf.end() ? std::nullopt : std::optional(found->second);
 }
 
 QPaintEngine* FrameSignature::paintEngine() const {

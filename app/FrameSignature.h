@@ -20,9 +20,9 @@ namespace app {
 // What changed on screen since the last look, found by painting the scene through a paint engine that
 // hashes each item's drawing calls and painter state and notes where they land, instead of rasterising
 // them. An item that draws the same as before looks the same, so the window repaints only where an item's
-// hash changed (its old and its new place); a frame whose items came or went, or changed order, is new
-// everywhere.
-class FrameSignature : public QPaintDevice {
+// hash changed (its old and its new place), where an item went and where one came; a frame whose items
+// changed order where they overlap is new everywhere.
+class FrameSignature : public QPaintDevice, public engine::ScenePainter::ItemPlaces {
 public:
     struct Item {
         const void* key = nullptr;
@@ -37,21 +37,9 @@ public:
     // The screen area whose look changed since the last call (all of it the first time); empty when the
     // frame looks as it did.
     QRegion take();
-    // Whether the item drew nowhere inside area at the last take (false for an item it has not seen).
-    bool drewOutside(const void* item, const QRegion& area) const;
-
-    // Leaves out of a paint of area the items that drew elsewhere at the last take. One that moved in since
-    // is caught by the next take, which finds it changed where it was and where it is.
-    class Outside : public engine::ScenePainter::ItemFilter {
-    public:
-        Outside(const FrameSignature& signature, const QRegion& area)
-            : m_signature(signature), m_area(area) {}
-        bool skips(const void* item) const override { return m_signature.drewOutside(item, m_area); }
-
-    private:
-        const FrameSignature& m_signature;
-        const QRegion& m_area;
-    };
+    // Where each item drew at the last take, for a partial paint to leave it out elsewhere. One that moved
+    // in since is caught by the next take, which finds it changed where it was and where it is.
+    std::optional<QRect> placeOf(const void* item) const override;
 
     QPaintEngine* paintEngine() const override;
 
@@ -59,6 +47,8 @@ protected:
     int metric(PaintDeviceMetric metric) const override;
 
 private:
+    QRegion changedSince(const std::vector<Item>& now) const;
+
     std::unique_ptr<QPaintEngine> m_engine;
     std::vector<Item> m_shown;
     std::unordered_map<const void*, QRect> m_boundsOf;

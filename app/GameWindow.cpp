@@ -175,10 +175,7 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
 void GameWindow::paint(QPainter& painter, const QRegion& region) {
     QElapsedTimer cost;
     cost.start();
-    {
-        const FrameSignature::Outside outside(m_signature, region);
-        engine::ScenePainter::paint(painter, region, nullptr, &outside);
-    }
+    engine::ScenePainter::paint(painter, region, nullptr, &m_signature);
     if (m_costs)
         m_costs->paintMs.push_back(double(cost.nsecsElapsed()) / 1e6);
     if (!m_painted) {

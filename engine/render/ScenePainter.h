@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QRegion>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class QPainter;
 
@@ -28,27 +30,28 @@ public:
         ~ItemObserver() = default;
     };
 
-    // Tells a partial paint which items it may leave out: those known to draw nowhere inside its area.
-    class ItemFilter {
+    // Tells a partial paint where each item drew last time it was looked at, so that the parts of the area
+    // an item's place misses leave it out; an item it does not know is painted everywhere.
+    class ItemPlaces {
     public:
-        virtual bool skips(const void* item) const = 0;
+        virtual std::optional<QRect> placeOf(const void* item) const = 0;
 
     protected:
-        ~ItemFilter() = default;
+        ~ItemPlaces() = default;
     };
 
     // Paints a frame of Screen::size() pixels onto painter (which starts untransformed), only inside area
-    // when it is not empty.
+    // when it is not empty. A partial paint goes band by band, each of few enough scanlines that Qt fills it
+    // on this thread instead of splitting it across its thread pool and waiting.
     static void paint(QPainter& painter, const QRegion& area = {}, ItemObserver* observer = nullptr,
-                      const ItemFilter* filter = nullptr);
+                      const ItemPlaces* places = nullptr);
     static QImage render();
     // Renders and writes a PNG file; false when it cannot be written.
     static bool saveScreenshot(const QString& filePath);
 
 private:
-    static void paintWorld(QPainter& painter, ItemObserver* observer, const ItemFilter* filter);
-    static void paintCanvases(QPainter& painter, const QRegion& area, ItemObserver* observer,
-                              const ItemFilter* filter);
+    struct Frame;
+    static void paintPart(QPainter& painter, const Frame& frame, const QRect& part, ItemObserver* observer);
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -17,6 +18,14 @@ constexpr std::size_t CachedRenderings = 16;
 // share this many pixels, the least recently shown going first, so tweens and flips cannot grow the cache
 // without end.
 constexpr qint64 SharedPixels = 128 * 1024;
+
+// The sizes renderNear() renders a drawing at: each step this much larger than the one below.
+constexpr double NearStep = 1.125;
+
+int stepUp(int pixels) {
+    const double steps = std::ceil(std::log(double(pixels)) / std::log(NearStep) - 1e-9);
+    return std::max(pixels, int(std::ceil(std::pow(NearStep, steps) - 1e-6)));
+}
 
 qint64 pixelsOf(const QImage& image) {
     return qint64(image.width()) * image.height();
@@ -139,6 +148,16 @@ Sprite Sprite::withPixelsPerUnit(float pixelsPerUnit) const {
     auto data = std::make_shared<Data>(*m_data);
     data->pixelsPerUnit = pixelsPerUnit;
     return Sprite(std::move(data));
+}
+
+QImage Sprite::renderNear(const QSize& pixelSize, const QColor& tint) const {
+    if (!m_data || !m_data->drawing || pixelSize.isEmpty())
+        return render(pixelSize, tint);
+    const QRgb tintKey = tint.rgb() | 0xff000000u;
+    for (const Data::Rendering& rendering : m_data->cache)
+        if (rendering.size == pixelSize && rendering.tint == tintKey)
+            return render(pixelSize, tint);
+    return render(QSize(stepUp(pixelSize.width()), stepUp(pixelSize.height())), tint);
 }
 
 QImage Sprite::render(const QSize& pixelSize, const QColor& tint) const {

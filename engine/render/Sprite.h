@@ -38,6 +38,10 @@ public:
     // A bitmap keeps its own size (the painter scales it); a drawing is rendered at pixelSize. Empty for an
     // empty sprite or size.
     QImage render(const QSize& pixelSize, const QColor& tint = Qt::white) const;
+    // The same, but a drawing not yet rendered at pixelSize is rendered at the next size of a ladder a
+    // little larger, for the painter to scale down: a picture that scales on every frame is rendered a few
+    // times for the whole animation instead of once a frame.
+    QImage renderNear(const QSize& pixelSize, const QColor& tint = Qt::white) const;
 
     friend bool operator==(const Sprite& a, const Sprite& b) { return a.m_data == b.m_data; }
     // The same for copies of one sprite, which draw the same picture.

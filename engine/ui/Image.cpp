@@ -1,8 +1,10 @@
 #include "engine/ui/Image.h"
 
 #include "engine/render/PaintHash.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Time.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -84,7 +86,13 @@ void Image::paint(QPainter& painter, const QRectF& rect) {
         const QSize deviceSize(
             int(std::lround(target.width() * std::hypot(toDevice.m11(), toDevice.m12()))),
             int(std::lround(target.height() * std::hypot(toDevice.m21(), toDevice.m22()))));
-        const QImage picture = m_sprite.render(deviceSize, color);
+        const long long frame = Engine::exists() ? Time::frameCount() : 0;
+        if (frame != m_paintedFrame)
+            m_resizing = m_paintedFrame == frame - 1 && deviceSize != m_paintedSize;
+        m_paintedSize = deviceSize;
+        m_paintedFrame = frame;
+        const QImage picture =
+            m_resizing ? m_sprite.renderNear(deviceSize, color) : m_sprite.render(deviceSize, color);
         if (!picture.isNull())
             painter.drawImage(target, picture);
     }
@@ -107,6 +115,8 @@ std::optional<Graphic::PaintSummary> Image::paintSummary(const QRectF& rect) {
     hash.add(m_fillAmount);
     hash.add(m_fillClockwise);
     hash.add(m_preserveAspect);
+    // Once it stops resizing it is drawn again from an exact rendering.
+    hash.add(m_resizing && m_paintedFrame < (Engine::exists() ? Time::frameCount() : 0) - 1);
     return PaintSummary{hash.value(), pictureRect(rect)};
 }
 

@@ -54,6 +54,11 @@ private:
     float m_fillAmount = 1.0f;
     bool m_fillClockwise = true;
     bool m_preserveAspect = false;
+    // The device size of the last paint, its frame, and whether the picture was then changing size from
+    // frame to frame (then drawn from a nearby rendering, scaled).
+    QSize m_paintedSize;
+    long long m_paintedFrame = -2;
+    bool m_resizing = false;
 };
 
 } // namespace engine

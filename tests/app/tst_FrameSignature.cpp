@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <iterator>
+#include <memory>
 
 using namespace UiFixture;
 
@@ -52,6 +53,36 @@ constexpr Change Changes[] = {
     {"sprite", useGreenArt},
 };
 
+// Items that come, go or change order beside the box and the label. The box's place is where each happens,
+// so nothing near the label needs repainting, except when overlapping items swap (expected: anywhere).
+struct ListChange {
+    const char* name;
+    void (*apply)(Shown&);
+    bool staysLocal;
+};
+
+engine::Image* coinOver(Shown&) {
+    auto* coin = UiFixture::rect("Coin", engine::Engine::instance().roots().front(),
+                                 BoxCentre + QPointF(20, 0), QSizeF(40, 40))
+                     ->addComponent<engine::Image>();
+    coin->setColor(Qt::yellow);
+    return coin;
+}
+
+constexpr ListChange ListChanges[] = {
+    {"added over", [](Shown& s) { coinOver(s); }, true},
+    {"added under", [](Shown& s) { coinOver(s)->gameObject()->setAsFirstSibling(); }, true},
+    {"removed", [](Shown& s) { engine::Object::destroy(s.box->gameObject()); }, true},
+    {"disabled", [](Shown& s) { s.box->setEnabled(false); }, true},
+    {"swapped apart", [](Shown& s) { s.label->gameObject()->setAsFirstSibling(); }, true},
+    {"swapped overlapping",
+     [](Shown& s) {
+         coinOver(s);
+         s.box->gameObject()->setAsLastSibling();
+     },
+     false},
+};
+
 QImage fullFrame() {
     return engine::ScenePainter::render();
 }
@@ -78,9 +109,10 @@ QRegion differing(const QImage& a, const QImage& b) {
 
 // Repaints only area over a frame already shown, leaving out what drew elsewhere, as the window does.
 void repaint(QImage& shown, const QRegion& area, const app::FrameSignature& signature) {
-    const app::FrameSignature::Outside outside(signature, area);
+    if (area.isEmpty())
+        return;
     QPainter painter(&shown);
-    engine::ScenePainter::paint(painter, area, nullptr, &outside);
+    engine::ScenePainter::paint(painter, area, nullptr, &signature);
 }
 } // namespace
 
@@ -124,6 +156,30 @@ private Q_SLOTS:
         QCOMPARE(frame, fullFrame());
     }
 
+    void itemsComingAndGoingAreFoundWhereTheyShow_data() {
+        QTest::addColumn<int>("change");
+        for (int i = 0; i < int(std::size(ListChanges)); ++i)
+            QTest::newRow(ListChanges[i].name) << i;
+    }
+
+    void itemsComingAndGoingAreFoundWhereTheyShow() {
+        QFETCH(int, change);
+        engine::Engine engine;
+        Shown shown = build();
+        app::FrameSignature signature;
+        signature.take();
+        QImage frame = fullFrame();
+        ListChanges[change].apply(shown);
+        engine.step(0.0f);
+        const QRegion changed = signature.take();
+        const QRegion shows = differing(frame, fullFrame());
+        QVERIFY((shows - changed).isEmpty());
+        if (ListChanges[change].staysLocal)
+            QVERIFY(!changed.intersects(labelArea()));
+        repaint(frame, changed, signature);
+        QCOMPARE(frame, fullFrame());
+    }
+
     // A pulse on the box repaints the box's neighbourhood only, every frame once it runs, and what is shown
     // stays the full frame.
     void pulseIsFoundAroundItselfEachFrame() {
@@ -140,6 +196,39 @@ private Q_SLOTS:
             QVERIFY2(!changed.isEmpty(), qPrintable(QString("frame %1 looked the same").arg(i)));
             QVERIFY(!changed.intersects(labelArea()));
             repaint(frame, changed, signature);
+        }
+        QCOMPARE(frame, fullFrame());
+    }
+
+    // A drawing that grows on every frame is rendered a few times for the whole growth, not once a frame,
+    // and once it stops the screen shows its exact rendering again.
+    void growingDrawingIsRenderedAFewTimesAndExactOnceStill() {
+        engine::Engine engine;
+        Shown shown = build();
+        auto renders = std::make_shared<int>(0);
+        shown.box->setSprite(
+            engine::Sprite::fromDrawing(QSize(64, 64), [renders](QPainter& painter, const QRectF& rect) {
+                ++*renders;
+                QRadialGradient fade(rect.center(), rect.width() / 2);
+                fade.setColorAt(0.0, Qt::yellow);
+                fade.setColorAt(1.0, Qt::transparent);
+                painter.fillRect(rect, fade);
+            }));
+        engine.step(1.0f / 60.0f);
+        app::FrameSignature signature;
+        signature.take();
+        QImage frame = fullFrame();
+        const int steps = 30;
+        for (int i = 1; i <= steps; ++i) {
+            const float scale = 1.0f + 0.01f * float(i);
+            shown.box->transform()->setLocalScale(QVector3D(scale, scale, 1));
+            engine.step(1.0f / 60.0f);
+            repaint(frame, signature.take(), signature);
+        }
+        QVERIFY2(*renders < steps / 3, qPrintable(QString("%1 renderings").arg(*renders)));
+        for (int i = 0; i < 4; ++i) {
+            engine.step(1.0f / 60.0f);
+            repaint(frame, signature.take(), signature);
         }
         QCOMPARE(frame, fullFrame());
     }
