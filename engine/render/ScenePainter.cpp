@@ -103,6 +103,14 @@ void ScenePainter::paintCanvases(QPainter& painter, const QRegion& area, ItemObs
     for (const UiDrawList::Item& item : UiDrawList::collect()) {
         if (item.alpha <= 0.0f)
             continue;
+        const void* key =
+            item.graphic ? static_cast<const void*>(item.graphic) : static_cast<const void*>(item.renderer);
+        if (filter && filter->skips(key))
+            continue;
+        // The item's clip is its own state: set after the observer hears of it, so a mask that changes
+        // counts against the masked item and not the one before it.
+        if (observer)
+            observer->beginItem(key);
         painter.resetTransform();
         if (item.clipped != clipping || (item.clipped && item.clip != clip)) {
             clipping = item.clipped;
@@ -114,12 +122,6 @@ void ScenePainter::paintCanvases(QPainter& painter, const QRegion& area, ItemObs
             else if (area.isEmpty())
                 painter.setClipping(false);
         }
-        const void* key =
-            item.graphic ? static_cast<const void*>(item.graphic) : static_cast<const void*>(item.renderer);
-        if (filter && filter->skips(key))
-            continue;
-        if (observer)
-            observer->beginItem(key);
         const QRectF rect = item.graphic ? Graphic::paintRectOf(item.rect) : QRectF();
         if (observer && item.graphic) {
             if (const std::optional<Graphic::PaintSummary> summary = item.graphic->paintSummary(rect)) {
