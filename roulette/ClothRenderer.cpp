@@ -1,5 +1,6 @@
 #include "roulette/ClothRenderer.h"
 
+#include "core/ui/BandedImage.h"
 #include "engine/render/PaintHash.h"
 #include "engine/render/ScreenProjection.h"
 #include "engine/scene/GameObject.h"
@@ -62,7 +63,7 @@ void ClothRenderer::render(QPainter& painter, const engine::ScreenProjection& pr
         picture.translate(-QPointF(m_pictureAt));
         draw(picture, projection);
     }
-    painter.drawImage(m_pictureAt, m_picture);
+    core::drawBanded(painter, m_pictureAt, m_picture);
 }
 
 // The view (every corner of the cloth and of each space lands where the projection puts it), the spaces'

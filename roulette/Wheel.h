@@ -53,6 +53,7 @@ private:
         QPolygonF corners;
         QSize screen;
         QPoint at;
+        QPoint overAt;
         QImage under;
         QImage over;
     };

@@ -1,5 +1,6 @@
 #include "roundtables/FeltPicture.h"
 
+#include "core/ui/BandedImage.h"
 #include "core/ui/TableArt.h"
 #include "engine/render/PaintHash.h"
 
@@ -32,7 +33,7 @@ void FeltPicture::paint(QPainter& painter, const QRectF& rect) {
     // On whole pixels, unscaled: a plain copy.
     const QPointF origin = toDevice.map(rect.topLeft());
     painter.resetTransform();
-    painter.drawImage(QPointF(std::round(origin.x()), std::round(origin.y())), m_picture);
+    core::drawBanded(painter, QPoint(int(std::lround(origin.x())), int(std::lround(origin.y()))), m_picture);
     painter.restore();
 }
 

@@ -1,5 +1,6 @@
 #include "crash/aviator/SkyStrip.h"
 
+#include "core/ui/BandedImage.h"
 #include "engine/render/PaintHash.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/RectTransform.h"
@@ -77,7 +78,7 @@ void SkyStrip::paint(QPainter& painter, const QRectF& shown) {
     for (int x = left + skipped * Period; x < std::min({left + width, deviceWidth, seen.right() + 1});
          x += Period)
         if (x + Period > seen.left())
-            painter.drawImage(QPoint(x, top), period);
+            core::drawBanded(painter, QPoint(x, top), period);
     painter.restore();
 }
 
