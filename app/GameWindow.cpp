@@ -5,6 +5,7 @@
 #include "engine/render/ScenePainter.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/InputField.h"
 
 #include <QGuiApplication>
@@ -21,7 +22,6 @@
 namespace app {
 
 namespace {
-constexpr int FrameMilliseconds = 16;
 // A screen that has looked the same for this many frames steps at the slower idle pace until it changes or
 // input comes, and after a longer quiet at the still pace; a change that comes meanwhile shows at most one
 // such frame late.
@@ -33,6 +33,13 @@ constexpr int QuietFrameMilliseconds = 100;
 constexpr double LongestFrame = 1.0 / 3.0;
 // Qt's angle delta of one wheel notch (eighths of a degree).
 constexpr double NotchAngle = 120.0;
+
+// The moving pace, from the frame rate the game asks for.
+int frameMilliseconds() {
+    const int rate =
+        engine::Engine::exists() ? engine::Time::targetFrameRate() : engine::Time::DefaultFrameRate;
+    return qRound(1000.0 / rate);
+}
 
 bool fromTouch(const QMouseEvent* event) {
     return event->device() && event->device()->type() == QInputDevice::DeviceType::TouchScreen;
@@ -51,7 +58,7 @@ GameWindow::GameWindow(HostWindow* window)
     m_window->installEventFilter(this);
     m_window->setPainter([this](QPainter& painter, const QRegion& region) { paint(painter, region); });
     m_frames.setTimerType(Qt::PreciseTimer);
-    m_frames.setInterval(FrameMilliseconds);
+    m_frames.setInterval(frameMilliseconds());
     connect(&m_frames, &QTimer::timeout, this, &GameWindow::frame);
     m_frames.start();
     m_clock.start();
@@ -102,8 +109,9 @@ void GameWindow::frame() {
 
 void GameWindow::wake() {
     m_stillFrames = 0;
-    if (m_frames.interval() != FrameMilliseconds)
-        m_frames.start(FrameMilliseconds);
+    const int pace = frameMilliseconds();
+    if (m_frames.interval() != pace)
+        m_frames.start(pace);
 }
 
 bool GameWindow::editing() const {

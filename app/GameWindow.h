@@ -18,12 +18,12 @@ class QWheelEvent;
 
 namespace app {
 
-// The app's window: steps the Engine at about 60 frames a second with the real time elapsed (20 while the
-// screen stays still and no input comes, 10 after a longer quiet), paints with the ScenePainter where a frame
-// looks different from the one shown, and feeds its mouse, wheel, touch and key events to Input (screen
-// points flipped to y up). It tells the Engine when the app goes to the background and shows the on-screen
-// keyboard while an input field is focused. It runs on the window it is given (the launcher's, already
-// showing the boot screen's still) or on one of its own.
+// The app's window: steps the Engine at the game's target frame rate with the real time elapsed (20 frames a
+// second while the screen stays still and no input comes, 10 after a longer quiet), paints with the
+// ScenePainter where a frame looks different from the one shown, and feeds its mouse, wheel, touch and key
+// events to Input (screen points flipped to y up). It tells the Engine when the app goes to the background
+// and shows the on-screen keyboard while an input field is focused. It runs on the window it is given (the
+// launcher's, already showing the boot screen's still) or on one of its own.
 class GameWindow : public QObject {
     Q_OBJECT
 

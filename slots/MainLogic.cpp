@@ -5,6 +5,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/RoutineWaits.h"
+#include "engine/scene/Time.h"
 #include "slotkit/ProgressiveLine.h"
 #include "slotkit/SimpleTween.h"
 #include "slots/BoardRequest.h"
@@ -39,6 +40,8 @@ QColor randomLineColor(engine::RandomSource& random) {
 } // namespace
 
 void MainLogic::awake() {
+    // The reels spin at twice the phone's usual pace.
+    engine::Time::setTargetFrameRate(60);
     const InstantSlotPayTable& table = InstantSlotPayTable::builtIn();
     slotCalulationHelper.symbols = table.symbols;
     slotCalulationHelper.maxLines = table.maxLines;

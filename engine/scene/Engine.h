@@ -2,6 +2,7 @@
 
 #include "engine/Forward.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Time.h"
 
 #include <QString>
 
@@ -73,6 +74,7 @@ private:
         double unscaledTime = 0.0;
         long long frameCount = 0;
         float fixedDeltaTime = 0.02f;
+        int targetFrameRate = Time::DefaultFrameRate;
         double fixedPending = 0.0;
         bool inFixedStep = false;
     };

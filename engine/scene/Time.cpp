@@ -2,6 +2,8 @@
 
 #include "engine/scene/Engine.h"
 
+#include <algorithm>
+
 namespace engine {
 
 float Time::deltaTime() {
@@ -40,6 +42,15 @@ float Time::fixedDeltaTime() {
 void Time::setFixedDeltaTime(float step) {
     if (step > 0.0f)
         Engine::instance().m_clock.fixedDeltaTime = step;
+}
+
+int Time::targetFrameRate() {
+    return Engine::instance().m_clock.targetFrameRate;
+}
+
+void Time::setTargetFrameRate(int framesPerSecond) {
+    Engine::instance().m_clock.targetFrameRate =
+        framesPerSecond <= 0 ? DefaultFrameRate : std::min(framesPerSecond, HighestFrameRate);
 }
 
 } // namespace engine

@@ -6,6 +6,9 @@ namespace engine {
 // frames; tests step it by hand. Reading it needs an Engine.
 class Time {
 public:
+    static constexpr int DefaultFrameRate = 30;
+    static constexpr int HighestFrameRate = 120;
+
     // Seconds of game time of this frame: unscaledDeltaTime() * timeScale(). Inside fixedUpdate() it is the
     // fixed step.
     static float deltaTime();
@@ -24,6 +27,10 @@ public:
     // Length of one fixedUpdate() step in game time, 0.02 s unless changed; values <= 0 are ignored.
     static float fixedDeltaTime();
     static void setFixedDeltaTime(float step);
+    // Frames a second the app's window aims at while the screen moves: a phone's pace of 30 until a screen
+    // asks for another; 0 or less goes back to 30, more than 120 counts as 120.
+    static int targetFrameRate();
+    static void setTargetFrameRate(int framesPerSecond);
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/input/EventHandlers.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 
 #include <QGuiApplication>
@@ -23,6 +24,15 @@ protected:
     void onScroll(engine::PointerEventData& event) override {
         turns.append(event.scrollDelta);
         positions.append(event.position);
+    }
+};
+
+// Changes its picture's colour on every frame, so the screen never stands still.
+class Blinker : public engine::Cloneable<Blinker> {
+protected:
+    void update() override {
+        auto* image = gameObject()->getComponent<engine::Image>();
+        image->setColor(image->color() == Qt::red ? Qt::blue : Qt::red);
     }
 };
 } // namespace
@@ -50,6 +60,25 @@ private Q_SLOTS:
         frames();
         QCOMPARE(log->turns, QList<QPointF>{QPointF(0.5, -2)});
         QCOMPARE(log->positions, QList<QPointF>{QPointF(200, 100)});
+    }
+
+    // A moving screen steps no faster than the game asks: a phone's 30 frames a second by default.
+    void aMovingScreenStepsAtMostAtTheTargetFrameRate() {
+        engine::Engine engine;
+        engine::GameObject* root = canvas();
+        engine::GameObject* light = rect("Light", root, {200, 150}, {200, 100});
+        light->addComponent<engine::Image>();
+        light->addComponent<Blinker>();
+        app::GameWindow game;
+        game.window().resize(1280, 720);
+        game.show();
+        QElapsedTimer clock;
+        clock.start();
+        const long long first = engine::Time::frameCount();
+        QTest::qWait(1500);
+        const double seconds = double(clock.elapsed()) / 1000.0;
+        QVERIFY2(engine::Time::frameCount() - first <= qRound(seconds * 30) + 2,
+                 qPrintable(QString::number(engine::Time::frameCount() - first)));
     }
 };
 

@@ -74,6 +74,7 @@ private Q_SLOTS:
     void fixedStepsFollowGameTime_data();
     void fixedStepsFollowGameTime();
     void clockAdvancesWithTimeScale();
+    void targetFrameRateStaysInItsRange();
     void faultInUpdateIsLoggedAndFrameGoesOn();
     void postedActionsAndHooksRunInPhase();
 };
@@ -287,6 +288,16 @@ void LifecycleTest::clockAdvancesWithTimeScale() {
     QCOMPARE(engine::Time::timeScale(), 0.0f);
     engine.step(-1.0f);
     QCOMPARE(engine::Time::unscaledTime(), 1.0);
+}
+
+void LifecycleTest::targetFrameRateStaysInItsRange() {
+    engine::Engine engine;
+    QCOMPARE(engine::Time::targetFrameRate(), 30);
+    const std::pair<int, int> asksAndGets[] = {{60, 60}, {0, 30}, {45, 45}, {-5, 30}, {1000, 120}, {1, 1}};
+    for (const auto& [asked, got] : asksAndGets) {
+        engine::Time::setTargetFrameRate(asked);
+        QCOMPARE(engine::Time::targetFrameRate(), got);
+    }
 }
 
 void LifecycleTest::faultInUpdateIsLoggedAndFrameGoesOn() {

@@ -4,6 +4,7 @@
 #include "core/ui/CommonUtil.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -274,6 +275,7 @@ private Q_SLOTS:
 
     void betStepsWrapAndMaxBetKeepsTheStep() {
         QVERIFY(m_fx.open(-1));
+        QCOMPARE(engine::Time::targetFrameRate(), 60);
         m_fx.logic->betsData = {10, 20, 50};
         m_fx.logic->setBetsData(0);
         QCOMPARE(m_fx.logic->currentBet, 50);
