@@ -83,25 +83,28 @@ const Wheel::StillParts& Wheel::stillParts(const QTransform& plane, const QPolyg
                                            const QSize& screen, QPainter::RenderHints hints) {
     if (!m_still.under.isNull() && m_still.corners == corners && m_still.screen == screen)
         return m_still;
-    const QRect area =
-        corners.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1) & QRect(QPoint(0, 0), screen);
+    const QRect bounds(QPoint(0, 0), screen);
     m_still.corners = corners;
     m_still.screen = screen;
-    m_still.at = area.topLeft();
-    const auto draw = [&](const QColor& colour, float outer) {
+    // Each picture only as large as its disc's place on screen: the hub's is a third of the wheel's, and
+    // both are copied on every step of the turn.
+    const auto draw = [&](const QColor& colour, float outer, QPoint& at) {
+        const QRectF disc(-outer, -outer, 2.0f * outer, 2.0f * outer);
+        const QRect area = plane.mapRect(disc).toAlignedRect().adjusted(-1, -1, 1, 1) & bounds;
+        at = area.topLeft();
         QImage picture(area.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
         painter.setRenderHints(hints);
-        painter.translate(-QPointF(m_still.at));
+        painter.translate(-QPointF(at));
         painter.setTransform(plane, true);
         painter.setPen(Qt::NoPen);
         painter.setBrush(colour);
         painter.drawPolygon(sector(0.0f, 359.9f, 0.0f, outer));
         return picture;
     };
-    m_still.under = draw(QColor(0x6B, 0x3E, 0x1E), radius);
-    m_still.over = draw(QColor(0x4A, 0x2A, 0x12), PocketRadius - 0.35f);
+    m_still.under = draw(QColor(0x6B, 0x3E, 0x1E), radius, m_still.at);
+    m_still.over = draw(QColor(0x4A, 0x2A, 0x12), PocketRadius - 0.35f, m_still.overAt);
     return m_still;
 }
 
@@ -139,7 +142,7 @@ void Wheel::render(QPainter& painter, const engine::ScreenProjection& projection
         painter.drawImage(at - QPointF(PocketLabels::Box.width(), PocketLabels::Box.height()) / 2,
                           m_labels.picture(i, font));
     }
-    painter.drawImage(still.at, still.over);
+    painter.drawImage(still.overAt, still.over);
 }
 
 void Wheel::declareFields(engine::FieldList& fields) {

@@ -27,9 +27,10 @@ public:
     // The world angle of pocket index i now.
     float pocketWorldAngle(int index) const;
     // The angle the wheel is drawn at: angle in steps of ShownStep. The idle turn (speed a physics step,
-    // 15 degrees a second) then repaints 25 times a second, a pace the eye cannot tell from 50 for a turn
-    // this slow, at half the cost.
-    static constexpr float ShownStep = 0.6f;
+    // 15 degrees a second) then repaints every third physics step, about 17 times a second and about
+    // three pixels at the rim: a pace the eye cannot tell from every frame for a turn this slow, where the
+    // repaint of the wheel is most of what the screen costs.
+    static constexpr float ShownStep = 0.9f;
     float shownAngle() const;
     // A point on the disc at an angle (degrees) and a distance from its centre.
     QVector3D pointAt(float degrees, float distance) const;
@@ -53,6 +54,7 @@ private:
         QPolygonF corners;
         QSize screen;
         QPoint at;
+        QPoint overAt;
         QImage under;
         QImage over;
     };

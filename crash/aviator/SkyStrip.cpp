@@ -45,7 +45,11 @@ QRectF SkyStrip::bandsRect(const QRectF& rect) const {
     const QMatrix4x4 toOwn = own->localMatrix().inverted(&invertible) * strip->localMatrix();
     if (!invertible)
         return rect;
-    return paintRectOf(toOwn.mapRect(strip->rect()));
+    // The strip drifts about a pixel a frame; a window shows it on steps of DriftStep, a pace the eye cannot
+    // tell on bands this faint, so the sky repaints a few times a second rather than every frame.
+    QRectF bands = paintRectOf(toOwn.mapRect(strip->rect()));
+    bands.moveLeft(std::floor(bands.left() / DriftStep) * DriftStep);
+    return bands;
 }
 
 void SkyStrip::paint(QPainter& painter, const QRectF& shown) {

@@ -18,6 +18,8 @@ namespace crash {
 class SkyStrip : public engine::Cloneable<SkyStrip, engine::Graphic> {
 public:
     static constexpr int Period = 160;
+    // Canvas units a window's bands move at once while its strip drifts.
+    static constexpr double DriftStep = 4.0;
 
     engine::Ref<engine::RectTransform> strip;
 

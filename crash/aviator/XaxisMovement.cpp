@@ -19,9 +19,7 @@ void XaxisMovement::declareFields(engine::FieldList& fields) {
 void XaxisMovement::update() {
     if (!shouldMove || YAxisMovement::blasted)
         return;
-    QVector3D position = transform()->localPosition();
-    position.setX(position.x() - speed * engine::Time::deltaTime());
-    transform()->setLocalPosition(position);
+    m_scroll.advance(*transform(), 0, speed * engine::Time::deltaTime());
 }
 
 void XaxisMovement::startLabels() {

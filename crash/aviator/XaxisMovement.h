@@ -1,5 +1,6 @@
 #pragma once
 
+#include "crash/aviator/AxisScroll.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -35,6 +36,8 @@ protected:
 
 private:
     engine::Routine labels();
+
+    AxisScroll m_scroll;
 };
 
 } // namespace crash

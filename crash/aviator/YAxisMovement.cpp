@@ -90,9 +90,7 @@ void YAxisMovement::update() {
         takeOffPicture();
     if (!shouldMove || blasted)
         return;
-    QVector3D position = transform()->localPosition();
-    position.setY(position.y() - speed * engine::Time::deltaTime());
-    transform()->setLocalPosition(position);
+    m_scroll.advance(*transform(), 1, speed * engine::Time::deltaTime());
 }
 
 void YAxisMovement::takeOffPicture() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "crash/aviator/AxisScroll.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Cloneable.h"
@@ -68,6 +69,7 @@ private:
     engine::Routine reseteverything();
     static engine::Image* pictureOf(const engine::Ref<engine::Animator>& animator);
 
+    AxisScroll m_scroll;
     QVector3D m_yaxispos;
     QVector3D m_xaxispos;
     QVector3D m_planepos;

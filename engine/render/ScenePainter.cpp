@@ -158,6 +158,10 @@ void ScenePainter::paintPart(QPainter& painter, const Frame& frame, const QRect&
             continue;
         const void* key =
             item.graphic ? static_cast<const void*>(item.graphic) : static_cast<const void*>(item.renderer);
+        // The item's clip is its own state: set after the observer hears of it, so a mask that changes
+        // counts against the masked item and not the one before it.
+        if (observer)
+            observer->beginItem(key);
         painter.resetTransform();
         if (item.clipped != clipping || (item.clipped && item.clip != clip)) {
             clipping = item.clipped;
@@ -169,8 +173,6 @@ void ScenePainter::paintPart(QPainter& painter, const Frame& frame, const QRect&
             else if (whole)
                 painter.setClipping(false);
         }
-        if (observer)
-            observer->beginItem(key);
         const QRectF rect = item.graphic ? Graphic::paintRectOf(item.rect) : QRectF();
         if (observer && item.graphic) {
             if (const std::optional<Graphic::PaintSummary> summary = item.graphic->paintSummary(rect)) {

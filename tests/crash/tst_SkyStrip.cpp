@@ -1,5 +1,9 @@
 #include "crash/aviator/SkyStrip.h"
 
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -64,6 +68,51 @@ private Q_SLOTS:
         }
         QVERIFY2(largestDifference(expected, tiled) <= 2,
                  qPrintable(QString::number(largestDifference(expected, tiled))));
+    }
+
+    // A window onto the drifting strip changes only once the strip has moved a whole step: the change
+    // check sees the same sky, and the window repaints, a few times a second instead of on every frame.
+    void windowStepsWithItsStrip_data() {
+        QTest::addColumn<float>("moved");
+        QTest::addColumn<bool>("changes");
+        QTest::newRow("a fraction of a pixel") << -0.4f << false;
+        QTest::newRow("less than a step") << -float(crash::SkyStrip::DriftStep - 1.0) << false;
+        QTest::newRow("a whole step") << -float(crash::SkyStrip::DriftStep) << true;
+        QTest::newRow("a step back") << float(crash::SkyStrip::DriftStep) << true;
+    }
+    void windowStepsWithItsStrip() {
+        QFETCH(float, moved);
+        QFETCH(bool, changes);
+        engine::Engine engine;
+        using Kind = engine::GameObject::TransformKind;
+        engine::GameObject* canvas =
+            engine::GameObject::create(QStringLiteral("Canvas"), nullptr, Kind::Rect);
+        canvas->rectTransform()->setSizeDelta(QVector2D(1280, 720));
+        engine::GameObject* strip =
+            engine::GameObject::create(QStringLiteral("BgScroll"), canvas, Kind::Rect);
+        strip->rectTransform()->setSizeDelta(QVector2D(6400, 330));
+        engine::GameObject* window =
+            engine::GameObject::create(QStringLiteral("SkyLeft"), canvas, Kind::Rect);
+        window->rectTransform()->setSizeDelta(QVector2D(44, 330));
+        auto* sky = window->addComponent<crash::SkyStrip>();
+        sky->strip = strip->rectTransform();
+        // Its left edge (the middle less half its width) half a unit short of the next step: moves of less
+        // than a step to the left stay within this one.
+        constexpr float Start = 1147.5f;
+        strip->transform()->setLocalPosition(QVector3D(Start, 0.0f, 0.0f));
+        const QRectF rect = engine::Graphic::paintRectOf(window->rectTransform()->rect());
+        const auto draw = [&] {
+            QImage image(44, 330, QImage::Format_RGB32);
+            QPainter painter(&image);
+            painter.translate(-rect.topLeft());
+            sky->paint(painter, rect);
+            return image;
+        };
+        const std::uint64_t before = sky->paintSummary(rect)->hash;
+        const QImage drawn = draw();
+        strip->transform()->setLocalPosition(QVector3D(Start + moved, 0.0f, 0.0f));
+        QCOMPARE(sky->paintSummary(rect)->hash != before, changes);
+        QCOMPARE(draw() != drawn, changes);
     }
 };
 

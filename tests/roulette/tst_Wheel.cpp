@@ -91,6 +91,18 @@ private Q_SLOTS:
                                     .arg(pixel.y())
                                     .arg(seen.name())));
         }
+        // The still rim below the pockets and the hub above them, each from its own picture.
+        for (const auto& [reach, colour] :
+             {std::pair{2.85f, QColor(0x6B, 0x3E, 0x1E)}, std::pair{0.8f, QColor(0x4A, 0x2A, 0x12)}})
+            for (const float at : {0.0f, 90.0f, 180.0f, 270.0f}) {
+                const QPoint pixel = projection.toScreen(wheel->pointAt(at, reach)).toPoint();
+                QVERIFY2(distance(frame.pixelColor(pixel), colour) < 40,
+                         qPrintable(QString("%1 at %2,%3 is %4")
+                                        .arg(reach)
+                                        .arg(pixel.x())
+                                        .arg(pixel.y())
+                                        .arg(frame.pixelColor(pixel).name())));
+            }
     }
 };
 
