@@ -142,18 +142,9 @@ private Q_SLOTS:
     void visibleChangesAreFoundWhereTheyShow() {
         QFETCH(int, change);
         engine::Engine engine;
-        Shown shown = build();
-        app::FrameSignature signature;
-        signature.take();
-        QImage frame = fullFrame();
-        Changes[change].apply(shown);
-        engine.step(0.0f);
-        const QRegion changed = signature.take();
-        const QRegion shows = differing(frame, fullFrame());
+        QRegion changed;
+        const QRegion shows = checkChange(Changes[change].apply, changed);
         QVERIFY(!shows.isEmpty());
-        QVERIFY((shows - changed).isEmpty());
-        repaint(frame, changed, signature);
-        QCOMPARE(frame, fullFrame());
     }
 
     void itemsComingAndGoingAreFoundWhereTheyShow_data() {
@@ -165,19 +156,10 @@ private Q_SLOTS:
     void itemsComingAndGoingAreFoundWhereTheyShow() {
         QFETCH(int, change);
         engine::Engine engine;
-        Shown shown = build();
-        app::FrameSignature signature;
-        signature.take();
-        QImage frame = fullFrame();
-        ListChanges[change].apply(shown);
-        engine.step(0.0f);
-        const QRegion changed = signature.take();
-        const QRegion shows = differing(frame, fullFrame());
-        QVERIFY((shows - changed).isEmpty());
+        QRegion changed;
+        checkChange(ListChanges[change].apply, changed);
         if (ListChanges[change].staysLocal)
             QVERIFY(!changed.intersects(labelArea()));
-        repaint(frame, changed, signature);
-        QCOMPARE(frame, fullFrame());
     }
 
     // A pulse on the box repaints the box's neighbourhood only, every frame once it runs, and what is shown
@@ -259,6 +241,25 @@ private Q_SLOTS:
     }
 
 private:
+    // Applies change to the built scene: the area the check reports (into changed) covers every pixel that
+    // changed, and repainting only it gives the full frame. Returns the pixels that changed.
+    static QRegion checkChange(void (*change)(Shown&), QRegion& changed) {
+        Shown shown = build();
+        app::FrameSignature signature;
+        signature.take();
+        QImage frame = fullFrame();
+        change(shown);
+        engine::Engine::instance().step(0.0f);
+        changed = signature.take();
+        const QRegion shows = differing(frame, fullFrame());
+        repaint(frame, changed, signature);
+        [&] {
+            QVERIFY((shows - changed).isEmpty());
+            QCOMPARE(frame, fullFrame());
+        }();
+        return shows;
+    }
+
     static Shown build() {
         engine::GameObject* root = canvas();
         Shown shown;
