@@ -15,6 +15,13 @@
 
 namespace engine {
 
+namespace {
+// The frame being painted; 0 without an engine (a picture rendered outside the game).
+long long currentFrame() {
+    return Engine::exists() ? Time::frameCount() : 0;
+}
+} // namespace
+
 void Image::setFillAmount(float amount) {
     m_fillAmount = std::clamp(amount, 0.0f, 1.0f);
 }
@@ -86,7 +93,7 @@ void Image::paint(QPainter& painter, const QRectF& rect) {
         const QSize deviceSize(
             int(std::lround(target.width() * std::hypot(toDevice.m11(), toDevice.m12()))),
             int(std::lround(target.height() * std::hypot(toDevice.m21(), toDevice.m22()))));
-        const long long frame = Engine::exists() ? Time::frameCount() : 0;
+        const long long frame = currentFrame();
         if (frame != m_paintedFrame)
             m_resizing = m_paintedFrame == frame - 1 && deviceSize != m_paintedSize;
         m_paintedSize = deviceSize;
@@ -116,7 +123,7 @@ std::optional<Graphic::PaintSummary> Image::paintSummary(const QRectF& rect) {
     hash.add(m_fillClockwise);
     hash.add(m_preserveAspect);
     // Once it stops resizing it is drawn again from an exact rendering.
-    hash.add(m_resizing && m_paintedFrame < (Engine::exists() ? Time::frameCount() : 0) - 1);
+    hash.add(m_resizing && m_paintedFrame < currentFrame() - 1);
     return PaintSummary{hash.value(), pictureRect(rect)};
 }
 
